@@ -1,0 +1,48 @@
+// Stored names of the barcode types and the document's derived sheet and start position.
+#include "doc/model.h"
+
+#include "doc/sheets.h"
+
+#include <algorithm>
+
+namespace {
+// Indexed by the enumeration's value.
+constexpr std::array<const char16_t *, 7> storedNames = {u"code128", u"ean13", u"upca", u"qr",
+                                                          u"ean8",    u"code39", u"itf14"};
+} // namespace
+
+namespace Symbologies {
+
+QString storedName(Symbology type)
+{
+    return QString::fromUtf16(storedNames[static_cast<size_t>(type)]);
+}
+
+std::optional<Symbology> fromStoredName(const QString &name)
+{
+    for (const Symbology type : all)
+        if (name == QStringView(storedNames[static_cast<size_t>(type)]))
+            return type;
+    return std::nullopt;
+}
+
+} // namespace Symbologies
+
+SheetSpec LabelDoc::sheet() const
+{
+    if (sheetID == u"custom")
+        return custom;
+    const auto &presets = Sheets::presets();
+    const auto found = std::find_if(presets.begin(), presets.end(),
+                                    [&](const SheetSpec &s) { return s.id == sheetID; });
+    return found != presets.end() ? *found : presets.front();
+}
+
+int LabelDoc::clampedStart() const
+{
+    const SheetSpec s = sheet();
+    int perPage = std::clamp(s.columns, 0, 100) * std::clamp(s.rows, 0, 100);
+    if (perPage == 0)
+        perPage = 1;
+    return std::min(std::max(start, 1), perPage);
+}
