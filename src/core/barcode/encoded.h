@@ -31,9 +31,9 @@ struct BarcodeError {
     enum class Kind { wrongLength, badCheckDigit, unsupportedCharacter, empty, notDigits, tooLong, excelShortened };
 
     Kind kind;
-    QString allowed;                     // wrongLength: "12 or 13"
+    QString allowed = {};                // wrongLength: "12 or 13"
     int expected = 0;                    // badCheckDigit: the correct check digit
-    QString character;                   // unsupportedCharacter: the character as examined
+    QString character = {};              // unsupportedCharacter: the character as examined
     Symbology type = Symbology::code128; // unsupportedCharacter: the type that rejected it
 
     static BarcodeError wrongLength(QString allowed) { return {Kind::wrongLength, std::move(allowed)}; }

@@ -1,0 +1,41 @@
+// The one entry point that encodes any code with any barcode type, and the shared cache of
+// outcomes that row checks, previews and PDFs read symbols through.
+#pragma once
+
+#include "barcode/boundedcache.h"
+#include "barcode/encoded.h"
+
+#include <QHash>
+
+#include <optional>
+
+namespace Barcode {
+// Picks the encoder of the type; throws BarcodeError.
+Encoded make(const QString &code, Symbology as);
+// The message of what is wrong with the code, or none when it encodes (through the shared cache).
+std::optional<QString> problem(const QString &code, Symbology as);
+} // namespace Barcode
+
+class EncodingCache {
+public:
+    // The one instance (limit 20000), made on first use.
+    static EncodingCache &shared();
+
+    // The symbol or the error of the code; encodes on a miss and keeps the outcome. Never throws.
+    Encoding encoded(const QString &code, Symbology as);
+
+    struct Key {
+        QString code; // exactly as stored in the row
+        Symbology type;
+        bool operator==(const Key &) const = default;
+    };
+    struct KeyHash {
+        size_t operator()(const Key &key) const noexcept;
+    };
+
+    explicit EncodingCache(int limit);
+    size_t size() const { return items.size(); }
+
+private:
+    BoundedCache<Key, Encoding, KeyHash> items;
+};

@@ -1,0 +1,35 @@
+// GTIN digits and check digits: reading a code as digits, recognising what spreadsheets do to
+// long numbers, and adding or verifying the check digit of EAN-13, EAN-8, UPC-A and ITF-14.
+#pragma once
+
+#include "barcode/encoded.h"
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+using Digits = std::vector<int>; // each 0-9, most significant first
+
+namespace EAN {
+// The digits of a code (trimmed of spaces and tabs); throws empty, excelShortened or notDigits.
+Digits digits(const QString &code);
+// GS1 check digit of an even-length body, weights 1, 3, 1, ... from the left.
+int checkDigit(const Digits &body);
+// 13 digits: a 12-digit code gets its check digit, a 13-digit code has it verified.
+Digits complete13(const QString &code);
+// The hint for a code whose leading 0 a spreadsheet probably dropped, or none.
+std::optional<QString> droppedZero(const QString &code, Symbology type);
+} // namespace EAN
+
+namespace GTIN {
+// GS1 check digit of a body of any length, weights 3, 1, 3, ... from the right.
+int checkDigit(const Digits &body);
+// length digits: one digit short gets its check digit, full length has it verified.
+Digits complete(const QString &code, int length);
+} // namespace GTIN
+
+namespace ExcelHints {
+// The code is a number in the scientific notation spreadsheets turn long numbers into.
+bool isScientific(const QString &code);
+} // namespace ExcelHints
