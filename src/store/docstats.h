@@ -1,0 +1,16 @@
+// Summary counts of the list, published with every check run.
+#pragma once
+
+#include "doc/model.h"
+
+struct DocStats {
+    int labels = 0;    // requested, but at most one document's worth
+    int requested = 0; // quantities of all rows without an error
+    int pages = 1;
+    int badRows = 0;
+    int tooSmallRows = 0;
+    int cutRows = 0;
+    int digitsHiddenRows = 0;
+
+    bool operator==(const DocStats &) const = default;
+};

@@ -1,0 +1,245 @@
+// The store's life on disk: loading, moving an unreadable file aside, the delayed and immediate
+// saves, and their messages.
+#include "store.h"
+
+#include "doc/docfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QString blocked = QStringLiteral(
+    "Changes could not be saved: the saved list could not be opened, so it is kept as it was.");
+const QString failed = QStringLiteral(
+    "Changes could not be saved. Your list is still here, and saving is tried again on the next change.");
+
+QByteArray read(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void write(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+LabelDoc withRow(LabelDoc doc, const QString &code)
+{
+    LabelRow row;
+    row.code = code;
+    doc.rows.append(row);
+    return doc;
+}
+
+QDateTime fixedNow() { return QDateTime(QDate(2024, 3, 5), QTime(14, 22, 33)); }
+
+} // namespace
+
+class PersistenceTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    QString path() const { return dir.filePath(QStringLiteral("Quillmark.json")); }
+
+private Q_SLOTS:
+    void init()
+    {
+        QDir(dir.path()).removeRecursively();
+        QDir().mkpath(dir.path());
+    }
+
+    void defaultFileIsInTheDataFolder()
+    {
+        qputenv("XDG_DATA_HOME", dir.filePath(QStringLiteral("data/home")).toUtf8());
+        const auto file = Store::defaultFile();
+        QVERIFY(file);
+        QCOMPARE(*file, dir.filePath(QStringLiteral("data/home/Quillmark.json")));
+        QVERIFY(QDir(dir.filePath(QStringLiteral("data/home"))).exists());
+    }
+
+    void missingFileStartsNewAndFirstSaveCreatesIt()
+    {
+        Store store(path());
+        QCOMPARE(store.doc(), LabelDoc{});
+        QVERIFY(!QFile::exists(path()));
+        store.setDoc(withRow(store.doc(), QStringLiteral("A1")));
+        store.saveNow();
+        QCOMPARE(DocFile::decode(read(path()))->rows.value(0).code, QStringLiteral("A1"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Quillmark.json")});
+        QVERIFY(!store.saveError());
+    }
+
+    void unreadableFileIsMovedAside_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("not JSON") << QByteArray("this is no list");
+        QTest::newRow("zero bytes") << QByteArray();
+        QTest::newRow("an array") << QByteArray("[1,2]");
+    }
+    void unreadableFileIsMovedAside()
+    {
+        QFETCH(QByteArray, content);
+        write(path(), content);
+        Store store(path(), nullptr, fixedNow);
+        const QString aside = dir.filePath(QStringLiteral("Quillmark.unreadable-2024-03-05-142233.json"));
+        QCOMPARE(read(aside), content);
+        QVERIFY(QFile::exists(aside));
+        QVERIFY(!QFile::exists(path()));
+        QCOMPARE(store.doc(), LabelDoc{});
+        store.setDoc(withRow(store.doc(), QStringLiteral("new")));
+        store.saveNow();
+        QVERIFY(!store.saveError());
+        QCOMPARE(DocFile::decode(read(path()))->rows.size(), 1);
+        QCOMPARE(read(aside), content);
+    }
+
+    void fileThatCannotBeMovedIsNeverOverwritten()
+    {
+        write(path(), "garbage");
+        // The name it would be moved to is taken, so the move fails.
+        QDir().mkpath(dir.filePath(QStringLiteral("Quillmark.unreadable-2024-03-05-142233.json")));
+        Store store(path(), nullptr, fixedNow);
+        QCOMPARE(store.doc(), LabelDoc{});
+        QVERIFY(!store.saveError()); // not at start, only when a change is saved
+        QSignalSpy spy(&store, &Store::saveErrorChanged);
+        for (const char *code : {"A", "B"}) {
+            store.setDoc(withRow(store.doc(), QString::fromLatin1(code)));
+            store.saveNow();
+            QCOMPARE(store.saveError(), std::optional(blocked));
+            QCOMPARE(read(path()), QByteArray("garbage"));
+        }
+        QCOMPARE(spy.count(), 1);
+    }
+
+    void startIsClampedOnLoadButNotWritten()
+    {
+        write(path(), R"({"sheetID":"a4-21","start":50})");
+        Store store(path());
+        QCOMPARE(store.doc().start, 21);
+        QTest::qWait(700);
+        QCOMPARE(read(path()), QByteArray(R"({"sheetID":"a4-21","start":50})"));
+    }
+
+    void startIsClampedOnEveryChange()
+    {
+        Store store(path());
+        QSignalSpy changes(&store, &Store::docChanged);
+        LabelDoc doc = store.doc();
+        doc.sheetID = QStringLiteral("letter-80");
+        doc.start = 80;
+        store.setDoc(doc);
+        QCOMPARE(store.doc().start, 80);
+        doc.sheetID = QStringLiteral("roll-50x25");
+        store.setDoc(doc);
+        QCOMPARE(store.doc().start, 1);
+        // Asking for a start past the sheet on an equal document still tells the views.
+        changes.clear();
+        doc = store.doc();
+        doc.start = 5;
+        store.setDoc(doc);
+        QCOMPARE(store.doc().start, 1);
+        QCOMPARE(changes.count(), 1);
+    }
+
+    void burstOfChangesIsWrittenOnceHalfASecondAfterTheLast()
+    {
+        Store store(path());
+        for (int i = 0; i < 10; ++i) {
+            store.setDoc(withRow(store.doc(), QString::number(i)));
+            QTest::qWait(100);
+            QVERIFY2(!QFile::exists(path()), "written before the burst ended");
+        }
+        QTest::qWait(250);
+        QVERIFY(!QFile::exists(path()));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(path()), 1000);
+        QCOMPARE(DocFile::decode(read(path()))->rows.size(), 10);
+    }
+
+    void equalAssignmentSchedulesNoSave()
+    {
+        Store store(path());
+        QSignalSpy changes(&store, &Store::docChanged);
+        store.setDoc(store.doc());
+        QTest::qWait(700);
+        QVERIFY(!QFile::exists(path()));
+        QCOMPARE(changes.count(), 0);
+    }
+
+    void failedSaveKeepsListAndNextGoodSaveClearsMessage()
+    {
+        const QString folder = dir.filePath(QStringLiteral("folder"));
+        QDir().mkpath(folder);
+        const QString file = folder + QStringLiteral("/Quillmark.json");
+        Store store(file);
+        QSignalSpy spy(&store, &Store::saveErrorChanged);
+        // A folder replaced by a regular file makes the write fail, whoever we run as.
+        QDir(folder).removeRecursively();
+        write(folder, "not a folder");
+        store.setDoc(withRow(store.doc(), QStringLiteral("kept")));
+        store.saveNow();
+        QCOMPARE(store.saveError(), std::optional(failed));
+        QCOMPARE(store.doc().rows.size(), 1);
+        QFile::remove(folder);
+        QDir().mkpath(folder);
+        store.setDoc(withRow(store.doc(), QStringLiteral("second")));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(file), 1500);
+        QVERIFY(!store.saveError());
+        QCOMPARE(spy.count(), 2);
+        QCOMPARE(DocFile::decode(read(file))->rows.size(), 2);
+    }
+
+    void noFileNeverSaves()
+    {
+        Store store(std::nullopt);
+        store.setDoc(withRow(store.doc(), QStringLiteral("A")));
+        store.saveNow();
+        QVERIFY(!store.saveError());
+    }
+
+    void setCustom_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<bool>("saves");
+        QTest::newRow("new value") << 123.5 << true << true;
+        QTest::newRow("value already stored") << 99.0 << true << false;
+        QTest::newRow("not a number") << qQNaN() << false << false;
+        QTest::newRow("infinite") << qInf() << false << false;
+        QTest::newRow("out of range is stored") << 5000.0 << true << true;
+    }
+    void setCustom()
+    {
+        QFETCH(double, value);
+        Store store(path());
+        const LabelDoc before = store.doc();
+        QTEST(store.setCustom(Store::CustomField::labelWidth, value), "accepted");
+        QFETCH(bool, saves);
+        QCOMPARE(store.doc() != before, saves);
+        if (saves)
+            QCOMPARE(store.doc().custom.labelWidth, value);
+        QCOMPARE(store.doc().sheetID, before.sheetID);
+        QTest::qWait(600);
+        QCOMPARE(QFile::exists(path()), saves);
+    }
+
+    void quittingSavesAtOnce()
+    {
+        Store store(path());
+        QSignalSpy finishing(&store, &Store::finishEditing);
+        store.setDoc(withRow(store.doc(), QStringLiteral("last")));
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        qApp->exec();
+        QCOMPARE(finishing.count(), 1);
+        QCOMPARE(DocFile::decode(read(path()))->rows.value(0).code, QStringLiteral("last"));
+    }
+};
+
+QTEST_GUILESS_MAIN(PersistenceTest)
+#include "tst_persistence.moc"
