@@ -1,0 +1,125 @@
+// Page layout: copies of rows placed on pages and slots from a start position, and the page
+// count that the statistics show.
+#include "sheet/layout.h"
+
+#include <QTest>
+
+namespace {
+
+LabelRow row(const QString &code, int quantity)
+{
+    LabelRow r;
+    r.code = code;
+    r.quantity = quantity;
+    return r;
+}
+
+using Spot = QPair<int, int>; // page, slot
+
+QList<Spot> spots(const QList<Placement> &placements)
+{
+    QList<Spot> result;
+    for (const Placement &p : placements)
+        result.append({p.page, p.slot});
+    return result;
+}
+
+} // namespace
+
+class LayoutTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void startTwentyRunsOntoTheNextPage()
+    {
+        const QList<LabelRow> rows = {row("A", 1), row("B", 0), row("C", 3)};
+        const QList<Placement> placed = Layout::place(rows, 21, 20, 50000);
+        QCOMPARE(spots(placed), (QList<Spot>{{0, 19}, {0, 20}, {1, 0}, {1, 1}}));
+        QCOMPARE(placed[0].row, rows[0]);
+        for (int i = 1; i < 4; ++i)
+            QCOMPARE(placed[i].row, rows[2]);
+    }
+
+    void startPosition_data()
+    {
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("firstSlot");
+        QTest::newRow("0 is the first position") << 0 << 0;
+        QTest::newRow("negative is the first position") << -5 << 0;
+        QTest::newRow("1") << 1 << 0;
+        QTest::newRow("21 is the last slot") << 21 << 20;
+        QTest::newRow("past the sheet is its last position") << 99 << 20;
+    }
+    void startPosition()
+    {
+        QFETCH(int, start);
+        QFETCH(int, firstSlot);
+        const QList<Placement> placed = Layout::place({row("A", 2)}, 21, start, 50000);
+        QCOMPARE(placed.size(), 2);
+        QCOMPARE(spots(placed).first(), Spot(0, firstSlot));
+        QCOMPARE(spots(placed).last(), firstSlot == 20 ? Spot(1, 0) : Spot(0, firstSlot + 1));
+        QCOMPARE(Layout::pageCount(2, 21, start), firstSlot == 20 ? 2 : 1);
+    }
+
+    void limitsAndQuantities_data()
+    {
+        QTest::addColumn<QList<LabelRow>>("rows");
+        QTest::addColumn<int>("perPage");
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<QList<Spot>>("spots");
+        QTest::newRow("limit cuts inside a row") << QList<LabelRow>{row("A", 8)} << 21 << 5
+            << QList<Spot>{{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}};
+        QTest::newRow("limit cuts the second row") << QList<LabelRow>{row("A", 2), row("B", 2)} << 21 << 3
+            << QList<Spot>{{0, 0}, {0, 1}, {0, 2}};
+        QTest::newRow("negative limit") << QList<LabelRow>{row("A", 8)} << 21 << -1 << QList<Spot>{};
+        QTest::newRow("negative quantity takes no position")
+            << QList<LabelRow>{row("A", -3), row("B", 1)} << 21 << 10 << QList<Spot>{{0, 0}};
+        QTest::newRow("no labels per sheet") << QList<LabelRow>{row("A", 3)} << 0 << 10 << QList<Spot>{};
+        QTest::newRow("one label per sheet") << QList<LabelRow>{row("A", 3)} << 1 << 10
+            << QList<Spot>{{0, 0}, {1, 0}, {2, 0}};
+        QTest::newRow("no rows") << QList<LabelRow>{} << 21 << 10 << QList<Spot>{};
+    }
+    void limitsAndQuantities()
+    {
+        QFETCH(QList<LabelRow>, rows);
+        QFETCH(int, perPage);
+        QFETCH(int, limit);
+        QTEST(spots(Layout::place(rows, perPage, 1, limit)), "spots");
+    }
+
+    void pageCount_data()
+    {
+        QTest::addColumn<int>("labels");
+        QTest::addColumn<int>("perPage");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("pages");
+        QTest::newRow("no labels still one page") << 0 << 21 << 1 << 1;
+        QTest::newRow("no labels per sheet") << 5 << 0 << 1 << 1;
+        QTest::newRow("a full sheet") << 21 << 21 << 1 << 1;
+        QTest::newRow("a full sheet from position 2") << 21 << 21 << 2 << 2;
+        QTest::newRow("start past the sheet") << 1 << 21 << 99 << 1;
+        QTest::newRow("start past the sheet, two labels") << 2 << 21 << 99 << 2;
+        QTest::newRow("document limit") << 50000 << 1 << 1 << 50000;
+        QTest::newRow("largest count does not overflow") << std::numeric_limits<int>::max() << 100 << 100 << 21474838;
+    }
+    void pageCount()
+    {
+        QFETCH(int, labels);
+        QFETCH(int, perPage);
+        QFETCH(int, start);
+        QTEST(Layout::pageCount(labels, perPage, start), "pages");
+    }
+
+    // The statistics count pages without placing; both must agree.
+    void pageCountAgreesWithPlacement()
+    {
+        const QList<LabelRow> rows = {row("A", 7), row("B", 0), row("C", 30)};
+        for (int start : {1, 5, 14, 15, 21}) {
+            const QList<Placement> placed = Layout::place(rows, 21, start, 50000);
+            QCOMPARE(Layout::pageCount(int(placed.size()), 21, start), placed.last().page + 1);
+        }
+    }
+};
+
+QTEST_APPLESS_MAIN(LayoutTest)
+#include "tst_layout.moc"
