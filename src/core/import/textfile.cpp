@@ -1,0 +1,159 @@
+// Tries the encodings a CSV list is likely to be in, most telling first. The two single-byte
+// code pages are tables of our own, so that exactly which bytes they accept is known and tested.
+#include "import/textfile.h"
+
+#include <QStringDecoder>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+constexpr char16_t undefined = 0;
+
+// Windows-1252, bytes 80 to FF (00 to 7F are ASCII), as the Unicode Consortium's mapping
+// MAPPINGS/VENDORS/MICSFT/WINDOWS/CP1252.TXT gives them. The five bytes the code page leaves
+// undefined are rejected rather than read as control characters: they are the Mac OS Roman
+// letters Å ç è ê ù, so a file holding them goes on to be read as Mac OS Roman.
+constexpr std::array<char16_t, 128> windows1252 = {
+    0x20AC, undefined, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, // 80
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, undefined, 0x017D, undefined, // 88
+    undefined, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, // 90
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, undefined, 0x017E, 0x0178, // 98
+    0x00A0, 0x00A1, 0x00A2, 0x00A3, 0x00A4, 0x00A5, 0x00A6, 0x00A7, // A0
+    0x00A8, 0x00A9, 0x00AA, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x00AF, // A8
+    0x00B0, 0x00B1, 0x00B2, 0x00B3, 0x00B4, 0x00B5, 0x00B6, 0x00B7, // B0
+    0x00B8, 0x00B9, 0x00BA, 0x00BB, 0x00BC, 0x00BD, 0x00BE, 0x00BF, // B8
+    0x00C0, 0x00C1, 0x00C2, 0x00C3, 0x00C4, 0x00C5, 0x00C6, 0x00C7, // C0
+    0x00C8, 0x00C9, 0x00CA, 0x00CB, 0x00CC, 0x00CD, 0x00CE, 0x00CF, // C8
+    0x00D0, 0x00D1, 0x00D2, 0x00D3, 0x00D4, 0x00D5, 0x00D6, 0x00D7, // D0
+    0x00D8, 0x00D9, 0x00DA, 0x00DB, 0x00DC, 0x00DD, 0x00DE, 0x00DF, // D8
+    0x00E0, 0x00E1, 0x00E2, 0x00E3, 0x00E4, 0x00E5, 0x00E6, 0x00E7, // E0
+    0x00E8, 0x00E9, 0x00EA, 0x00EB, 0x00EC, 0x00ED, 0x00EE, 0x00EF, // E8
+    0x00F0, 0x00F1, 0x00F2, 0x00F3, 0x00F4, 0x00F5, 0x00F6, 0x00F7, // F0
+    0x00F8, 0x00F9, 0x00FA, 0x00FB, 0x00FC, 0x00FD, 0x00FE, 0x00FF, // F8
+};
+
+// Mac OS Roman, bytes 80 to FF (00 to 7F are ASCII), as Apple's mapping
+// MAPPINGS/VENDORS/APPLE/ROMAN.TXT gives them: DB is the euro sign (Mac OS 8.5 and later), BD
+// the Greek capital omega, F0 the Apple logo in the private use area. Every byte is defined.
+constexpr std::array<char16_t, 128> macRoman = {
+    0x00C4, 0x00C5, 0x00C7, 0x00C9, 0x00D1, 0x00D6, 0x00DC, 0x00E1, // 80
+    0x00E0, 0x00E2, 0x00E4, 0x00E3, 0x00E5, 0x00E7, 0x00E9, 0x00E8, // 88
+    0x00EA, 0x00EB, 0x00ED, 0x00EC, 0x00EE, 0x00EF, 0x00F1, 0x00F3, // 90
+    0x00F2, 0x00F4, 0x00F6, 0x00F5, 0x00FA, 0x00F9, 0x00FB, 0x00FC, // 98
+    0x2020, 0x00B0, 0x00A2, 0x00A3, 0x00A7, 0x2022, 0x00B6, 0x00DF, // A0
+    0x00AE, 0x00A9, 0x2122, 0x00B4, 0x00A8, 0x2260, 0x00C6, 0x00D8, // A8
+    0x221E, 0x00B1, 0x2264, 0x2265, 0x00A5, 0x00B5, 0x2202, 0x2211, // B0
+    0x220F, 0x03C0, 0x222B, 0x00AA, 0x00BA, 0x03A9, 0x00E6, 0x00F8, // B8
+    0x00BF, 0x00A1, 0x00AC, 0x221A, 0x0192, 0x2248, 0x2206, 0x00AB, // C0
+    0x00BB, 0x2026, 0x00A0, 0x00C0, 0x00C3, 0x00D5, 0x0152, 0x0153, // C8
+    0x2013, 0x2014, 0x201C, 0x201D, 0x2018, 0x2019, 0x00F7, 0x25CA, // D0
+    0x00FF, 0x0178, 0x2044, 0x20AC, 0x2039, 0x203A, 0xFB01, 0xFB02, // D8
+    0x2021, 0x00B7, 0x201A, 0x201E, 0x2030, 0x00C2, 0x00CA, 0x00C1, // E0
+    0x00CB, 0x00C8, 0x00CD, 0x00CE, 0x00CF, 0x00CC, 0x00D3, 0x00D4, // E8
+    0xF8FF, 0x00D2, 0x00DA, 0x00DB, 0x00D9, 0x0131, 0x02C6, 0x02DC, // F0
+    0x00AF, 0x02D8, 0x02D9, 0x02DA, 0x00B8, 0x02DD, 0x02DB, 0x02C7, // F8
+};
+
+static_assert(std::count(windows1252.begin(), windows1252.end(), undefined) == 5);
+static_assert(std::count(macRoman.begin(), macRoman.end(), undefined) == 0);
+
+std::optional<QString> singleByte(QByteArrayView bytes, const std::array<char16_t, 128> &table)
+{
+    QString text(bytes.size(), Qt::Uninitialized);
+    char16_t *out = reinterpret_cast<char16_t *>(text.data());
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        char16_t unit = byte;
+        if (byte >= 0x80) {
+            unit = table[byte - 0x80];
+            if (unit == undefined)
+                return std::nullopt;
+        }
+        *out++ = unit;
+    }
+    return text;
+}
+
+std::optional<QString> utf8(QByteArrayView bytes)
+{
+    // Stateless, so that a sequence cut off at the end is an error too; a marker in the data is
+    // kept as U+FEFF for the CSV reader to drop.
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless
+                                                       | QStringConverter::Flag::ConvertInitialBom);
+    QString text = decoder.decode(bytes);
+    if (decoder.hasError())
+        return std::nullopt;
+    return text;
+}
+
+// Qt's UTF-16 decoder accepts unpaired surrogates and a trailing odd byte; this one rejects them.
+std::optional<QString> utf16(QByteArrayView bytes, TextFile::ByteOrder order)
+{
+    if (bytes.size() % 2 != 0)
+        return std::nullopt;
+    const auto *in = reinterpret_cast<const unsigned char *>(bytes.data());
+    const int high = order == TextFile::ByteOrder::littleEndian ? 1 : 0;
+    QString text(bytes.size() / 2, Qt::Uninitialized);
+    char16_t *out = reinterpret_cast<char16_t *>(text.data());
+    bool awaitingLow = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t unit = char16_t(in[2 * i + high] << 8 | in[2 * i + 1 - high]);
+        // A low surrogate is valid exactly where a high one awaits it.
+        if (QChar::isLowSurrogate(unit) != awaitingLow)
+            return std::nullopt;
+        awaitingLow = QChar::isHighSurrogate(unit);
+        out[i] = unit;
+    }
+    if (awaitingLow)
+        return std::nullopt;
+    return text;
+}
+
+} // namespace
+
+namespace TextFile {
+
+std::optional<ByteOrder> utf16WithoutMarker(const QByteArray &bytes)
+{
+    const qsizetype sample = std::min<qsizetype>(bytes.size(), 400);
+    if (sample < 4 || sample % 2 != 0)
+        return std::nullopt;
+    const qsizetype pairs = sample / 2;
+    qsizetype zeroFirst = 0;
+    qsizetype zeroSecond = 0;
+    for (qsizetype i = 0; i < sample; i += 2) {
+        zeroFirst += bytes[i] == 0;
+        zeroSecond += bytes[i + 1] == 0;
+    }
+    if (zeroSecond * 10 >= pairs * 7 && pairs >= zeroFirst * 10)
+        return ByteOrder::littleEndian;
+    if (zeroFirst * 10 >= pairs * 7 && pairs >= zeroSecond * 10)
+        return ByteOrder::bigEndian;
+    return std::nullopt;
+}
+
+std::optional<QString> decode(const QByteArray &bytes)
+{
+    const QByteArrayView all(bytes);
+    if (all.startsWith("\xEF\xBB\xBF"))
+        if (auto text = utf8(all.sliced(3)))
+            return text;
+    if (all.startsWith("\xFF\xFE"))
+        if (auto text = utf16(all.sliced(2), ByteOrder::littleEndian))
+            return text;
+    if (all.startsWith("\xFE\xFF"))
+        if (auto text = utf16(all.sliced(2), ByteOrder::bigEndian))
+            return text;
+    if (const auto order = utf16WithoutMarker(bytes))
+        if (auto text = utf16(all, *order))
+            return text;
+    if (auto text = utf8(all))
+        return text;
+    if (auto text = singleByte(all, windows1252))
+        return text;
+    return singleByte(all, macRoman);
+}
+
+} // namespace TextFile
