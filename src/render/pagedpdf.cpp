@@ -1,0 +1,51 @@
+// QPdfWriter at 7200 dots per inch: one device unit is 0.01 pt, so fractional sizes of fonts and
+// bars survive; the page size that QPdfWriter rounds to whole points is corrected at the end.
+#include "pagedpdf.h"
+
+#include "mediabox.h"
+
+#include <QPageLayout>
+#include <QPageSize>
+
+namespace {
+
+constexpr int resolution = 7200;
+constexpr double unitsPerPoint = resolution / 72.0;
+
+} // namespace
+
+PagedPDF::PagedPDF(QSizeF size) : size(size)
+{
+    buffer.open(QIODevice::WriteOnly);
+    writer = std::make_unique<QPdfWriter>(&buffer);
+    writer->setResolution(resolution);
+    writer->setPageLayout(QPageLayout(QPageSize(size, QPageSize::Point, QString(),
+                                                QPageSize::ExactMatch),
+                                      QPageLayout::Portrait, QMarginsF()));
+    if (painter.begin(writer.get()))
+        painter.scale(unitsPerPoint, unitsPerPoint);
+}
+
+PagedPDF::~PagedPDF()
+{
+    if (painter.isActive())
+        painter.end();
+}
+
+void PagedPDF::nextPage()
+{
+    const QTransform points = painter.transform();
+    writer->newPage();
+    painter.setTransform(points);
+}
+
+std::optional<QByteArray> PagedPDF::finish()
+{
+    if (!painter.isActive() || !painter.end())
+        return std::nullopt;
+    writer.reset();
+    QByteArray written = buffer.data();
+    buffer.close();
+    buffer.setData(QByteArray());
+    return MediaBox::exact(written, size);
+}
