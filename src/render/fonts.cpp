@@ -1,0 +1,96 @@
+// Loading the label fonts and checking that Qt really resolves to them: fontconfig knows
+// other files of the same family (Type 1 versions without kerning), and a QFont silently falls
+// back to a different design when its family is missing.
+#include "fonts.h"
+
+#include <QFontDatabase>
+#include <QRawFont>
+#include <QtEndian>
+
+namespace {
+
+const QString directory = QStringLiteral("/usr/share/fonts/opentype/urw-base35/");
+
+[[noreturn]] void fail(const QString &why)
+{
+    qFatal("Quillmark cannot set label text: %s. Install the package fonts-urw-base35.", qPrintable(why));
+}
+
+QFont make(const QString &family, bool bold)
+{
+    QFont font(family);
+    font.setPixelSize(Fonts::unitSize);
+    font.setWeight(bold ? QFont::Bold : QFont::Normal);
+    font.setStyle(QFont::StyleNormal);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setKerning(true);
+    return font;
+}
+
+qint16 int16At(const QByteArray &table, int offset)
+{
+    if (table.size() < offset + 2)
+        return 0;
+    return qFromBigEndian<qint16>(table.constData() + offset);
+}
+
+// Ascender, descender and line gap from the horizontal header, in em.
+Fonts::LineMetrics lineMetricsOf(const QRawFont &raw, const QString &path)
+{
+    const QByteArray hhea = raw.fontTable("hhea");
+    const double unitsPerEm = raw.unitsPerEm();
+    if (hhea.size() < 10 || unitsPerEm <= 0)
+        fail(path + " has no horizontal header");
+    return {int16At(hhea, 4) / unitsPerEm, -int16At(hhea, 6) / unitsPerEm, int16At(hhea, 8) / unitsPerEm};
+}
+
+struct Face {
+    QString family;
+    Fonts::LineMetrics metrics;
+};
+
+Face load(const QString &file, bool bold)
+{
+    const QString path = directory + file;
+    const int id = QFontDatabase::addApplicationFont(path);
+    const QStringList families = id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
+    if (families.isEmpty())
+        fail(path + " is missing or unreadable");
+    const QRawFont raw(path, Fonts::unitSize, QFont::PreferNoHinting);
+    // The header table holds the file's checksum and dates: equal tables mean the same file.
+    const QByteArray head = raw.fontTable("head");
+    if (head.isEmpty() || QRawFont::fromFont(make(families.first(), bold)).fontTable("head") != head)
+        fail(QStringLiteral("the font \"%1\" does not resolve to %2").arg(families.first(), path));
+    return {families.first(), lineMetricsOf(raw, path)};
+}
+
+struct Faces {
+    Face regular;
+    Face bold;
+    const Face &operator()(bool isBold) const { return isBold ? bold : regular; }
+};
+
+const Faces &faces()
+{
+    static const Faces loaded{load(QStringLiteral("NimbusSans-Regular.otf"), false),
+                              load(QStringLiteral("NimbusSans-Bold.otf"), true)};
+    return loaded;
+}
+
+} // namespace
+
+namespace Fonts {
+
+QFont label(bool bold) { return make(faces()(bold).family, bold); }
+
+QTextOption option(double size)
+{
+    QTextOption option;
+    option.setUseDesignMetrics(true);
+    option.setTabStopDistance(28 * unitSize / std::max(size, 1.0));
+    return option;
+}
+
+const LineMetrics &lineMetrics(bool bold) { return faces()(bold).metrics; }
+
+} // namespace Fonts
