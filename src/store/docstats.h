@@ -1,7 +1,10 @@
 // Summary counts of the list, published with every check run.
 #pragma once
 
+#include "checks.h"
 #include "doc/model.h"
+
+#include <QHash>
 
 struct DocStats {
     int labels = 0;    // requested, but at most one document's worth
@@ -13,4 +16,7 @@ struct DocStats {
     int digitsHiddenRows = 0;
 
     bool operator==(const DocStats &) const = default;
+
+    static DocStats make(const QList<LabelRow> &rows, const QHash<QUuid, RowCheck> &checks,
+                         int perPage, int start);
 };

@@ -57,7 +57,10 @@ std::optional<QString> Store::defaultFile()
 }
 
 Store::Store(std::optional<QString> file, QObject *parent, Clock clock)
-    : QObject(parent), m_file(std::move(file))
+    : QObject(parent),
+      m_file(std::move(file)),
+      m_rowChecker(&Checks::row),
+      m_checkCache(std::make_shared<StoreChecks::Cache>(StoreChecks::cacheLimit))
 {
     Loaded loaded = load(m_file, clock ? clock : [] { return QDateTime::currentDateTime(); });
     loaded.doc.start = loaded.doc.clampedStart();
@@ -84,7 +87,11 @@ Store::Store(std::optional<QString> file, QObject *parent, Clock clock)
     }
 }
 
-Store::~Store() = default;
+Store::~Store()
+{
+    if (m_cancelRun)
+        m_cancelRun->store(true);
+}
 
 Store::Loaded Store::load(const std::optional<QString> &file, const Clock &clock)
 {
@@ -158,9 +165,4 @@ void Store::setSaveError(std::optional<QString> message)
         return;
     m_saveError = std::move(message);
     Q_EMIT saveErrorChanged();
-}
-
-void Store::recompute()
-{
-    // Checking the rows comes with the row checks.
 }

@@ -3,14 +3,21 @@
 // the list as a whole.
 #pragma once
 
+#include "checkkey.h"
 #include "docstats.h"
 #include "doc/model.h"
+#include "import/rows.h"
+#include "pdf.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QObject>
+#include <QSet>
 #include <QTimer>
 
+#include <atomic>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class Store : public QObject {
@@ -20,6 +27,11 @@ class Store : public QObject {
 
 public:
     using Clock = std::function<QDateTime()>;
+    // What checks one row; Checks::row unless a test counts the calls.
+    using RowChecker = RowCheck (*)(const LabelRow &, Symbology, const SheetSpec &, bool);
+
+    using CheckKey = StoreChecks::Key;
+    using CheckContext = StoreChecks::Context;
 
     // The eight millimetre fields of the custom sheet.
     enum class CustomField { pageWidth, pageHeight, labelWidth, labelHeight, top, left, gapX, gapY };
@@ -47,11 +59,29 @@ public:
 
     void saveNow();
 
+    // The check of one row for its editor line: the last published result, or one made now.
+    RowCheck check(const LabelRow &row);
+    // Ids of the rows whose code cannot be made; none while the results are incomplete.
+    const std::optional<QSet<QUuid>> &badIDs() const { return m_badIDs; }
+    // A snapshot of everything rendering needs.
+    RenderJob renderJob() const;
+
+    // Operations on the list as a whole; each is one change of the document.
+    void loadSamples();
+    Rows::Import importCSV(const QString &text);
+    void duplicate(const QUuid &id);
+    void sortByCode();
+
+    // Tests count the row checks through this; production keeps Checks::row.
+    void setRowChecker(RowChecker checker) { m_rowChecker = checker; }
+
 Q_SIGNALS:
     void docChanged();
     void statsChanged();
     void checkingChanged();
     void saveErrorChanged();
+    // New check results were published; row lines read theirs again with check().
+    void checksChanged();
     // Emitted before the save at quitting, so that a field being edited commits its value first.
     void finishEditing();
 
@@ -66,6 +96,9 @@ private:
     void scheduleSave();
     void setSaveError(std::optional<QString> message);
     void recompute();
+    void publish(QHash<QUuid, RowCheck> checks, const SheetSpec &sheet, bool complete);
+    void setChecking(bool checking);
+    CheckContext context() const;
 
     std::optional<QString> m_file;
     LabelDoc m_doc;
@@ -74,4 +107,12 @@ private:
     std::optional<QString> m_saveError;
     bool m_saveBlocked = false;
     QTimer m_saveTimer;
+
+    RowChecker m_rowChecker;
+    // Shared with the background runs, which may outlive a superseded run.
+    std::shared_ptr<StoreChecks::Cache> m_checkCache;
+    QHash<QUuid, RowCheck> m_checks;
+    std::optional<QSet<QUuid>> m_badIDs;
+    std::shared_ptr<std::atomic<bool>> m_cancelRun;
+    quint64 m_checkRun = 0;
 };

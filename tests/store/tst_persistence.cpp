@@ -241,5 +241,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(PersistenceTest)
+QTEST_MAIN(PersistenceTest)
 #include "tst_persistence.moc"

@@ -1,0 +1,42 @@
+// What a row check depends on, as the key of the store's check cache, and the run's context.
+#pragma once
+
+#include "barcode/boundedcache.h"
+#include "checks.h"
+#include "doc/model.h"
+
+#include <QHash>
+
+namespace StoreChecks {
+
+// What a check run needs from the document, taken once at its start.
+struct Context {
+    SheetSpec sheet;
+    bool sane = false;
+    Symbology type = Symbology::code128;
+    bool showText = true;
+};
+
+struct Key {
+    QString code;
+    QString text;
+    Symbology type = Symbology::code128;
+    double labelWidth = 0;
+    double labelHeight = 0;
+    bool sane = false;
+    bool showText = true;
+    bool operator==(const Key &) const = default;
+
+    static Key of(const LabelRow &row, const Context &context);
+};
+
+struct KeyHash {
+    size_t operator()(const Key &key) const noexcept;
+};
+
+using Cache = BoundedCache<Key, RowCheck, KeyHash>;
+inline constexpr int cacheLimit = 100000;
+// Up to this many new keys are checked at once on the main thread; more go to the background.
+inline constexpr int mainThreadLimit = 64;
+
+} // namespace StoreChecks

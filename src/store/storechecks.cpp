@@ -1,0 +1,178 @@
+// Checking the rows after every change: the check cache, the choice between checking at once
+// and in the background, cancelling superseded runs, and publishing results with statistics.
+#include "store.h"
+
+#include "pdf.h"
+#include "sheet/geometry.h"
+
+#include <QFutureWatcher>
+#include <QtConcurrent>
+
+namespace {
+
+using StoreChecks::Cache;
+using StoreChecks::Context;
+using StoreChecks::Key;
+
+// Runs on a worker thread over its own copies; gives none once cancelled.
+std::optional<QHash<QUuid, RowCheck>> checkAll(const QList<LabelRow> &rows, const Context &context,
+                                               Cache &cache, Store::RowChecker checker,
+                                               const std::atomic<bool> &cancelled)
+{
+    QHash<QUuid, RowCheck> result;
+    result.reserve(rows.size());
+    for (const LabelRow &row : rows) {
+        if (cancelled.load(std::memory_order_relaxed))
+            return std::nullopt;
+        const Key key = Key::of(row, context);
+        std::optional<RowCheck> check = cache[key];
+        if (!check) {
+            check = checker(row, context.type, context.sheet, context.showText);
+            cache.insert(*check, key);
+        }
+        result.insert(row.id, std::move(*check));
+    }
+    return result;
+}
+
+} // namespace
+
+namespace StoreChecks {
+
+Key Key::of(const LabelRow &row, const Context &context)
+{
+    // Sizes are not judged on an unusable sheet, so its label size takes no part in the key;
+    // a not-a-number size would otherwise never find its own entry again.
+    return {row.code,
+            row.text,
+            row.symbology.value_or(context.type),
+            context.sane ? context.sheet.labelWidth : 0,
+            context.sane ? context.sheet.labelHeight : 0,
+            context.sane,
+            context.showText};
+}
+
+size_t KeyHash::operator()(const Key &key) const noexcept
+{
+    size_t seed = qHash(key.code);
+    seed = qHashMulti(seed, key.text, static_cast<int>(key.type), key.labelWidth, key.labelHeight,
+                      key.sane, key.showText);
+    return seed;
+}
+
+} // namespace StoreChecks
+
+Store::CheckContext Store::context() const
+{
+    CheckContext c;
+    c.sheet = m_doc.sheet();
+    c.sane = Geometry::isSane(c.sheet);
+    c.type = m_doc.symbology;
+    c.showText = m_doc.showText;
+    return c;
+}
+
+void Store::recompute()
+{
+    if (m_cancelRun)
+        m_cancelRun->store(true);
+    m_cancelRun.reset();
+    const quint64 run = ++m_checkRun;
+    const CheckContext ctx = context();
+
+    QHash<QUuid, RowCheck> found;
+    found.reserve(m_doc.rows.size());
+    std::unordered_map<CheckKey, qsizetype, StoreChecks::KeyHash> seen;
+    QList<std::pair<CheckKey, qsizetype>> missing;
+    for (qsizetype i = 0; i < m_doc.rows.size(); ++i) {
+        const LabelRow &row = m_doc.rows[i];
+        CheckKey key = CheckKey::of(row, ctx);
+        if (auto hit = (*m_checkCache)[key]) {
+            found.insert(row.id, std::move(*hit));
+        } else if (seen.emplace(key, i).second) {
+            missing.append({std::move(key), i});
+        }
+    }
+
+    if (missing.size() > StoreChecks::mainThreadLimit) {
+        publish(std::move(found), ctx.sheet, false);
+        setChecking(true);
+        auto cancelled = std::make_shared<std::atomic<bool>>(false);
+        m_cancelRun = cancelled;
+        // The watcher lives with the store, so a result that arrives after the store is gone,
+        // or after a newer run started, is never published.
+        auto *watcher = new QFutureWatcher<std::optional<QHash<QUuid, RowCheck>>>(this);
+        connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, sheet = ctx.sheet, run] {
+            watcher->deleteLater();
+            auto result = watcher->result();
+            if (!result || run != m_checkRun)
+                return;
+            m_cancelRun.reset();
+            publish(std::move(*result), sheet, true);
+            setChecking(false);
+        });
+        watcher->setFuture(QtConcurrent::run([rows = m_doc.rows, ctx, cache = m_checkCache,
+                                              checker = m_rowChecker, cancelled] {
+            return checkAll(rows, ctx, *cache, checker, *cancelled);
+        }));
+        return;
+    }
+
+    for (const auto &[key, index] : missing)
+        m_checkCache->insert(m_rowChecker(m_doc.rows[index], ctx.type, ctx.sheet, ctx.showText), key);
+    for (const LabelRow &row : m_doc.rows) {
+        if (found.contains(row.id))
+            continue;
+        const CheckKey key = CheckKey::of(row, ctx);
+        std::optional<RowCheck> check = (*m_checkCache)[key];
+        found.insert(row.id, check ? std::move(*check) : m_rowChecker(row, ctx.type, ctx.sheet, ctx.showText));
+    }
+    publish(std::move(found), ctx.sheet, true);
+    setChecking(false);
+}
+
+void Store::publish(QHash<QUuid, RowCheck> checks, const SheetSpec &sheet, bool complete)
+{
+    m_checks = std::move(checks);
+    if (complete) {
+        QSet<QUuid> bad;
+        for (auto it = m_checks.cbegin(); it != m_checks.cend(); ++it)
+            if (it->error)
+                bad.insert(it.key());
+        m_badIDs = std::move(bad);
+    } else {
+        m_badIDs.reset();
+    }
+    const DocStats stats = DocStats::make(m_doc.rows, m_checks, LabelRenderer::perPage(sheet), m_doc.start);
+    Q_EMIT checksChanged();
+    if (stats != m_stats) {
+        m_stats = stats;
+        Q_EMIT statsChanged();
+    }
+}
+
+void Store::setChecking(bool checking)
+{
+    if (m_checking == checking)
+        return;
+    m_checking = checking;
+    Q_EMIT checkingChanged();
+}
+
+RowCheck Store::check(const LabelRow &row)
+{
+    if (const auto found = m_checks.constFind(row.id); found != m_checks.cend())
+        return *found;
+    const CheckContext ctx = context();
+    const CheckKey key = CheckKey::of(row, ctx);
+    if (auto hit = (*m_checkCache)[key])
+        return std::move(*hit);
+    RowCheck result = m_rowChecker(row, ctx.type, ctx.sheet, ctx.showText);
+    m_checkCache->insert(result, key);
+    return result;
+}
+
+RenderJob Store::renderJob() const
+{
+    return {m_doc.rows, m_doc.sheet(), m_doc.start, m_doc.symbology, m_doc.showText, m_badIDs, m_doc.borders};
+}

@@ -1,0 +1,79 @@
+// The store's operations on the list as a whole: samples, CSV import, duplicating a row and
+// sorting by code. Each makes exactly one assignment of the document.
+#include "store.h"
+
+#include <QCollator>
+#include <QLocale>
+
+#include <algorithm>
+
+namespace {
+
+LabelRow sample(const QString &code, const QString &text, int quantity, std::optional<Symbology> type)
+{
+    LabelRow row;
+    row.code = code;
+    row.text = text;
+    row.quantity = quantity;
+    row.symbology = type;
+    return row;
+}
+
+// The ordering a file browser uses: case-insensitive, digit runs by value. The C locale knows
+// no numeric ordering, so it collates as US English.
+QCollator fileNameCollator()
+{
+    QLocale locale;
+    if (locale.language() == QLocale::C)
+        locale = QLocale(QLocale::English, QLocale::UnitedStates);
+    QCollator collator(locale);
+    collator.setNumericMode(true);
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    return collator;
+}
+
+} // namespace
+
+void Store::loadSamples()
+{
+    LabelDoc next = m_doc;
+    next.rows = {
+        sample(QStringLiteral("SKU-1001-BLUE"), QStringLiteral("Water bottle, blue"), 6, std::nullopt),
+        sample(QStringLiteral("400638133393"), QStringLiteral("Retail EAN example"), 3, Symbology::ean13),
+        sample(QStringLiteral("BOX 22 / SHELF C"), QStringLiteral("Store room"), 3, std::nullopt),
+        sample(QStringLiteral(QUILLMARK_WEBSITE), QStringLiteral("Scan for help"), 3, Symbology::qr),
+    };
+    setDoc(std::move(next));
+}
+
+Rows::Import Store::importCSV(const QString &text)
+{
+    Rows::Import result = Rows::read(text);
+    LabelDoc next = m_doc;
+    next.rows.append(result.rows);
+    setDoc(std::move(next));
+    return result;
+}
+
+void Store::duplicate(const QUuid &id)
+{
+    const auto found = std::find_if(m_doc.rows.cbegin(), m_doc.rows.cend(),
+                                    [&](const LabelRow &row) { return row.id == id; });
+    if (found == m_doc.rows.cend())
+        return;
+    LabelRow copy = *found;
+    copy.id = QUuid::createUuid();
+    LabelDoc next = m_doc;
+    next.rows.insert(found - m_doc.rows.cbegin() + 1, copy);
+    setDoc(std::move(next));
+}
+
+void Store::sortByCode()
+{
+    const QCollator collator = fileNameCollator();
+    LabelDoc next = m_doc;
+    std::stable_sort(next.rows.begin(), next.rows.end(), [&](const LabelRow &a, const LabelRow &b) {
+        return collator.compare(a.code, b.code) < 0;
+    });
+    setDoc(std::move(next));
+}

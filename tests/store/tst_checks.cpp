@@ -1,0 +1,210 @@
+// The store's check runs: what is checked again after a change, where, and what is published.
+#include "store.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <atomic>
+
+namespace {
+
+std::atomic<int> rowChecks{0};
+
+RowCheck countedCheck(const LabelRow &row, Symbology type, const SheetSpec &sheet, bool showText)
+{
+    ++rowChecks;
+    return Checks::row(row, type, sheet, showText);
+}
+
+LabelRow row(const QString &code, int quantity = 1, std::optional<Symbology> type = std::nullopt)
+{
+    LabelRow r;
+    r.code = code;
+    r.quantity = quantity;
+    r.symbology = type;
+    return r;
+}
+
+LabelDoc docOf(int count, const QString &prefix = QStringLiteral("R"))
+{
+    LabelDoc doc;
+    for (int i = 0; i < count; ++i)
+        doc.rows.append(row(prefix + QString::number(i)));
+    return doc;
+}
+
+// A store with no file whose row checks are counted.
+struct Counted {
+    Store store{std::nullopt};
+    Counted() { store.setRowChecker(&countedCheck); }
+    void settle() { QTRY_VERIFY_WITH_TIMEOUT(!store.checking(), 20000); }
+};
+
+} // namespace
+
+class StoreChecksTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { rowChecks = 0; }
+
+    void oneEditInALongListChecksOneRowAtOnce()
+    {
+        Counted c;
+        c.store.setDoc(docOf(5000));
+        c.settle();
+        QVERIFY(c.store.badIDs());
+        QSignalSpy checking(&c.store, &Store::checkingChanged);
+        rowChecks = 0;
+        LabelDoc doc = c.store.doc();
+        doc.rows[2500].code = QStringLiteral("changed");
+        c.store.setDoc(doc);
+        QCOMPARE(rowChecks.load(), 1);
+        QCOMPARE(checking.count(), 0);
+        QVERIFY(c.store.badIDs());
+    }
+
+    void newKeysBeyondTheThresholdGoToTheBackground_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<bool>("background");
+        QTest::newRow("64 new keys") << 64 << false;
+        QTest::newRow("65 new keys") << 65 << true;
+    }
+    void newKeysBeyondTheThresholdGoToTheBackground()
+    {
+        QFETCH(int, rows);
+        QFETCH(bool, background);
+        Counted c;
+        QSignalSpy checking(&c.store, &Store::checkingChanged);
+        c.store.setDoc(docOf(rows, QStringLiteral("T%1-").arg(rows)));
+        QCOMPARE(c.store.checking(), background);
+        QCOMPARE(c.store.badIDs().has_value(), !background);
+        c.settle();
+        QVERIFY(c.store.badIDs());
+        QCOMPARE(checking.count(), background ? 2 : 0);
+        QCOMPARE(rowChecks.load(), rows);
+        QCOMPARE(c.store.check(c.store.doc().rows.last()), Checks::row(c.store.doc().rows.last(), Symbology::code128, c.store.doc().sheet(), true));
+    }
+
+    void rowsSharingAKeyAreCheckedOnce()
+    {
+        Counted c;
+        LabelDoc doc;
+        for (int i = 0; i < 200; ++i)
+            doc.rows.append(row(QStringLiteral("SAME"), i % 5 + 1));
+        c.store.setDoc(doc);
+        QVERIFY(!c.store.checking());
+        QCOMPARE(rowChecks.load(), 1);
+        QCOMPARE(c.store.stats().requested, 200 * 3);
+    }
+
+    void whatChecksAgain_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<int>("checked");
+        QTest::newRow("label size") << "label size" << 300;
+        QTest::newRow("default type") << "default type" << 200;
+        QTest::newRow("margins") << "margins" << 0;
+        QTest::newRow("quantity") << "quantity" << 0;
+        QTest::newRow("text shown") << "text shown" << 300;
+    }
+    void whatChecksAgain()
+    {
+        QFETCH(QString, change);
+        Counted c;
+        LabelDoc doc = docOf(200);
+        for (int i = 0; i < 100; ++i)
+            doc.rows.append(row(QStringLiteral("Q%1").arg(i), 1, Symbology::qr));
+        doc.sheetID = QStringLiteral("custom");
+        c.store.setDoc(doc);
+        c.settle();
+        rowChecks = 0;
+        if (change == u"label size")
+            c.store.setCustom(Store::CustomField::labelWidth, 80);
+        else if (change == u"margins")
+            c.store.setCustom(Store::CustomField::top, 12);
+        else {
+            doc = c.store.doc();
+            if (change == u"default type")
+                doc.symbology = Symbology::code39;
+            else if (change == u"quantity")
+                doc.rows[0].quantity = 9;
+            else
+                doc.showText = false;
+            c.store.setDoc(doc);
+        }
+        c.settle();
+        QTEST(rowChecks.load(), "checked");
+    }
+
+    void unusableSheetKeysFindThemselvesAgain()
+    {
+        Counted c;
+        LabelDoc doc = docOf(10);
+        doc.sheetID = QStringLiteral("custom");
+        doc.custom.labelWidth = qQNaN();
+        c.store.setDoc(doc);
+        QCOMPARE(rowChecks.load(), 10);
+        doc = c.store.doc();
+        doc.borders = true;
+        c.store.setDoc(doc);
+        QCOMPARE(rowChecks.load(), 10);
+    }
+
+    void supersededRunIsNeverPublished()
+    {
+        Counted c;
+        int completePublications = 0;
+        connect(&c.store, &Store::checksChanged, this, [&] {
+            if (c.store.badIDs())
+                ++completePublications;
+        });
+        c.store.setDoc(docOf(20000, QStringLiteral("first")));
+        QVERIFY(c.store.checking());
+        const LabelDoc second = docOf(3000, QStringLiteral("second"));
+        c.store.setDoc(second);
+        c.settle();
+        QCOMPARE(completePublications, 1);
+        QCOMPARE(c.store.stats().requested, 3000);
+        QVERIFY(c.store.badIDs()->isEmpty());
+        QCOMPARE(c.store.check(second.rows[0]).error, std::nullopt);
+    }
+
+    void smallRunEndsTheCheckingState()
+    {
+        Counted c;
+        c.store.setDoc(docOf(5000, QStringLiteral("big")));
+        QVERIFY(c.store.checking());
+        c.store.setDoc(docOf(3, QStringLiteral("small")));
+        QVERIFY(!c.store.checking());
+        QCOMPARE(c.store.stats().requested, 3);
+        QTest::qWait(300);
+        QCOMPARE(c.store.stats().requested, 3);
+    }
+
+    void statsOfPublishedRuns()
+    {
+        Counted c;
+        LabelDoc doc;
+        doc.rows = {row(QStringLiteral("4006381333932"), 5, Symbology::ean13), // bad check digit
+                    row(QStringLiteral("A"), 30000), row(QStringLiteral("B"), 30000)};
+        QSignalSpy stats(&c.store, &Store::statsChanged);
+        c.store.setDoc(doc);
+        QCOMPARE(c.store.stats().badRows, 1);
+        QCOMPARE(c.store.stats().requested, 60000);
+        QCOMPARE(c.store.stats().labels, 50000);
+        QCOMPARE(c.store.stats().pages, 2381);
+        QCOMPARE(c.store.badIDs()->size(), 1);
+        QVERIFY(c.store.badIDs()->contains(doc.rows[0].id));
+        // Equal counts wake nobody.
+        const int before = stats.count();
+        doc = c.store.doc();
+        doc.borders = true;
+        c.store.setDoc(doc);
+        QCOMPARE(stats.count(), before);
+    }
+};
+
+QTEST_MAIN(StoreChecksTest)
+#include "tst_checks.moc"
