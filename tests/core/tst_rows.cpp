@@ -1,0 +1,420 @@
+// Reading CSV lists: the separator choice, the records, the heading test, quantity cells, whole
+// files as LibreOffice Calc saves them, and reading whatever bytes come along without a crash.
+#include "import/blanks.h"
+#include "import/importnote.h"
+#include "import/rows.h"
+#include "import/textfile.h"
+
+#include "testsupport.h"
+
+#include <QFile>
+#include <QRandomGenerator>
+#include <QSet>
+#include <QTest>
+
+using OptionalChar = std::optional<QChar>;
+using OptionalCells = std::optional<QStringList>;
+using OptionalNumber = std::optional<qint64>;
+Q_DECLARE_METATYPE(OptionalChar)
+Q_DECLARE_METATYPE(OptionalCells)
+Q_DECLARE_METATYPE(OptionalNumber)
+
+namespace {
+
+// A row as comparable text: code, text, quantity and stored type name (empty for none).
+QStringList summary(const LabelRow &row)
+{
+    return {row.code, row.text, QString::number(row.quantity),
+            row.symbology ? Symbologies::storedName(*row.symbology) : QString()};
+}
+
+OptionalCells headingOf(const QStringList &cells) { return cells; }
+
+QList<QStringList> summaries(const QList<LabelRow> &rows)
+{
+    QList<QStringList> list;
+    for (const LabelRow &row : rows)
+        list.append(summary(row));
+    return list;
+}
+
+QByteArray fileBytes(const QString &name)
+{
+    QFile file(TestSupport::dataFile(QStringLiteral("csv/") + name));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("missing fixture %s", qPrintable(name));
+    return file.readAll();
+}
+
+QByteArray swappedPairs(QByteArray bytes)
+{
+    for (qsizetype i = 0; i + 1 < bytes.size(); i += 2)
+        std::swap(bytes[i], bytes[i + 1]);
+    return bytes;
+}
+
+} // namespace
+
+class RowsTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void separator_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<OptionalChar>("separator");
+        QTest::newRow("most frequent wins") << "a,b,c;d" << OptionalChar(u',');
+        QTest::newRow("tie goes to tab first") << "a\tb;c,d" << OptionalChar(u'\t');
+        QTest::newRow("tie of ; and , goes to ;") << "a,b;c" << OptionalChar(u';');
+        QTest::newRow("only the first line with content counts") << "a;b\nc,d,e,f" << OptionalChar(u';');
+        QTest::newRow("blank lines and spaces are passed over") << "\n   \r\n\ra,b;c,d" << OptionalChar(u',');
+        QTest::newRow("separators in quotes are not counted") << "\"a,b,c\";d" << OptionalChar(u';');
+        QTest::newRow("doubled quotes stay in quotes") << "\"a\"\",\"\",b\";c" << OptionalChar(u';');
+        QTest::newRow("a quoted line end does not end the line")
+            << "\"a\nb,c,d\";e\nf,g,h,i" << OptionalChar(u';');
+        QTest::newRow("spaces before a quote keep it at field start") << "  \"a,b\";c" << OptionalChar(u';');
+        QTest::newRow("a quote inside a field is ordinary") << "x\"a,b,c\";d" << OptionalChar(u',');
+        QTest::newRow("a line of separators") << ",,," << OptionalChar(u',');
+        QTest::newRow("no candidate on the first line") << "codes\n123,abc" << OptionalChar();
+        QTest::newRow("empty text") << "" << OptionalChar();
+    }
+    void separator()
+    {
+        QFETCH(QString, text);
+        QFETCH(OptionalChar, separator);
+        QCOMPARE(Rows::separator(text), separator);
+    }
+
+    void records_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<OptionalChar>("separator");
+        QTest::addColumn<QList<QStringList>>("records");
+        const OptionalChar comma = u',';
+        const OptionalChar none;
+        QTest::newRow("quoted separator and doubled quotes")
+            << "\"A, B\",\"He said \"\"hi\"\"\"" << comma << QList<QStringList>{{"A, B", "He said \"hi\""}};
+        QTest::newRow("the other candidate is text") << "a,b;c" << OptionalChar(u';')
+                                                     << QList<QStringList>{{"a,b", "c"}};
+        QTest::newRow("tab separator") << "a\tb c\td" << OptionalChar(u'\t')
+                                       << QList<QStringList>{{"a", "b c", "d"}};
+        QTest::newRow("no separator: the line is one field") << "123,abc" << none
+                                                             << QList<QStringList>{{"123,abc"}};
+        QTest::newRow("CR LF, CR and LF each end one line")
+            << "a\r\nb\rc\nd" << none << QList<QStringList>{{"a"}, {"b"}, {"c"}, {"d"}};
+        QTest::newRow("empty line in the middle gives one empty field")
+            << "a\n\nb" << comma << QList<QStringList>{{"a"}, {""}, {"b"}};
+        QTest::newRow("the last line end adds nothing") << "a,b\r\n" << comma << QList<QStringList>{{"a", "b"}};
+        QTest::newRow("trailing separator gives an empty field") << "a," << comma << QList<QStringList>{{"a", ""}};
+        QTest::newRow("fields are trimmed, quoted ones too")
+            << " a \t, \" b \" " << comma << QList<QStringList>{{"a", "b"}};
+        QTest::newRow("spaces before the quote are dropped") << "   \"x\"" << comma << QList<QStringList>{{"x"}};
+        QTest::newRow("a tab before the quote makes it ordinary")
+            << "\t\"x\"" << comma << QList<QStringList>{{"\"x\""}};
+        QTest::newRow("text after the closing quote is kept")
+            << "\"a\"b \"c\",d" << comma << QList<QStringList>{{"ab \"c\"", "d"}};
+        QTest::newRow("a quote inside a field is ordinary") << "a\"b,c" << comma
+                                                            << QList<QStringList>{{"a\"b", "c"}};
+        QTest::newRow("quoted line ends become one LF each")
+            << "\"x\r\ny\rz\nw\",1" << comma << QList<QStringList>{{"x\ny\nz\nw", "1"}};
+        QTest::newRow("an unclosed quote runs to the end")
+            << "\"a,b\nc" << comma << QList<QStringList>{{"a,b\nc"}};
+        QTest::newRow("a line of spaces is an empty field") << "   \na" << comma
+                                                            << QList<QStringList>{{""}, {"a"}};
+        QTest::newRow("empty text") << "" << comma << QList<QStringList>{};
+    }
+    void records()
+    {
+        QFETCH(QString, text);
+        QFETCH(OptionalChar, separator);
+        QFETCH(QList<QStringList>, records);
+        QCOMPARE(Rows::records(text, separator), records);
+    }
+
+    void looksLikeHeading_data()
+    {
+        QTest::addColumn<QStringList>("cells");
+        QTest::addColumn<OptionalCells>("next");
+        QTest::addColumn<bool>("decimalComma");
+        QTest::addColumn<bool>("heading");
+        const auto next = [](QStringList cells) { return OptionalCells(cells); };
+        QTest::newRow("heading phrase") << QStringList{"code", "text", "qty"} << next({"123"}) << true << true;
+        QTest::newRow("digits are no heading")
+            << QStringList{"4006381333931", "Water", "2", "EAN-13"} << OptionalCells() << false << false;
+        QTest::newRow("sku over a code") << QStringList{"SKU", "Name", "Qty"} << next({"ABC-1"}) << false << true;
+        QTest::newRow("phrase over a code without digits")
+            << QStringList{"Item", "Description"} << next({"Widget", "Blue"}) << false << true;
+        QTest::newRow("phrase with other separators") << QStringList{"Barcode-Data"} << OptionalCells() << false << true;
+        QTest::newRow("heading word, no phrase, next code without digits")
+            << QStringList{"My codes", "x"} << next({"ABC", "y"}) << false << false;
+        QTest::newRow("heading word, no phrase, next code with digits")
+            << QStringList{"My codes", "x"} << next({"A1", "y"}) << false << true;
+        QTest::newRow("heading word, no phrase, no next line")
+            << QStringList{"My codes"} << OptionalCells() << false << false;
+        QTest::newRow("no heading word") << QStringList{"Part no", "Name"} << next({"P100", "Bolt"}) << false << false;
+        QTest::newRow("a number of another script")
+            << QStringList{"Item \u0663"} << next({"A1"}) << false << false;
+        QTest::newRow("type name with digits") << QStringList{"GTIN-13"} << next({"400638133393"}) << false << true;
+        QTest::newRow("type name alone") << QStringList{"EAN"} << next({"4006381333931"}) << false << true;
+        QTest::newRow("type name Code 128") << QStringList{"Code 128"} << OptionalCells() << false << true;
+        QTest::newRow("digits only are no type name") << QStringList{"128"} << OptionalCells() << false << false;
+        QTest::newRow("quantity cell that is no number")
+            << QStringList{"A1", "Widget", "Qty"} << next({"B2", "Gadget", "4"}) << false << true;
+        QTest::newRow("quantity cell 3-4 is no number") << QStringList{"A1", "x", "3-4"} << OptionalCells() << false << true;
+        QTest::newRow("quantity cell with a unit") << QStringList{"A1", "x", "3 pcs"} << OptionalCells() << false << false;
+        QTest::newRow("decimal comma quantity") << QStringList{"A1", "x", "2,5"} << OptionalCells() << true << false;
+        QTest::newRow("empty quantity cell") << QStringList{"A1", "x", ""} << OptionalCells() << false << false;
+        QTest::newRow("no cells") << QStringList{} << OptionalCells() << false << false;
+    }
+    void looksLikeHeading()
+    {
+        QFETCH(QStringList, cells);
+        QFETCH(OptionalCells, next);
+        QFETCH(bool, decimalComma);
+        QFETCH(bool, heading);
+        QCOMPARE(Rows::looksLikeHeading(cells, next, decimalComma), heading);
+    }
+
+    void headingSets()
+    {
+        QCOMPARE(Rows::headingWords().size(), 17);
+        QCOMPARE(Rows::headingPhrases().size(), 33);
+        // Every single word is a phrase on its own, and every phrase holds a heading word.
+        for (const QString &word : Rows::headingWords())
+            QVERIFY2(Rows::headingPhrases().contains(word), qPrintable(word));
+        for (const QString &phrase : Rows::headingPhrases()) {
+            const QStringList words = phrase.split(u' ');
+            QVERIFY2(std::any_of(words.begin(), words.end(),
+                                 [](const QString &w) { return Rows::headingWords().contains(w); }),
+                     qPrintable(phrase));
+        }
+    }
+
+    void number_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("decimalComma");
+        QTest::addColumn<OptionalNumber>("number");
+        const OptionalNumber none;
+        QTest::newRow("3") << "3" << false << OptionalNumber(3);
+        QTest::newRow("surrounding spaces and tabs") << " \t7 " << false << OptionalNumber(7);
+        QTest::newRow("unit after a space") << "3 pcs" << false << OptionalNumber(3);
+        QTest::newRow("unit right after") << "3pcs" << false << OptionalNumber(3);
+        QTest::newRow("unit in another script") << "2,5кг" << false << OptionalNumber(3);
+        QTest::newRow("range") << "3-4" << false << none;
+        QTest::newRow("percent") << "3%" << false << none;
+        QTest::newRow("emoji after the number") << "3😀" << false << none;
+        QTest::newRow("leading letter") << "x3" << false << none;
+        QTest::newRow("leading point") << ".5" << false << none;
+        QTest::newRow("empty") << "" << false << none;
+        QTest::newRow("grouped thousands") << "1,000" << false << OptionalNumber(1000);
+        QTest::newRow("grouped millions, no upper bound") << "12,345,678" << false << OptionalNumber(12345678);
+        QTest::newRow("grouped with decimals") << "1,234.56" << false << OptionalNumber(1235);
+        QTest::newRow("half rounds up") << "2.5" << false << OptionalNumber(3);
+        QTest::newRow("below half rounds down") << "0.4" << false << OptionalNumber(0);
+        QTest::newRow("decimal comma in a comma list") << "2,5" << false << OptionalNumber(3);
+        QTest::newRow("trailing comma") << "12," << false << OptionalNumber(12);
+        QTest::newRow("point thousands in a comma list is a decimal") << "1.000" << false << OptionalNumber(1);
+        QTest::newRow("two commas ungrouped") << "1,2,3" << false << none;
+        QTest::newRow("largest integer") << "9223372036854775807" << false
+                                         << OptionalNumber(9223372036854775807LL);
+        QTest::newRow("beyond an integer is capped") << "9223372036854775808" << false
+                                                     << OptionalNumber(1000000);
+        QTest::newRow("22 nines are capped") << QString(22, u'9') << false << OptionalNumber(1000000);
+        QTest::newRow("decimal over the cap") << "1,000,000.5" << false << OptionalNumber(1000000);
+        QTest::newRow("decimal comma: grouped thousands") << "1.000" << true << OptionalNumber(1000);
+        QTest::newRow("decimal comma: half") << "2,5" << true << OptionalNumber(3);
+        QTest::newRow("decimal comma: grouped with decimals") << "1.234,5" << true << OptionalNumber(1235);
+        QTest::newRow("decimal comma: comma thousands is a decimal") << "1,000" << true << OptionalNumber(1);
+        QTest::newRow("decimal comma: grouped millions") << "1.234.567" << true << OptionalNumber(1234567);
+        QTest::newRow("decimal comma: point decimal") << "2.5" << true << OptionalNumber(3);
+    }
+    void number()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, decimalComma);
+        QFETCH(OptionalNumber, number);
+        QCOMPARE(Rows::number(text, decimalComma), number);
+    }
+
+    void read_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QList<QStringList>>("rows");
+        QTest::addColumn<OptionalCells>("heading");
+        using Rows = QList<QStringList>;
+        QTest::newRow("semicolons and a decimal comma")
+            << "code;text;qty\n123;Apple;2,5" << Rows{{"123", "Apple", "3", ""}}
+            << headingOf({"code", "text", "qty"});
+        QTest::newRow("all four columns, no heading")
+            << "4006381333931,Water,2,EAN-13" << Rows{{"4006381333931", "Water", "2", "ean13"}} << OptionalCells();
+        QTest::newRow("sku heading") << "SKU,Name,Qty\nABC-1,Box,3" << Rows{{"ABC-1", "Box", "3", ""}}
+                                     << headingOf({"SKU", "Name", "Qty"});
+        QTest::newRow("item heading over a code without digits")
+            << "Item,Description\nWidget,Blue" << Rows{{"Widget", "Blue", "1", ""}}
+            << headingOf({"Item", "Description"});
+        QTest::newRow("my codes is a row")
+            << "My codes,x\nABC,y" << Rows{{"My codes", "x", "1", ""}, {"ABC", "y", "1", ""}} << OptionalCells();
+        QTest::newRow("part no is a row")
+            << "Part no,Name\nP100,Bolt" << Rows{{"Part no", "Name", "1", ""}, {"P100", "Bolt", "1", ""}}
+            << OptionalCells();
+        QTest::newRow("quantity heading") << "A1,Widget,Qty\nB2,Gadget,4" << Rows{{"B2", "Gadget", "4", ""}}
+                                          << headingOf({"A1", "Widget", "Qty"});
+        QTest::newRow("type name heading without separator")
+            << "EAN\n4006381333931" << Rows{{"4006381333931", "", "1", ""}} << headingOf({"EAN"});
+        QTest::newRow("no separator: a comma belongs to the code")
+            << "codes\n123,abc" << Rows{{"123,abc", "", "1", ""}} << headingOf({"codes"});
+        QTest::newRow("only the first record is tested")
+            << "A1,x\ncode,text" << Rows{{"A1", "x", "1", ""}, {"code", "text", "1", ""}} << OptionalCells();
+        QTest::newRow("the second kept record is next")
+            << "My codes,x\n\n ,skipped\nA1,y" << Rows{{"A1", "y", "1", ""}} << headingOf({"My codes", "x"});
+        QTest::newRow("lines with an empty first field are skipped")
+            << "   \n\n,x\nA1,y\n\n" << Rows{{"A1", "y", "1", ""}} << OptionalCells();
+        QTest::newRow("one leading U+FEFF is dropped") << "\uFEFFA1,x" << Rows{{"A1", "x", "1", ""}} << OptionalCells();
+        QTest::newRow("quantities are clamped, unreadable ones are 1")
+            << "A,x,0\nB,x,5000\nC,x,\nD,x,lots\nE,x"
+            << Rows{{"A", "x", "1", ""}, {"B", "x", "1000", ""}, {"C", "x", "1", ""}, {"D", "x", "1", ""}, {"E", "x", "1", ""}}
+            << OptionalCells();
+        QTest::newRow("semicolon list reads point thousands")
+            << "A1;x;1.000\nA2;x;1,000" << Rows{{"A1", "x", "1000", ""}, {"A2", "x", "1", ""}} << OptionalCells();
+        QTest::newRow("type names, unknown ones give none")
+            << "A1,x,1,qr\nA2,x,1,Datamatrix\nA3,x,1,"
+            << Rows{{"A1", "x", "1", "qr"}, {"A2", "x", "1", ""}, {"A3", "x", "1", ""}} << OptionalCells();
+        QTest::newRow("columns after the fourth are ignored")
+            << "A1,x,2,Code 39,extra,more" << Rows{{"A1", "x", "2", "code39"}} << OptionalCells();
+        QTest::newRow("quoted text over two lines keeps one LF")
+            << "A1,\"one\r\ntwo\",1\r\nA2,\"three\rfour\",1"
+            << Rows{{"A1", "one\ntwo", "1", ""}, {"A2", "three\nfour", "1", ""}} << OptionalCells();
+        QTest::newRow("only a heading") << "code,text" << Rows{} << headingOf({"code", "text"});
+        QTest::newRow("empty text") << "" << Rows{} << OptionalCells();
+    }
+    void read()
+    {
+        QFETCH(QString, text);
+        QFETCH(QList<QStringList>, rows);
+        QFETCH(OptionalCells, heading);
+        const Rows::Import result = Rows::read(text);
+        QCOMPARE(summaries(result.rows), rows);
+        QCOMPARE(result.heading, heading);
+    }
+
+    void rowsHaveFreshIds()
+    {
+        const QString text = QStringLiteral("A\nA\nA");
+        QSet<QUuid> ids;
+        for (int i = 0; i < 2; ++i)
+            for (const LabelRow &row : Rows::read(text).rows)
+                ids.insert(row.id);
+        QCOMPARE(ids.size(), 6);
+        QVERIFY(!ids.contains(QUuid()));
+    }
+
+    void importNote_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<OptionalCells>("heading");
+        QTest::addColumn<QString>("note");
+        const QString skipped = QStringLiteral(" looked like column headings, so it was skipped.");
+        QTest::newRow("one row") << 1 << OptionalCells() << "Added 1 row.";
+        QTest::newRow("rows") << 12 << OptionalCells() << "Added 12 rows.";
+        QTest::newRow("nothing") << 0 << OptionalCells() << "No codes were found in that file.";
+        QTest::newRow("only a heading")
+            << 0 << headingOf({"code", "text"})
+            << "No codes were found in that file. The first line (code, text)" + skipped;
+        QTest::newRow("the first four cells")
+            << 2 << headingOf({"Code", "Text", "Qty", "Type", "Notes"})
+            << "Added 2 rows. The first line (Code, Text, Qty, Type)" + skipped;
+        const QString sixty = QString(53, u'x') + QStringLiteral(", 34567");
+        QTest::newRow("60 characters are shown whole")
+            << 1 << headingOf({QString(53, u'x'), "34567"}) << "Added 1 row. The first line (" + sixty + ")" + skipped;
+        QTest::newRow("61 characters are cut to 60")
+            << 1 << headingOf({QString(53, u'x'), "345678"}) << "Added 1 row. The first line (" + sixty + u"…)"_qs + skipped;
+        const QString accented = QString(59, u'x') + u"e\u0301"_qs;
+        QTest::newRow("an accent is no character of its own")
+            << 1 << headingOf({accented}) << "Added 1 row. The first line (" + accented + ")" + skipped;
+        QTest::newRow("an accent is never cut off")
+            << 1 << headingOf({accented + u'y'}) << "Added 1 row. The first line (" + accented + u"…)"_qs + skipped;
+    }
+    void importNote()
+    {
+        QFETCH(int, rows);
+        QFETCH(OptionalCells, heading);
+        QFETCH(QString, note);
+        QCOMPARE(Rows::importNote({QList<LabelRow>(rows), heading}), note);
+    }
+
+    // One sheet saved by LibreOffice Calc in each encoding and with each separator; the
+    // variants LibreOffice cannot write are derived from its files.
+    void spreadsheetExports_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        for (const char *encoding : {"utf8", "utf16", "windows1252", "macroman"})
+            for (const char *separator : {"comma", "semicolon", "tab"}) {
+                const QString name = QStringLiteral("labels-%1-%2.csv").arg(encoding, separator);
+                QTest::newRow(qPrintable(name)) << fileBytes(name);
+            }
+        QTest::newRow("UTF-8 with a marker") << QByteArray("\xEF\xBB\xBF") + fileBytes("labels-utf8-semicolon.csv");
+        const QByteArray utf16 = fileBytes("labels-utf16-comma.csv").sliced(2);
+        QTest::newRow("UTF-16 little-endian without a marker") << utf16;
+        QTest::newRow("UTF-16 big-endian with a marker") << QByteArray("\xFE\xFF") + swappedPairs(utf16);
+        QTest::newRow("UTF-16 big-endian without a marker") << swappedPairs(utf16);
+    }
+    void spreadsheetExports()
+    {
+        QFETCH(QByteArray, bytes);
+        const auto text = TextFile::decode(bytes);
+        QVERIFY(text);
+        const Rows::Import result = Rows::read(*text);
+        QCOMPARE(result.heading, headingOf({"Code", "Text", "Quantity", "Type"}));
+        const QList<QStringList> expected = {
+            {"00012345", "Café crème", "2", "code128"},
+            {"4006381333931", "Water, still; 1.5 l", "12", "ean13"},
+            {"0042", "He said \"hi\"", "3", ""},
+            {"ABC-7", "Façade\nLine two", "1", "qr"},
+            {"https://example.com/?q=a,b", "Brûlée, à la carte", "8", "qr"},
+        };
+        QCOMPARE(summaries(result.rows), expected);
+    }
+
+    // Random bytes, and the fixtures with random damage, are always read to rows a list can
+    // hold. Seeded, so that a failure can be repeated.
+    void anyBytesReadToSoundRows()
+    {
+        QRandomGenerator random(20261216);
+        QList<QByteArray> seeds;
+        for (const char *name : {"labels-utf8-comma.csv", "labels-utf16-tab.csv", "labels-macroman-semicolon.csv"})
+            seeds.append(fileBytes(name));
+        const char interesting[] = {'"', ',', ';', '\t', '\r', '\n', ' ', '\0', char(0xEF), char(0xFE), char(0xFF), char(0xD8), char(0xDC)};
+        for (int round = 0; round < 3000; ++round) {
+            QByteArray bytes;
+            if (round % 3 == 0) {
+                bytes.resize(random.bounded(600));
+                for (char &b : bytes)
+                    b = random.bounded(4) == 0 ? interesting[random.bounded(int(sizeof interesting))]
+                                               : char(random.bounded(256));
+            } else {
+                bytes = seeds[random.bounded(seeds.size())];
+                for (int m = random.bounded(1, 8); m > 0 && !bytes.isEmpty(); --m) {
+                    const qsizetype at = random.bounded(bytes.size());
+                    switch (random.bounded(4)) {
+                    case 0: bytes[at] = char(random.bounded(256)); break;
+                    case 1: bytes.insert(at, interesting[random.bounded(int(sizeof interesting))]); break;
+                    case 2: bytes.remove(at, random.bounded(1, 8)); break;
+                    default: bytes.insert(at, bytes.mid(random.bounded(bytes.size()), random.bounded(1, 40))); break;
+                    }
+                }
+            }
+            const auto text = TextFile::decode(bytes);
+            QVERIFY2(text, bytes.toHex().constData()); // Mac OS Roman reads any bytes
+            for (const LabelRow &row : Rows::read(*text).rows) {
+                QVERIFY(!row.code.isEmpty());
+                QCOMPARE(Blanks::trimmed(row.code), row.code);
+                QCOMPARE(Blanks::trimmed(row.text), row.text);
+                QVERIFY(row.quantity >= 1 && row.quantity <= 1000);
+            }
+        }
+    }
+};
+
+QTEST_APPLESS_MAIN(RowsTest)
+#include "tst_rows.moc"
