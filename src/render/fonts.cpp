@@ -4,8 +4,12 @@
 #include "fonts.h"
 
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QRawFont>
 #include <QtEndian>
+
+#include <array>
+#include <limits>
 
 namespace {
 
@@ -44,9 +48,25 @@ Fonts::LineMetrics lineMetricsOf(const QRawFont &raw, const QString &path)
     return {int16At(hhea, 4) / unitsPerEm, -int16At(hhea, 6) / unitsPerEm, int16At(hhea, 8) / unitsPerEm};
 }
 
+// Advances in em of the printable Latin-1 characters; NaN for the others.
+using Advances = std::array<double, 256>;
+
+bool inTable(char16_t c) { return (c >= 0x20 && c < 0x7f) || (c >= 0xa0 && c <= 0xff && c != 0xad); }
+
+Advances advancesOf(const QFont &font)
+{
+    const QFontMetricsF metrics(font);
+    Advances advances;
+    for (size_t c = 0; c < advances.size(); ++c)
+        advances[c] = inTable(char16_t(c)) ? metrics.horizontalAdvance(QChar(char16_t(c))) / Fonts::unitSize
+                                           : std::numeric_limits<double>::quiet_NaN();
+    return advances;
+}
+
 struct Face {
     QString family;
     Fonts::LineMetrics metrics;
+    Advances advances;
 };
 
 Face load(const QString &file, bool bold)
@@ -57,11 +77,12 @@ Face load(const QString &file, bool bold)
     if (families.isEmpty())
         fail(path + " is missing or unreadable");
     const QRawFont raw(path, Fonts::unitSize, QFont::PreferNoHinting);
+    const QFont font = make(families.first(), bold);
     // The header table holds the file's checksum and dates: equal tables mean the same file.
     const QByteArray head = raw.fontTable("head");
-    if (head.isEmpty() || QRawFont::fromFont(make(families.first(), bold)).fontTable("head") != head)
+    if (head.isEmpty() || QRawFont::fromFont(font).fontTable("head") != head)
         fail(QStringLiteral("the font \"%1\" does not resolve to %2").arg(families.first(), path));
-    return {families.first(), lineMetricsOf(raw, path)};
+    return {families.first(), lineMetricsOf(raw, path), advancesOf(font)};
 }
 
 struct Faces {
@@ -92,5 +113,17 @@ QTextOption option(double size)
 }
 
 const LineMetrics &lineMetrics(bool bold) { return faces()(bold).metrics; }
+
+std::optional<double> widthBound(QStringView text, bool bold)
+{
+    const Advances &advances = faces()(bold).advances;
+    double width = 0;
+    for (const QChar c : text) {
+        if (!inTable(c.unicode()))
+            return std::nullopt;
+        width += advances[c.unicode()];
+    }
+    return width + std::max<qsizetype>(text.size() - 1, 0) * pairMargin;
+}
 
 } // namespace Fonts

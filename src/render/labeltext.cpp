@@ -2,9 +2,9 @@
 //
 // Device independence: the painter's coordinates are PDF points, but its device may be a
 // 7200-dpi PDF writer or a bitmap of any resolution, and a font sized in points would be
-// converted to pixels with that device's dpi. So text is laid out on the label fonts at 1000
-// pixels (Fonts::unitSize), where pixel sizes mean the same on every device, and drawn under a
-// painter scaled by size ÷ 1000: the glyphs land at exactly the positions the measures gave.
+// converted to pixels with that device's dpi. So text is laid out on the label fonts at a
+// fixed pixel size (Fonts::unitSize), which means the same on every device, and drawn under a
+// painter scaled by size ÷ unitSize: the glyphs land at exactly the positions the measures gave.
 //
 // Wrapped lines are spaced by the font's own line metrics (Fonts::lineMetrics): Qt 6.4 would
 // space them by the font's clipping bounds, which are far taller than its typographic lines.
@@ -114,6 +114,12 @@ std::optional<QString> truncated(const QString &text, double width, double size,
     return (low == 0 ? QString() : text.left(ends[low - 1])) + ellipsis;
 }
 
+// The line of width `width` at `size` points must be cut to fit `areaWidth`.
+bool cutAt(double width, double areaWidth, double size)
+{
+    return width > areaWidth && areaWidth * size / width < LabelRenderer::minLineSize;
+}
+
 } // namespace
 
 namespace LabelRenderer {
@@ -138,23 +144,30 @@ double lineWidth(const QString &text, double size, bool bold)
     return metrics.horizontalAdvance(text, Fonts::option(size)) * fontSize(size) / Fonts::unitSize;
 }
 
+bool lineRoom(QSizeF area) { return area.width() > 1 && lineShare * area.height() >= minLineSize; }
+
+bool lineCut(const QString &line, QSizeF area, bool bold)
+{
+    // Cut means wider than the area even at 5 pt; a bound narrower than that settles it.
+    const std::optional<double> bound = Fonts::widthBound(line, bold);
+    if (bound && *bound * minLineSize < area.width() * (1 - 1e-9))
+        return false;
+    const double size = lineShare * area.height();
+    return cutAt(lineWidth(line, size, bold), area.width(), size);
+}
+
 std::optional<FittedLine> fitLine(const QString &text, QSizeF area, bool bold)
 {
     const QString line = oneLine(text);
-    if (line.isEmpty() || area.width() <= 1 || area.height() <= 1)
+    if (line.isEmpty() || !lineRoom(area))
         return std::nullopt;
     double size = lineShare * area.height();
-    if (size < minLineSize)
-        return std::nullopt;
     const double width = lineWidth(line, size, bold);
-    bool truncate = false;
-    if (width > area.width()) {
+    const bool truncate = cutAt(width, area.width(), size);
+    if (truncate)
+        size = minLineSize;
+    else if (width > area.width())
         size = area.width() * size / width;
-        if (size < minLineSize) {
-            size = minLineSize;
-            truncate = true;
-        }
-    }
     FittedLine fitted{size, line, 0};
     if (truncate)
         fitted.text = truncated(line, area.width(), size, bold).value_or(line);

@@ -23,6 +23,14 @@ QString oneLine(const QString &text);
 // The typographic width (advance) of one line of text in the label font at `size` points.
 double lineWidth(const QString &text, double size, bool bold);
 
+// Whether an area of `area` points has room for a line at all: more than 1 pt wide, and 85 %
+// of its height at least 5 pt.
+bool lineRoom(QSizeF area);
+
+// Whether a line drawn in an area with room for it is cut with "…": even at 5 pt it is wider
+// than the area. Plainly narrow lines are answered without shaping them.
+bool lineCut(const QString &line, QSizeF area, bool bold);
+
 // How a line will be drawn in an area of `area` points: the font size, the text (ending in
 // "…" when truncated) and its width. None when nothing will be drawn.
 struct FittedLine {

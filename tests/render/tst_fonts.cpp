@@ -77,6 +77,46 @@ private Q_SLOTS:
         }
     }
 
+    // The quick bound that spares the checks most shaping must hold for every pair of the
+    // characters it accepts (kerning and ligatures act on neighbours), and so for any line.
+    void widthBoundCoversShaping()
+    {
+        QString characters;
+        for (char16_t c = 0x20; c <= 0xff; ++c)
+            if (Fonts::widthBound(QStringView(&c, 1), false))
+                characters.append(QChar(c));
+        QCOMPARE(characters.size(), 0x7f - 0x20 + 0x100 - 0xa0 - 1);
+        for (bool bold : {false, true}) {
+            double widest = -1;
+            for (const QChar a : characters)
+                for (const QChar b : characters) {
+                    const QString pair = QString(a) + b;
+                    const double gain = LabelRenderer::lineWidth(pair, 1, bold)
+                                        - *Fonts::widthBound(QString(a), bold) - *Fonts::widthBound(QString(b), bold);
+                    widest = std::max(widest, gain);
+                }
+            QVERIFY2(widest <= Fonts::pairMargin, qPrintable(QString::number(widest)));
+            const QString line = QStringLiteral("Fjord Tåve, 12\"x8\" AV-To Wy. ffi fl  L'Öl «ja»");
+            QVERIFY(LabelRenderer::lineWidth(line, 1, bold) <= *Fonts::widthBound(line, bold));
+        }
+    }
+
+    void widthBoundRefusesOtherCharacters_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("tab") << "A\tB";
+        QTest::newRow("line break") << "A\nB";
+        QTest::newRow("soft hyphen") << QString("A\u00adB");
+        QTest::newRow("Greek") << QString("\u03a9");
+        QTest::newRow("combining accent") << QString("e\u0301");
+        QTest::newRow("C1 control") << QString("\u0085");
+    }
+    void widthBoundRefusesOtherCharacters()
+    {
+        QFETCH(QString, text);
+        QCOMPARE(Fonts::widthBound(text, false), std::nullopt);
+    }
+
     // A measure taken while a bitmap of another resolution is painted on stays the same.
     void measuresIgnoreTheDevice()
     {
@@ -87,7 +127,7 @@ private Q_SLOTS:
         QPainter painter(&image);
         painter.setFont(Fonts::label(true));
         QCOMPARE(LabelRenderer::lineWidth("Carton 4711", 9, true), before);
-        QCOMPARE(QFontMetricsF(Fonts::label(true), &image).horizontalAdvance("0"), 556.0);
+        QCOMPARE(QFontMetricsF(Fonts::label(true), &image).horizontalAdvance("0"), 0.556 * Fonts::unitSize);
     }
 };
 

@@ -166,6 +166,37 @@ private Q_SLOTS:
         QCOMPARE(onlyMark->text, QStringLiteral("…"));
     }
 
+    // The checks' question, answered quickly where it can be, agrees with drawing at the edge.
+    void lineCutAgreesWithDrawing_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("bold");
+        QTest::newRow("digits") << "4006381333931" << false;
+        QTest::newRow("Latin text") << "Blue ceramic mug, 350 ml" << true;
+        QTest::newRow("one character") << "W" << true;
+        QTest::newRow("Greek, always shaped") << QString("\u0391\u03b8\u03ae\u03bd\u03b1") << true;
+    }
+    void lineCutAgreesWithDrawing()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, bold);
+        const double atFive = LabelRenderer::lineWidth(text, 5, bold);
+        for (double factor : {0.5, 0.999, 1.001, 1.5, 3.0}) {
+            const QSizeF area(atFive * factor, 30);
+            const auto drawn = LabelRenderer::fitLine(text, area, bold);
+            QVERIFY(drawn);
+            QCOMPARE(LabelRenderer::lineCut(text, area, bold), factor < 1);
+            QCOMPARE(drawn->size == LabelRenderer::minLineSize, factor < 1);
+        }
+    }
+
+    void lineRoom()
+    {
+        QVERIFY(LabelRenderer::lineRoom(QSizeF(1.01, 5 / 0.85)));
+        QVERIFY(!LabelRenderer::lineRoom(QSizeF(1, 50)));
+        QVERIFY(!LabelRenderer::lineRoom(QSizeF(50, 5.8)));
+    }
+
     void fitWrapped_data()
     {
         QTest::addColumn<QString>("text");
