@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <optional>
+#include <span>
 #include <vector>
 
 using Digits = std::vector<int>; // each 0-9, most significant first
@@ -15,7 +16,7 @@ namespace EAN {
 // The digits of a code (trimmed of spaces and tabs); throws empty, excelShortened or notDigits.
 Digits digits(const QString &code);
 // GS1 check digit of an even-length body, weights 1, 3, 1, ... from the left.
-int checkDigit(const Digits &body);
+int checkDigit(std::span<const int> body);
 // 13 digits: a 12-digit code gets its check digit, a 13-digit code has it verified.
 Digits complete13(const QString &code);
 // The hint for a code whose leading 0 a spreadsheet probably dropped, or none.
@@ -24,9 +25,11 @@ std::optional<QString> droppedZero(const QString &code, Symbology type);
 
 namespace GTIN {
 // GS1 check digit of a body of any length, weights 3, 1, 3, ... from the right.
-int checkDigit(const Digits &body);
+int checkDigit(std::span<const int> body);
 // length digits: one digit short gets its check digit, full length has it verified.
 Digits complete(const QString &code, int length);
+// The digits as one string, the text printed under the bars.
+QString text(const Digits &digits);
 } // namespace GTIN
 
 namespace ExcelHints {

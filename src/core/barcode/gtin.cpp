@@ -1,0 +1,148 @@
+// GTIN digits and the GS1 check digit (GS1 General Specifications, section 7.9).
+#include "barcode/gtin.h"
+#include "barcode/codetext.h"
+
+namespace {
+
+bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
+// How spreadsheets show a long number: ^[0-9]+([.,][0-9]+)?[eE]\+[0-9]+$ over the whole text.
+bool isScientificNotation(QStringView text)
+{
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    const auto digitRun = [&] {
+        const qsizetype start = i;
+        while (i < n && isDigit(text[i]))
+            ++i;
+        return i > start;
+    };
+    if (!digitRun())
+        return false;
+    if (i < n && (text[i] == u'.' || text[i] == u',')) {
+        ++i;
+        if (!digitRun())
+            return false;
+    }
+    if (i + 1 >= n || (text[i] != u'e' && text[i] != u'E') || text[i + 1] != u'+')
+        return false;
+    i += 2;
+    return digitRun() && i == n;
+}
+
+QString lengths(int length) { return QString::number(length - 1) + QStringLiteral(" or ") + QString::number(length); }
+
+} // namespace
+
+namespace ExcelHints {
+
+bool isScientific(const QString &code) { return isScientificNotation(CodeText::trimmed(code)); }
+
+} // namespace ExcelHints
+
+namespace EAN {
+
+Digits digits(const QString &code)
+{
+    const QStringView text = CodeText::trimmed(code);
+    if (text.isEmpty())
+        throw BarcodeError::empty();
+    Digits result;
+    result.reserve(text.size());
+    for (const QChar c : text) {
+        if (!isDigit(c)) {
+            // Spreadsheet damage is the likelier story, so it is told before "digits only".
+            if (isScientificNotation(text))
+                throw BarcodeError::excelShortened();
+            throw BarcodeError::notDigits();
+        }
+        result.push_back(c.unicode() - u'0');
+    }
+    return result;
+}
+
+int checkDigit(std::span<const int> body)
+{
+    int sum = 0;
+    for (size_t i = 0; i < body.size(); ++i)
+        sum += body[i] * (i % 2 == 0 ? 1 : 3);
+    return (10 - sum % 10) % 10;
+}
+
+Digits complete13(const QString &code)
+{
+    Digits result = digits(code);
+    if (result.size() == 13) {
+        const int expected = checkDigit(std::span(result).first(12));
+        if (expected != result[12])
+            throw BarcodeError::badCheckDigit(expected);
+        return result;
+    }
+    if (result.size() == 12) {
+        result.push_back(checkDigit(result));
+        return result;
+    }
+    throw BarcodeError::wrongLength(QStringLiteral("12 or 13"));
+}
+
+std::optional<QString> droppedZero(const QString &code, Symbology type)
+{
+    Digits read;
+    try {
+        read = digits(code);
+    } catch (const BarcodeError &) {
+        return std::nullopt;
+    }
+    Digits v{0};
+    v.insert(v.end(), read.begin(), read.end());
+    bool dropped = false;
+    if (type == Symbology::ean13 && read.size() == 12)
+        dropped = checkDigit(std::span(v).first(12)) == v[12];
+    else if (type == Symbology::upca && read.size() == 11) {
+        Digits body{0};
+        body.insert(body.end(), v.begin(), v.begin() + 11);
+        dropped = checkDigit(body) == v[11];
+    }
+    if (!dropped)
+        return std::nullopt;
+    return QStringLiteral("Excel may have dropped a leading 0 \u2014 check this code.");
+}
+
+} // namespace EAN
+
+namespace GTIN {
+
+int checkDigit(std::span<const int> body)
+{
+    int sum = 0;
+    for (size_t position = 0; position < body.size(); ++position)
+        sum += body[body.size() - 1 - position] * (position % 2 == 0 ? 3 : 1);
+    return (10 - sum % 10) % 10;
+}
+
+Digits complete(const QString &code, int length)
+{
+    Digits result = EAN::digits(code);
+    const auto count = static_cast<int>(result.size());
+    if (count == length - 1) {
+        result.push_back(checkDigit(result));
+        return result;
+    }
+    if (count == length) {
+        const int expected = checkDigit(std::span(result).first(result.size() - 1));
+        if (expected != result.back())
+            throw BarcodeError::badCheckDigit(expected);
+        return result;
+    }
+    throw BarcodeError::wrongLength(lengths(length));
+}
+
+QString text(const Digits &digits)
+{
+    QString result(static_cast<qsizetype>(digits.size()), Qt::Uninitialized);
+    for (size_t i = 0; i < digits.size(); ++i)
+        result[i] = QChar(u'0' + digits[i]);
+    return result;
+}
+
+} // namespace GTIN

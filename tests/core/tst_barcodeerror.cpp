@@ -1,0 +1,42 @@
+// The sentence shown for each reason a code cannot be encoded.
+#include "barcode/encoded.h"
+
+#include <QTest>
+
+Q_DECLARE_METATYPE(BarcodeError)
+
+class BarcodeErrorTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void description_data()
+    {
+        QTest::addColumn<BarcodeError>("error");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("wrong length, text verbatim") << BarcodeError::wrongLength("12 or 13")
+                                                     << "Wrong number of digits: this type takes 12 or 13.";
+        QTest::newRow("check digit 0 is written") << BarcodeError::badCheckDigit(0)
+                                                  << "The last digit (check digit) is wrong. It should be 0.";
+        QTest::newRow("check digit 9") << BarcodeError::badCheckDigit(9)
+                                       << "The last digit (check digit) is wrong. It should be 9.";
+        QTest::newRow("character in Code 128, one full stop")
+            << BarcodeError::unsupportedCharacter("\u00E9", Symbology::code128)
+            << "The character \"\u00E9\" cannot go in a Code 128 barcode.";
+        QTest::newRow("character in Code 39") << BarcodeError::unsupportedCharacter("#", Symbology::code39)
+                                              << "The character \"#\" cannot go in a Code 39 barcode.";
+        QTest::newRow("empty") << BarcodeError::empty() << "The code is empty.";
+        QTest::newRow("not digits") << BarcodeError::notDigits() << "This barcode type takes digits only.";
+        QTest::newRow("too long") << BarcodeError::tooLong() << "The code is too long for this barcode type.";
+        QTest::newRow("excel shortened") << BarcodeError::excelShortened()
+                                         << "Excel shortened this number: format the column as Text and save again.";
+    }
+    void description()
+    {
+        QFETCH(BarcodeError, error);
+        QFETCH(QString, message);
+        QCOMPARE(error.errorDescription(), message);
+    }
+};
+
+QTEST_APPLESS_MAIN(BarcodeErrorTest)
+#include "tst_barcodeerror.moc"
