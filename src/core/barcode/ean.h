@@ -1,0 +1,19 @@
+// EAN-13, UPC-A and EAN-8 symbols as bare modules (no add-ons, no UPC-E).
+#pragma once
+
+#include "barcode/encoded.h"
+#include "barcode/gtin.h"
+
+namespace EAN {
+// The 95 modules of 13 digits.
+std::vector<bool> modules(const Digits &digits);
+// Throws as EAN::complete13.
+LinearCode encode13(const QString &code);
+// 11 or 12 digits, drawn as an EAN-13 whose first digit is 0.
+LinearCode encodeUPCA(const QString &code);
+} // namespace EAN
+
+namespace GTIN {
+// Throws as GTIN::complete with length 8.
+LinearCode encodeEAN8(const QString &code);
+} // namespace GTIN
