@@ -2,6 +2,7 @@
 // finder-like pattern rule, over rows and columns packed 64 modules to a word.
 #include "barcode/qrmask.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -190,76 +191,55 @@ void drawFormat(int mask, int size, Draw draw)
         draw(8, size - 15 + i, bit(i));
 }
 
-// The last seven run lengths of a line, newest first, as the finder-like pattern rule reads
-// them; the light border beyond the symbol lengthens the first and the last light run.
-class Runs {
-public:
-    explicit Runs(int size) : size(size) {}
-
-    void add(int run)
-    {
-        if (history[0] == 0)
-            run += size;
-        for (int i = 6; i > 0; --i)
-            history[i] = history[i - 1];
-        history[0] = run;
-    }
-
-    // Dark 1, light 1, dark 3, light 1, dark 1 with light 4 on one side and 1 on the other.
-    int finderLike() const
-    {
-        const int n = history[1];
-        const bool core = n > 0 && history[2] == n && history[3] == n * 3 && history[4] == n && history[5] == n;
-        return (core && history[0] >= n * 4 && history[6] >= n ? 1 : 0)
-            + (core && history[6] >= n * 4 && history[0] >= n ? 1 : 0);
-    }
-
-private:
-    int size;
-    std::array<int, 7> history{};
-};
-
-// The first module at or after from that is not of the given colour, or size.
-int runEnd(const Line &line, int from, bool dark, int size)
+// Dark 1, light 1, dark 3, light 1, dark 1 with light 4 on one side and 1 on the other, the
+// newest run at runs[0] and older ones at negative indices.
+int finderLike(const int *runs)
 {
-    for (int word = from >> 6; word < words; ++word) {
-        uint64_t other = dark ? ~line.w[word] : line.w[word];
-        if (word == from >> 6)
-            other &= ~uint64_t(0) << (from & 63);
-        if (other)
-            return std::min(size, word * 64 + std::countr_zero(other));
-    }
-    return size;
+    const int n = runs[-1];
+    const bool core = n > 0 && runs[-2] == n && runs[-3] == n * 3 && runs[-4] == n && runs[-5] == n;
+    return (core && runs[0] >= n * 4 && runs[-6] >= n ? 1 : 0) + (core && runs[-6] >= n * 4 && runs[0] >= n ? 1 : 0);
 }
 
-// Rules N1 (runs of five or more) and N3 (finder-like patterns) along one line.
+// Rules N1 (runs of five or more) and N3 (finder-like patterns) along one line, read as
+// qrcodegen reads them: runs alternate from a light one (perhaps empty), the light border
+// beyond the symbol lengthens the first and the last light run, and every light run that ends
+// is looked at with the six runs before it.
 long linePenalty(const Line &line, int size)
 {
+    const int before = 6; // room for the runs before the first, all of length 0
+    std::array<int, before + maxSide + 2> lengths;
+    std::fill_n(lengths.begin(), before, 0);
+    int *runs = lengths.data() + before;
+    int count = 0;
+    int previous = 0;
+    uint64_t carry = 0;
+    for (int word = 0; word < words && word * 64 < size; ++word) {
+        const uint64_t w = line.w[word];
+        uint64_t changes = w ^ ((w << 1) | carry);
+        carry = w >> 63;
+        if (size - word * 64 < 64)
+            changes &= (uint64_t(1) << (size - word * 64)) - 1;
+        for (; changes; changes &= changes - 1) {
+            const int position = word * 64 + std::countr_zero(changes);
+            runs[count++] = position - previous;
+            previous = position;
+        }
+    }
+    runs[count++] = size - previous;
+
     long result = 0;
-    Runs runs(size);
-    bool dark = false;
-    int start = 0;
-    int end = 0;
-    while (true) {
-        end = runEnd(line, start, dark, size);
-        const int run = end - start;
-        if (run >= 5)
-            result += penaltyN1 + run - 5;
-        if (end == size)
-            break;
-        runs.add(run);
-        if (!dark)
-            result += runs.finderLike() * penaltyN3;
-        dark = !dark;
-        start = end;
-    }
-    int last = end - start;
-    if (dark) {
-        runs.add(last);
-        last = 0;
-    }
-    runs.add(last + size);
-    return result + runs.finderLike() * penaltyN3;
+    for (int i = 0; i < count; ++i)
+        if (runs[i] >= 5)
+            result += penaltyN1 + runs[i] - 5;
+
+    runs[0] += size;
+    if (count % 2 == 0)
+        runs[count++] = size; // the line ends dark: the border is a light run of its own
+    else
+        runs[count - 1] += size;
+    for (int i = 0; i < count; i += 2)
+        result += finderLike(runs + i) * penaltyN3;
+    return result;
 }
 
 long penalty(const std::vector<Line> &rows, const std::vector<Line> &columns, int size)
