@@ -1,0 +1,108 @@
+// One label: runs of dark modules as filled rectangles, the digits and the row's text through
+// the label text rules. Light modules are never painted.
+#include "labeldraw.h"
+
+#include "labelgeometry.h"
+#include "labeltext.h"
+
+#include <QVarLengthArray>
+
+namespace {
+
+// Neighbouring QR squares overlap by this much, so that no hairline gaps show between them.
+constexpr double squareOverlap = 0.01;
+constexpr double borderWidth = 0.4;
+
+using Runs = QVarLengthArray<QRectF, 64>;
+
+// Each maximal run of dark modules as [first, end) module indices.
+template <class Modules, class OnRun>
+void darkRuns(const Modules &modules, OnRun onRun)
+{
+    const qsizetype count = qsizetype(modules.size());
+    qsizetype a = 0;
+    while (a < count) {
+        if (!modules[a]) {
+            ++a;
+            continue;
+        }
+        qsizetype b = a + 1;
+        while (b < count && modules[b])
+            ++b;
+        onRun(a, b);
+        a = b;
+    }
+}
+
+void fill(QPainter &painter, const Runs &runs)
+{
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(LabelRenderer::black());
+    painter.drawRects(runs.constData(), int(runs.size()));
+}
+
+void drawMatrix(QPainter &painter, const ModuleMatrix &matrix, const LabelGeometry &g)
+{
+    Runs runs;
+    for (size_t m = 0; m < matrix.size(); ++m) {
+        const double y = g.codeRect.top() + double(m) * g.module;
+        darkRuns(matrix[m], [&](qsizetype a, qsizetype b) {
+            runs.append(QRectF(g.codeRect.left() + double(a) * g.module, y,
+                               double(b - a) * g.module + squareOverlap, g.module + squareOverlap));
+        });
+    }
+    fill(painter, runs);
+}
+
+void drawBars(QPainter &painter, const LinearCode &code, const LabelGeometry &g)
+{
+    if (g.codeRect.height() <= 0)
+        return;
+    Runs runs;
+    darkRuns(code.modules, [&](qsizetype a, qsizetype b) {
+        runs.append(QRectF(g.codeRect.left() + double(a) * g.module, g.codeRect.top(),
+                           double(b - a) * g.module, g.codeRect.height()));
+    });
+    fill(painter, runs);
+}
+
+} // namespace
+
+namespace LabelRenderer {
+
+void drawLabel(QPainter &painter, const QRectF &rect, const Encoded &encoded, const QString &text,
+               bool showText)
+{
+    const LabelGeometry g = geometry(encoded, rect, hasText(text, showText));
+    painter.save();
+    if (encoded.isLinear()) {
+        drawBars(painter, encoded.linear(), g);
+        if (g.digitsRect)
+            drawLine(painter, encoded.linear().text, *g.digitsRect, false);
+        if (g.textRect)
+            drawLine(painter, text, *g.textRect, true);
+    } else {
+        drawMatrix(painter, encoded.matrix(), g);
+        if (g.textRect) {
+            if (g.textBeside)
+                drawWrapped(painter, text, *g.textRect);
+            else
+                drawLine(painter, text, *g.textRect, true);
+        }
+    }
+    painter.restore();
+}
+
+void drawBorder(QPainter &painter, const QRectF &rect)
+{
+    QPen pen(black(), borderWidth);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter.save();
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    const double inset = borderWidth / 2;
+    painter.drawRect(rect.adjusted(inset, inset, -inset, -inset));
+    painter.restore();
+}
+
+} // namespace LabelRenderer

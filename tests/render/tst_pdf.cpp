@@ -1,0 +1,415 @@
+// The PDF document, read back with poppler, qpdf and zxing-cpp: exact page sizes, labels where
+// their frames are, which rows take positions, borders, progress and the 50000-label cap.
+#include "pdf.h"
+
+#include "decode.h"
+#include "labelgeometry.h"
+#include "pdftools.h"
+
+#include "barcode/barcode.h"
+#include "barcode/gtin.h"
+#include "doc/sheets.h"
+#include "sheet/geometry.h"
+
+#include <QRegularExpression>
+#include <QTest>
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace {
+
+constexpr double pointsPerMM = 72 / 25.4;
+
+LabelRow row(const QString &code, int quantity = 1, const QString &text = {},
+             std::optional<Symbology> type = {})
+{
+    LabelRow r;
+    r.code = code;
+    r.text = text;
+    r.quantity = quantity;
+    r.symbology = type;
+    return r;
+}
+
+SheetSpec preset(const QString &id)
+{
+    for (const SheetSpec &sheet : Sheets::presets())
+        if (sheet.id == id)
+            return sheet;
+    qFatal("no preset %s", qPrintable(id));
+}
+
+// A frame in millimetres as pixels of a page rasterised at dpi.
+QRect pixels(const QRectF &mm, double dpi)
+{
+    const double f = dpi / 25.4;
+    return QRectF(mm.x() * f, mm.y() * f, mm.width() * f, mm.height() * f).toAlignedRect();
+}
+
+// The darkest grey in a rectangle of the image.
+int darkest(const QImage &image, const QRect &area)
+{
+    int result = 255;
+    const QRect r = area.intersected(image.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            result = std::min(result, qGray(image.pixel(x, y)));
+    return result;
+}
+
+// Whether both side edges of the frame carry a border stroke, looked for at mid-height a few
+// pixels round the frame's left and right edges (the label itself stays well inside).
+bool bordered(const QImage &page, const QRectF &frameMM, double dpi)
+{
+    const QRect f = pixels(frameMM, dpi);
+    const int y = f.center().y();
+    return darkest(page, QRect(f.left() - 1, y - 2, 4, 5)) < 128 &&
+           darkest(page, QRect(f.right() - 2, y - 2, 4, 5)) < 128;
+}
+
+QList<int> borderedSlots(const QImage &page, const SheetSpec &sheet, double dpi)
+{
+    QList<int> result;
+    const QList<QRectF> frames = Geometry::frames(sheet);
+    for (int slot = 0; slot < frames.size(); ++slot)
+        if (bordered(page, frames[slot], dpi))
+            result.append(slot);
+    return result;
+}
+
+// The texts zxing-cpp reads inside one frame of a rasterised page.
+QStringList decodedIn(const QImage &page, const QRectF &frameMM, double dpi, Symbology type)
+{
+    QStringList result;
+    const QRect frame = pixels(frameMM, dpi);
+    for (const auto &found : TestSupport::decodeAll(page.copy(frame), {type}))
+        result.append(found.text);
+    return result;
+}
+
+// Every "x y w h re" of the uncompressed document, in points from the page's top-left corner.
+QList<QRectF> drawnRects(const QByteArray &pdf)
+{
+    static const QRegularExpression re(
+        QStringLiteral("^(-?[\\d.]+) (-?[\\d.]+) (-?[\\d.]+) (-?[\\d.]+) re$"),
+        QRegularExpression::MultilineOption);
+    QList<QRectF> result;
+    auto matches = re.globalMatch(TestSupport::uncompressed(pdf));
+    while (matches.hasNext()) {
+        const auto m = matches.next();
+        result.append(QRectF(m.captured(1).toDouble(), m.captured(2).toDouble(),
+                             m.captured(3).toDouble(), m.captured(4).toDouble()));
+    }
+    return result;
+}
+
+bool near(const QRectF &a, const QRectF &b)
+{
+    const double e = 1e-5; // the writer keeps nine significant digits
+    return std::abs(a.x() - b.x()) < e && std::abs(a.y() - b.y()) < e &&
+           std::abs(a.width() - b.width()) < e && std::abs(a.height() - b.height()) < e;
+}
+
+// A code of the type that differs by n, and the text zxing-cpp reads from it.
+QString codeFor(Symbology type, int n)
+{
+    auto gtin = [&](int length) {
+        QString body = QStringLiteral("9400638130000%1").arg(n, 2, 10, QLatin1Char('0')).right(length - 1);
+        return GTIN::text(GTIN::complete(body, length));
+    };
+    switch (type) {
+    case Symbology::code128:
+        return QStringLiteral("Lot 128-%1/x").arg(n);
+    case Symbology::ean13:
+        return gtin(13);
+    case Symbology::upca:
+        return gtin(12);
+    case Symbology::ean8:
+        return gtin(8);
+    case Symbology::itf14:
+        return gtin(14);
+    case Symbology::code39:
+        return QStringLiteral("CODE39-%1").arg(n);
+    case Symbology::qr:
+        return QStringLiteral("https://example.org/grüße/%1").arg(n);
+    }
+    return {};
+}
+
+} // namespace
+
+class PdfTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    // Every built-in sheet, filled with bordered labels: the page is the sheet's exact size, qpdf
+    // finds the file sound, and the borders lie exactly on the label positions.
+    void pageSizes_data()
+    {
+        QTest::addColumn<SheetSpec>("sheet");
+        for (const SheetSpec &sheet : Sheets::presets())
+            QTest::newRow(qPrintable(sheet.id)) << sheet;
+    }
+    void pageSizes()
+    {
+        QFETCH(SheetSpec, sheet);
+        const int perPage = LabelRenderer::perPage(sheet);
+        const RenderResult result = LabelRenderer::pdf({row(QStringLiteral("A1"), perPage)}, sheet,
+                                                       1, Symbology::code128, true, true);
+        QCOMPARE(result.pages, 1);
+        QCOMPARE(result.labels, perPage);
+        QCOMPARE(TestSupport::qpdfProblems(result.data), QString());
+        const auto info = TestSupport::pdfInfo(result.data);
+        QVERIFY(info);
+        QCOMPARE(info->pages, 1);
+        QVERIFY2(std::abs(info->pageSize.width() - sheet.pageWidth * pointsPerMM) < 0.001 &&
+                     std::abs(info->pageSize.height() - sheet.pageHeight * pointsPerMM) < 0.001,
+                 qPrintable(QStringLiteral("%1 x %2 pt").arg(info->pageSize.width()).arg(info->pageSize.height())));
+
+        // Nothing is drawn outside the label positions, and their union is all covered.
+        const QList<QRectF> frames = Geometry::frames(sheet);
+        const QRectF span = frames.first().united(frames.last());
+        const QImage page = TestSupport::rasterise(result.data, 1, 254); // 10 pixels a mm
+        QVERIFY(!page.isNull());
+        QRect ink;
+        for (int y = 0; y < page.height(); ++y) {
+            const uchar *line = page.constScanLine(y);
+            for (int x = 0; x < page.width(); ++x)
+                if (line[x] < 160)
+                    ink |= QRect(x, y, 1, 1);
+        }
+        QCOMPARE(QRectF(ink).adjusted(-1, -1, 1, 1).contains(pixels(span, 254)), true);
+        QCOMPARE(pixels(span, 254).adjusted(-1, -1, 1, 1).contains(ink), true);
+
+        // At 100 pixels a millimetre the outer edges of the borders at the top-left and at the
+        // bottom-right of the labels are where the frames say, to a hundredth of a millimetre:
+        // the page's top edge is exact.
+        const auto outerEdges = [&](QPointF cornerMM, bool fromTopLeft) {
+            const QPoint corner = (cornerMM * 100).toPoint();
+            const QRect area(corner - QPoint(50, 50), QSize(100, 100));
+            const QImage image = TestSupport::rasterise(result.data, 1, 2540, area);
+            QPoint found(-1, -1);
+            for (int i = 0; i < 100; ++i) {
+                const int at = fromTopLeft ? i : 99 - i;
+                if (found.x() < 0 && darkest(image, QRect(at, 0, 1, 100)) < 128)
+                    found.setX(area.x() + at + (fromTopLeft ? 0 : 1));
+                if (found.y() < 0 && darkest(image, QRect(0, at, 100, 1)) < 128)
+                    found.setY(area.y() + at + (fromTopLeft ? 0 : 1));
+            }
+            return found;
+        };
+        for (const bool topLeft : {true, false}) {
+            const QPointF cornerMM = topLeft ? span.topLeft() : span.bottomRight();
+            const QPoint edge = outerEdges(cornerMM, topLeft);
+            QVERIFY2((edge - (cornerMM * 100).toPoint()).manhattanLength() <= 2,
+                     qPrintable(QStringLiteral("border corner at %1, %2 hundredths of a mm, frames at %3, %4")
+                                    .arg(edge.x()).arg(edge.y()).arg(cornerMM.x() * 100).arg(cornerMM.y() * 100)));
+        }
+    }
+
+    // The exact figures of one label: bars at their exact width, QR squares 0.01 pt larger, one
+    // rectangle per run of dark modules, and the border 0.2 pt inside the frame.
+    void drawnRectangles_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<Symbology>("type");
+        QTest::newRow("Code 128 bars") << QStringLiteral("Quillmark 42") << Symbology::code128;
+        QTest::newRow("QR squares") << QStringLiteral("https://example.org/a") << Symbology::qr;
+    }
+    void drawnRectangles()
+    {
+        QFETCH(QString, code);
+        QFETCH(Symbology, type);
+        const SheetSpec sheet = preset(QStringLiteral("a4-21"));
+        const RenderResult result =
+            LabelRenderer::pdf({row(code, 1, {}, type)}, sheet, 2, Symbology::code128, true, true);
+        const QRectF frame = LabelRenderer::framesInPoints(sheet)[1];
+        const Encoded encoded = std::get<Encoded>(EncodingCache::shared().encoded(code, type));
+        const LabelGeometry g = LabelRenderer::geometry(encoded, frame, false);
+
+        QList<QRectF> expected{frame.adjusted(0.2, 0.2, -0.2, -0.2)};
+        const auto runs = [&](const std::vector<bool> &modules, auto add) {
+            for (size_t a = 0; a < modules.size();) {
+                size_t b = a;
+                while (b < modules.size() && modules[b])
+                    ++b;
+                if (b > a)
+                    add(double(a), double(b - a));
+                a = b + 1;
+            }
+        };
+        const QRectF c = g.codeRect;
+        if (encoded.isLinear()) {
+            runs(encoded.linear().modules, [&](double a, double n) {
+                expected.append(QRectF(c.x() + a * g.module, c.y(), n * g.module, c.height()));
+            });
+        } else {
+            for (size_t m = 0; m < encoded.matrix().size(); ++m)
+                runs(encoded.matrix()[m], [&](double a, double n) {
+                    expected.append(QRectF(c.x() + a * g.module, c.y() + double(m) * g.module,
+                                           n * g.module + 0.01, g.module + 0.01));
+                });
+        }
+        const QList<QRectF> drawn = drawnRects(result.data);
+        QCOMPARE(drawn.size(), expected.size());
+        for (qsizetype i = 0; i < drawn.size(); ++i)
+            QVERIFY2(near(drawn[i], expected[i]), qPrintable(QStringLiteral("rectangle %1").arg(i)));
+    }
+
+    // A full A4 page of 21 different codes of each type, rasterised at a printer's 300 dpi:
+    // zxing-cpp reads every label's own code inside its own frame.
+    void everyPositionDecodes_data()
+    {
+        QTest::addColumn<Symbology>("type");
+        for (const Symbology type : Symbologies::all)
+            QTest::newRow(qPrintable(Symbologies::storedName(type))) << type;
+    }
+    void everyPositionDecodes()
+    {
+        QFETCH(Symbology, type);
+        const SheetSpec sheet = preset(QStringLiteral("a4-21"));
+        QList<LabelRow> rows;
+        for (int n = 0; n < 21; ++n)
+            rows.append(row(codeFor(type, n), 1, QStringLiteral("Label %1").arg(n)));
+        const RenderResult result = LabelRenderer::pdf(rows, sheet, 1, type, true, false);
+        QCOMPARE(result.labels, 21);
+        const double dpi = 300;
+        const QImage page = TestSupport::rasterise(result.data, 1, dpi);
+        const QList<QRectF> frames = Geometry::frames(sheet);
+        for (int n = 0; n < 21; ++n)
+            QCOMPARE(decodedIn(page, frames[n], dpi, type), QStringList{codeFor(type, n)});
+    }
+
+    void emptyListGivesOneBlankPage()
+    {
+        const RenderResult result = LabelRenderer::pdf({}, preset(QStringLiteral("a4-21")), 1,
+                                                       Symbology::code128, true, true);
+        QCOMPARE(result.pages, 1);
+        QCOMPARE(result.labels, 0);
+        QCOMPARE(result.capped, false);
+        QCOMPARE(TestSupport::qpdfProblems(result.data), QString());
+        QCOMPARE(TestSupport::pdfInfo(result.data)->pages, 1);
+        const QImage page = TestSupport::rasterise(result.data, 1, 72);
+        QCOMPARE(darkest(page, page.rect()), 255);
+    }
+
+    // Two rows of 30000: the document stops at 50000 labels, in the middle of the second row;
+    // the last of its 770 pages holds the 15 labels left.
+    void capAt50000Labels()
+    {
+        const SheetSpec sheet = preset(QStringLiteral("a4-65"));
+        const RenderResult result = LabelRenderer::pdf(
+            {row(QStringLiteral("FIRST"), 30000), row(QStringLiteral("SECOND"), 30000)}, sheet, 1,
+            Symbology::code128, false, true);
+        QCOMPARE(result.labels, 50000);
+        QCOMPARE(result.capped, true);
+        QCOMPARE(result.pages, 770);
+        QCOMPARE(TestSupport::pdfInfo(result.data)->pages, 770);
+        const QImage last = TestSupport::rasterise(result.data, 770, 300);
+        QList<int> firstFifteen(15);
+        std::iota(firstFifteen.begin(), firstFifteen.end(), 0);
+        QCOMPARE(borderedSlots(last, sheet, 300), firstFifteen);
+    }
+
+    // A row whose code cannot be made is left out and counted; the next row moves up into its
+    // position.
+    void badRowTakesNoPosition()
+    {
+        const SheetSpec sheet = preset(QStringLiteral("a4-21"));
+        const RenderResult result = LabelRenderer::pdf(
+            {row(QStringLiteral("FIRST")), row(QStringLiteral("4006381333932"), 5, {}, Symbology::ean13),
+             row(QStringLiteral("THIRD"))},
+            sheet, 1, Symbology::code128, true, true);
+        QCOMPARE(result.skippedRows, 1);
+        QCOMPARE(result.labels, 2);
+        const QImage page = TestSupport::rasterise(result.data, 1, 300);
+        QCOMPARE(borderedSlots(page, sheet, 300), (QList<int>{0, 1}));
+        const QList<QRectF> frames = Geometry::frames(sheet);
+        QCOMPARE(decodedIn(page, frames[1], 300, Symbology::code128), QStringList{"THIRD"});
+    }
+
+    // Start at position 20 of 21: two labels on the first sheet, one on the second, and only
+    // the positions that receive a label have a border.
+    void startPositionAndBorders()
+    {
+        const SheetSpec sheet = preset(QStringLiteral("a4-21"));
+        const RenderResult result = LabelRenderer::pdf(
+            {row(QStringLiteral("ONE")), row(QStringLiteral("TWO")), row(QStringLiteral("THREE"))},
+            sheet, 20, Symbology::code128, true, true);
+        QCOMPARE(result.pages, 2);
+        QCOMPARE(result.labels, 3);
+        const QList<QRectF> frames = Geometry::frames(sheet);
+        const QImage first = TestSupport::rasterise(result.data, 1, 300);
+        const QImage second = TestSupport::rasterise(result.data, 2, 300);
+        QCOMPARE(borderedSlots(first, sheet, 300), (QList<int>{19, 20}));
+        QCOMPARE(borderedSlots(second, sheet, 300), (QList<int>{0}));
+        QCOMPARE(decodedIn(first, frames[19], 300, Symbology::code128), QStringList{"ONE"});
+        QCOMPARE(decodedIn(first, frames[20], 300, Symbology::code128), QStringList{"TWO"});
+        QCOMPARE(decodedIn(second, frames[0], 300, Symbology::code128), QStringList{"THREE"});
+    }
+
+    void progressByWholePercent_data()
+    {
+        QTest::addColumn<int>("pages");
+        QTest::addColumn<QList<double>>("reported");
+        QTest::newRow("one page") << 1 << QList<double>{1};
+        QTest::newRow("three pages") << 3 << QList<double>{0.33, 0.66, 1};
+        QList<double> hundredAndOne;
+        for (int percent = 0; percent <= 100; ++percent)
+            hundredAndOne.append(percent / 100.0);
+        QTest::newRow("250 pages, each percent once") << 250 << hundredAndOne;
+    }
+    void progressByWholePercent()
+    {
+        QFETCH(int, pages);
+        QFETCH(QList<double>, reported);
+        QList<double> seen;
+        const RenderResult result = LabelRenderer::pdf(
+            {row(QStringLiteral("P"), pages)}, preset(QStringLiteral("roll-50x25")), 1,
+            Symbology::code128, false, false, [&](double value) { seen.append(value); });
+        QCOMPARE(result.pages, pages);
+        QCOMPARE(seen, reported);
+    }
+
+    // An unusable sheet gives no document, but still counts the rows that cannot be made.
+    void unusableSheetGivesNothing()
+    {
+        SheetSpec sheet = preset(QStringLiteral("a4-21"));
+        sheet.labelWidth = 0;
+        const RenderResult result = LabelRenderer::pdf(
+            {row(QStringLiteral("A")), row(QStringLiteral("12"), 1, {}, Symbology::ean8)}, sheet, 1,
+            Symbology::code128, true, true);
+        QCOMPARE(result, (RenderResult{{}, 0, 0, 1, false}));
+    }
+
+    // Labels reaching 1 mm past the page still print; the page cuts them off.
+    void saneSheetThatDoesNotFitStillRenders()
+    {
+        SheetSpec sheet = preset(QStringLiteral("a4-21"));
+        const double reach = sheet.left + 3 * sheet.labelWidth + 2 * sheet.gapX;
+        sheet.left += sheet.pageWidth + 1 - reach;
+        QVERIFY(Geometry::isSane(sheet) && !Geometry::fits(sheet));
+        const RenderResult result = LabelRenderer::pdf({row(QStringLiteral("A"), 21)}, sheet, 1,
+                                                       Symbology::code128, true, false);
+        QCOMPARE(result.pages, 1);
+        QCOMPARE(result.labels, 21);
+        QCOMPARE(TestSupport::qpdfProblems(result.data), QString());
+    }
+
+    void prepareKeepsRowsThatEncode()
+    {
+        const LabelRow good = row(QStringLiteral("96385074"), 0, {}, Symbology::ean8);
+        const LabelRow bad = row(QStringLiteral("ABC"), 2, {}, Symbology::ean13);
+        const LabelRow plain = row(QStringLiteral("ABC1"), 3);
+        const auto prepared = LabelRenderer::prepare({good, bad, plain}, Symbology::code39);
+        QCOMPARE(prepared.rows, (QList<LabelRow>{good, plain}));
+        QCOMPARE(prepared.skipped, 1);
+        QCOMPARE(prepared.codes.size(), 2);
+        QCOMPARE(prepared.codes.value(plain.id), Barcode::make(QStringLiteral("ABC1"), Symbology::code39));
+    }
+};
+
+QTEST_MAIN(PdfTest)
+#include "tst_pdf.moc"

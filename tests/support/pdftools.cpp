@@ -1,0 +1,110 @@
+// Runs the poppler and qpdf command-line tools on a temporary copy of the document.
+#include "pdftools.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTemporaryFile>
+
+#include <memory>
+
+namespace {
+
+struct Output {
+    int status = -1;
+    QByteArray text;
+};
+
+Output run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
+        return {-1, process.readAll()};
+    return {process.exitCode(), process.readAll()};
+}
+
+// The document as a file the tools can open; removed with the returned object.
+std::unique_ptr<QTemporaryFile> asFile(const QByteArray &pdf)
+{
+    auto file = std::make_unique<QTemporaryFile>(QDir::tempPath() + QStringLiteral("/quillmark-XXXXXX.pdf"));
+    if (!file->open() || file->write(pdf) != pdf.size() || !file->flush())
+        return nullptr;
+    return file;
+}
+
+} // namespace
+
+namespace TestSupport {
+
+std::optional<PDFInfo> pdfInfo(const QByteArray &pdf)
+{
+    const auto file = asFile(pdf);
+    if (!file)
+        return std::nullopt;
+    const Output out = run(QStringLiteral("pdfinfo"), {file->fileName()});
+    if (out.status != 0)
+        return std::nullopt;
+    const QString text = QString::fromUtf8(out.text);
+    const auto pages = QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)"),
+                                          QRegularExpression::MultilineOption)
+                           .match(text);
+    const auto size = QRegularExpression(QStringLiteral("^Page size:\\s+([\\d.]+) x ([\\d.]+) pts"),
+                                         QRegularExpression::MultilineOption)
+                          .match(text);
+    if (!pages.hasMatch() || !size.hasMatch())
+        return std::nullopt;
+    return PDFInfo{pages.captured(1).toInt(),
+                   QSizeF(size.captured(1).toDouble(), size.captured(2).toDouble())};
+}
+
+QString qpdfProblems(const QByteArray &pdf)
+{
+    const auto file = asFile(pdf);
+    if (!file)
+        return QStringLiteral("the document could not be written for qpdf");
+    const Output out = run(QStringLiteral("qpdf"), {QStringLiteral("--check"), file->fileName()});
+    return out.status == 0 ? QString() : QString::fromUtf8(out.text);
+}
+
+QString uncompressed(const QByteArray &pdf)
+{
+    const auto file = asFile(pdf);
+    QTemporaryDir dir;
+    if (!file || !dir.isValid())
+        return {};
+    const QString target = dir.filePath(QStringLiteral("qdf.pdf"));
+    const Output out = run(QStringLiteral("qpdf"), {QStringLiteral("--qdf"),
+                                                    QStringLiteral("--object-streams=disable"),
+                                                    file->fileName(), target});
+    QFile result(target);
+    if (out.status != 0 || !result.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromLatin1(result.readAll());
+}
+
+QImage rasterise(const QByteArray &pdf, int page, double dpi, const QRect &area)
+{
+    const auto file = asFile(pdf);
+    QTemporaryDir dir;
+    if (!file || !dir.isValid())
+        return {};
+    const QString prefix = dir.filePath(QStringLiteral("page"));
+    QStringList arguments{QStringLiteral("-gray"), QStringLiteral("-r"), QString::number(dpi),
+                          QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                          QString::number(page), QStringLiteral("-singlefile")};
+    if (!area.isNull())
+        arguments << QStringLiteral("-x") << QString::number(area.x()) << QStringLiteral("-y")
+                  << QString::number(area.y()) << QStringLiteral("-W")
+                  << QString::number(area.width()) << QStringLiteral("-H")
+                  << QString::number(area.height());
+    const Output out = run(QStringLiteral("pdftoppm"), arguments << file->fileName() << prefix);
+    if (out.status != 0)
+        return {};
+    return QImage(prefix + QStringLiteral(".pgm")).convertToFormat(QImage::Format_Grayscale8);
+}
+
+} // namespace TestSupport
