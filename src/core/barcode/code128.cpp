@@ -89,12 +89,15 @@ std::vector<int> values(const QString &code)
 LinearCode encode(const QString &code)
 {
     const std::vector<int> symbolValues = values(code);
-    std::vector<bool> modules;
-    modules.reserve(11 * symbolValues.size() + 2);
+    // Light to begin with; only the bars are drawn.
+    std::vector<bool> modules(11 * symbolValues.size() + 2);
+    size_t at = 0;
     for (const int value : symbolValues) {
         bool dark = true;
         for (const char *width = patterns[value]; *width; ++width, dark = !dark)
-            modules.insert(modules.end(), *width - '0', dark);
+            for (int i = '0'; i < *width; ++i, ++at)
+                if (dark)
+                    modules[at] = true;
     }
     return {std::move(modules), code};
 }

@@ -3,6 +3,7 @@
 #include "barcode/codetext.h"
 
 #include <array>
+#include <cstdint>
 
 namespace {
 
@@ -27,23 +28,21 @@ const struct {
 
 const qsizetype maxCharacters = 40;
 
-// The printed modules of each ASCII character (a 2-module run widened to 3, wide to narrow
-// 3 : 1), empty for characters outside the table.
-using Patterns = std::array<std::vector<bool>, 128>;
+// The 15 printed modules of each ASCII character, first module in the highest bit (every
+// 2-module run widened to 3, so wide to narrow is 3 : 1); 0 for characters outside the table.
+using Patterns = std::array<uint16_t, 128>;
 
 const Patterns &patterns()
 {
     static const Patterns widened = [] {
-        Patterns result;
+        Patterns result{};
         for (const auto &entry : table) {
-            std::vector<bool> &modules = result[static_cast<size_t>(entry.character)];
+            uint16_t &modules = result[static_cast<size_t>(entry.character)];
             for (const char *p = entry.pattern; *p; ++p) {
-                const bool dark = *p == '1';
-                modules.push_back(dark);
-                if (p[1] == *p) {
-                    modules.insert(modules.end(), 2, dark);
+                const int run = p[1] == *p ? 3 : 1;
+                modules = static_cast<uint16_t>(modules << run | (*p == '1' ? (1 << run) - 1 : 0));
+                if (run == 3)
                     ++p;
-                }
             }
         }
         return result;
@@ -51,19 +50,22 @@ const Patterns &patterns()
     return widened;
 }
 
-const std::vector<bool> *patternOf(QStringView character)
+// The printed modules of a character, or 0 when it cannot go in the symbol.
+uint16_t patternOf(QStringView character)
 {
     if (character.size() != 1 || character[0].unicode() >= 128 || character[0] == u'*')
-        return nullptr;
-    const std::vector<bool> &modules = patterns()[character[0].unicode()];
-    return modules.empty() ? nullptr : &modules;
+        return 0;
+    return patterns()[character[0].unicode()];
 }
 
-void append(std::vector<bool> &modules, const std::vector<bool> &pattern)
+// Draws a character at module `at` of light modules and moves past it and the narrow gap
+// that follows every character.
+void draw(std::vector<bool> &modules, size_t &at, uint16_t pattern)
 {
-    if (!modules.empty())
-        modules.push_back(false); // the narrow gap between characters
-    modules.insert(modules.end(), pattern.begin(), pattern.end());
+    for (int bit = 14; bit >= 0; --bit, ++at)
+        if ((pattern >> bit) & 1)
+            modules[at] = true;
+    ++at;
 }
 
 } // namespace
@@ -89,17 +91,17 @@ LinearCode encode(const QString &code)
     if (characters.size() > maxCharacters)
         throw BarcodeError::tooLong();
 
-    const std::vector<bool> &frame = patterns()['*'];
-    std::vector<bool> modules;
-    modules.reserve(16 * characters.size() + 31);
-    append(modules, frame);
+    const uint16_t frame = patterns()['*'];
+    std::vector<bool> modules(16 * characters.size() + 31);
+    size_t at = 0;
+    draw(modules, at, frame);
     for (const QStringView character : characters) {
-        const std::vector<bool> *pattern = patternOf(character);
+        const uint16_t pattern = patternOf(character);
         if (!pattern)
             throw BarcodeError::unsupportedCharacter(character.toString(), Symbology::code39);
-        append(modules, *pattern);
+        draw(modules, at, pattern);
     }
-    append(modules, frame);
+    draw(modules, at, frame);
     return {std::move(modules), text};
 }
 

@@ -13,6 +13,12 @@ const char *const itf[10] = {
 // Wide to narrow 3 : 1.
 int width(char element) { return element == 'w' ? 3 : 1; }
 
+void append(std::vector<bool> &modules, int count, bool dark)
+{
+    for (int i = 0; i < count; ++i)
+        modules.push_back(dark);
+}
+
 const bool start[] = {true, false, true, false};
 const bool stop[] = {true, true, true, false, true};
 
@@ -31,8 +37,8 @@ LinearCode encodeITF14(const QString &code)
         const char *bars = itf[digits[pair]];
         const char *spaces = itf[digits[pair + 1]];
         for (int i = 0; i < 5; ++i) {
-            modules.insert(modules.end(), width(bars[i]), true);
-            modules.insert(modules.end(), width(spaces[i]), false);
+            append(modules, width(bars[i]), true);
+            append(modules, width(spaces[i]), false);
         }
     }
     modules.insert(modules.end(), std::begin(stop), std::end(stop));
