@@ -30,8 +30,10 @@ struct Key {
     static Key of(const LabelRow &row, const Context &context);
 };
 
+// Not noexcept on purpose: that makes the standard hash table keep each entry's hash, so a
+// lookup does not hash the strings of every entry it passes.
 struct KeyHash {
-    size_t operator()(const Key &key) const noexcept;
+    size_t operator()(const Key &key) const;
 };
 
 using Cache = BoundedCache<Key, RowCheck, KeyHash>;

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
 
@@ -28,6 +29,22 @@ QString unreadablePath(const QString &path, const QDateTime &now)
     const QString stamp = QLocale::c().toString(now, QStringLiteral("yyyy-MM-dd-HHmmss"));
     return info.dir().filePath(info.completeBaseName() + QStringLiteral(".unreadable-") + stamp +
                                QStringLiteral(".json"));
+}
+
+// A save killed between QSaveFile's link of the finished file and its rename over the document
+// leaves that file behind as "<name>.XXXXXX" (six letters); nothing ever reads it again.
+void removeStaleTemporaries(const QString &path)
+{
+    const QFileInfo info(path);
+    const QRegularExpression temporary(QStringLiteral("^%1\\.[A-Za-z]{6}$")
+                                           .arg(QRegularExpression::escape(info.fileName())));
+    const QDir dir = info.dir();
+    const QStringList candidates = dir.entryList({info.fileName() + QStringLiteral(".??????")},
+                                                 QDir::Files | QDir::Hidden);
+    for (const QString &name : candidates) {
+        if (temporary.match(name).hasMatch())
+            QFile::remove(dir.filePath(name));
+    }
 }
 
 double &field(SheetSpec &sheet, Store::CustomField which)
@@ -95,7 +112,10 @@ Store::~Store()
 
 Store::Loaded Store::load(const std::optional<QString> &file, const Clock &clock)
 {
-    if (!file || !QFileInfo::exists(*file))
+    if (!file)
+        return {};
+    removeStaleTemporaries(*file);
+    if (!QFileInfo::exists(*file))
         return {};
     QFile in(*file);
     if (in.open(QIODevice::ReadOnly)) {
@@ -126,7 +146,7 @@ void Store::changed(const LabelDoc &previous)
         return;
     }
     Q_EMIT docChanged();
-    recompute();
+    recompute(&previous);
     scheduleSave();
 }
 
@@ -155,7 +175,10 @@ void Store::saveNow()
     }
     const QByteArray bytes = DocFile::encode(m_doc);
     QSaveFile out(*m_file);
-    const bool written = out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.commit();
+    // Qt 6.4's commit() puts the file in place even when its own flush fails, as on a full disk
+    // that takes only part of the bytes; flushing first keeps the old file then.
+    const bool written = out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.flush()
+                         && out.commit();
     setSaveError(written ? std::nullopt : std::optional(failedMessage));
 }
 

@@ -95,7 +95,8 @@ private:
     void changed(const LabelDoc &previous);
     void scheduleSave();
     void setSaveError(std::optional<QString> message);
-    void recompute();
+    // previous: the document before the change, when there is one.
+    void recompute(const LabelDoc *previous = nullptr);
     void publish(QHash<QUuid, RowCheck> checks, const SheetSpec &sheet, bool complete);
     void setChecking(bool checking);
     CheckContext context() const;
@@ -115,4 +116,6 @@ private:
     std::optional<QSet<QUuid>> m_badIDs;
     std::shared_ptr<std::atomic<bool>> m_cancelRun;
     quint64 m_checkRun = 0;
+    // The label size, type and text option of the last run, as a key with no code or text.
+    std::optional<CheckKey> m_runKey;
 };

@@ -35,6 +35,14 @@ std::optional<QHash<QUuid, RowCheck>> checkAll(const QList<LabelRow> &rows, cons
     return result;
 }
 
+// Whether two rows at the same place have the same id and the same key, without reading the
+// texts when they are shared (as they are after a copy of the document).
+bool sameChecked(const LabelRow &a, const LabelRow &b)
+{
+    auto same = [](const QString &x, const QString &y) { return x.isSharedWith(y) || x == y; };
+    return a.id == b.id && a.symbology == b.symbology && same(a.code, b.code) && same(a.text, b.text);
+}
+
 } // namespace
 
 namespace StoreChecks {
@@ -52,7 +60,7 @@ Key Key::of(const LabelRow &row, const Context &context)
             context.showText};
 }
 
-size_t KeyHash::operator()(const Key &key) const noexcept
+size_t KeyHash::operator()(const Key &key) const
 {
     size_t seed = qHash(key.code);
     seed = qHashMulti(seed, key.text, static_cast<int>(key.type), key.labelWidth, key.labelHeight,
@@ -72,26 +80,39 @@ Store::CheckContext Store::context() const
     return c;
 }
 
-void Store::recompute()
+void Store::recompute(const LabelDoc *previous)
 {
     if (m_cancelRun)
         m_cancelRun->store(true);
     m_cancelRun.reset();
     const quint64 run = ++m_checkRun;
     const CheckContext ctx = context();
+    static const LabelRow blank;
+    const CheckKey runKey = CheckKey::of(blank, ctx);
 
-    QHash<QUuid, RowCheck> found;
-    found.reserve(m_doc.rows.size());
+    // An edit of a few rows of a fully checked list: the other rows keep their published
+    // results, which are exactly what the cache would give for their unchanged keys.
+    const bool reuse = previous && m_badIDs && m_runKey == runKey &&
+                       previous->rows.size() == m_doc.rows.size();
+    m_runKey = runKey;
+
+    QHash<QUuid, RowCheck> found = reuse ? m_checks : QHash<QUuid, RowCheck>();
+    if (!reuse)
+        found.reserve(m_doc.rows.size());
     std::unordered_map<CheckKey, qsizetype, StoreChecks::KeyHash> seen;
     QList<std::pair<CheckKey, qsizetype>> missing;
     for (qsizetype i = 0; i < m_doc.rows.size(); ++i) {
         const LabelRow &row = m_doc.rows[i];
+        if (reuse && sameChecked(row, previous->rows[i]))
+            continue;
         CheckKey key = CheckKey::of(row, ctx);
         if (auto hit = (*m_checkCache)[key]) {
             found.insert(row.id, std::move(*hit));
-        } else if (seen.emplace(key, i).second) {
-            missing.append({std::move(key), i});
+            continue;
         }
+        found.remove(row.id);
+        if (seen.emplace(key, i).second)
+            missing.append({std::move(key), i});
     }
 
     if (missing.size() > StoreChecks::mainThreadLimit) {

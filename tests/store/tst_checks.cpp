@@ -62,6 +62,19 @@ private Q_SLOTS:
         QCOMPARE(rowChecks.load(), 1);
         QCOMPARE(checking.count(), 0);
         QVERIFY(c.store.badIDs());
+
+        // The edited row's own result is published with the others kept.
+        doc.rows[2500].code = QString();
+        c.store.setDoc(doc);
+        QCOMPARE(c.store.stats().badRows, 1);
+        QCOMPARE(*c.store.badIDs(), QSet<QUuid>{doc.rows[2500].id});
+        QCOMPARE(c.store.check(doc.rows[2500]).error, std::optional(QStringLiteral("The code is empty.")));
+        QCOMPARE(c.store.stats().requested, 4999);
+        doc.rows[2500].code = QStringLiteral("R2500");
+        c.store.setDoc(doc);
+        QCOMPARE(rowChecks.load(), 2); // the earlier key came from the cache
+        QCOMPARE(c.store.stats().badRows, 0);
+        QCOMPARE(c.store.stats().requested, 5000);
     }
 
     void newKeysBeyondTheThresholdGoToTheBackground_data()

@@ -1,0 +1,95 @@
+// The store's checking costs: one code edit in a long list (main thread), full background
+// check runs of distinct rows, and the memory of a full check cache.
+#include "store.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <malloc.h>
+
+namespace {
+
+LabelDoc distinctRows(int count, const QString &prefix)
+{
+    LabelDoc doc;
+    doc.rows.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        LabelRow row;
+        row.code = prefix + QString::number(i);
+        row.text = QStringLiteral("Item %1").arg(i);
+        doc.rows.append(row);
+    }
+    return doc;
+}
+
+void settle(Store &store)
+{
+    while (store.checking())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+}
+
+void BM_EditOneCodeIn5000Rows(benchmark::State &state)
+{
+    Store store(std::nullopt);
+    store.setDoc(distinctRows(5000, QStringLiteral("SKU-")));
+    settle(store);
+    int edit = 0;
+    for (auto _ : state) {
+        LabelDoc doc = store.doc();
+        doc.rows[2500].code = QStringLiteral("EDIT-%1").arg(edit++);
+        store.setDoc(std::move(doc));
+        benchmark::DoNotOptimize(store.stats());
+    }
+}
+BENCHMARK(BM_EditOneCodeIn5000Rows)->Unit(benchmark::kMillisecond);
+
+// From the change to the published complete result, with a cold check cache.
+void BM_BackgroundCheck(benchmark::State &state)
+{
+    const int rows = static_cast<int>(state.range(0));
+    int round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Store store(std::nullopt);
+        const LabelDoc doc = distinctRows(rows, QStringLiteral("R%1-").arg(round++));
+        state.ResumeTiming();
+        store.setDoc(doc);
+        settle(store);
+        benchmark::DoNotOptimize(store.stats());
+    }
+}
+BENCHMARK(BM_BackgroundCheck)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_FullCheckCacheMemory(benchmark::State &state)
+{
+    for (auto _ : state) {
+        malloc_trim(0);
+        const size_t before = mallinfo2().uordblks;
+        auto cache = std::make_unique<StoreChecks::Cache>(StoreChecks::cacheLimit);
+        const LabelDoc doc = distinctRows(StoreChecks::cacheLimit, QStringLiteral("M-"));
+        StoreChecks::Context context{doc.sheet(), true, Symbology::code128, true};
+        const size_t withRows = mallinfo2().uordblks;
+        for (const LabelRow &row : doc.rows)
+            cache->insert(Checks::row(row, context.type, context.sheet, true), StoreChecks::Key::of(row, context));
+        const size_t after = mallinfo2().uordblks;
+        state.counters["cacheMB"] = double(after - withRows) / (1024 * 1024);
+        state.counters["rowsMB"] = double(withRows - before) / (1024 * 1024);
+        benchmark::DoNotOptimize(cache->size());
+    }
+}
+BENCHMARK(BM_FullCheckCacheMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
