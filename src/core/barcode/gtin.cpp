@@ -6,7 +6,8 @@ namespace {
 
 bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
-// How spreadsheets show a long number: ^[0-9]+([.,][0-9]+)?[eE]\+[0-9]+$ over the whole text.
+// How spreadsheets show a long number: ^[0-9]+([.,][0-9]+)?[eE]\+[0-9]+$ over the whole text,
+// matched by hand because it runs for every GTIN code that is not plain digits.
 bool isScientificNotation(QStringView text)
 {
     qsizetype i = 0;

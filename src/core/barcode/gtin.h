@@ -26,7 +26,7 @@ std::optional<QString> droppedZero(const QString &code, Symbology type);
 namespace GTIN {
 // GS1 check digit of a body of any length, weights 3, 1, 3, ... from the right.
 int checkDigit(std::span<const int> body);
-// length digits: one digit short gets its check digit, full length has it verified.
+// `length` digits: a code one digit short gets its check digit, a full one has it verified.
 Digits complete(const QString &code, int length);
 // The digits as one string, the text printed under the bars.
 QString text(const Digits &digits);
