@@ -1,0 +1,32 @@
+// One print job handed to CUPS as the PDF bytes themselves, with the options the printer object
+// carries after the print dialog: the page's own size as media, no scaling, copies, page ranges,
+// sides, colour and order. Printing to a file writes the bytes.
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QPageRanges>
+#include <QString>
+
+#include <utility>
+
+class QPrinter;
+
+namespace PrintJob {
+
+using Options = QList<std::pair<QByteArray, QByteArray>>;
+
+// Everything the job needs, read on the main thread from the printer object.
+struct Request {
+    QString printer;    // the CUPS destination, "name" or "name/instance"; empty when none
+    QString outputFile; // set when the user chose to print to a file
+    QPageRanges pages;  // the pages of that file; empty for all
+    Options options;
+};
+Request request(const QPrinter &printer);
+
+// Sends the job and waits until the print system has taken it; false when it did not. Blocking:
+// call it off the main thread.
+bool send(const QByteArray &pdf, const Request &request);
+
+} // namespace PrintJob

@@ -1,0 +1,265 @@
+// The preview pane's state: the sheet shown, the picture's background rendering, the document.
+#include "previewstate.h"
+
+#include "preview.h"
+#include "sheet/geometry.h"
+#include "summary.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFutureWatcher>
+#include <QPromise>
+#include <QQmlEngine>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QtConcurrent>
+
+#include <algorithm>
+#include <cmath>
+
+PreviewState::PreviewState(QObject *parent)
+    : QObject(parent), m_owner(QString::number(quintptr(this), 16))
+{
+    m_wait.setSingleShot(true);
+    m_wait.setInterval(waitMilliseconds);
+    connect(&m_wait, &QTimer::timeout, this, &PreviewState::render);
+}
+
+PreviewState::~PreviewState()
+{
+    m_rendering.cancel();
+    if (m_pictures)
+        m_pictures->remove(m_owner);
+}
+
+void PreviewState::setStore(Store *store)
+{
+    if (store == m_store)
+        return;
+    if (m_store)
+        disconnect(m_store, nullptr, this, nullptr);
+    m_store = store;
+    if (m_store) {
+        connect(m_store, &Store::docChanged, this, [this] {
+            Q_EMIT sheetChanged();
+            Q_EMIT summaryChanged();
+            Q_EMIT canMakePDFChanged();
+            inputChanged();
+        });
+        connect(m_store, &Store::statsChanged, this, [this] {
+            Q_EMIT pagesChanged();
+            Q_EMIT summaryChanged();
+            Q_EMIT canMakePDFChanged();
+            inputChanged();
+        });
+        connect(m_store, &Store::checkingChanged, this, &PreviewState::summaryChanged);
+    }
+    Q_EMIT storeChanged();
+    Q_EMIT pagesChanged();
+    Q_EMIT sheetChanged();
+    Q_EMIT summaryChanged();
+    Q_EMIT canMakePDFChanged();
+    inputChanged();
+}
+
+void PreviewState::setPrinter(QObject *printer)
+{
+    if (printer == m_printer)
+        return;
+    m_printer = printer;
+    Q_EMIT printerChanged();
+}
+
+void PreviewState::setPage(int page)
+{
+    if (page == m_page)
+        return;
+    m_page = page;
+    Q_EMIT pageChanged();
+    inputChanged();
+}
+
+int PreviewState::pages() const { return m_store ? m_store->stats().pages : 1; }
+
+int PreviewState::shown() const { return std::max(0, std::min(m_page, pages() - 1)); }
+
+QString PreviewState::sheetProblem() const
+{
+    if (!m_store)
+        return {};
+    const SheetSpec sheet = m_store->doc().sheet();
+    if (Geometry::isSane(sheet))
+        return {};
+    return Geometry::problem(sheet).value_or(QStringLiteral("A size of the sheet is not usable.")) +
+           QStringLiteral(" Check the Sheet tab.");
+}
+
+QString PreviewState::summary() const
+{
+    if (!m_store)
+        return {};
+    return Summary::text(m_store->stats(), m_store->doc().sheet(), m_store->checking(), QLocale());
+}
+
+bool PreviewState::canMakePDF() const
+{
+    return m_store && m_store->stats().labels > 0 && Geometry::fits(m_store->doc().sheet()) && !m_preparing;
+}
+
+QUrl PreviewState::exportFolder() const
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QDir::homePath();
+    return QUrl::fromLocalFile(folder);
+}
+
+QUrl PreviewState::exportFile() const
+{
+    return QUrl::fromLocalFile(QDir(exportFolder().toLocalFile()).filePath(QStringLiteral("Labels.pdf")));
+}
+
+void PreviewState::previous() { setPage(std::max(shown() - 1, 0)); }
+
+void PreviewState::next() { setPage(std::min(shown() + 1, pages() - 1)); }
+
+void PreviewState::componentComplete()
+{
+    m_complete = true;
+    if (QQmlEngine *engine = qmlEngine(this))
+        m_pictures = PreviewProvider::pictures(*engine);
+    inputChanged();
+}
+
+void PreviewState::inputChanged()
+{
+    const int now = shown();
+    if (now != m_lastShown || !m_input) {
+        m_lastShown = now;
+        Q_EMIT shownChanged();
+    }
+    if (!m_store || !m_complete)
+        return;
+    Input input{m_store->doc(), now};
+    if (m_input == input)
+        return;
+    m_input = std::move(input);
+    // A newer input makes the older picture unwanted, whether it is waiting or being drawn.
+    ++m_generation;
+    m_rendering.cancel();
+    m_wait.start();
+}
+
+void PreviewState::render()
+{
+    if (!m_store)
+        return;
+    const RenderJob job = m_store->renderJob();
+    const int page = shown();
+    const quint64 generation = m_generation;
+    auto *watcher = new QFutureWatcher<std::optional<QImage>>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, generation] {
+        watcher->deleteLater();
+        if (generation != m_generation || watcher->isCanceled() || watcher->future().resultCount() == 0)
+            return;
+        showPicture(watcher->result());
+    });
+    m_rendering = QtConcurrent::run([job, page](QPromise<std::optional<QImage>> &promise) {
+        promise.addResult(LabelRenderer::pageImage(job.rows, job.sheet, job.start, job.symbology,
+                                                   job.showText, page, pixelsPerMM, job.bad,
+                                                   [&promise] { return promise.isCanceled(); }));
+    });
+    watcher->setFuture(m_rendering);
+}
+
+void PreviewState::showPicture(const std::optional<QImage> &image)
+{
+    if (image && m_pictures) {
+        m_pictures->set(m_owner, *image);
+        m_picture = QUrl(QStringLiteral("image://%1/%2/%3")
+                             .arg(QLatin1String(PreviewProvider::name), m_owner)
+                             .arg(m_generation));
+    } else {
+        m_picture = QUrl();
+    }
+    Q_EMIT pictureChanged();
+}
+
+void PreviewState::makePDF(std::function<void(const RenderResult &)> completion)
+{
+    if (m_preparing || !m_store)
+        return;
+    setPreparing(true);
+    setProgress(0);
+    const RenderJob job = m_store->renderJob();
+    auto *watcher = new QFutureWatcher<RenderResult>(this);
+    connect(watcher, &QFutureWatcherBase::progressValueChanged, this,
+            [this](int percent) { setProgress(percent / 100.0); });
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, completion] {
+        watcher->deleteLater();
+        setPreparing(false);
+        completion(watcher->future().resultCount() > 0 ? watcher->result() : RenderResult());
+    });
+    watcher->setFuture(QtConcurrent::run([job](QPromise<RenderResult> &promise) {
+        promise.setProgressRange(0, 100);
+        promise.addResult(LabelRenderer::pdf(job.rows, job.sheet, job.start, job.symbology, job.showText,
+                                             job.borders, [&promise](double value) {
+                                                 promise.setProgressValue(int(std::lround(value * 100)));
+                                             }));
+    }));
+}
+
+void PreviewState::print()
+{
+    makePDF([this](const RenderResult &result) {
+        if (m_printer)
+            QMetaObject::invokeMethod(m_printer, "print", Q_ARG(QByteArray, result.data));
+    });
+}
+
+void PreviewState::saveAsPDF()
+{
+    makePDF([this](const RenderResult &result) {
+        m_file = result.data;
+        setExporting(true);
+    });
+}
+
+bool PreviewState::writeFile(const QUrl &file)
+{
+    if (!file.isLocalFile())
+        return false;
+    QSaveFile out(file.toLocalFile());
+    return out.open(QIODevice::WriteOnly) && out.write(m_file) == m_file.size() && out.commit();
+}
+
+void PreviewState::finishExport()
+{
+    m_file.clear();
+    setExporting(false);
+}
+
+void PreviewState::setPreparing(bool preparing)
+{
+    if (preparing == m_preparing)
+        return;
+    m_preparing = preparing;
+    Q_EMIT preparingChanged();
+    Q_EMIT canMakePDFChanged();
+}
+
+void PreviewState::setProgress(double progress)
+{
+    if (progress == m_progress)
+        return;
+    m_progress = progress;
+    Q_EMIT progressChanged();
+}
+
+void PreviewState::setExporting(bool exporting)
+{
+    if (exporting == m_exporting)
+        return;
+    m_exporting = exporting;
+    Q_EMIT exportingChanged();
+}

@@ -1,0 +1,140 @@
+// The state behind the preview pane: which sheet is shown, its picture (made in the background a
+// quarter of a second after the last change, never from an out-of-date input), the summary, and
+// the PDF document made for printing or saving, with its progress.
+#pragma once
+
+#include "pdf.h"
+#include "previewprovider.h"
+#include "store.h"
+
+#include <QFuture>
+#include <QObject>
+#include <QPointer>
+#include <QQmlParserStatus>
+#include <QTimer>
+#include <QUrl>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class PreviewState : public QObject, public QQmlParserStatus {
+    Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
+    QML_ELEMENT
+    Q_PROPERTY(Store *store READ store WRITE setStore NOTIFY storeChanged)
+    // Gets the finished document for printing through its slot print(QByteArray).
+    Q_PROPERTY(QObject *printer READ printer WRITE setPrinter NOTIFY printerChanged)
+    // The sheet asked for; may lie past the end after the list shrinks.
+    Q_PROPERTY(int page READ page WRITE setPage NOTIFY pageChanged)
+    // The sheet shown, from 0: page held to the sheets there are.
+    Q_PROPERTY(int shown READ shown NOTIFY shownChanged)
+    Q_PROPERTY(int pages READ pages NOTIFY pagesChanged)
+    // Why the sheet cannot be drawn, ending in " Check the Sheet tab."; empty when it can.
+    Q_PROPERTY(QString sheetProblem READ sheetProblem NOTIFY sheetChanged)
+    Q_PROPERTY(QString summary READ summary NOTIFY summaryChanged)
+    // "Print" and "Save as PDF": labels to print, a sheet they fit on, and no document being made.
+    Q_PROPERTY(bool canMakePDF READ canMakePDF NOTIFY canMakePDFChanged)
+    Q_PROPERTY(bool preparing READ preparing NOTIFY preparingChanged)
+    Q_PROPERTY(double progress READ progress NOTIFY progressChanged)
+    // A finished document waits for the file dialog.
+    Q_PROPERTY(bool exporting READ exporting NOTIFY exportingChanged)
+    // Where the file dialog starts, and the name it offers: "Labels".
+    Q_PROPERTY(QUrl exportFolder READ exportFolder CONSTANT)
+    Q_PROPERTY(QUrl exportFile READ exportFile CONSTANT)
+    // The picture of the shown sheet as an image:// address; empty while there is none.
+    Q_PROPERTY(QUrl picture READ picture NOTIFY pictureChanged)
+
+public:
+    // The picture lags the last change by this much.
+    static constexpr int waitMilliseconds = 250;
+    static constexpr double pixelsPerMM = 4;
+
+    explicit PreviewState(QObject *parent = nullptr);
+    ~PreviewState() override;
+
+    Store *store() const { return m_store; }
+    void setStore(Store *store);
+    QObject *printer() const { return m_printer; }
+    void setPrinter(QObject *printer);
+
+    int page() const { return m_page; }
+    void setPage(int page);
+    int shown() const;
+    int pages() const;
+    QString sheetProblem() const;
+    QString summary() const;
+    bool canMakePDF() const;
+    bool preparing() const { return m_preparing; }
+    double progress() const { return m_progress; }
+    bool exporting() const { return m_exporting; }
+    QUrl picture() const { return m_picture; }
+    QUrl exportFolder() const;
+    QUrl exportFile() const;
+
+    Q_INVOKABLE void previous();
+    Q_INVOKABLE void next();
+    // Make the document, then hand it to the printer object; ignored while one is being made.
+    Q_INVOKABLE void print();
+    // Make the document, then raise exporting for the file dialog.
+    Q_INVOKABLE void saveAsPDF();
+    // Writes exactly the waiting document's bytes to the chosen file.
+    Q_INVOKABLE bool writeFile(const QUrl &file);
+    // The file dialog closed, whatever its outcome.
+    Q_INVOKABLE void finishExport();
+
+    // Renders the document in the background and calls back on the main thread.
+    void makePDF(std::function<void(const RenderResult &)> completion);
+
+    void classBegin() override {}
+    void componentComplete() override;
+
+Q_SIGNALS:
+    void storeChanged();
+    void printerChanged();
+    void pageChanged();
+    void shownChanged();
+    void pagesChanged();
+    void sheetChanged();
+    void summaryChanged();
+    void canMakePDFChanged();
+    void preparingChanged();
+    void progressChanged();
+    void exportingChanged();
+    void pictureChanged();
+
+private:
+    // What the picture shows: the document and the sheet shown.
+    struct Input {
+        LabelDoc doc;
+        int page = 0;
+        bool operator==(const Input &) const = default;
+    };
+
+    void inputChanged();
+    void render();
+    void showPicture(const std::optional<QImage> &image);
+    void setPreparing(bool preparing);
+    void setProgress(double progress);
+    void setExporting(bool exporting);
+
+    QPointer<Store> m_store;
+    QPointer<QObject> m_printer;
+    int m_page = 0;
+    int m_lastShown = 0;
+    bool m_complete = false;
+
+    std::optional<Input> m_input;
+    QTimer m_wait;
+    quint64 m_generation = 0;
+    QFuture<std::optional<QImage>> m_rendering;
+    std::shared_ptr<PreviewPictures> m_pictures;
+    QString m_owner;
+    QUrl m_picture;
+
+    bool m_preparing = false;
+    double m_progress = 0;
+    bool m_exporting = false;
+    QByteArray m_file;
+};

@@ -1,0 +1,25 @@
+// While the store checks rows in the background: a small busy indicator and "Checking labels…".
+// Otherwise nothing, and no space taken.
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+
+RowLayout {
+    id: line
+
+    property bool checking: store.checking
+
+    visible: checking
+    spacing: 6
+
+    BusyIndicator {
+        running: line.visible
+        Layout.preferredWidth: 18
+        Layout.preferredHeight: 18
+        padding: 0
+    }
+    Label {
+        text: "Checking labels…"
+        font.pointSize: Math.max(7, Qt.application.font.pointSize - 1)
+    }
+}

@@ -1,0 +1,136 @@
+// The single main window: the tab column (Labels, Sheet, Settings) on the left, the preview of the
+// sheet on the right, and the menus.
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Quillmark
+
+ApplicationWindow {
+    id: window
+
+    // The content, without the menu bar, is never smaller than this.
+    readonly property int contentMinimumWidth: 1000
+    readonly property int contentMinimumHeight: 680
+
+    title: "Quillmark"
+    visible: true
+    minimumWidth: contentMinimumWidth
+    minimumHeight: contentMinimumHeight + (menuBar ? menuBar.implicitHeight : 0)
+    width: minimumWidth
+    height: minimumHeight
+
+    menuBar: MenuBar {
+        Menu {
+            title: "&File"
+            MenuItem {
+                action: printAction
+            }
+            MenuItem {
+                action: saveAction
+            }
+            MenuSeparator {}
+            MenuItem {
+                action: quitAction
+            }
+        }
+        Menu {
+            objectName: "helpMenu"
+            title: "&Help"
+            MenuItem {
+                objectName: "requestFeature"
+                text: "Request a feature"
+                onTriggered: Qt.openUrlExternally(desktop.featureRequestURL)
+            }
+        }
+    }
+
+    Action {
+        id: printAction
+        text: "&Print…"
+        shortcut: StandardKey.Print
+        enabled: preview.state.canMakePDF
+        onTriggered: preview.print()
+    }
+    Action {
+        id: saveAction
+        text: "&Save as PDF…"
+        shortcut: "Ctrl+Shift+S"
+        enabled: preview.state.canMakePDF
+        onTriggered: preview.saveAsPDF()
+    }
+    Action {
+        id: quitAction
+        text: "&Quit"
+        shortcut: StandardKey.Quit
+        onTriggered: Qt.quit()
+    }
+    Shortcut {
+        sequence: StandardKey.MoveToPreviousPage
+        onActivated: preview.state.previous()
+    }
+    Shortcut {
+        sequence: StandardKey.MoveToNextPage
+        onActivated: preview.state.next()
+    }
+
+    // At quitting, the field being edited gives up its focus so that its value is committed first.
+    Connections {
+        target: store
+        function onFinishEditing() {
+            window.contentItem.forceActiveFocus()
+        }
+    }
+
+    RowLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        ColumnLayout {
+            objectName: "tabColumn"
+            spacing: 0
+            Layout.preferredWidth: 540
+            Layout.minimumWidth: 540
+            Layout.maximumWidth: 540
+            Layout.fillHeight: true
+            Layout.margins: 8
+
+            TabBar {
+                id: tabs
+                Layout.fillWidth: true
+                TabButton {
+                    text: "Labels"
+                }
+                TabButton {
+                    text: "Sheet"
+                }
+                TabButton {
+                    text: "Settings"
+                }
+            }
+            Frame {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+
+                StackLayout {
+                    anchors.fill: parent
+                    currentIndex: tabs.currentIndex
+
+                    Item {
+                        objectName: "labelsTab"
+                    }
+                    Item {
+                        objectName: "sheetTab"
+                    }
+                    SettingsPanel {}
+                }
+            }
+        }
+
+        PreviewPane {
+            id: preview
+            objectName: "preview"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+        }
+    }
+}

@@ -1,0 +1,193 @@
+// The right-hand side of the window: one sheet as a picture, the way between the sheets, what
+// will be printed and what is wrong, and the "Print" and "Save as PDF" buttons.
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Dialogs
+import QtQuick.Layouts
+import Quillmark
+
+Pane {
+    id: pane
+
+    readonly property alias state: previewState
+    // The window's store, under a name that PreviewState's own `store` does not hide.
+    readonly property QtObject sharedStore: store
+    readonly property color red: "#d70015"
+    readonly property real footnoteSize: Math.max(7, Qt.application.font.pointSize - 1)
+
+    function print() {
+        if (previewState.canMakePDF)
+            previewState.print()
+    }
+    function saveAsPDF() {
+        if (previewState.canMakePDF)
+            previewState.saveAsPDF()
+    }
+
+    padding: 16
+
+    PreviewState {
+        id: previewState
+        store: pane.sharedStore
+        printer: desktop
+        onExportingChanged: if (exporting) exporter.open()
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 10
+
+        RowLayout {
+            Layout.alignment: Qt.AlignHCenter
+            spacing: 4
+
+            ToolButton {
+                objectName: "previousSheet"
+                icon.name: "go-previous"
+                icon.source: "qrc:/qt/qml/Quillmark/icons/chevron-left.svg"
+                Accessible.name: "Previous sheet"
+                ToolTip.text: "Previous sheet"
+                ToolTip.visible: hovered
+                ToolTip.delay: 800
+                enabled: previewState.shown > 0
+                onClicked: previewState.previous()
+            }
+            Label {
+                objectName: "sheetNumber"
+                text: "Sheet " + (previewState.shown + 1) + " of " + previewState.pages
+            }
+            ToolButton {
+                objectName: "nextSheet"
+                icon.name: "go-next"
+                icon.source: "qrc:/qt/qml/Quillmark/icons/chevron-right.svg"
+                Accessible.name: "Next sheet"
+                ToolTip.text: "Next sheet"
+                ToolTip.visible: hovered
+                ToolTip.delay: 800
+                enabled: previewState.shown < previewState.pages - 1
+                onClicked: previewState.next()
+            }
+        }
+
+        SaveProblem {
+            Layout.alignment: Qt.AlignHCenter
+            Layout.maximumWidth: parent.width
+        }
+
+        Label {
+            objectName: "sheetProblem"
+            visible: previewState.sheetProblem.length > 0
+            text: previewState.sheetProblem
+            color: pane.red
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            Layout.fillWidth: true
+        }
+
+        // The picture, or the flexible space under the sheet's problem.
+        Item {
+            id: sheetArea
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.minimumHeight: 40
+
+            Image {
+                id: picture
+                objectName: "picture"
+                anchors.fill: parent
+                visible: previewState.sheetProblem.length === 0 && source != ""
+                source: previewState.picture
+                // Asked at the size shown, so that the picture is filtered down once, properly.
+                sourceSize: Qt.size(Math.max(1, Math.round(width * Screen.devicePixelRatio)),
+                                    Math.max(1, Math.round(height * Screen.devicePixelRatio)))
+                fillMode: Image.PreserveAspectFit
+                smooth: true
+                mipmap: true
+                cache: false
+            }
+            Rectangle {
+                visible: picture.visible && picture.status === Image.Ready
+                x: Math.round((sheetArea.width - picture.paintedWidth) / 2)
+                y: Math.round((sheetArea.height - picture.paintedHeight) / 2)
+                width: Math.round(picture.paintedWidth)
+                height: Math.round(picture.paintedHeight)
+                color: "transparent"
+                border.width: 1
+                border.color: Qt.rgba(0, 0, 1, 0.35)
+            }
+        }
+
+        CheckingLine {
+            Layout.alignment: Qt.AlignHCenter
+        }
+
+        Label {
+            objectName: "summary"
+            text: previewState.summary
+            font.pointSize: pane.footnoteSize
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            maximumLineCount: 10
+            elide: Text.ElideRight
+            Layout.fillWidth: true
+        }
+
+        ColumnLayout {
+            visible: previewState.preparing
+            spacing: 2
+            Layout.alignment: Qt.AlignHCenter
+            Layout.maximumWidth: 260
+
+            Label {
+                text: "Preparing…"
+                font.pointSize: pane.footnoteSize
+            }
+            ProgressBar {
+                objectName: "preparing"
+                from: 0
+                to: 1
+                value: previewState.progress
+                Layout.preferredWidth: 260
+                Layout.maximumWidth: 260
+            }
+        }
+
+        RowLayout {
+            Layout.alignment: Qt.AlignHCenter
+            spacing: 8
+
+            Button {
+                objectName: "print"
+                text: "Print"
+                icon.name: "document-print"
+                icon.source: "qrc:/qt/qml/Quillmark/icons/printer.svg"
+                highlighted: true
+                enabled: previewState.canMakePDF
+                onClicked: previewState.print()
+            }
+            Button {
+                objectName: "saveAsPDF"
+                text: "Save as PDF"
+                icon.name: "document-save"
+                icon.source: "qrc:/qt/qml/Quillmark/icons/save.svg"
+                enabled: previewState.canMakePDF
+                onClicked: previewState.saveAsPDF()
+            }
+        }
+    }
+
+    FileDialog {
+        id: exporter
+        title: "Save as PDF"
+        fileMode: FileDialog.SaveFile
+        nameFilters: ["PDF document (*.pdf)"]
+        defaultSuffix: "pdf"
+        currentFolder: previewState.exportFolder
+        selectedFile: previewState.exportFile
+        onAccepted: {
+            previewState.writeFile(selectedFile)
+            previewState.finishExport()
+        }
+        onRejected: previewState.finishExport()
+    }
+}

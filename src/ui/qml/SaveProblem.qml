@@ -1,0 +1,27 @@
+// The message of the last failed save, in red with a warning sign, until a save works again.
+// Otherwise nothing, and no space taken.
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+
+RowLayout {
+    id: banner
+
+    property string message: store.saveError
+
+    visible: message.length > 0
+    spacing: 4
+
+    Image {
+        source: "qrc:/qt/qml/Quillmark/icons/warning.svg"
+        sourceSize: Qt.size(14, 14)
+        Layout.alignment: Qt.AlignTop
+    }
+    Label {
+        text: banner.message
+        color: "#d70015"
+        wrapMode: Text.Wrap
+        font.pointSize: Math.max(7, Qt.application.font.pointSize - 1)
+        Layout.fillWidth: true
+    }
+}

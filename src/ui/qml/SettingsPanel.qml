@@ -1,0 +1,49 @@
+// The Settings tab: a way to ask for a feature, the address for when no mail program opens, and
+// the promise that the list stays on this computer.
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+
+ColumnLayout {
+    spacing: 0
+
+    GroupBox {
+        title: "Quillmark"
+        Layout.fillWidth: true
+
+        ColumnLayout {
+            anchors.left: parent.left
+            anchors.right: parent.right
+            spacing: 10
+
+            Button {
+                objectName: "requestFeature"
+                text: "Request a feature"
+                onClicked: Qt.openUrlExternally(desktop.featureRequestURL)
+            }
+            ColumnLayout {
+                spacing: 2
+                Label {
+                    text: "If no email app opens, write to:"
+                    font.pointSize: Math.max(7, Qt.application.font.pointSize - 1)
+                }
+                // Plain text that can be selected and copied.
+                TextField {
+                    objectName: "supportAddress"
+                    text: desktop.supportAddress
+                    readOnly: true
+                    selectByMouse: true
+                    background: null
+                    padding: 0
+                }
+            }
+            Label {
+                text: "Everything stays on this device."
+                font.pointSize: Math.max(7, Qt.application.font.pointSize - 1)
+            }
+        }
+    }
+    Item {
+        Layout.fillHeight: true
+    }
+}
