@@ -1,0 +1,114 @@
+// Row checks. Sizes are judged on the label exactly as it will be drawn: the same geometry,
+// the same text sizes and the same cut-off rule as drawing.
+#include "checks.h"
+
+#include "barcode/barcode.h"
+#include "barcode/gtin.h"
+#include "labelgeometry.h"
+#include "labeltext.h"
+#include "sheet/geometry.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr double pointsPerMM = 72 / 25.4;
+constexpr double minimumBarMM = 0.19;
+constexpr double minimumSquareMM = 0.30;
+
+const QString cannotBeMade = QStringLiteral("This code cannot be made.");
+
+LabelGeometry geometryOf(const Encoded &encoded, QSizeF labelMM, bool hasText)
+{
+    return LabelRenderer::geometry(encoded, QRectF(QPointF(), labelMM * pointsPerMM), hasText);
+}
+
+QString millimetres(double value)
+{
+    return QString::number(value < 0 || std::isnan(value) ? 0 : value, 'f', 2);
+}
+
+} // namespace
+
+namespace Checks {
+
+RowCheck row(const LabelRow &row, Symbology sheetType, const SheetSpec &sheet, bool showText)
+{
+    const Symbology type = row.symbology.value_or(sheetType);
+    const Encoding encoding = EncodingCache::shared().encoded(row.code, type);
+    RowCheck check;
+    if (const auto *error = std::get_if<BarcodeError>(&encoding)) {
+        const QString message = error->errorDescription();
+        check.error = message.isEmpty() ? cannotBeMade : message;
+        return check;
+    }
+    const Encoded &encoded = std::get<Encoded>(encoding);
+    if (std::optional<QString> hint = EAN::droppedZero(row.code, type))
+        check.notes.append(*hint);
+    if ((type == Symbology::code128 || type == Symbology::qr) && ExcelHints::isScientific(row.code))
+        check.notes.append(Note::excelShortened);
+    if (!Geometry::isSane(sheet))
+        return check;
+    const QSizeF labelMM(sheet.labelWidth, sheet.labelHeight);
+    check.tooSmall = sizeProblem(encoded, labelMM, LabelRenderer::hasText(row.text, showText));
+    check.notes.append(LabelRenderer::textNotes(encoded, row, labelMM, showText));
+    return check;
+}
+
+std::optional<QString> sizeProblem(const Encoded &encoded, QSizeF labelMM, bool hasText)
+{
+    const double moduleMM = geometryOf(encoded, labelMM, hasText).module / pointsPerMM;
+    if (!encoded.isLinear() && moduleMM < minimumSquareMM)
+        return QStringLiteral("Too small to scan: the QR code squares would be %1 mm (at least 0.30 mm is needed). "
+                              "It will still print, but use bigger labels or shorter text.")
+            .arg(millimetres(moduleMM));
+    if (encoded.isLinear() && moduleMM < minimumBarMM)
+        return QStringLiteral("Too small to scan: the thinnest bars would be %1 mm wide (at least 0.19 mm is "
+                              "needed). It will still print, but use bigger labels or a shorter code.")
+            .arg(millimetres(moduleMM));
+    return std::nullopt;
+}
+
+} // namespace Checks
+
+namespace LabelRenderer {
+
+QStringList textNotes(const Encoded &encoded, const LabelRow &row, QSizeF labelMM, bool showText)
+{
+    const LabelGeometry g = geometryOf(encoded, labelMM, hasText(row.text, showText));
+    QStringList notes;
+    bool digitsCut = false;
+    if (g.digitsRect) {
+        const QString digits = oneLine(encoded.linear().text);
+        if (!digits.isEmpty()) {
+            if (!lineRoom(g.digitsRect->size()))
+                notes.append(Checks::Note::digitsHidden);
+            else
+                digitsCut = lineCut(digits, g.digitsRect->size(), false);
+        }
+    }
+    if (g.textRect && g.textBeside) {
+        const WrappedFit fit = fitWrapped(row.text, g.textRect->width(), g.textRect->height());
+        if (fit.cut && fit.size != 0) {
+            notes.append(Checks::Note::textCut);
+            return notes;
+        }
+        if (fit.cut)
+            notes.append(Checks::Note::textHidden);
+    } else if (g.textRect) {
+        const QString text = oneLine(row.text);
+        if (!text.isEmpty()) {
+            if (!lineRoom(g.textRect->size())) {
+                notes.append(Checks::Note::textHidden);
+            } else if (lineCut(text, g.textRect->size(), true)) {
+                notes.append(Checks::Note::textCut);
+                return notes;
+            }
+        }
+    }
+    if (digitsCut)
+        notes.append(Checks::Note::textCut);
+    return notes;
+}
+
+} // namespace LabelRenderer

@@ -1,0 +1,243 @@
+// Row checks: errors, spreadsheet hints, scan-size warnings and the notes on digits and text,
+// measured the way the label is drawn.
+#include "checks.h"
+#include "labelgeometry.h"
+#include "labeltext.h"
+
+#include "barcode/barcode.h"
+
+#include <QLocale>
+#include <QTest>
+
+#include <limits>
+
+namespace {
+
+constexpr double pointsPerMM = 72 / 25.4;
+
+const QString droppedZeroHint = QStringLiteral("Excel may have dropped a leading 0 \u2014 check this code.");
+const QString longText = QStringLiteral("Blue ceramic mug with a handle, 350 ml, dishwasher safe, "
+                                        "microwave safe, made in Staffordshire");
+
+// A sheet of one label of the given size on an A4 page.
+SheetSpec sheetOf(double labelWidth, double labelHeight)
+{
+    SheetSpec s;
+    s.columns = 1;
+    s.rows = 1;
+    s.labelWidth = labelWidth;
+    s.labelHeight = labelHeight;
+    s.top = 0;
+    s.left = 0;
+    s.gapX = 0;
+    s.gapY = 0;
+    return s;
+}
+
+const SheetSpec a4Label = sheetOf(63.5, 38.1);
+
+LabelRow row(const QString &code, const QString &text = {}, std::optional<Symbology> type = {})
+{
+    LabelRow r;
+    r.code = code;
+    r.text = text;
+    r.symbology = type;
+    return r;
+}
+
+QString barsMessage(const char *mm)
+{
+    return QStringLiteral("Too small to scan: the thinnest bars would be %1 mm wide (at least 0.19 mm is needed). "
+                          "It will still print, but use bigger labels or a shorter code.").arg(QLatin1String(mm));
+}
+
+QString squaresMessage(const char *mm)
+{
+    return QStringLiteral("Too small to scan: the QR code squares would be %1 mm (at least 0.30 mm is needed). "
+                          "It will still print, but use bigger labels or shorter text.").arg(QLatin1String(mm));
+}
+
+Encoded encode(const QString &code, Symbology type) { return Barcode::make(code, type); }
+
+} // namespace
+
+Q_DECLARE_METATYPE(RowCheck)
+Q_DECLARE_METATYPE(LabelRow)
+Q_DECLARE_METATYPE(SheetSpec)
+
+class ChecksTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void outcomes_data()
+    {
+        QTest::addColumn<LabelRow>("row");
+        QTest::addColumn<Symbology>("sheetType");
+        QTest::addColumn<SheetSpec>("sheet");
+        QTest::addColumn<RowCheck>("check");
+        const RowCheck clean;
+        QTest::newRow("good EAN-13") << row("4006381333931", "Mug") << Symbology::ean13 << a4Label << clean;
+        QTest::newRow("wrong check digit, even on a tiny label")
+            << row("4006381333932", longText) << Symbology::ean13 << sheetOf(3, 3)
+            << RowCheck{QStringLiteral("The last digit (check digit) is wrong. It should be 1."), {}, {}};
+        QTest::newRow("the row's own type wins")
+            << row("4006381333932", "", Symbology::code128) << Symbology::ean13 << a4Label << clean;
+        QTest::newRow("scientific number as Code 128: note")
+            << row("1.23457E+11") << Symbology::code128 << a4Label << RowCheck{{}, {}, {Checks::Note::excelShortened}};
+        QTest::newRow("scientific number as QR: note")
+            << row("1.23457E+11") << Symbology::qr << a4Label << RowCheck{{}, {}, {Checks::Note::excelShortened}};
+        QTest::newRow("scientific number as EAN-13: the encoding error, no note")
+            << row("1.23457E+11") << Symbology::ean13 << a4Label
+            << RowCheck{Checks::Note::excelShortened, {}, {}};
+        QTest::newRow("scientific number as Code 39: no note")
+            << row("1.2E+11") << Symbology::code39 << a4Label << clean;
+        QTest::newRow("dropped leading zero")
+            << row("012345678905") << Symbology::ean13 << a4Label << RowCheck{{}, {}, {droppedZeroHint}};
+        QTest::newRow("dropped leading zero of a UPC-A")
+            << row("36000291452") << Symbology::upca << a4Label << RowCheck{{}, {}, {droppedZeroHint}};
+        QTest::newRow("the hint comes before the notes on size")
+            << row("012345678905", "Mug") << Symbology::ean13 << sheetOf(50, 12)
+            << RowCheck{{}, {}, {droppedZeroHint, Checks::Note::digitsHidden, Checks::Note::textHidden}};
+
+        // 20 × 10 mm: 18.6 mm hold 115 modules of 0.1617 mm; 25 × 10 mm gives 0.2052 mm.
+        QTest::newRow("EAN-13 on 20 x 10 mm: bars too thin")
+            << row("4006381333931") << Symbology::ean13 << sheetOf(20, 10)
+            << RowCheck{{}, barsMessage("0.16"), {Checks::Note::digitsHidden}};
+        QTest::newRow("EAN-13 on 25 x 10 mm: no warning")
+            << row("4006381333931") << Symbology::ean13 << sheetOf(25, 10)
+            << RowCheck{{}, {}, {Checks::Note::digitsHidden}};
+
+        SheetSpec unusable = sheetOf(3, 3);
+        unusable.pageWidth = 5;
+        QTest::newRow("unusable sheet: the spreadsheet note only")
+            << row("1.23457E+11", longText) << Symbology::code128 << unusable
+            << RowCheck{{}, {}, {Checks::Note::excelShortened}};
+        unusable.labelHeight = std::numeric_limits<double>::quiet_NaN();
+        QTest::newRow("unusable sheet: errors still reported")
+            << row("", longText) << Symbology::code128 << unusable << RowCheck{QStringLiteral("The code is empty."), {}, {}};
+        QTest::newRow("unusable sheet: no size warning or text notes")
+            << row("4006381333931", longText) << Symbology::ean13 << unusable << clean;
+    }
+    void outcomes()
+    {
+        QFETCH(LabelRow, row);
+        QFETCH(Symbology, sheetType);
+        QFETCH(SheetSpec, sheet);
+        QFETCH(RowCheck, check);
+        const RowCheck found = Checks::row(row, sheetType, sheet, true);
+        QCOMPARE(found.error, check.error);
+        QCOMPARE(found.tooSmall, check.tooSmall);
+        QCOMPARE(found.notes, check.notes);
+    }
+
+    // For QR the squares depend on the text: text under the symbol takes height from it.
+    void qrSquares()
+    {
+        const Encoded small = encode("A", Symbology::qr); // 21 modules and the quiet zone: 29
+        QCOMPARE(small.matrix().size(), size_t(29));
+        QCOMPARE(Checks::sizeProblem(small, QSizeF(12, 12), false), std::nullopt);
+        QCOMPARE(Checks::sizeProblem(small, QSizeF(12, 12), true), squaresMessage("0.26"));
+        QCOMPARE(Checks::row(row("A", " \n "), Symbology::qr, sheetOf(12, 12), true).tooSmall, std::nullopt);
+        QCOMPARE(Checks::row(row("A", "Mug"), Symbology::qr, sheetOf(12, 12), true).tooSmall, squaresMessage("0.26"));
+        QCOMPARE(Checks::row(row("A", "Mug"), Symbology::qr, sheetOf(12, 12), false).tooSmall, std::nullopt);
+    }
+
+    void sizeProblemOnNonsense()
+    {
+        const Encoded ean = encode("4006381333931", Symbology::ean13);
+        QCOMPARE(Checks::sizeProblem(ean, QSizeF(-20, 10), false), barsMessage("0.00"));
+        QCOMPARE(Checks::sizeProblem(ean, QSizeF(5, 5), true), barsMessage("0.04"));
+    }
+
+    void numbersIgnoreTheLocale()
+    {
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        const auto message = Checks::sizeProblem(encode("4006381333931", Symbology::ean13), QSizeF(20, 10), false);
+        QLocale::setDefault(before);
+        QCOMPARE(message, barsMessage("0.16"));
+    }
+
+    void textNotes_data()
+    {
+        QTest::addColumn<LabelRow>("row");
+        QTest::addColumn<QSizeF>("labelMM");
+        QTest::addColumn<bool>("showText");
+        QTest::addColumn<QStringList>("notes");
+        const QString digitsHidden = Checks::Note::digitsHidden, textHidden = Checks::Note::textHidden,
+                      textCut = Checks::Note::textCut;
+        QTest::newRow("everything fits") << row("4006381333931", "Mug", Symbology::ean13) << QSizeF(63.5, 38.1)
+                                         << true << QStringList{};
+        QTest::newRow("digits and text too small to print")
+            << row("4006381333931", "Mug", Symbology::ean13) << QSizeF(50, 12) << true
+            << QStringList{digitsHidden, textHidden};
+        QTest::newRow("text off: digits only") << row("4006381333931", "Mug", Symbology::ean13) << QSizeF(50, 12)
+                                               << false << QStringList{digitsHidden};
+        QTest::newRow("text of spaces only: no text notes")
+            << row("4006381333931", "   ", Symbology::ean13) << QSizeF(50, 12) << true << QStringList{digitsHidden};
+        // 13 × 60 mm: the digits and a long text both need less than 5 pt to fit across.
+        QTest::newRow("digits and text both cut: one note")
+            << row("4006381333931", longText, Symbology::ean13) << QSizeF(13, 60) << true << QStringList{textCut};
+        QTest::newRow("digits cut, no text") << row("4006381333931", "", Symbology::ean13) << QSizeF(13, 60) << true
+                                             << QStringList{textCut};
+        QTest::newRow("text cut, digits fit") << row("4006381333931", longText, Symbology::ean13)
+                                              << QSizeF(63.5, 38.1) << true << QStringList{textCut};
+        QTest::newRow("text shrunk but not cut")
+            << row("4006381333931", "Blue ceramic mug 350", Symbology::ean13) << QSizeF(63.5, 38.1) << true
+            << QStringList{};
+        QTest::newRow("digits hidden, text cut")
+            << row("12345678", longText, Symbology::code128) << QSizeF(30, 13) << true
+            << QStringList{digitsHidden, textCut};
+        // 20 × 7.06 pt … the text area beside the symbol is 3.5 pt wide.
+        QTest::newRow("QR beside: text area too narrow")
+            << row("A", "Mug", Symbology::qr) << QSizeF(24.9 / pointsPerMM, 20 / pointsPerMM) << true
+            << QStringList{textHidden};
+        QTest::newRow("QR beside: wrapped text cut") << row("A", longText.repeated(8), Symbology::qr)
+                                                     << QSizeF(63.5, 38.1) << true << QStringList{textCut};
+        QTest::newRow("QR beside: wrapped text fits") << row("A", "Blue ceramic mug", Symbology::qr)
+                                                      << QSizeF(63.5, 38.1) << true << QStringList{};
+        QTest::newRow("QR under: one line cut") << row("A", longText, Symbology::qr) << QSizeF(30, 30) << true
+                                                << QStringList{textCut};
+        QTest::newRow("QR under: text area too low") << row("A", "Mug", Symbology::qr) << QSizeF(8, 8) << true
+                                                     << QStringList{textHidden};
+    }
+    void textNotes()
+    {
+        QFETCH(LabelRow, row);
+        QFETCH(QSizeF, labelMM);
+        QFETCH(bool, showText);
+        const Encoded encoded = encode(row.code, *row.symbology);
+        QTEST(LabelRenderer::textNotes(encoded, row, labelMM, showText), "notes");
+    }
+
+    // The notes say what drawing will do: a line is reported cut exactly when drawing ends it
+    // in "…", wrapped text exactly when lines are left out.
+    void notesAgreeWithDrawing()
+    {
+        const LabelRow line = row("A1", longText, Symbology::code128);
+        const LabelRow wrapped = row("A", longText, Symbology::qr);
+        const Encoded code128 = encode(line.code, Symbology::code128);
+        const Encoded qr = encode(wrapped.code, Symbology::qr);
+        int cut = 0, whole = 0;
+        for (double width = 20; width <= 120; width += 2.5) {
+            const QSizeF label(width, 30);
+            const LabelGeometry g = LabelRenderer::geometry(code128, QRectF(QPointF(), label * pointsPerMM), true);
+            const auto drawn = LabelRenderer::fitLine(line.text, g.textRect->size(), true);
+            QVERIFY(drawn);
+            const bool lineCut = drawn->text.endsWith(QStringLiteral("…"));
+            QCOMPARE(LabelRenderer::textNotes(code128, line, label, true).contains(Checks::Note::textCut), lineCut);
+            (lineCut ? cut : whole)++;
+
+            const LabelGeometry q = LabelRenderer::geometry(qr, QRectF(QPointF(), label * pointsPerMM), true);
+            if (q.textBeside) {
+                const auto fit = LabelRenderer::fitWrapped(wrapped.text, q.textRect->width(), q.textRect->height());
+                QCOMPARE(LabelRenderer::textNotes(qr, wrapped, label, true).contains(Checks::Note::textCut),
+                         fit.cut && fit.size > 0);
+            }
+        }
+        QVERIFY2(cut > 0 && whole > 0, "the widths cover both outcomes");
+    }
+};
+
+QTEST_MAIN(ChecksTest)
+#include "tst_checks.moc"
