@@ -10,6 +10,9 @@
 
 #include <QTest>
 
+#include <atomic>
+#include <thread>
+
 using TestSupport::failure;
 
 Q_DECLARE_METATYPE(Symbology)
@@ -87,6 +90,40 @@ private Q_SLOTS:
         QFETCH(QString, message);
         QCOMPARE(Barcode::problem(code, type).value_or("(none)"), message);
         QCOMPARE(failure([&] { Barcode::make(code, type); }), message);
+    }
+
+    // Threads that miss together both encode and insert; every answer is still the encoder's,
+    // also while a small cache evicts under them.
+    void concurrentUse()
+    {
+        QList<std::pair<QString, Symbology>> keys;
+        for (int i = 0; i < 40; ++i) {
+            const Symbology type = Symbologies::all[i % Symbologies::all.size()];
+            keys.append({QString::number(1000000000000 + i * 7919), type});
+        }
+        QList<Encoding> expected;
+        for (const auto &[code, type] : keys) {
+            try {
+                expected.append(Barcode::make(code, type));
+            } catch (const BarcodeError &error) {
+                expected.append(error);
+            }
+        }
+        EncodingCache cache(16);
+        std::atomic<bool> wrong = false;
+        std::vector<std::thread> threads;
+        for (int t = 0; t < 4; ++t)
+            threads.emplace_back([&, t] {
+                for (int round = 0; round < 300; ++round) {
+                    const int i = (round * (t + 1)) % keys.size();
+                    if (!(cache.encoded(keys[i].first, keys[i].second) == expected[i]))
+                        wrong = true;
+                }
+            });
+        for (std::thread &thread : threads)
+            thread.join();
+        QVERIFY(!wrong);
+        QVERIFY(cache.size() <= 16);
     }
 
     void fullCacheDropsAQuarter()
