@@ -1,28 +1,70 @@
-// Reads the inputs, applies the settings, then performs the actions in a fixed order.
+// Reads the inputs, applies the settings, then performs the actions in a fixed order: the
+// document file, the PDF, the preview picture, the findings of the checks, the summary.
 #include "batch.h"
 
-#include "doc/docfile.h"
+#include "preview.h"
+#include "store.h"
+#include "summary.h"
 
+#include "barcode/symbology.h"
+#include "doc/docfile.h"
+#include "doc/sheets.h"
+#include "import/importnote.h"
+#include "import/textfile.h"
+#include "sheet/geometry.h"
+
+#include <QEventLoop>
 #include <QFile>
 #include <QSaveFile>
 
+#include <cmath>
 #include <optional>
 
 namespace {
 
 const char *usage =
-    "Usage: quillmark-batch [--doc FILE] [settings] [actions]\n"
+    "Usage: quillmark-batch [--doc FILE] [--csv FILE] [settings] [actions]\n"
+    "Inputs (neither: a new document):\n"
     "  --doc FILE        a saved document, read as the application reads its own file\n"
-    "                    (without it: a new document)\n"
+    "  --csv FILE        a CSV list, read as the Labels tab imports it; its rows are appended\n"
+    "                    (may be given more than once)\n"
+    "Settings:\n"
+    "  --sheet ID        a built-in sheet (listed below), or \"custom\" for the document's own\n"
+    "  --type NAME       the default barcode type: Code 128, EAN-13, UPC-A, QR, EAN-8, Code 39,\n"
+    "                    ITF-14, or any other name the application accepts\n"
+    "  --start N         the label position of the first label on the first sheet\n"
+    "  --text, --no-text          print the row's text under each code, or not\n"
+    "  --borders, --no-borders    draw a border round each label, or not\n"
     "Actions:\n"
     "  --write-doc FILE  write the document as the application saves it\n"
+    "  --pdf FILE        write the PDF document, then print the summary\n"
+    "  --png FILE        write the preview picture of one sheet\n"
+    "    --page N        the sheet, from 1 (default 1)\n"
+    "    --ppmm X        pixels per millimetre (default 4; at most 3000 pixels a side)\n"
+    "  --check           print each row's problems, one per line, then the summary\n"
+    "                    (row N: error: TEXT, row N: too small: TEXT, row N: note: TEXT)\n"
     "  --help            show this text\n"
     "  --version         show the version\n"
-    "Exit status: 0 done; 2 bad arguments or unreadable input.\n";
+    "Exit status: 0 done; 1 --check found rows with errors or an unusable sheet;\n"
+    "2 bad arguments or unreadable input.\n";
+
+// Documents of at least this many labels show their progress on a terminal.
+constexpr int longDocument = 2000;
 
 struct Options {
     std::optional<QString> doc;
+    QStringList csv;
+    std::optional<QString> sheet;
+    std::optional<Symbology> type;
+    std::optional<int> start;
+    std::optional<bool> showText;
+    std::optional<bool> borders;
     std::optional<QString> writeDoc;
+    std::optional<QString> pdf;
+    std::optional<QString> png;
+    std::optional<int> page;
+    std::optional<double> ppmm;
+    bool check = false;
     bool help = false;
     bool version = false;
 };
@@ -31,6 +73,24 @@ struct Options {
 struct Failure {
     QString message;
 };
+
+bool isSheetID(const QString &id)
+{
+    if (id == u"custom")
+        return true;
+    for (const SheetSpec &sheet : Sheets::presets())
+        if (sheet.id == id)
+            return true;
+    return false;
+}
+
+QString sheetList()
+{
+    QString list;
+    for (const SheetSpec &sheet : Sheets::presets())
+        list += QStringLiteral("  %1  %2\n").arg(sheet.id, -14).arg(sheet.name);
+    return QStringLiteral("Sheets:\n") + list;
+}
 
 Options parse(const QStringList &arguments)
 {
@@ -42,60 +102,247 @@ Options parse(const QStringList &arguments)
                 throw Failure{QStringLiteral("%1 needs a value.").arg(a)};
             return arguments[++i];
         };
-        if (a == u"--doc")
+        auto whole = [&](int least) {
+            const QString text = value();
+            bool ok = false;
+            const int number = text.toInt(&ok);
+            if (!ok || number < least)
+                throw Failure{QStringLiteral("%1 needs a whole number of at least %2, not \"%3\".")
+                                  .arg(a).arg(least).arg(text)};
+            return number;
+        };
+        if (a == u"--doc") {
             options.doc = value();
-        else if (a == u"--write-doc")
+        } else if (a == u"--csv") {
+            options.csv.append(value());
+        } else if (a == u"--sheet") {
+            const QString id = value();
+            if (!isSheetID(id))
+                throw Failure{QStringLiteral("There is no sheet \"%1\" (--help lists them).").arg(id)};
+            options.sheet = id;
+        } else if (a == u"--type") {
+            const QString name = value();
+            options.type = Symbologies::named(name);
+            if (!options.type)
+                throw Failure{QStringLiteral("\"%1\" is not a barcode type (--help lists them).").arg(name)};
+        } else if (a == u"--start") {
+            options.start = whole(1);
+        } else if (a == u"--text" || a == u"--no-text") {
+            options.showText = a == u"--text";
+        } else if (a == u"--borders" || a == u"--no-borders") {
+            options.borders = a == u"--borders";
+        } else if (a == u"--write-doc") {
             options.writeDoc = value();
-        else if (a == u"--help" || a == u"-h")
+        } else if (a == u"--pdf") {
+            options.pdf = value();
+        } else if (a == u"--png") {
+            options.png = value();
+        } else if (a == u"--page") {
+            options.page = whole(1);
+        } else if (a == u"--ppmm") {
+            const QString text = value();
+            bool ok = false;
+            const double number = text.toDouble(&ok);
+            if (!ok || !std::isfinite(number) || number <= 0)
+                throw Failure{QStringLiteral("--ppmm needs a number above 0, not \"%1\".").arg(text)};
+            options.ppmm = number;
+        } else if (a == u"--check") {
+            options.check = true;
+        } else if (a == u"--help" || a == u"-h") {
             options.help = true;
-        else if (a == u"--version")
+        } else if (a == u"--version") {
             options.version = true;
-        else
+        } else {
             throw Failure{QStringLiteral("Unknown argument: %1 (see --help).").arg(a)};
+        }
     }
+    if (!options.png && (options.page || options.ppmm))
+        throw Failure{QStringLiteral("--page and --ppmm belong to --png.")};
     return options;
 }
 
-LabelDoc readDoc(const QString &path)
+QByteArray readFile(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw Failure{QStringLiteral("%1 could not be read: %2").arg(path, file.errorString())};
-    const auto doc = DocFile::decode(file.readAll());
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw Failure{QStringLiteral("%1 could not be read: %2").arg(path, file.errorString())};
+    return bytes;
+}
+
+LabelDoc readDoc(const QString &path)
+{
+    const auto doc = DocFile::decode(readFile(path));
     if (!doc)
         throw Failure{QStringLiteral("%1 is not a Quillmark document.").arg(path)};
     return *doc;
 }
 
-void writeAtomically(const QString &path, const QByteArray &bytes)
+template <class Write>
+void writeAtomically(const QString &path, Write write)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || !write(file) || !file.commit())
         throw Failure{QStringLiteral("%1 could not be written: %2").arg(path, file.errorString())};
+}
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    writeAtomically(path, [&](QSaveFile &file) { return file.write(bytes) == bytes.size(); });
+}
+
+// The sheet's problem as the preview pane words it, for a sheet nothing can be drawn on.
+QString unusable(const SheetSpec &sheet)
+{
+    return Geometry::problem(sheet).value_or(QStringLiteral("A size of the sheet is not usable."));
+}
+
+// Waits for a check run in the background to publish its results.
+void waitForChecks(Store &store)
+{
+    if (!store.checking())
+        return;
+    QEventLoop loop;
+    QObject::connect(&store, &Store::checkingChanged, &loop, [&] {
+        if (!store.checking())
+            loop.quit();
+    });
+    loop.exec();
+}
+
+// A bar redrawn in place on a terminal, once for every whole percent.
+class ProgressBar {
+public:
+    explicit ProgressBar(QTextStream &err) : err(err) {}
+    void show(double fraction)
+    {
+        const int width = 30;
+        const int filled = int(fraction * width);
+        err << "\rMaking the PDF [" << QString(filled, u'#') << QString(width - filled, u' ') << "] "
+            << int(std::lround(fraction * 100)) << "%";
+        if (fraction >= 1)
+            err << "\n";
+        err.flush();
+    }
+
+private:
+    QTextStream &err;
+};
+
+void writePDF(const QString &path, const RenderJob &job, bool showProgress, QTextStream &err)
+{
+    if (!Geometry::isSane(job.sheet))
+        throw Failure{QStringLiteral("No PDF can be made on this sheet: %1").arg(unusable(job.sheet))};
+    ProgressBar bar(err);
+    LabelRenderer::Progress progress;
+    if (showProgress)
+        progress = [&](double fraction) { bar.show(fraction); };
+    const RenderResult result = LabelRenderer::pdf(job.rows, job.sheet, job.start, job.symbology,
+                                                   job.showText, job.borders, progress);
+    if (result.data.isEmpty())
+        throw Failure{QStringLiteral("The PDF document could not be made.")};
+    writeBytes(path, result.data);
+}
+
+void writePNG(const QString &path, const RenderJob &job, int pages, int page, double ppmm)
+{
+    if (!Geometry::isSane(job.sheet))
+        throw Failure{QStringLiteral("No picture can be made of this sheet: %1").arg(unusable(job.sheet))};
+    if (page > pages)
+        throw Failure{QStringLiteral("There is no sheet %1: the document has %2.").arg(page).arg(pages)};
+    const auto image = LabelRenderer::pageImage(job.rows, job.sheet, job.start, job.symbology,
+                                                job.showText, page - 1, ppmm, job.bad);
+    if (!image)
+        throw Failure{QStringLiteral("The picture of sheet %1 could not be made.").arg(page)};
+    const QImage opaque = image->convertToFormat(QImage::Format_RGB32);
+    writeAtomically(path, [&](QSaveFile &file) { return opaque.save(&file, "PNG"); });
+}
+
+// One line per finding, in list order; true when a row cannot be made or the sheet not used.
+bool printFindings(Store &store, QTextStream &out)
+{
+    bool errors = false;
+    if (const auto problem = Geometry::problem(store.doc().sheet())) {
+        out << "sheet: error: " << *problem << "\n";
+        errors = true;
+    }
+    const QList<LabelRow> rows = store.doc().rows;
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const RowCheck check = store.check(rows[i]);
+        const qsizetype n = i + 1;
+        if (check.error) {
+            out << "row " << n << ": error: " << *check.error << "\n";
+            errors = true;
+        }
+        if (check.tooSmall)
+            out << "row " << n << ": too small: " << *check.tooSmall << "\n";
+        for (const QString &note : check.notes)
+            out << "row " << n << ": note: " << note << "\n";
+    }
+    return errors;
+}
+
+int perform(const Options &options, QTextStream &out, QTextStream &err, bool terminal)
+{
+    LabelDoc doc = options.doc ? readDoc(*options.doc) : LabelDoc{};
+    if (options.sheet)
+        doc.sheetID = *options.sheet;
+    if (options.type)
+        doc.symbology = *options.type;
+    if (options.start)
+        doc.start = *options.start;
+    if (options.showText)
+        doc.showText = *options.showText;
+    if (options.borders)
+        doc.borders = *options.borders;
+
+    Store store(std::nullopt);
+    store.setDoc(doc);
+    for (const QString &path : options.csv) {
+        const auto text = TextFile::decode(readFile(path));
+        if (!text)
+            throw Failure{QStringLiteral("%1 could not be read: it is in no text encoding we know.").arg(path)};
+        err << Rows::importNote(store.importCSV(*text)) << "\n";
+    }
+
+    if (options.writeDoc)
+        writeBytes(*options.writeDoc, DocFile::encode(store.doc()));
+    // The PDF makes its own choice of rows, so it is made while the checks run.
+    if (options.pdf)
+        writePDF(*options.pdf, store.renderJob(), terminal && store.stats().labels >= longDocument, err);
+    waitForChecks(store);
+    if (options.png)
+        writePNG(*options.png, store.renderJob(), store.stats().pages, options.page.value_or(1),
+                 options.ppmm.value_or(4));
+
+    const bool errors = options.check && printFindings(store, out);
+    if (options.check || options.pdf)
+        out << Summary::text(store.stats(), store.doc().sheet(), store.checking(), QLocale::system())
+            << "\n";
+    return errors ? 1 : 0;
 }
 
 } // namespace
 
 namespace Batch {
 
-int run(const QStringList &arguments, QTextStream &out, QTextStream &err)
+int run(const QStringList &arguments, QTextStream &out, QTextStream &err, bool terminal)
 {
     try {
         const Options options = parse(arguments);
         if (options.help) {
-            out << usage;
+            out << usage << sheetList();
             return 0;
         }
         if (options.version) {
             out << "quillmark-batch " << QUILLMARK_VERSION << "\n";
             return 0;
         }
-        LabelDoc doc = options.doc ? readDoc(*options.doc) : LabelDoc{};
-        doc.start = doc.clampedStart();
-        if (options.writeDoc)
-            writeAtomically(*options.writeDoc, DocFile::encode(doc));
-        return 0;
+        return perform(options, out, err, terminal);
     } catch (const Failure &failure) {
+        out.flush();
         err << "quillmark-batch: " << failure.message << "\n";
         return 2;
     }

@@ -6,5 +6,6 @@
 
 namespace Batch {
 // Runs the command for the arguments that follow the program name; returns the exit status.
-int run(const QStringList &arguments, QTextStream &out, QTextStream &err);
+// terminal: standard error is a terminal, so long documents may show a progress bar there.
+int run(const QStringList &arguments, QTextStream &out, QTextStream &err, bool terminal);
 }

@@ -1,0 +1,327 @@
+// quillmark-batch as a user runs it: inputs, settings, the check lines, the files it writes,
+// its exit status and its one-line errors.
+#include "checks.h"
+#include "pdftools.h"
+#include "testsupport.h"
+
+#include "barcode/encoded.h"
+#include "doc/docfile.h"
+#include "sheet/geometry.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+struct Run {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+Run batch(const QStringList &arguments, const QString &locale = QStringLiteral("en_US.UTF-8"))
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), locale);
+    process.setProcessEnvironment(environment);
+    process.start(TestSupport::batchPath(), arguments);
+    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
+        return {};
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+QStringList lines(const QString &text) { return text.split(u'\n', Qt::SkipEmptyParts); }
+
+LabelRow row(const QString &code, int quantity = 1, const QString &text = {},
+             std::optional<Symbology> type = {})
+{
+    LabelRow r;
+    r.code = code;
+    r.text = text;
+    r.quantity = quantity;
+    r.symbology = type;
+    return r;
+}
+
+bool write(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray read(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+const QString printLine = QStringLiteral(" Print at 100% (actual size), not 'fit to page'.");
+
+} // namespace
+
+class BatchTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+
+    QString path(const QString &name) const { return dir.filePath(name); }
+
+private Q_SLOTS:
+    void helpAndVersion()
+    {
+        const Run help = batch({QStringLiteral("--help")});
+        QCOMPARE(help.status, 0);
+        for (const char *option : {"--doc", "--csv", "--sheet", "--type", "--start", "--no-text",
+                                      "--no-borders", "--write-doc", "--check", "--pdf", "--png",
+                                      "--page", "--ppmm", "roll-100x50", "a4-65"})
+            QVERIFY2(help.out.contains(option), qPrintable(option));
+        const Run version = batch({QStringLiteral("--version")});
+        QCOMPARE(version.status, 0);
+        QCOMPARE(version.out, QStringLiteral("quillmark-batch %1\n").arg(QUILLMARK_VERSION));
+    }
+
+    // Bad arguments and unreadable input: status 2, nothing on standard output, one line on
+    // standard error, and no file written.
+    void refusals_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("unknown argument") << QStringList{"--colour"} << "Unknown argument: --colour (see --help).";
+        QTest::newRow("missing value") << QStringList{"--check", "--doc"} << "--doc needs a value.";
+        QTest::newRow("unknown sheet") << QStringList{"--sheet", "a5-8"} << "There is no sheet \"a5-8\" (--help lists them).";
+        QTest::newRow("unknown type") << QStringList{"--type", "PDF417"} << "\"PDF417\" is not a barcode type (--help lists them).";
+        QTest::newRow("start 0") << QStringList{"--start", "0"} << "--start needs a whole number of at least 1, not \"0\".";
+        QTest::newRow("page not a number") << QStringList{"--png", "x.png", "--page", "two"}
+                                           << "--page needs a whole number of at least 1, not \"two\".";
+        QTest::newRow("ppmm 0") << QStringList{"--png", "x.png", "--ppmm", "0"} << "--ppmm needs a number above 0, not \"0\".";
+        QTest::newRow("ppmm without png") << QStringList{"--ppmm", "3"} << "--page and --ppmm belong to --png.";
+        QTest::newRow("missing document") << QStringList{"--doc", "missing.json", "--pdf", "out.pdf"}
+                                          << "missing.json could not be read: No such file or directory";
+        QTest::newRow("not a document") << QStringList{"--doc", "list.csv", "--pdf", "out.pdf"}
+                                        << "list.csv is not a Quillmark document.";
+        QTest::newRow("missing CSV") << QStringList{"--csv", "missing.csv", "--pdf", "out.pdf"}
+                                     << "missing.csv could not be read: No such file or directory";
+        QTest::newRow("page past the end") << QStringList{"--csv", "list.csv", "--png", "out.png", "--page", "2"}
+                                           << "There is no sheet 2: the document has 1.";
+    }
+    void refusals()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, message);
+        QVERIFY(write(path("list.csv"), "A,Apple\nB,Banana\n"));
+        QFile::remove(path("out.pdf"));
+        QFile::remove(path("out.png"));
+        for (QString &argument : arguments)
+            if (argument.contains(u'.'))
+                argument = path(argument);
+        const Run run = batch(arguments);
+        QCOMPARE(run.status, 2);
+        QCOMPARE(run.out, QString());
+        const QStringList errors = lines(run.err);
+        // The import note of a list read comes first.
+        QCOMPARE(errors.size(), arguments.contains(path(QStringLiteral("list.csv"))) &&
+                                        arguments.contains(QStringLiteral("--csv")) ? 2 : 1);
+        message.replace(QStringLiteral("missing"), path(QStringLiteral("missing")))
+            .replace(QStringLiteral("list.csv"), path(QStringLiteral("list.csv")));
+        QCOMPARE(errors.last(), QStringLiteral("quillmark-batch: ") + message);
+        QVERIFY(!QFile::exists(path("out.pdf")) && !QFile::exists(path("out.png")));
+    }
+
+    // Rows from a CSV list are appended to the document's; the settings change the document,
+    // which is written as the application saves it.
+    void inputsAndSettings()
+    {
+        LabelDoc doc;
+        doc.rows = {row(QStringLiteral("FIRST"), 2)};
+        QVERIFY(write(path("doc.json"), DocFile::encode(doc)));
+        QVERIFY(write(path("list.csv"),
+                      "Code;Text;Quantity;Type\n4006381333931;Jam, strawberry;3;EAN-13\nB-2;\"Two\nlines\";1;\n"));
+        const Run run = batch({"--doc", path("doc.json"), "--csv", path("list.csv"), "--sheet", "a4-65",
+                               "--type", "code 39", "--start", "99", "--no-text", "--borders",
+                               "--write-doc", path("out.json")});
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.out, QString());
+        QCOMPARE(lines(run.err), QStringList{"Added 2 rows. The first line (Code, Text, Quantity, Type) "
+                                             "looked like column headings, so it was skipped."});
+        const auto written = DocFile::decode(read(path("out.json")));
+        QVERIFY(written);
+        QCOMPARE(written->rows.size(), 3);
+        QCOMPARE(written->rows[0], doc.rows[0]);
+        QCOMPARE(written->rows[1].code, QStringLiteral("4006381333931"));
+        QCOMPARE(written->rows[1].text, QStringLiteral("Jam, strawberry"));
+        QCOMPARE(written->rows[1].quantity, 3);
+        QCOMPARE(written->rows[1].symbology, Symbology::ean13);
+        QCOMPARE(written->rows[2].text, QStringLiteral("Two\nlines"));
+        QCOMPARE(written->rows[2].symbology, std::nullopt);
+        QCOMPARE(written->sheetID, QStringLiteral("a4-65"));
+        QCOMPARE(written->symbology, Symbology::code39);
+        QCOMPARE(written->start, 65); // held to the sheet's last position
+        QCOMPARE(written->showText, false);
+        QCOMPARE(written->borders, true);
+    }
+
+    // One line per finding in list order, as the row checks word them, then the summary; the
+    // status says whether any row cannot be made.
+    void checkLines()
+    {
+        LabelDoc doc;
+        doc.sheetID = QStringLiteral("custom");
+        doc.custom.labelWidth = 20;
+        doc.custom.labelHeight = 10;
+        doc.custom.columns = 2;
+        doc.custom.rows = 2;
+        doc.rows = {row(QStringLiteral("4006381333931"), 2, {}, Symbology::ean13),
+                    row(QStringLiteral("4006381333932"), 1, {}, Symbology::ean13),
+                    row(QStringLiteral("1.23457E+11"), 1, QStringLiteral("A text far too long to fit on a label this small")),
+                    row(QStringLiteral("OK"))};
+        QVERIFY(write(path("doc.json"), DocFile::encode(doc)));
+        const Run run = batch({"--doc", path("doc.json"), "--check"});
+        QCOMPARE(run.status, 1);
+
+        QStringList expected;
+        for (qsizetype i = 0; i < doc.rows.size(); ++i) {
+            const RowCheck check = Checks::row(doc.rows[i], doc.symbology, doc.sheet(), doc.showText);
+            const QString prefix = QStringLiteral("row %1: ").arg(i + 1);
+            if (check.error)
+                expected << prefix + "error: " + *check.error;
+            if (check.tooSmall)
+                expected << prefix + "too small: " + *check.tooSmall;
+            for (const QString &note : check.notes)
+                expected << prefix + "note: " + note;
+        }
+        for (const char *kind : {": error: ", ": too small: ", ": note: "})
+            QVERIFY(!expected.filter(kind).isEmpty()); // the fixture gives every kind of line
+        const QStringList out = lines(run.out);
+        QCOMPARE(out.mid(0, out.size() - 1), expected);
+        QCOMPARE(out[0], QStringLiteral("row 1: too small: Too small to scan: the thinnest bars would be "
+                                        "0.16 mm wide (at least 0.19 mm is needed). It will still print, "
+                                        "but use bigger labels or a shorter code."));
+        QVERIFY(out.contains(QStringLiteral("row 2: error: ") + BarcodeError::badCheckDigit(1).errorDescription()));
+        QVERIFY(out.last().startsWith(QStringLiteral("4 labels on 1 sheet. 1 row has a problem and will be left out.")));
+        QVERIFY(out.last().endsWith(printLine));
+
+        doc.rows.removeAt(1);
+        doc.rows.removeAt(0);
+        doc.sheetID = QStringLiteral("a4-21");
+        doc.rows[0].text.clear();
+        QVERIFY(write(path("doc.json"), DocFile::encode(doc)));
+        const Run clean = batch({"--doc", path("doc.json"), "--check"});
+        QCOMPARE(clean.status, 0);
+        QCOMPARE(lines(clean.out),
+                 (QStringList{"row 1: note: Excel shortened this number: format the column as Text and save again.",
+                              "2 labels on 1 sheet." + printLine}));
+    }
+
+    // A sheet nothing can be printed on is a finding of its own.
+    void unusableSheet()
+    {
+        LabelDoc doc;
+        doc.sheetID = QStringLiteral("custom");
+        doc.custom.labelWidth = 0;
+        doc.rows = {row(QStringLiteral("A"))};
+        QVERIFY(write(path("doc.json"), DocFile::encode(doc)));
+        const Run check = batch({"--doc", path("doc.json"), "--check"});
+        QCOMPARE(check.status, 1);
+        QCOMPARE(lines(check.out), (QStringList{"sheet: error: The label width must be more than 0 and at most 2000 mm.",
+                                                "1 label on 1 sheet." + printLine}));
+
+        QVERIFY(write(path("out.pdf"), "the previous file"));
+        const Run pdf = batch({"--doc", path("doc.json"), "--pdf", path("out.pdf")});
+        QCOMPARE(pdf.status, 2);
+        QCOMPARE(lines(pdf.err), QStringList{"quillmark-batch: No PDF can be made on this sheet: The label "
+                                             "width must be more than 0 and at most 2000 mm."});
+        QCOMPARE(read(path("out.pdf")), QByteArray("the previous file"));
+    }
+
+    void pdfAndSummary()
+    {
+        QVERIFY(write(path("list.csv"), "A,Apple,30\nB,Banana,12\n"));
+        const Run run = batch({"--csv", path("list.csv"), "--sheet", "roll-100x50", "--pdf", path("out.pdf")});
+        QCOMPARE(run.status, 0);
+        QCOMPARE(lines(run.out), QStringList{"42 labels on 42 sheets." + printLine});
+        const QByteArray pdf = read(path("out.pdf"));
+        QCOMPARE(TestSupport::qpdfProblems(pdf), QString());
+        const auto info = TestSupport::pdfInfo(pdf);
+        QVERIFY(info);
+        QCOMPARE(info->pages, 42);
+        QCOMPARE(qRound(info->pageSize.width() * 100), 28346);
+        QCOMPARE(qRound(info->pageSize.height() * 100), 14173);
+    }
+
+    // A file that cannot be written leaves the command with one line and status 2.
+    void unwritableTarget()
+    {
+        const Run run = batch({"--pdf", path("no/such/folder/out.pdf")});
+        QCOMPARE(run.status, 2);
+        const QStringList errors = lines(run.err);
+        QCOMPARE(errors.size(), 1);
+        QVERIFY(errors[0].startsWith(QStringLiteral("quillmark-batch: ") + path("no/such/folder/out.pdf") +
+                                     " could not be written"));
+    }
+
+    void previewPicture()
+    {
+        QVERIFY(write(path("list.csv"), "A,Apple,30\n"));
+        const Run run = batch({"--csv", path("list.csv"), "--png", path("out.png"), "--page", "2", "--ppmm", "2"});
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.out, QString());
+        const QImage image(path("out.png"));
+        QCOMPARE(image.size(), QSize(420, 594));
+        // Sheet 2 holds the last 9 of 30 labels: the first three rows of positions, nothing below.
+        const QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
+        auto inked = [&](int top, int bottom) {
+            for (int y = top; y < bottom; ++y)
+                for (int x = 0; x < grey.width(); ++x)
+                    if (qGray(grey.pixel(x, y)) < 100)
+                        return true;
+            return false;
+        };
+        QVERIFY(inked(int(15.15 * 2), int((15.15 + 3 * 38.1) * 2)));
+        QVERIFY(!inked(int((15.15 + 3 * 38.1) * 2) + 2, grey.height()));
+    }
+
+    // The too-many-labels sentence groups its numbers as the user's locale writes them.
+    void summaryInTheUsersLocale()
+    {
+        QByteArray csv;
+        for (int i = 0; i < 60; ++i)
+            csv += "C" + QByteArray::number(i) + ",,1000\n";
+        QVERIFY(write(path("list.csv"), csv));
+        const Run run = batch({"--csv", path("list.csv"), "--check"}, QStringLiteral("de_DE.UTF-8"));
+        QCOMPARE(run.status, 0);
+        QCOMPARE(lines(run.out),
+                 QStringList{"50000 labels on 2381 sheets. The list asks for 60.000 labels, but one document "
+                             "can hold 50.000: only the first 50.000 are made. Split the list to print the rest." +
+                             printLine});
+    }
+
+    // On a terminal a long document shows a bar that reaches 100 %; elsewhere nothing.
+    void progressOnATerminal()
+    {
+        const QString script = QStandardPaths::findExecutable(QStringLiteral("script"));
+        if (script.isEmpty())
+            QSKIP("util-linux's script is needed to give the command a terminal");
+        QVERIFY(write(path("list.csv"), "LONG,,1000\nLIST,,1000\n"));
+        const QString command = QStringLiteral("'%1' --csv '%2' --pdf '%3'")
+                                    .arg(TestSupport::batchPath(), path("list.csv"), path("out.pdf"));
+        QProcess process;
+        process.start(script, {"-qec", command, "/dev/null"});
+        QVERIFY(process.waitForFinished(120000));
+        const QString shown = QString::fromUtf8(process.readAllStandardOutput());
+        QVERIFY2(shown.contains(QStringLiteral("Making the PDF [")) && shown.contains(QStringLiteral("] 100%")),
+                 qPrintable(shown));
+
+        const Run piped = batch({"--csv", path("list.csv"), "--pdf", path("out.pdf")});
+        QCOMPARE(piped.status, 0);
+        QVERIFY(!piped.err.contains(QStringLiteral("Making the PDF")));
+    }
+};
+
+QTEST_GUILESS_MAIN(BatchTest)
+#include "tst_batch.moc"
