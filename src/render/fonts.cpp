@@ -8,6 +8,7 @@
 #include <QRawFont>
 #include <QtEndian>
 
+#include <algorithm>
 #include <array>
 #include <limits>
 
