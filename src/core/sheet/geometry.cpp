@@ -9,33 +9,26 @@
 
 namespace {
 
+// What a length may be: a page side, a label side, or a margin or gap.
+enum class Range { page, label, spacing };
+
 struct Length {
     double SheetSpec::*field;
     const char *name;
+    Range range;
 };
 
 // The eight lengths in the order every message test walks them.
 constexpr std::array<Length, 8> lengths = {{
-    {&SheetSpec::pageWidth, "page width"},
-    {&SheetSpec::pageHeight, "page height"},
-    {&SheetSpec::labelWidth, "label width"},
-    {&SheetSpec::labelHeight, "label height"},
-    {&SheetSpec::top, "top margin"},
-    {&SheetSpec::left, "left margin"},
-    {&SheetSpec::gapX, "gap across"},
-    {&SheetSpec::gapY, "gap down"},
+    {&SheetSpec::pageWidth, "page width", Range::page},
+    {&SheetSpec::pageHeight, "page height", Range::page},
+    {&SheetSpec::labelWidth, "label width", Range::label},
+    {&SheetSpec::labelHeight, "label height", Range::label},
+    {&SheetSpec::top, "top margin", Range::spacing},
+    {&SheetSpec::left, "left margin", Range::spacing},
+    {&SheetSpec::gapX, "gap across", Range::spacing},
+    {&SheetSpec::gapY, "gap down", Range::spacing},
 }};
-
-enum class Range { page, label, spacing };
-
-Range rangeOf(double SheetSpec::*field)
-{
-    if (field == &SheetSpec::pageWidth || field == &SheetSpec::pageHeight)
-        return Range::page;
-    if (field == &SheetSpec::labelWidth || field == &SheetSpec::labelHeight)
-        return Range::label;
-    return Range::spacing;
-}
 
 bool inRange(Range range, double value)
 {
@@ -131,7 +124,7 @@ bool isSane(const SheetSpec &sheet)
 {
     return std::all_of(lengths.begin(), lengths.end(), [&](const Length &l) {
         const double value = sheet.*l.field;
-        return std::isfinite(value) && inRange(rangeOf(l.field), value);
+        return std::isfinite(value) && inRange(l.range, value);
     });
 }
 
@@ -147,8 +140,8 @@ std::optional<QString> problem(const SheetSpec &sheet)
         if (!std::isfinite(sheet.*l.field))
             return QStringLiteral("The %1 is not a usable number. Type it again.").arg(QLatin1String(l.name));
     for (const Length &l : lengths)
-        if (!inRange(rangeOf(l.field), sheet.*l.field))
-            return rangeMessage(rangeOf(l.field), QLatin1String(l.name));
+        if (!inRange(l.range, sheet.*l.field))
+            return rangeMessage(l.range, QLatin1String(l.name));
     if (!countInRange(sheet.columns))
         return QStringLiteral("Columns must be between 1 and %1.").arg(maxCount);
     if (!countInRange(sheet.rows))
