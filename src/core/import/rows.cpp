@@ -5,8 +5,10 @@
 #include "import/blanks.h"
 
 #include <QHash>
+#include <QVarLengthArray>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace {
@@ -118,20 +120,49 @@ bool mayFollowNumber(QStringView rest)
     return QChar::isLetter(codePoints.front());
 }
 
-// Splits the text into records and hands each to onRecord; the record passed is reused for the
-// next one. Runs of ordinary characters are copied at once rather than character by character.
+// One record as it is read: the fields' texts one after the other in a single buffer, each field
+// a trimmed range of it. Reused from record to record, so that once the buffer has grown,
+// reading a record allocates nothing.
+struct Record {
+    QString chars;
+    QVarLengthArray<std::pair<qsizetype, qsizetype>, 8> ranges; // start and length of each field
+
+    qsizetype size() const { return ranges.size(); }
+    QStringView field(qsizetype i) const { return QStringView(chars).sliced(ranges[i].first, ranges[i].second); }
+    QStringList toList() const
+    {
+        QStringList list;
+        list.reserve(size());
+        for (qsizetype i = 0; i < size(); ++i)
+            list.append(field(i).toString());
+        return list;
+    }
+};
+
+// Splits the text into records and hands each to onRecord. Runs of ordinary characters are
+// copied at once rather than character by character.
 template <typename OnRecord>
 void splitRecords(QStringView text, std::optional<QChar> separator, OnRecord &&onRecord)
 {
     const auto isSeparator = [&](QChar c) { return separator && c == *separator; };
-    QStringList record;
-    QString field;
+    Record record;
+    QString &chars = record.chars;
+    qsizetype fieldStart = 0;
     bool inQuotes = false;
     bool atFieldStart = true;
     const auto endField = [&] {
-        record.append(Blanks::trimmed(field).toString());
-        field.resize(0);
+        const QStringView untrimmed = QStringView(chars).sliced(fieldStart);
+        const QStringView field = Blanks::trimmed(untrimmed);
+        record.ranges.append({fieldStart + (field.data() - untrimmed.data()), field.size()});
+        fieldStart = chars.size();
         atFieldStart = true;
+    };
+    const auto endRecord = [&] {
+        endField();
+        onRecord(std::as_const(record));
+        chars.resize(0);
+        record.ranges.clear();
+        fieldStart = 0;
     };
     const qsizetype n = text.size();
     for (qsizetype i = 0; i < n; ++i) {
@@ -139,24 +170,24 @@ void splitRecords(QStringView text, std::optional<QChar> separator, OnRecord &&o
         if (inQuotes) {
             if (c == u'"') {
                 if (i + 1 < n && text[i + 1] == u'"') {
-                    field.append(u'"');
+                    chars.append(u'"');
                     ++i;
                 } else {
                     inQuotes = false;
                 }
             } else if (c == u'\r') {
-                field.append(u'\n');
+                chars.append(u'\n');
                 if (i + 1 < n && text[i + 1] == u'\n')
                     ++i;
             } else {
                 qsizetype end = i + 1;
                 while (end < n && text[end] != u'"' && text[end] != u'\r')
                     ++end;
-                field.append(text.sliced(i, end - i));
+                chars.append(text.sliced(i, end - i));
                 i = end - 1;
             }
         } else if (c == u'"' && atFieldStart) {
-            field.resize(0); // spaces before the quote are not part of the field
+            chars.resize(fieldStart); // spaces before the quote are not part of the field
             atFieldStart = false;
             inQuotes = true;
         } else if (isSeparator(c)) {
@@ -164,9 +195,7 @@ void splitRecords(QStringView text, std::optional<QChar> separator, OnRecord &&o
         } else if (isLineEnd(c)) {
             if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n')
                 ++i;
-            endField();
-            onRecord(std::as_const(record));
-            record.clear();
+            endRecord();
         } else {
             qsizetype end = i;
             while (end < n && !isSeparator(text[end]) && !isLineEnd(text[end])
@@ -175,31 +204,30 @@ void splitRecords(QStringView text, std::optional<QChar> separator, OnRecord &&o
                     atFieldStart = false;
                 ++end;
             }
-            field.append(text.sliced(i, end - i));
+            chars.append(text.sliced(i, end - i));
             i = end - 1;
         }
     }
-    if (!field.isEmpty() || !record.isEmpty()) {
-        endField();
-        onRecord(std::as_const(record));
-    }
+    if (chars.size() > fieldStart || record.size() > 0)
+        endRecord();
 }
 
 // Type names repeat down a column, so each distinct one is looked up once per list.
 using TypeNames = QHash<QString, std::optional<Symbology>>;
 
-LabelRow rowOf(const QStringList &fields, bool decimalComma, TypeNames &typeNames)
+LabelRow rowOf(const Record &record, bool decimalComma, TypeNames &typeNames)
 {
     LabelRow row;
-    row.code = fields[0];
-    if (fields.size() >= 2)
-        row.text = fields[1];
-    if (fields.size() >= 3)
-        row.quantity = int(std::clamp<qint64>(Rows::number(fields[2], decimalComma).value_or(1), 1, 1000));
-    if (fields.size() >= 4) {
-        auto known = typeNames.constFind(fields[3]);
+    row.code = record.field(0).toString();
+    if (record.size() >= 2)
+        row.text = record.field(1).toString();
+    if (record.size() >= 3)
+        row.quantity = int(std::clamp<qint64>(Rows::number(record.field(2), decimalComma).value_or(1), 1, 1000));
+    if (record.size() >= 4) {
+        const QStringView name = record.field(3);
+        auto known = typeNames.constFind(QString::fromRawData(name.data(), name.size()));
         if (known == typeNames.constEnd())
-            known = typeNames.insert(fields[3], Symbologies::named(fields[3]));
+            known = typeNames.insert(name.toString(), Symbologies::named(name.toString()));
         row.symbology = *known;
     }
     return row;
@@ -268,7 +296,7 @@ std::optional<QChar> separator(QStringView text)
 QList<QStringList> records(QStringView text, std::optional<QChar> separator)
 {
     QList<QStringList> list;
-    splitRecords(text, separator, [&](const QStringList &record) { list.append(record); });
+    splitRecords(text, separator, [&](const Record &record) { list.append(record.toList()); });
     return list;
 }
 
@@ -300,20 +328,23 @@ std::optional<qint64> number(QStringView text, bool decimalComma)
     while (run.endsWith(u'.') || run.endsWith(u','))
         run.chop(1);
 
-    QString plain = run.toString();
-    if (isGrouped(run, thousands, decimal)) {
-        plain.remove(thousands);
-        plain.replace(decimal, u'.');
-    } else if (run.contains(u',')) {
-        plain.remove(u'.');
-        plain.replace(u',', u'.');
+    // The plain form "1234.5": grouping removed, the decimal mark a point.
+    const bool grouped = isGrouped(run, thousands, decimal);
+    const bool commaIsDecimal = !grouped && run.contains(u',');
+    QVarLengthArray<char, 32> plain;
+    for (const QChar c : run) {
+        if ((grouped && c == thousands) || (commaIsDecimal && c == u'.'))
+            continue;
+        plain.append(c == u',' ? '.' : char(c.unicode()));
     }
-    bool ok = false;
-    const qint64 whole = plain.toLongLong(&ok);
-    if (ok)
+    const char *begin = plain.data();
+    const char *end = begin + plain.size();
+    qint64 whole = 0;
+    if (const auto [at, error] = std::from_chars(begin, end, whole); error == std::errc() && at == end)
         return whole;
-    const double value = plain.toDouble(&ok);
-    if (!ok || !std::isfinite(value) || value < 0)
+    double value = 0;
+    if (const auto [at, error] = std::from_chars(begin, end, value);
+        error != std::errc() || at != end || !std::isfinite(value))
         return std::nullopt;
     return qint64(std::round(std::min(value, 1'000'000.0)));
 }
@@ -328,25 +359,26 @@ Import read(QStringView text)
     Import result;
     TypeNames typeNames;
     // Only the first kept record may be a heading, and judging it needs the record after it.
-    std::optional<QStringList> first;
+    std::optional<Record> first;
     bool firstJudged = false;
     const auto judgeFirst = [&](const std::optional<QStringList> &next) {
-        if (looksLikeHeading(*first, next, decimalComma))
-            result.heading = first;
+        const QStringList cells = first->toList();
+        if (looksLikeHeading(cells, next, decimalComma))
+            result.heading = cells;
         else
             result.rows.append(rowOf(*first, decimalComma, typeNames));
         firstJudged = true;
     };
-    splitRecords(text, separatorInUse, [&](const QStringList &fields) {
-        if (fields.first().isEmpty())
+    splitRecords(text, separatorInUse, [&](const Record &record) {
+        if (record.field(0).isEmpty())
             return;
         if (!first) {
-            first = fields;
+            first = record;
             return;
         }
         if (!firstJudged)
-            judgeFirst(fields);
-        result.rows.append(rowOf(fields, decimalComma, typeNames));
+            judgeFirst(record.toList());
+        result.rows.append(rowOf(record, decimalComma, typeNames));
     });
     if (first && !firstJudged)
         judgeFirst(std::nullopt);
