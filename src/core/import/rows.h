@@ -39,7 +39,8 @@ const QSet<QString> &headingWords();
 const QSet<QString> &headingPhrases();
 
 // A whole number read from a quantity cell as spreadsheets write it ("1,000", "2,5", "3 pcs"):
-// decimals are rounded, halves away from zero; none when the cell holds no such number.
+// a decimal is capped at 1 000 000 and rounded, halves away from zero; none when the cell holds
+// no such number.
 std::optional<qint64> number(QStringView text, bool decimalComma);
 
 } // namespace Rows
