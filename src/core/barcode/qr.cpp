@@ -5,6 +5,8 @@
 
 #include <qrcodegen.hpp>
 
+#include <optional>
+
 namespace {
 
 const qsizetype maxBytes = 2000;
@@ -42,31 +44,37 @@ ModuleMatrix withQuietZone(const ModuleMatrix &picture)
 {
     // The bounding box of the dark modules, columns over the first row's width.
     const size_t width = picture.empty() ? 0 : picture.front().size();
-    bool anyDark = false;
-    size_t top = picture.size(), bottom = 0, left = width, right = 0;
+    std::optional<size_t> top;
+    size_t bottom = 0, left = width, right = 0;
     for (size_t y = 0; y < picture.size(); ++y) {
         const std::vector<bool> &row = picture[y];
-        for (size_t x = 0; x < std::min(width, row.size()); ++x) {
-            if (!row[x])
-                continue;
-            anyDark = true;
-            top = std::min(top, y);
-            bottom = std::max(bottom, y);
-            left = std::min(left, x);
-            right = std::max(right, x);
-        }
+        const size_t end = std::min(width, row.size());
+        size_t first = 0;
+        while (first < end && !row[first])
+            ++first;
+        if (first == end)
+            continue;
+        size_t last = end - 1;
+        while (!row[last])
+            --last;
+        if (!top)
+            top = y;
+        bottom = y;
+        left = std::min(left, first);
+        right = std::max(right, last);
     }
-    if (!anyDark)
+    if (!top)
         throw BarcodeError::tooLong();
 
-    const size_t rows = bottom - top + 1;
+    const size_t rows = bottom - *top + 1;
     const size_t n = std::max(rows, right - left + 1);
     ModuleMatrix result(n + 2 * quietZone, std::vector<bool>(n + 2 * quietZone));
     for (size_t y = 0; y < rows; ++y) {
-        const std::vector<bool> &row = picture[top + y];
+        const std::vector<bool> &row = picture[*top + y];
         std::vector<bool> &framed = result[quietZone + y];
         for (size_t x = left; x <= right && x < row.size(); ++x)
-            framed[quietZone + x - left] = row[x];
+            if (row[x])
+                framed[quietZone + x - left] = true;
     }
     return result;
 }

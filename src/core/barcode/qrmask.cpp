@@ -211,6 +211,12 @@ long linePenalty(const Line &line, int size)
     std::fill_n(lengths.begin(), before, 0);
     int *runs = lengths.data() + before;
     int count = 0;
+    long result = 0;
+    const auto endRun = [&](int length) {
+        runs[count++] = length;
+        if (length >= 5)
+            result += penaltyN1 + length - 5;
+    };
     int previous = 0;
     uint64_t carry = 0;
     for (int word = 0; word < words && word * 64 < size; ++word) {
@@ -221,16 +227,11 @@ long linePenalty(const Line &line, int size)
             changes &= (uint64_t(1) << (size - word * 64)) - 1;
         for (; changes; changes &= changes - 1) {
             const int position = word * 64 + std::countr_zero(changes);
-            runs[count++] = position - previous;
+            endRun(position - previous);
             previous = position;
         }
     }
-    runs[count++] = size - previous;
-
-    long result = 0;
-    for (int i = 0; i < count; ++i)
-        if (runs[i] >= 5)
-            result += penaltyN1 + runs[i] - 5;
+    endRun(size - previous);
 
     runs[0] += size;
     if (count % 2 == 0)
@@ -314,7 +315,8 @@ ModuleMatrix withBestMask(const qrcodegen::QrCode &symbol)
     ModuleMatrix result(size, std::vector<bool>(size));
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x)
-            result[y][x] = bestRows[y].test(x);
+            if (bestRows[y].test(x))
+                result[y][x] = true;
     return result;
 }
 
