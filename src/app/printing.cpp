@@ -17,6 +17,7 @@
 #include <qpdf/QPDFPageDocumentHelper.hh>
 
 #include <algorithm>
+#include <cmath>
 
 namespace Printing {
 
@@ -41,15 +42,32 @@ std::optional<Document> read(const QByteArray &pdf)
     }
 }
 
+namespace {
+
+constexpr double pointsPerMM = 72 / 25.4;
+
+// The named paper of this size (A4, Letter, ...) when there is one, so that the printer takes it
+// from the right tray; otherwise a paper of exactly this size. Sizes are in millimetres, upright.
+QPageSize paper(QSizeF size)
+{
+    const QPageSize named(size, QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch);
+    const QSizeF namedSize = named.size(QPageSize::Millimeter);
+    if (std::abs(namedSize.width() - size.width()) < 0.05 && std::abs(namedSize.height() - size.height()) < 0.05)
+        return named;
+    return QPageSize(size, QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
+}
+
+} // namespace
+
 void setUp(QPrinter &printer, QSizeF page)
 {
     const bool landscape = page.width() > page.height();
     // Paper sizes are given upright; the orientation turns them.
-    const QSizeF upright(std::min(page.width(), page.height()), std::max(page.width(), page.height()));
+    const QSizeF upright(std::min(page.width(), page.height()) / pointsPerMM,
+                         std::max(page.width(), page.height()) / pointsPerMM);
     printer.setFullPage(true);
-    printer.setPageLayout(QPageLayout(QPageSize(upright, QPageSize::Point),
-                                      landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
-                                      QMarginsF(), QPageLayout::Point));
+    printer.setPageLayout(QPageLayout(paper(upright), landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                                      QMarginsF(), QPageLayout::Millimeter));
     printer.setDocName(QStringLiteral("Labels"));
 }
 

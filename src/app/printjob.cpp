@@ -23,8 +23,9 @@ QByteArray media(const QPageLayout &layout)
     const QPageSize size = layout.pageSize();
     if (size.id() != QPageSize::Custom && !size.key().isEmpty())
         return size.key().toUtf8();
-    // CUPS reads custom sizes in points; the page's own width and height, as it is drawn.
-    const QSizeF points = layout.fullRect(QPageLayout::Point).size();
+    // CUPS reads custom sizes in points; the page's own width and height, as it is drawn. Qt keeps
+    // points whole, millimetres exact.
+    const QSizeF points = layout.fullRect(QPageLayout::Millimeter).size() * (72 / 25.4);
     return "Custom." + QByteArray::number(points.width(), 'f', 2) + 'x' +
            QByteArray::number(points.height(), 'f', 2);
 }
@@ -71,7 +72,9 @@ bool writeFile(const QByteArray &pdf, const QString &path, const QPageRanges &ra
     if (!bytes)
         return false;
     QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(*bytes) == bytes->size() && file.commit();
+    // Qt 6.4's commit() puts the file in place even when its own flush fails (a full disk).
+    return file.open(QIODevice::WriteOnly) && file.write(*bytes) == bytes->size() && file.flush() &&
+           file.commit();
 }
 
 } // namespace

@@ -230,7 +230,9 @@ bool PreviewState::writeFile(const QUrl &file)
     if (!file.isLocalFile())
         return false;
     QSaveFile out(file.toLocalFile());
-    return out.open(QIODevice::WriteOnly) && out.write(m_file) == m_file.size() && out.commit();
+    // Qt 6.4's commit() puts the file in place even when its own flush fails (a full disk).
+    return out.open(QIODevice::WriteOnly) && out.write(m_file) == m_file.size() && out.flush()
+           && out.commit();
 }
 
 void PreviewState::finishExport()

@@ -70,6 +70,7 @@ Pane {
         }
 
         SaveProblem {
+            objectName: "previewSaveProblem"
             Layout.alignment: Qt.AlignHCenter
             Layout.maximumWidth: parent.width
         }
@@ -118,6 +119,7 @@ Pane {
         }
 
         CheckingLine {
+            objectName: "previewCheckingLine"
             Layout.alignment: Qt.AlignHCenter
         }
 

@@ -1,0 +1,119 @@
+// The whole main window under the offscreen platform, loaded as the application loads it, with a
+// store that is never saved (unless a file is given) and a desktop whose printer the test chooses.
+// QML warnings are collected by quicktest.h; each test fails on them.
+#pragma once
+
+#include "desktop.h"
+#include "mainwindow.h"
+#include "previewstate.h"
+#include "quicktest.h"
+#include "store.h"
+
+#include <QPrinter>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <optional>
+
+namespace MainWindowTest {
+
+// A test that has nothing printed: the print dialog is never shown.
+inline bool decline(QPrinter &, int) { return false; }
+
+inline LabelRow row(const QString &code, int quantity = 1, std::optional<Symbology> type = std::nullopt)
+{
+    LabelRow made;
+    made.code = code;
+    made.quantity = quantity;
+    made.symbology = type;
+    return made;
+}
+
+struct Window {
+    explicit Window(Printing::Ask ask = decline, std::optional<QString> file = std::nullopt)
+        : store(std::move(file)), desktop(std::move(ask))
+    {
+        window = MainWindow::load(engine, store, desktop);
+    }
+
+    bool show(QSize content = QSize(1000, 680))
+    {
+        if (!window)
+            return false;
+        resizeContent(content);
+        window->show();
+        return QTest::qWaitForWindowExposed(window);
+    }
+
+    // The window's content (without the menu bar) at this size.
+    void resizeContent(QSize size)
+    {
+        const int menu = window->height() - int(content()->height());
+        window->resize(size.width(), size.height() + menu);
+    }
+
+    // The window's content area, below the menu bar.
+    QQuickItem *content() const { return window->property("contentItem").value<QQuickItem *>(); }
+
+    PreviewState *preview() const
+    {
+        QObject *pane = window->findChild<QObject *>(QStringLiteral("preview"));
+        return pane ? qobject_cast<PreviewState *>(pane->property("state").value<QObject *>()) : nullptr;
+    }
+
+    // The first visible item with this object name, popups included.
+    QQuickItem *find(const QString &name) const { return find(window->contentItem(), name); }
+
+    // The first visible item whose text reads `text`.
+    QQuickItem *withText(const QString &text) const { return withText(window->contentItem(), text); }
+
+    void click(QQuickItem *item) const
+    {
+        QVERIFY(item);
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    }
+
+    void setRows(QList<LabelRow> rows)
+    {
+        LabelDoc doc = store.doc();
+        doc.rows = std::move(rows);
+        store.setDoc(doc);
+    }
+
+    Store store;
+    Desktop desktop;
+    QQmlApplicationEngine engine;
+    QQuickWindow *window = nullptr;
+
+private:
+    static bool shown(QQuickItem *item) { return item->isVisible() && item->opacity() > 0; }
+
+    static QQuickItem *find(QQuickItem *item, const QString &name)
+    {
+        if (!shown(item))
+            return nullptr;
+        if (item->objectName() == name)
+            return item;
+        for (QQuickItem *child : item->childItems())
+            if (QQuickItem *found = find(child, name))
+                return found;
+        return nullptr;
+    }
+
+    static QQuickItem *withText(QQuickItem *item, const QString &text)
+    {
+        if (!shown(item))
+            return nullptr;
+        if (item->property("text").toString() == text)
+            return item;
+        for (QQuickItem *child : item->childItems())
+            if (QQuickItem *found = withText(child, text))
+                return found;
+        return nullptr;
+    }
+};
+
+} // namespace MainWindowTest

@@ -1,0 +1,270 @@
+// The main window: its minimum size and how its width is shared, the menus and shortcuts, the
+// Settings tab, the two status lines, the feature-request link and the start-up switch.
+#include "mainwindowtest.h"
+#include "support.h"
+
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QDir>
+#include <QGuiApplication>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+using namespace MainWindowTest;
+
+namespace {
+
+// Receives the links the window opens, in place of the mail program.
+class LinkCatcher : public QObject {
+    Q_OBJECT
+public:
+    LinkCatcher() { QDesktopServices::setUrlHandler(QStringLiteral("mailto"), this, "open"); }
+    ~LinkCatcher() override { QDesktopServices::unsetUrlHandler(QStringLiteral("mailto")); }
+    QList<QUrl> opened;
+public Q_SLOTS:
+    void open(const QUrl &url) { opened.append(url); }
+};
+
+QList<LabelRow> labels(int count)
+{
+    return {row(QStringLiteral("ABC-1"), count)};
+}
+
+} // namespace
+
+class TestWindow : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { QuickTest::setUp(); }
+    void cleanup()
+    {
+        const QStringList warnings = QuickTest::takeWarnings();
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(u'\n')));
+    }
+
+    // The content never gets smaller than 1000 x 680; the tab column keeps 540 plus 8 all round
+    // and the preview takes the rest.
+    void layout_data()
+    {
+        QTest::addColumn<QSize>("content");
+        QTest::addColumn<int>("previewWidth");
+        QTest::newRow("at the minimum, the preview gets 1000 - 556") << QSize(1000, 680) << 444;
+        QTest::newRow("a wider window widens only the preview") << QSize(1400, 900) << 844;
+    }
+    void layout()
+    {
+        QFETCH(QSize, content);
+        QFETCH(int, previewWidth);
+        Window w;
+        QVERIFY(w.show(content));
+        QTRY_COMPARE(w.content()->size().toSize(), content);
+        const int menu = w.window->height() - content.height();
+        QVERIFY(menu > 0);
+        QCOMPARE(w.window->minimumSize(), QSize(1000, 680 + menu));
+
+        auto *preview = w.window->findChild<QQuickItem *>(QStringLiteral("preview"));
+        auto *tabs = w.window->findChild<QQuickItem *>(QStringLiteral("tabColumn"));
+        QVERIFY(preview && tabs);
+        QCOMPARE(preview->width(), previewWidth);
+        QCOMPARE(preview->mapToItem(w.content(), QPointF()).x(), 556.0);
+        QCOMPARE(preview->height(), content.height());
+        QCOMPARE(tabs->width(), 540.0);
+        QCOMPARE(tabs->mapToItem(w.content(), QPointF()), QPointF(8, 8));
+        QCOMPARE(tabs->height(), content.height() - 16.0);
+        QCOMPARE(w.window->title(), QStringLiteral("Quillmark"));
+    }
+
+    void tabs()
+    {
+        Window w;
+        QVERIFY(w.show());
+        for (const QString &title : {QStringLiteral("Labels"), QStringLiteral("Sheet"), QStringLiteral("Settings")})
+            QVERIFY2(w.withText(title), qPrintable(title));
+        QVERIFY(!w.find(QStringLiteral("requestFeature")));
+        w.click(w.withText(QStringLiteral("Settings")));
+        QTRY_VERIFY(w.find(QStringLiteral("requestFeature")));
+    }
+
+    // The Help menu holds one command, which opens the prepared mail.
+    void helpMenu()
+    {
+        LinkCatcher catcher;
+        Window w;
+        QVERIFY(w.show());
+        auto *menu = w.window->findChild<QObject *>(QStringLiteral("helpMenu"));
+        QVERIFY(menu);
+        QCOMPARE(menu->property("count").toInt(), 1);
+        w.click(w.withText(QStringLiteral("&Help")));
+        QTRY_VERIFY(w.find(QStringLiteral("requestFeature")));
+        w.click(w.find(QStringLiteral("requestFeature")));
+        QTRY_COMPARE(catcher.opened, QList<QUrl>{Support::featureRequestURL()});
+    }
+
+    void featureRequestURL_data()
+    {
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<QString>("query");
+        QTest::newRow("with a version") << QStringLiteral("1.2")
+            << QStringLiteral("subject=Quillmark:%20a%20feature%20I%20would%20like"
+                              "&body=What%20I%20would%20like%20Quillmark%20to%20do:%0A%0A%0A%0A(Quillmark%201.2,%20Mac)");
+        QTest::newRow("without one, the version is simply absent") << QString()
+            << QStringLiteral("subject=Quillmark:%20a%20feature%20I%20would%20like"
+                              "&body=What%20I%20would%20like%20Quillmark%20to%20do:%0A%0A%0A%0A(Quillmark%20,%20Mac)");
+    }
+    void featureRequestURL()
+    {
+        QFETCH(QString, version);
+        QFETCH(QString, query);
+        const QUrl url = Support::featureRequestURL(version);
+        QCOMPARE(QString::fromUtf8(url.toEncoded()), QStringLiteral("mailto:") + Support::address() + u'?' + query);
+        QCOMPARE(url.scheme(), QStringLiteral("mailto"));
+        QCOMPARE(url.path(), Support::address());
+    }
+
+    // The Settings tab asks for a feature and shows the address, selectable and copyable.
+    void settingsTab()
+    {
+        LinkCatcher catcher;
+        Window w;
+        QVERIFY(w.show());
+        w.click(w.withText(QStringLiteral("Settings")));
+        QTRY_VERIFY(w.find(QStringLiteral("requestFeature")));
+        QVERIFY(w.withText(QStringLiteral("Quillmark")));
+        QVERIFY(w.withText(QStringLiteral("If no email app opens, write to:")));
+        QVERIFY(w.withText(QStringLiteral("Everything stays on this device.")));
+
+        w.click(w.find(QStringLiteral("requestFeature")));
+        QTRY_COMPARE(catcher.opened, QList<QUrl>{Support::featureRequestURL()});
+
+        QQuickItem *address = w.find(QStringLiteral("supportAddress"));
+        QVERIFY(address);
+        QCOMPARE(address->property("text").toString(), Support::address());
+        QVERIFY(address->property("readOnly").toBool());
+        w.click(address);
+        QTest::keyClick(w.window, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(address->property("selectedText").toString(), Support::address());
+        QTest::keyClick(w.window, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), Support::address());
+    }
+
+    // Neither status line takes space while it has nothing to say; both follow the store.
+    void statusLines()
+    {
+        QTemporaryDir dir;
+        // A save fails while the folder of the file is a regular file.
+        const QString folder = dir.filePath(QStringLiteral("data"));
+        QFile blocker(folder);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        Window w(decline, QDir(folder).filePath(QStringLiteral("Quillmark.json")));
+        QVERIFY(w.show());
+        auto *problem = w.window->findChild<QQuickItem *>(QStringLiteral("previewSaveProblem"));
+        auto *checking = w.window->findChild<QQuickItem *>(QStringLiteral("previewCheckingLine"));
+        QVERIFY(problem && checking);
+        QVERIFY(!problem->isVisible());
+        QVERIFY(!checking->isVisible());
+
+        w.setRows(labels(1));
+        w.store.saveNow();
+        QVERIFY(!w.store.saveErrorText().isEmpty());
+        QVERIFY(problem->isVisible());
+        QVERIFY(w.withText(w.store.saveErrorText()));
+
+        QVERIFY(QFile::remove(folder));
+        QVERIFY(QDir().mkpath(folder));
+        w.setRows(labels(2));
+        w.store.saveNow();
+        QVERIFY(w.store.saveErrorText().isEmpty());
+        QVERIFY(!problem->isVisible());
+
+        // Many new codes are checked in the background.
+        QList<LabelRow> many;
+        for (int i = 0; i < 20000; ++i)
+            many.append(row(QStringLiteral("CODE-%1").arg(i)));
+        w.setRows(many);
+        QVERIFY(w.store.checking());
+        QVERIFY(checking->isVisible());
+        QVERIFY(w.withText(QStringLiteral("Checking labels…")));
+        QTRY_VERIFY_WITH_TIMEOUT(!w.store.checking(), 60000);
+        QVERIFY(!checking->isVisible());
+    }
+
+    // Page Up and Page Down step through the sheets; Ctrl+P prints what the preview makes.
+    void shortcuts()
+    {
+        int asked = 0;
+        Window w([&asked](QPrinter &, int) {
+            ++asked;
+            return false;
+        });
+        QVERIFY(w.show());
+        w.setRows(labels(60));
+        QTRY_COMPARE(w.preview()->pages(), 3);
+        QTest::keyClick(w.window, Qt::Key_PageDown);
+        QCOMPARE(w.preview()->shown(), 1);
+        QTest::keyClick(w.window, Qt::Key_PageDown);
+        QTest::keyClick(w.window, Qt::Key_PageDown);
+        QCOMPARE(w.preview()->shown(), 2);
+        QTest::keyClick(w.window, Qt::Key_PageUp);
+        QCOMPARE(w.preview()->shown(), 1);
+
+        QTest::keyClick(w.window, Qt::Key_P, Qt::ControlModifier);
+        QTRY_COMPARE(asked, 1);
+        QSignalSpy exporting(w.preview(), &PreviewState::exportingChanged);
+        QTest::keyClick(w.window, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        QTRY_VERIFY(w.preview()->exporting());
+        w.preview()->finishExport();
+    }
+
+    // The switch is the whole argument "-demo", exactly.
+    void startupSwitch_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("samples");
+        QTest::newRow("-demo") << QStringList{QStringLiteral("quillmark"), QStringLiteral("-demo")} << true;
+        QTest::newRow("anywhere among the arguments")
+            << QStringList{QStringLiteral("quillmark"), QStringLiteral("-demo"), QStringLiteral("x")} << true;
+        QTest::newRow("two dashes") << QStringList{QStringLiteral("quillmark"), QStringLiteral("--demo")} << false;
+        QTest::newRow("a capital") << QStringList{QStringLiteral("quillmark"), QStringLiteral("-Demo")} << false;
+        QTest::newRow("no dash") << QStringList{QStringLiteral("quillmark"), QStringLiteral("demo")} << false;
+        QTest::newRow("none") << QStringList{QStringLiteral("quillmark")} << false;
+    }
+    void startupSwitch()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, samples);
+        QCOMPARE(MainWindow::wantsSamples(arguments), samples);
+    }
+
+    // Each tab with the sample list, at both sizes; saved when QUILLMARK_SHOTS names a folder.
+    void screenshots_data()
+    {
+        QTest::addColumn<QSize>("content");
+        QTest::addColumn<QString>("tab");
+        for (const QSize size : {QSize(1000, 680), QSize(1400, 900)})
+            for (const QString &tab : {QStringLiteral("Labels"), QStringLiteral("Sheet"), QStringLiteral("Settings")})
+                QTest::addRow("%s-%dx%d", qPrintable(tab), size.width(), size.height()) << size << tab;
+    }
+    void screenshots()
+    {
+        QFETCH(QSize, content);
+        QFETCH(QString, tab);
+        Window w;
+        w.store.loadSamples();
+        QVERIFY(w.show(content));
+        w.click(w.withText(tab));
+        QTRY_VERIFY(!w.preview()->picture().isEmpty());
+        QTRY_COMPARE(w.find(QStringLiteral("picture"))->property("status").toInt(), 1);
+        const QImage shot = w.window->grabWindow();
+        QCOMPARE(shot.size(), w.window->size() * w.window->devicePixelRatio());
+        if (const QString folder = qEnvironmentVariable("QUILLMARK_SHOTS"); !folder.isEmpty())
+            QVERIFY(shot.save(QDir(folder).filePath(QStringLiteral("%1-%2x%3.png")
+                                                        .arg(tab.toLower())
+                                                        .arg(content.width())
+                                                        .arg(content.height()))));
+    }
+};
+
+QTEST_MAIN(TestWindow)
+#include "tst_window.moc"
