@@ -40,7 +40,7 @@ std::optional<QString> problem(const QString &code, Symbology as)
 
 } // namespace Barcode
 
-size_t EncodingCache::KeyHash::operator()(const Key &key) const noexcept
+size_t EncodingCache::KeyHash::operator()(const Key &key) const
 {
     return qHashMulti(0, key.code, static_cast<int>(key.type));
 }

@@ -30,7 +30,9 @@ public:
         bool operator==(const Key &) const = default;
     };
     struct KeyHash {
-        size_t operator()(const Key &key) const noexcept;
+        // Not noexcept: the hash table then keeps each entry's hash instead of hashing the
+        // codes of the entries it passes.
+        size_t operator()(const Key &key) const;
     };
 
     explicit EncodingCache(int limit);
