@@ -88,6 +88,10 @@ Digits complete13(const QString &code)
 
 std::optional<QString> droppedZero(const QString &code, Symbology type)
 {
+    // Only the two retail types can take a shortened number; the others need not pay for
+    // reading the digits (a thrown error for every code that is not a number).
+    if (type != Symbology::ean13 && type != Symbology::upca)
+        return std::nullopt;
     Digits read;
     try {
         read = digits(code);
