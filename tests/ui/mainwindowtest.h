@@ -1,12 +1,11 @@
 // The whole main window under the offscreen platform, loaded as the application loads it, with a
 // store that is never saved (unless a file is given) and a desktop whose printer the test chooses.
-// QML warnings are collected by quicktest.h; each test fails on them.
+// Every QML warning is collected, so that each test can fail on it.
 #pragma once
 
 #include "desktop.h"
 #include "mainwindow.h"
 #include "previewstate.h"
-#include "quicktest.h"
 #include "store.h"
 
 #include <QPrinter>
@@ -18,6 +17,33 @@
 #include <optional>
 
 namespace MainWindowTest {
+
+// The QML warnings given since the last call of takeWarnings().
+inline QStringList &warnings()
+{
+    static QStringList list;
+    return list;
+}
+
+inline QStringList takeWarnings() { return std::exchange(warnings(), {}); }
+
+// The application's style, and the collecting of warnings from QML and Qt Quick.
+inline void setUp()
+{
+    MainWindow::setStyle();
+    static const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext &context, const QString &message) {
+            const QLatin1StringView category(context.category ? context.category : "");
+            const bool fromQml = category.startsWith(QLatin1StringView("qml")) ||
+                                 category.startsWith(QLatin1StringView("js")) ||
+                                 category.startsWith(QLatin1StringView("qt.qml")) ||
+                                 category.startsWith(QLatin1StringView("qt.quick")) ||
+                                 message.contains(QLatin1StringView(".qml:"));
+            if (type != QtDebugMsg && type != QtInfoMsg && fromQml)
+                warnings().append(message);
+            previous(type, context, message);
+        });
+}
 
 // A test that has nothing printed: the print dialog is never shown.
 inline bool decline(QPrinter &, int) { return false; }

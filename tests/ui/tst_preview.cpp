@@ -70,12 +70,12 @@ class TestPreview : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        QuickTest::setUp();
+        MainWindowTest::setUp();
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     }
     void cleanup()
     {
-        const QStringList warnings = QuickTest::takeWarnings();
+        const QStringList warnings = MainWindowTest::takeWarnings();
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(u'\n')));
     }
 

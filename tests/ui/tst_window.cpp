@@ -36,10 +36,10 @@ class TestWindow : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { QuickTest::setUp(); }
+    void initTestCase() { MainWindowTest::setUp(); }
     void cleanup()
     {
-        const QStringList warnings = QuickTest::takeWarnings();
+        const QStringList warnings = MainWindowTest::takeWarnings();
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(u'\n')));
     }
 
