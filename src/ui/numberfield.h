@@ -1,0 +1,62 @@
+// The text of a number field and the number it edits, kept in step: readable text is written
+// at once, unreadable text stays as typed until the user leaves the field or presses Return.
+// One object per field; the quantity, millimetre and whole-number fields differ only in how
+// they read and show the number.
+#pragma once
+
+#include <QObject>
+#include <QQmlParserStatus>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+#include <optional>
+
+class NumberField : public QObject, public QQmlParserStatus {
+    Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
+    QML_ELEMENT
+    Q_PROPERTY(Kind kind READ kind WRITE setKind NOTIFY kindChanged)
+    // The number in the document; set from outside whenever it changes.
+    Q_PROPERTY(double value READ value WRITE setValue NOTIFY valueChanged)
+    // The text the field shows; writing it is the user typing.
+    Q_PROPERTY(QString typed READ typed WRITE edit NOTIFY typedChanged)
+
+public:
+    enum class Kind { Quantity, Millimetres, Whole };
+    Q_ENUM(Kind)
+
+    explicit NumberField(QObject *parent = nullptr);
+    NumberField(Kind kind, double value, QObject *parent = nullptr);
+
+    Kind kind() const { return m_kind; }
+    void setKind(Kind kind);
+    double value() const { return m_value; }
+    void setValue(double value);
+    const QString &typed() const { return m_typed; }
+    void edit(const QString &text);
+
+    // Leaving the field or pressing Return: the text becomes the shown form of the value.
+    Q_INVOKABLE void leave();
+
+    std::optional<double> read(const QString &text) const;
+    QString show(double value) const;
+
+    void classBegin() override;
+    void componentComplete() override;
+
+Q_SIGNALS:
+    void kindChanged();
+    void valueChanged();
+    void typedChanged();
+    // The user typed a readable number that differs from the value: write it to the document.
+    void commit(double value);
+
+private:
+    void setTyped(const QString &text);
+
+    Kind m_kind = Kind::Quantity;
+    double m_value = 0;
+    QString m_typed;
+    bool m_building = false;
+    bool m_shown = false;
+};
