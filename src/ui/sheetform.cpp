@@ -1,0 +1,145 @@
+#include "sheetform.h"
+
+#include "barcode/symbology.h"
+#include "doc/sheets.h"
+#include "sheet/geometry.h"
+
+#include <algorithm>
+
+namespace {
+
+const QString customID = QStringLiteral("custom");
+
+} // namespace
+
+SheetForm::SheetForm(QObject *parent) : QObject(parent) {}
+
+void SheetForm::setStore(Store *store)
+{
+    if (m_store == store)
+        return;
+    if (m_store)
+        disconnect(m_store, nullptr, this, nullptr);
+    m_store = store;
+    if (store)
+        connect(store, &Store::docChanged, this, &SheetForm::changed);
+    Q_EMIT storeChanged();
+    Q_EMIT changed();
+}
+
+const LabelDoc &SheetForm::doc() const
+{
+    static const LabelDoc none;
+    return m_store ? m_store->doc() : none;
+}
+
+template<typename Change> void SheetForm::edit(Change change)
+{
+    if (!m_store)
+        return;
+    LabelDoc next = m_store->doc();
+    change(next);
+    m_store->setDoc(std::move(next));
+}
+
+int SheetForm::symbology() const { return int(doc().symbology); }
+
+void SheetForm::setSymbology(int type)
+{
+    if (type < 0 || type >= int(Symbologies::all.size()))
+        return;
+    edit([&](LabelDoc &next) { next.symbology = Symbology(type); });
+}
+
+QString SheetForm::typeHelp() const
+{
+    return Symbologies::helpText(doc().symbology) + QStringLiteral(" A row can choose its own type on the Labels tab.");
+}
+
+bool SheetForm::showText() const { return doc().showText; }
+
+void SheetForm::setShowText(bool on)
+{
+    edit([&](LabelDoc &next) { next.showText = on; });
+}
+
+bool SheetForm::borders() const { return doc().borders; }
+
+void SheetForm::setBorders(bool on)
+{
+    edit([&](LabelDoc &next) { next.borders = on; });
+}
+
+QStringList SheetForm::sheetNames()
+{
+    QStringList names;
+    for (const SheetSpec &sheet : Sheets::presets())
+        names.append(sheet.name);
+    names.append(QStringLiteral("Custom sheet"));
+    return names;
+}
+
+int SheetForm::sheetIndex() const
+{
+    const auto &presets = Sheets::presets();
+    if (custom())
+        return int(presets.size());
+    // An unknown id means the first built-in sheet, which is the sheet in force then.
+    const QString id = doc().sheet().id;
+    const auto found = std::find_if(presets.begin(), presets.end(),
+                                    [&](const SheetSpec &sheet) { return sheet.id == id; });
+    return found == presets.end() ? 0 : int(found - presets.begin());
+}
+
+void SheetForm::setSheetIndex(int index)
+{
+    const auto &presets = Sheets::presets();
+    if (index < 0 || index > int(presets.size()))
+        return;
+    const QString id = index == int(presets.size()) ? customID : presets[size_t(index)].id;
+    edit([&](LabelDoc &next) { next.sheetID = id; });
+}
+
+bool SheetForm::custom() const { return doc().sheetID == customID; }
+
+void SheetForm::setColumns(int columns)
+{
+    edit([&](LabelDoc &next) { next.custom.columns = columns; });
+}
+
+void SheetForm::setRows(int rows)
+{
+    edit([&](LabelDoc &next) { next.custom.rows = rows; });
+}
+
+QString SheetForm::problem() const { return Geometry::problem(doc().sheet()).value_or(QString()); }
+
+void SheetForm::setStart(int start)
+{
+    const int held = std::clamp(start, 1, perSheet());
+    edit([&](LabelDoc &next) { next.start = held; });
+}
+
+int SheetForm::perSheet() const
+{
+    const SheetSpec sheet = doc().sheet();
+    const int labels = std::clamp(sheet.columns, 0, Geometry::maxCount) * std::clamp(sheet.rows, 0, Geometry::maxCount);
+    return std::max(labels, 1);
+}
+
+QString SheetForm::startTitle() const
+{
+    return QStringLiteral("Start at label %1 of %2").arg(start()).arg(perSheet());
+}
+
+void SheetForm::setLength(Length which, double millimetres)
+{
+    if (!m_store)
+        return;
+    static constexpr Store::CustomField fields[] = {
+        Store::CustomField::pageWidth,  Store::CustomField::pageHeight, Store::CustomField::labelWidth,
+        Store::CustomField::labelHeight, Store::CustomField::top,       Store::CustomField::left,
+        Store::CustomField::gapX,        Store::CustomField::gapY,
+    };
+    m_store->setCustom(fields[which], millimetres);
+}

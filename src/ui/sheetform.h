@@ -1,0 +1,93 @@
+// The Sheet tab's view of the document: the default barcode type with its help text, the two
+// print options, the chosen sheet, the custom sheet's sizes, its problem, and the start
+// position. Every write is one change of the store's document.
+#pragma once
+
+#include "store.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <QtQml/qqmlregistration.h>
+
+class SheetForm : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(Store *store READ store WRITE setStore NOTIFY storeChanged)
+    // The default barcode type as its menu index.
+    Q_PROPERTY(int symbology READ symbology WRITE setSymbology NOTIFY changed)
+    Q_PROPERTY(QString typeHelp READ typeHelp NOTIFY changed)
+    Q_PROPERTY(bool showText READ showText WRITE setShowText NOTIFY changed)
+    Q_PROPERTY(bool borders READ borders WRITE setBorders NOTIFY changed)
+    // The built-in sheets by name, then "Custom sheet".
+    Q_PROPERTY(QStringList sheetNames READ sheetNames CONSTANT)
+    Q_PROPERTY(int sheetIndex READ sheetIndex WRITE setSheetIndex NOTIFY changed)
+    Q_PROPERTY(bool custom READ custom NOTIFY changed)
+    Q_PROPERTY(double pageWidth READ pageWidth NOTIFY changed)
+    Q_PROPERTY(double pageHeight READ pageHeight NOTIFY changed)
+    Q_PROPERTY(double labelWidth READ labelWidth NOTIFY changed)
+    Q_PROPERTY(double labelHeight READ labelHeight NOTIFY changed)
+    Q_PROPERTY(double top READ top NOTIFY changed)
+    Q_PROPERTY(double left READ left NOTIFY changed)
+    Q_PROPERTY(double gapX READ gapX NOTIFY changed)
+    Q_PROPERTY(double gapY READ gapY NOTIFY changed)
+    Q_PROPERTY(int columns READ columns WRITE setColumns NOTIFY changed)
+    Q_PROPERTY(int rows READ rows WRITE setRows NOTIFY changed)
+    // What is wrong with the sheet in force; empty when it is usable.
+    Q_PROPERTY(QString problem READ problem NOTIFY changed)
+    Q_PROPERTY(int start READ start WRITE setStart NOTIFY changed)
+    Q_PROPERTY(int perSheet READ perSheet NOTIFY changed)
+    Q_PROPERTY(QString startTitle READ startTitle NOTIFY changed)
+
+public:
+    // The millimetre fields of the custom sheet.
+    enum Length { PageWidth, PageHeight, LabelWidth, LabelHeight, Top, Left, GapX, GapY };
+    Q_ENUM(Length)
+
+    explicit SheetForm(QObject *parent = nullptr);
+
+    Store *store() const { return m_store; }
+    void setStore(Store *store);
+
+    int symbology() const;
+    void setSymbology(int type);
+    QString typeHelp() const;
+    bool showText() const;
+    void setShowText(bool on);
+    bool borders() const;
+    void setBorders(bool on);
+    static QStringList sheetNames();
+    int sheetIndex() const;
+    void setSheetIndex(int index);
+    bool custom() const;
+    double pageWidth() const { return doc().custom.pageWidth; }
+    double pageHeight() const { return doc().custom.pageHeight; }
+    double labelWidth() const { return doc().custom.labelWidth; }
+    double labelHeight() const { return doc().custom.labelHeight; }
+    double top() const { return doc().custom.top; }
+    double left() const { return doc().custom.left; }
+    double gapX() const { return doc().custom.gapX; }
+    double gapY() const { return doc().custom.gapY; }
+    int columns() const { return doc().custom.columns; }
+    void setColumns(int columns);
+    int rows() const { return doc().custom.rows; }
+    void setRows(int rows);
+    QString problem() const;
+    int start() const { return doc().start; }
+    void setStart(int start);
+    int perSheet() const;
+    QString startTitle() const;
+
+    // Writes one millimetre field of the custom sheet; a value that is not finite changes nothing.
+    Q_INVOKABLE void setLength(Length which, double millimetres);
+
+Q_SIGNALS:
+    void storeChanged();
+    void changed();
+
+private:
+    const LabelDoc &doc() const;
+    template<typename Change> void edit(Change change);
+
+    QPointer<Store> m_store;
+};
