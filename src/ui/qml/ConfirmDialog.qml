@@ -1,0 +1,46 @@
+// A confirmation with its title always shown, a message, a destructive button and "Cancel".
+import QtQuick
+import QtQuick.Controls
+
+Dialog {
+    id: confirm
+
+    property string message
+    property string destructiveText
+
+    // The destructive button was chosen; "Cancel" only closes.
+    signal confirmed()
+
+    parent: Overlay.overlay
+    anchors.centerIn: parent
+    modal: true
+    focus: true
+    closePolicy: Popup.CloseOnEscape
+    width: Math.max(implicitHeaderWidth, implicitFooterWidth, 360)
+
+    Label {
+        objectName: "message"
+        text: confirm.message
+        wrapMode: Text.Wrap
+        width: confirm.availableWidth
+    }
+
+    footer: DialogButtonBox {
+        Button {
+            objectName: "destructive"
+            text: confirm.destructiveText
+            palette.active.buttonText: "#d70015"
+            palette.inactive.buttonText: "#d70015"
+            DialogButtonBox.buttonRole: DialogButtonBox.DestructiveRole
+            onClicked: {
+                confirm.close()
+                confirm.confirmed()
+            }
+        }
+        Button {
+            objectName: "cancel"
+            text: "Cancel"
+            DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+        }
+    }
+}

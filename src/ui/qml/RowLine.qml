@@ -1,0 +1,160 @@
+// One row of the label list: its code, text, barcode type and quantity, a button that deletes
+// it, and under them what the checks found. Every keystroke goes straight into the document.
+//
+// Focus identities (FieldID) are texts: "code/<row id>", "text/<row id>", "quantity/<row id>".
+// The list keeps one of them, or "" for none; a line whose field is named by it when the line
+// is made takes the keyboard focus, so focus follows the row, not the line.
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Quillmark
+
+Item {
+    id: line
+
+    required property var model
+    required property int index
+    required property string rowId
+    required property string code
+    required property string text
+    required property int quantity
+    required property int symbology
+    required property string error
+    required property string tooSmall
+    required property var notes
+
+    // The document's barcode type, and the list's shared focus identity.
+    property int sheetType
+    property string focusField
+
+    signal focused(string fieldID)
+    signal deleteRequested(string rowId)
+    signal duplicateRequested(string rowId)
+
+    readonly property color errorColor: "#d70015"
+    readonly property color noteColor: Qt.rgba(0.8, 0.38, 0.0, 1.0)
+    readonly property real footnoteSize: Math.max(7, Qt.application.font.pointSize - 1)
+
+    implicitHeight: lines.implicitHeight + 12
+    implicitWidth: lines.implicitWidth
+
+    // The context menu of the whole line, over the fields: it takes right clicks only, so left
+    // clicks and typing reach the fields.
+    MouseArea {
+        anchors.fill: parent
+        acceptedButtons: Qt.RightButton
+        z: 1
+        onClicked: contextMenu.popup()
+    }
+
+    ColumnLayout {
+        id: lines
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 6
+
+        RowLayout {
+            Layout.fillWidth: true
+
+            TextField {
+                objectName: "code"
+                readonly property string fieldID: "code/" + line.rowId
+                placeholderText: "Code"
+                text: line.code
+                Layout.fillWidth: true
+                Layout.preferredWidth: 3
+                onTextEdited: line.model.code = text
+                onActiveFocusChanged: if (activeFocus) line.focused(fieldID)
+                Component.onCompleted: if (line.focusField === fieldID) forceActiveFocus()
+            }
+            TextField {
+                objectName: "text"
+                readonly property string fieldID: "text/" + line.rowId
+                placeholderText: "Text on the label"
+                text: line.text
+                Layout.fillWidth: true
+                Layout.preferredWidth: 4
+                onTextEdited: line.model.text = text
+                onActiveFocusChanged: if (activeFocus) line.focused(fieldID)
+                Component.onCompleted: if (line.focusField === fieldID) forceActiveFocus()
+            }
+            TypeMenu {
+                objectName: "type"
+                symbology: line.symbology
+                sheetType: line.sheetType
+                onChosen: (type) => line.model.symbology = type
+            }
+            QuantityField {
+                quantity: line.quantity
+                fieldID: "quantity/" + line.rowId
+                focusField: line.focusField
+                onQuantityEdited: (value) => line.model.quantity = value
+                onFocused: (id) => line.focused(id)
+            }
+            ToolButton {
+                objectName: "delete"
+                icon.name: "edit-delete"
+                icon.source: "qrc:/qt/qml/Quillmark/icons/trash.svg"
+                icon.color: line.errorColor
+                focusPolicy: Qt.TabFocus
+                ToolTip.text: "Delete this label"
+                ToolTip.visible: hovered
+                ToolTip.delay: 600
+                Accessible.name: "Delete this label"
+                onClicked: line.deleteRequested(line.rowId)
+            }
+        }
+
+        Label {
+            objectName: "error"
+            visible: line.error !== ""
+            text: line.error
+            color: line.errorColor
+            font.pointSize: line.footnoteSize
+            wrapMode: Text.Wrap
+            Layout.fillWidth: true
+        }
+        Label {
+            objectName: "tooSmall"
+            visible: line.tooSmall !== ""
+            text: line.tooSmall
+            color: line.errorColor
+            font.pointSize: line.footnoteSize
+            wrapMode: Text.Wrap
+            Layout.fillWidth: true
+        }
+        Repeater {
+            model: line.notes
+            Label {
+                required property string modelData
+                objectName: "note"
+                text: modelData
+                color: line.noteColor
+                font.pointSize: line.footnoteSize
+                wrapMode: Text.Wrap
+                Layout.fillWidth: true
+            }
+        }
+    }
+
+    Rectangle {
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: 1
+        color: Qt.rgba(0, 0, 0, 0.12)
+    }
+
+    Menu {
+        id: contextMenu
+        MenuItem {
+            text: "Duplicate"
+            onTriggered: line.duplicateRequested(line.rowId)
+        }
+        MenuItem {
+            text: "Delete"
+            palette.text: line.errorColor
+            onTriggered: line.deleteRequested(line.rowId)
+        }
+    }
+}

@@ -1,0 +1,279 @@
+// The Labels tab: the commands that make or change many rows at once, the status lines and the
+// note of the last import, the list of row lines, and the help text under it. It owns no
+// document data: every change is a change of the store's document or a store operation.
+//
+// `focusField` is the focus identity (FieldID) of the row field that has the keyboard focus,
+// "" for none; RowLine describes its form.
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Dialogs
+import QtQuick.Layouts
+import Quillmark
+
+Item {
+    id: editor
+
+
+    // The application's store (the context property `store`), under a name that the `store`
+    // properties of the objects below do not hide.
+    readonly property QtObject documentStore: store
+    // The outcome of the last import or numbered series; kept while the view lives.
+    property string note: ""
+    property string focusField: ""
+    property bool addingSeries: false
+
+    readonly property color errorColor: "#d70015"
+    readonly property real footnoteSize: Math.max(7, Qt.application.font.pointSize - 1)
+
+    // Takes the keyboard focus away from the rows, so that no field of a row that goes keeps it.
+    function clearFocus() {
+        focusField = ""
+        focusSink.forceActiveFocus()
+    }
+
+    // Deletes rows by id, on the next turn of the event loop, in one change of the document.
+    function deleteRows(ids) {
+        clearFocus()
+        commands.removeLater(ids)
+    }
+
+    function importFile(url) {
+        note = commands.importFile(url)
+    }
+
+    implicitWidth: 540
+    implicitHeight: 600
+
+    RowsModel {
+        id: rows
+        store: editor.documentStore
+    }
+    RowsCommands {
+        id: commands
+        store: editor.documentStore
+    }
+    Connections {
+        target: store
+        // Quitting: a field being edited lets go, so that its value is the one saved.
+        function onFinishEditing() { editor.clearFocus() }
+    }
+
+    Item {
+        id: focusSink
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: 12
+        spacing: 10
+
+        // The six commands: in one row when that fits the tab, otherwise in two.
+        GridLayout {
+            id: commandRows
+            // The width of the one-row layout, its spacer shrunk to nothing.
+            readonly property real oneRowWidth: addButton.implicitWidth + importButton.implicitWidth
+                                                + moreButton.implicitWidth + sampleButton.implicitWidth
+                                                + clearButton.implicitWidth + 4 * 6
+            readonly property bool oneRow: oneRowWidth <= width
+            columns: oneRow ? 2 : 1
+            rowSpacing: 8
+            columnSpacing: 6
+            Layout.fillWidth: true
+
+            RowLayout {
+                spacing: commandRows.oneRow ? 6 : 16
+
+                Button {
+                    id: addButton
+                    objectName: "addLabel"
+                    text: "Add a label"
+                    icon.name: "list-add"
+                    icon.source: "qrc:/qt/qml/Quillmark/icons/plus.svg"
+                    onClicked: commands.addRow()
+                }
+                Button {
+                    id: importButton
+                    objectName: "import"
+                    text: "Import a list (CSV)"
+                    onClicked: fileDialog.open()
+                }
+                Button {
+                    id: moreButton
+                    objectName: "more"
+                    text: "More"
+                    icon.source: "qrc:/qt/qml/Quillmark/icons/pulldown.svg"
+                    icon.width: 12
+                    icon.height: 12
+                    LayoutMirroring.enabled: true
+                    Layout.minimumWidth: implicitWidth
+                    Layout.maximumWidth: implicitWidth
+                    onClicked: moreMenu.open()
+
+                    Menu {
+                        id: moreMenu
+                        objectName: "moreMenu"
+                        y: moreButton.height
+                        MenuItem {
+                            objectName: "series"
+                            text: "Add a numbered series\u2026"
+                            onTriggered: editor.addingSeries = true
+                        }
+                        MenuItem {
+                            objectName: "sort"
+                            text: "Sort by code"
+                            enabled: rows.count >= 2
+                            onTriggered: commands.sortByCode()
+                        }
+                    }
+                }
+            }
+            RowLayout {
+                spacing: commandRows.oneRow ? 6 : 16
+                Layout.fillWidth: true
+
+                // The flexible space of the one-row layout; in two rows it follows the buttons.
+                Item {
+                    visible: commandRows.oneRow
+                    Layout.fillWidth: true
+                }
+                Button {
+                    id: sampleButton
+                    objectName: "sampleList"
+                    text: "Sample list"
+                    onClicked: rows.count === 0 ? commands.loadSamples() : sampleConfirm.open()
+                }
+                Button {
+                    id: clearButton
+                    objectName: "clear"
+                    text: "Clear"
+                    enabled: rows.count > 0
+                    palette.active.buttonText: editor.errorColor
+                    palette.inactive.buttonText: editor.errorColor
+                    onClicked: clearConfirm.open()
+                }
+                Item {
+                    visible: !commandRows.oneRow
+                    Layout.fillWidth: true
+                }
+            }
+        }
+
+        // The status group; each line takes no room when it has nothing to say.
+        ColumnLayout {
+            spacing: 4
+            Layout.fillWidth: true
+            visible: store.saveError !== "" || store.checking || editor.note !== ""
+            SaveProblem {
+                Layout.fillWidth: true
+            }
+            CheckingLine {}
+            Label {
+                id: noteLine
+                objectName: "note"
+                visible: editor.note !== ""
+                text: editor.note
+                font.pointSize: editor.footnoteSize
+                wrapMode: Text.Wrap
+                Layout.fillWidth: true
+            }
+        }
+
+        ListView {
+            id: list
+            objectName: "rows"
+            model: rows
+            clip: true
+            reuseItems: false
+            boundsBehavior: Flickable.StopAtBounds
+            keyNavigationEnabled: false
+            currentIndex: -1
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            ScrollBar.vertical: ScrollBar {}
+
+            delegate: RowLine {
+                width: ListView.view.width - 12
+                sheetType: rows.sheetType
+                focusField: editor.focusField
+                onFocused: (id) => editor.focusField = id
+                onDeleteRequested: (id) => editor.deleteRows([id])
+                onDuplicateRequested: (id) => commands.duplicate(id)
+            }
+
+            Label {
+                objectName: "empty"
+                visible: rows.count === 0
+                anchors.centerIn: parent
+                width: parent.width - 32
+                text: "No labels yet. Add a label, import a list (CSV) or open the sample list."
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                font.pointSize: Qt.application.font.pointSize * 1.1
+                color: palette.placeholderText
+            }
+        }
+
+        Label {
+            objectName: "help"
+            text: "A CSV saved from Excel can have up to four columns: code, text, quantity, barcode type (for example EAN-13 or QR). A heading row is skipped."
+            font.pointSize: editor.footnoteSize
+            wrapMode: Text.Wrap
+            Layout.fillWidth: true
+        }
+    }
+
+    DropArea {
+        anchors.fill: parent
+        keys: ["text/uri-list"]
+        onDropped: (drop) => {
+            if (drop.hasUrls) {
+                editor.importFile(drop.urls[0])
+                drop.accept(Qt.CopyAction)
+            }
+        }
+    }
+
+    FileDialog {
+        id: fileDialog
+        title: "Import a list (CSV)"
+        fileMode: FileDialog.OpenFile
+        nameFilters: ["Lists (*.csv *.txt *.tsv *.tab)", "All files (*)"]
+        onAccepted: editor.importFile(selectedFile)
+    }
+
+    ConfirmDialog {
+        id: sampleConfirm
+        objectName: "sampleConfirm"
+        title: "Replace your list with the sample list?"
+        destructiveText: "Replace with the sample list"
+        message: commands.sampleMessage(rows.count)
+        onConfirmed: {
+            editor.clearFocus()
+            commands.loadSamplesLater()
+        }
+    }
+
+    ConfirmDialog {
+        id: clearConfirm
+        objectName: "clearConfirm"
+        title: "Remove all rows?"
+        destructiveText: commands.removeAllButton(rows.count)
+        message: "This cannot be undone."
+        onConfirmed: {
+            editor.clearFocus()
+            commands.clearLater()
+        }
+    }
+
+    Loader {
+        id: series
+        active: editor.addingSeries
+        sourceComponent: SeriesDialog {
+            objectName: "seriesDialog"
+            sheetType: rows.sheetType
+            onAdded: (count) => editor.note = commands.seriesNote(count)
+            onClosed: editor.addingSeries = false
+            Component.onCompleted: open()
+        }
+    }
+}

@@ -1,0 +1,228 @@
+// The Sheet tab: the default barcode type, the two print options, the label sheet, the custom
+// sheet's sizes with the sheet's problem, and the label at which printing starts.
+//
+// `focusField` is the focus identity (FieldID) of the number field being edited: "sheet/"
+// followed by the field's title, or "" for none.
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Quillmark
+
+ScrollView {
+    id: tab
+
+    // The application's store (the context property `store`), under a name that the `store`
+    // property of the form does not hide.
+    readonly property QtObject documentStore: store
+    property string focusField: ""
+
+    readonly property color errorColor: "#d70015"
+    readonly property real footnoteSize: Math.max(7, Qt.application.font.pointSize - 1)
+
+    implicitWidth: 540
+    implicitHeight: 600
+    contentWidth: availableWidth
+
+    SheetForm {
+        id: form
+        store: tab.documentStore
+    }
+    Connections {
+        target: store
+        // Quitting: a field being edited lets go, so that its value is the one saved.
+        function onFinishEditing() {
+            tab.focusField = ""
+            focusSink.forceActiveFocus()
+        }
+    }
+
+    Item {
+        id: focusSink
+    }
+
+    ColumnLayout {
+        width: tab.availableWidth
+        spacing: 12
+
+        GroupBox {
+            objectName: "saveProblem"
+            visible: store.saveError !== ""
+            Layout.fillWidth: true
+            Layout.topMargin: 4
+            SaveProblem {
+                anchors.fill: parent
+            }
+        }
+
+        GroupBox {
+            title: "Barcode"
+            Layout.fillWidth: true
+            Layout.topMargin: 4
+            ColumnLayout {
+                anchors.fill: parent
+                spacing: 8
+                RowLayout {
+                    Label {
+                        text: "Barcode type for the sheet"
+                        Layout.fillWidth: true
+                    }
+                    ComboBox {
+                        objectName: "sheetType"
+                        model: BarcodeTypes.names
+                        currentIndex: form.symbology
+                        onActivated: (index) => form.symbology = index
+                        Accessible.name: "Barcode type for the sheet"
+                        Layout.preferredWidth: 200
+                    }
+                }
+                Label {
+                    objectName: "typeHelp"
+                    text: form.typeHelp
+                    font.pointSize: tab.footnoteSize
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 5
+                    elide: Text.ElideRight
+                    Layout.fillWidth: true
+                }
+                CheckBox {
+                    objectName: "showText"
+                    text: "Print the text line under the code"
+                    checked: form.showText
+                    onToggled: form.showText = checked
+                }
+                CheckBox {
+                    objectName: "borders"
+                    text: "Print a border round each label (cut lines)"
+                    checked: form.borders
+                    onToggled: form.borders = checked
+                }
+            }
+        }
+
+        GroupBox {
+            title: "Label sheet"
+            Layout.fillWidth: true
+            ColumnLayout {
+                anchors.fill: parent
+                spacing: 8
+                RowLayout {
+                    Label {
+                        text: "Sheet"
+                        Layout.fillWidth: true
+                    }
+                    ComboBox {
+                        objectName: "sheet"
+                        model: form.sheetNames
+                        currentIndex: form.sheetIndex
+                        onActivated: (index) => form.sheetIndex = index
+                        Accessible.name: "Sheet"
+                        Layout.preferredWidth: 300
+                    }
+                }
+
+                ColumnLayout {
+                    objectName: "customFields"
+                    visible: form.custom
+                    spacing: 4
+                    Layout.fillWidth: true
+                    MMField {
+                        title: "Page width (mm)"
+                        value: form.pageWidth
+                        focusField: tab.focusField
+                        onFocused: (id) => tab.focusField = id
+                        onCommit: (value) => form.setLength(SheetForm.PageWidth, value)
+                    }
+                    MMField {
+                        title: "Page height (mm)"
+                        value: form.pageHeight
+                        focusField: tab.focusField
+                        onFocused: (id) => tab.focusField = id
+                        onCommit: (value) => form.setLength(SheetForm.PageHeight, value)
+                    }
+                    CountField {
+                        title: "Columns"
+                        value: form.columns
+                        focusField: tab.focusField
+                        onFocused: (id) => tab.focusField = id
+                        onCommit: (value) => form.columns = value
+                    }
+                    CountField {
+                        title: "Rows"
+                        value: form.rows
+                        focusField: tab.focusField
+                        onFocused: (id) => tab.focusField = id
+                        onCommit: (value) => form.rows = value
+                    }
+                    MMField {
+                        title: "Label width (mm)"
+                        value: form.labelWidth
+                        focusField: tab.focusField
+                        onFocused: (id) => tab.focusField = id
+                        onCommit: (value) => form.setLength(SheetForm.LabelWidth, value)
+                    }
+                    MMField {
+                        title: "Label height (mm)"
+                        value: form.labelHeight
+                        focusField: tab.focusField
+                        onFocused: (id) => tab.focusField = id
+                        onCommit: (value) => form.setLength(SheetForm.LabelHeight, value)
+                    }
+                    MMField {
+                        title: "Top margin (mm)"
+                        value: form.top
+                        focusField: tab.focusField
+                        onFocused: (id) => tab.focusField = id
+                        onCommit: (value) => form.setLength(SheetForm.Top, value)
+                    }
+                    MMField {
+                        title: "Left margin (mm)"
+                        value: form.left
+                        focusField: tab.focusField
+                        onFocused: (id) => tab.focusField = id
+                        onCommit: (value) => form.setLength(SheetForm.Left, value)
+                    }
+                    MMField {
+                        title: "Gap across (mm)"
+                        value: form.gapX
+                        focusField: tab.focusField
+                        onFocused: (id) => tab.focusField = id
+                        onCommit: (value) => form.setLength(SheetForm.GapX, value)
+                    }
+                    MMField {
+                        title: "Gap down (mm)"
+                        value: form.gapY
+                        focusField: tab.focusField
+                        onFocused: (id) => tab.focusField = id
+                        onCommit: (value) => form.setLength(SheetForm.GapY, value)
+                    }
+                }
+
+                Label {
+                    objectName: "problem"
+                    visible: form.problem !== ""
+                    text: form.problem
+                    color: tab.errorColor
+                    wrapMode: Text.Wrap
+                    Layout.fillWidth: true
+                }
+                StepperRow {
+                    objectName: "start"
+                    title: form.startTitle
+                    value: form.start
+                    from: 1
+                    to: form.perSheet
+                    onStepped: (value) => form.start = value
+                }
+                Label {
+                    objectName: "startHelp"
+                    text: "Use this to finish a sheet that is partly used: label 1 is top left, counting across."
+                    font.pointSize: tab.footnoteSize
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 3
+                    elide: Text.ElideRight
+                    Layout.fillWidth: true
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,48 @@
+// The barcode type of one row as a pull-down menu: its title names the row's own type, or the
+// sheet's type followed by " (sheet)"; its items are plain commands without a check mark.
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Quillmark
+
+Button {
+    id: typeMenu
+
+    // The row's own type as a menu index, -1 when it follows the sheet.
+    required property int symbology
+    required property int sheetType
+
+    signal chosen(int symbology)
+
+    readonly property string sheetName: BarcodeTypes.names[sheetType]
+
+    text: symbology >= 0 ? BarcodeTypes.names[symbology] : sheetName + " (sheet)"
+    icon.source: "qrc:/qt/qml/Quillmark/icons/pulldown.svg"
+    icon.width: 12
+    icon.height: 12
+    // The arrow after the title, where a pull-down shows it.
+    LayoutMirroring.enabled: true
+    Layout.minimumWidth: implicitWidth
+    Layout.maximumWidth: implicitWidth
+    onClicked: menu.open()
+
+    Menu {
+        id: menu
+        objectName: "typeMenu"
+        y: typeMenu.height
+
+        MenuItem {
+            text: "Same as the sheet (" + typeMenu.sheetName + ")"
+            onTriggered: typeMenu.chosen(-1)
+        }
+        Repeater {
+            model: BarcodeTypes.names
+            MenuItem {
+                required property int index
+                required property string modelData
+                text: modelData
+                onTriggered: typeMenu.chosen(index)
+            }
+        }
+    }
+}

@@ -1,0 +1,429 @@
+// The Labels tab: the rows model's answer to each kind of document change, and the tab driven
+// with real mouse and key events (typing into a row, the type menu, the quantity field,
+// deleting, the confirmations, the import notes, the layout of the commands).
+#include "quicktest.h"
+#include "rowsmodel.h"
+
+#include <QAbstractItemModelTester>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+namespace {
+
+LabelRow row(const QString &code, std::optional<Symbology> type = std::nullopt)
+{
+    LabelRow made;
+    made.code = code;
+    made.symbology = type;
+    return made;
+}
+
+QList<LabelRow> rows(int count)
+{
+    QList<LabelRow> made;
+    for (int i = 0; i < count; ++i)
+        made.append(row(QStringLiteral("R%1").arg(i)));
+    return made;
+}
+
+void setRows(Store &store, QList<LabelRow> rows)
+{
+    LabelDoc doc = store.doc();
+    doc.rows = std::move(rows);
+    store.setDoc(doc);
+}
+
+QString tabQml() { return QStringLiteral("RowsEditor { objectName: \"tab\"; anchors.fill: parent }"); }
+
+} // namespace
+
+class TestRowsEditor : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { QuickTest::setUp(); }
+    void cleanup()
+    {
+        const QStringList warnings = QuickTest::takeWarnings();
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(u'\n')));
+    }
+
+    // Each kind of change reaches the views as the smallest model change that describes it.
+    void modelChanges_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("resets");
+        QTest::addColumn<int>("inserted");
+        QTest::addColumn<int>("removed");
+        QTest::addColumn<int>("changed");
+        QTest::newRow("one code edited: that row only") << 0 << 0 << 0 << 0 << 1;
+        QTest::newRow("a row appended") << 1 << 0 << 1 << 0 << 0;
+        QTest::newRow("a row duplicated in the middle") << 2 << 0 << 1 << 0 << 0;
+        QTest::newRow("scattered rows removed, one run each") << 3 << 0 << 0 << 3 << 0;
+        QTest::newRow("removal and an edit in one change") << 4 << 0 << 0 << 1 << 1;
+        QTest::newRow("sorted: a reset") << 5 << 1 << 0 << 0 << 0;
+        QTest::newRow("sheet type changed: no row change") << 6 << 0 << 0 << 0 << 0;
+    }
+
+    void modelChanges()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, resets);
+        QFETCH(int, inserted);
+        QFETCH(int, removed);
+        QFETCH(int, changed);
+
+        Store store(std::nullopt);
+        setRows(store, rows(10));
+        RowsModel model;
+        model.setStore(&store);
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QSignalSpy resetSpy(&model, &QAbstractItemModel::modelReset);
+        QSignalSpy insertSpy(&model, &QAbstractItemModel::rowsInserted);
+        QSignalSpy removeSpy(&model, &QAbstractItemModel::rowsRemoved);
+        QSignalSpy changeSpy(&model, &QAbstractItemModel::dataChanged);
+        const auto checksChanged = [&] {
+            // Check results are announced for all rows at once; they are not row changes.
+            qsizetype n = 0;
+            for (const auto &args : changeSpy)
+                if (!args.at(2).value<QList<int>>().contains(RowsModel::CodeRole) &&
+                    !args.at(2).value<QList<int>>().contains(RowsModel::QuantityRole))
+                    ++n;
+            return n;
+        };
+
+        QList<LabelRow> next = store.doc().rows;
+        switch (kind) {
+        case 0: QVERIFY(model.setData(model.index(4), QStringLiteral("NEW"), RowsModel::CodeRole)); break;
+        case 1: next.append(row(QStringLiteral("END"))); setRows(store, next); break;
+        case 2: store.duplicate(next[5].id); break;
+        case 3: next.remove(8); next.remove(5); next.remove(1); setRows(store, next); break;
+        case 4: next.remove(2); next[6].quantity = 9; setRows(store, next); break;
+        case 5: std::reverse(next.begin(), next.end()); setRows(store, next); break;
+        case 6: { LabelDoc doc = store.doc(); doc.symbology = Symbology::qr; store.setDoc(doc); break; }
+        }
+
+        QCOMPARE(resetSpy.size(), resets);
+        QCOMPARE(insertSpy.size(), inserted);
+        QCOMPARE(removeSpy.size(), removed);
+        QCOMPARE(changeSpy.size() - checksChanged(), changed);
+        QCOMPARE(model.rowCount(), store.doc().rows.size());
+        for (int i = 0; i < model.rowCount(); ++i) {
+            const LabelRow &expected = store.doc().rows[i];
+            QCOMPARE(model.data(model.index(i), RowsModel::IdRole).toString(), expected.id.toString(QUuid::WithoutBraces));
+            QCOMPARE(model.data(model.index(i), RowsModel::CodeRole).toString(), expected.code);
+            QCOMPARE(model.data(model.index(i), RowsModel::QuantityRole).toInt(), expected.quantity);
+        }
+        if (kind == 6)
+            QCOMPARE(model.sheetType(), int(Symbology::qr));
+    }
+
+    void typingACodeShowsItsCheckLine()
+    {
+        Store store(std::nullopt);
+        setRows(store, {row(QStringLiteral("400638133393"), Symbology::ean13)});
+        QuickTest::View view(store, tabQml());
+        QVERIFY(view.show());
+        QVERIFY(!view.find(QStringLiteral("error")));
+
+        view.click(view.find(QStringLiteral("code")));
+        QTest::keyClick(view.window.get(), Qt::Key_A, Qt::ControlModifier);
+        view.type(QStringLiteral("123"));
+        QCOMPARE(store.doc().rows.first().code, QStringLiteral("123"));
+        const auto error = store.check(store.doc().rows.first()).error;
+        QVERIFY(error);
+        QTRY_VERIFY(view.find(QStringLiteral("error")));
+        QCOMPARE(view.find(QStringLiteral("error"))->property("text").toString(), *error);
+        QCOMPARE(view.find(QStringLiteral("error"))->property("color").value<QColor>(), QColor(0xd70015));
+
+        // Nine more digits make 12, and the check digit is added: the line goes.
+        view.type(QStringLiteral("456789012"));
+        QTRY_VERIFY(!view.find(QStringLiteral("error")));
+        QCOMPARE(store.doc().rows.first().code, QStringLiteral("123456789012"));
+    }
+
+    void typeMenuTitleAndItems()
+    {
+        Store store(std::nullopt);
+        LabelDoc doc;
+        doc.symbology = Symbology::ean13;
+        doc.rows = {row(QStringLiteral("400638133393"))};
+        store.setDoc(doc);
+        QuickTest::View view(store, tabQml());
+        QVERIFY(view.show());
+
+        QQuickItem *menu = view.find(QStringLiteral("type"));
+        QCOMPARE(menu->property("text").toString(), QStringLiteral("EAN-13 (sheet)"));
+        view.click(menu);
+        QTRY_VERIFY(view.withText(QStringLiteral("Same as the sheet (EAN-13)")));
+        view.click(view.withText(QStringLiteral("Same as the sheet (EAN-13)")));
+        QTRY_VERIFY(!view.withText(QStringLiteral("Same as the sheet (EAN-13)")));
+        QCOMPARE(store.doc().rows.first().symbology, std::nullopt);
+        QCOMPARE(menu->property("text").toString(), QStringLiteral("EAN-13 (sheet)"));
+
+        view.click(menu);
+        QTRY_VERIFY(view.withText(QStringLiteral("QR code")));
+        view.click(view.withText(QStringLiteral("QR code")));
+        QTRY_COMPARE(menu->property("text").toString(), QStringLiteral("QR code"));
+        QCOMPARE(store.doc().rows.first().symbology, std::optional(Symbology::qr));
+    }
+
+    void quantityFieldAndStepper()
+    {
+        Store store(std::nullopt);
+        setRows(store, {row(QStringLiteral("A"))});
+        QuickTest::View view(store, tabQml());
+        QVERIFY(view.show());
+        QQuickItem *field = view.find(QStringLiteral("quantity"));
+        QCOMPARE(field->property("text").toString(), QStringLiteral("1"));
+
+        view.click(field);
+        QTest::keyClick(view.window.get(), Qt::Key_A, Qt::ControlModifier);
+        view.type(QStringLiteral("12"));
+        QCOMPARE(store.doc().rows.first().quantity, 12); // before Return
+        view.type(QStringLiteral("x"));
+        QCOMPARE(store.doc().rows.first().quantity, 12);
+        QCOMPARE(field->property("text").toString(), QStringLiteral("12x"));
+        view.click(view.find(QStringLiteral("code"))); // leaving shows the number in force
+        QCOMPARE(field->property("text").toString(), QStringLiteral("12"));
+
+        // The stepper's "+" beside the field brings the text along.
+        QQuickItem *stepper = field->parentItem()->childItems().last();
+        view.click(stepper->childItems().last());
+        QCOMPARE(store.doc().rows.first().quantity, 13);
+        QCOMPARE(field->property("text").toString(), QStringLiteral("13"));
+    }
+
+    void deletingTakesFocusFirstThenRemovesInOneChange()
+    {
+        Store store(std::nullopt);
+        setRows(store, {row(QStringLiteral("A")), row(QStringLiteral("B")), row(QStringLiteral("C")),
+                        row(QStringLiteral("D"))});
+        QuickTest::View view(store, tabQml());
+        QVERIFY(view.show());
+        QPointer<QQuickItem> code = view.findAll(QStringLiteral("code")).at(1);
+        view.click(code);
+        QVERIFY(code->hasActiveFocus());
+        int changes = 0;
+        bool focusedWhenRemoved = true;
+        connect(&store, &Store::docChanged, this, [&] {
+            ++changes;
+            focusedWhenRemoved = code && code->hasActiveFocus();
+        });
+
+        // The trash button of the line being edited.
+        view.click(view.findAll(QStringLiteral("delete")).at(1));
+        QTRY_COMPARE(store.doc().rows.size(), 3);
+        QCOMPARE(changes, 1);
+        QVERIFY(!focusedWhenRemoved);
+        QCOMPARE(store.doc().rows[1].code, QStringLiteral("C"));
+
+        // Not within the call that asks for it: on the next turn of the event loop, in one change.
+        const QStringList ids = {store.doc().rows[0].id.toString(QUuid::WithoutBraces),
+                                 store.doc().rows[2].id.toString(QUuid::WithoutBraces),
+                                 QUuid::createUuid().toString(QUuid::WithoutBraces)};
+        QMetaObject::invokeMethod(view.find(QStringLiteral("tab")), "deleteRows", Q_ARG(QVariant, ids));
+        QCOMPARE(store.doc().rows.size(), 3);
+        QTRY_COMPARE(store.doc().rows.size(), 1);
+        QCOMPARE(changes, 2);
+        QCOMPARE(store.doc().rows[0].code, QStringLiteral("C"));
+    }
+
+    void contextMenuDuplicatesAndDeletes()
+    {
+        Store store(std::nullopt);
+        setRows(store, {row(QStringLiteral("A")), row(QStringLiteral("B"))});
+        QuickTest::View view(store, tabQml());
+        QVERIFY(view.show());
+
+        view.click(view.findAll(QStringLiteral("text")).at(0), Qt::RightButton);
+        QTRY_VERIFY(view.withText(QStringLiteral("Duplicate")));
+        view.click(view.withText(QStringLiteral("Duplicate")));
+        QTRY_COMPARE(store.doc().rows.size(), 3);
+        QCOMPARE(store.doc().rows[1].code, QStringLiteral("A"));
+        QVERIFY(store.doc().rows[1].id != store.doc().rows[0].id);
+
+        QTRY_COMPARE(view.findAll(QStringLiteral("text")).size(), 3);
+        view.click(view.findAll(QStringLiteral("text")).at(2), Qt::RightButton);
+        QTRY_VERIFY(view.withText(QStringLiteral("Delete")));
+        view.click(view.withText(QStringLiteral("Delete")));
+        QTRY_COMPARE(store.doc().rows.size(), 2);
+        QCOMPARE(store.doc().rows[1].code, QStringLiteral("A"));
+    }
+
+    // Typing into one row of a long list keeps the line, its focus and the scroll position.
+    void editingALongListKeepsLineFocusAndPlace()
+    {
+        Store store(std::nullopt);
+        setRows(store, rows(10000));
+        QuickTest::View view(store, tabQml());
+        QVERIFY(view.show());
+        QQuickItem *list = view.find(QStringLiteral("rows"));
+        QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, 5000), Q_ARG(int, 1)); // ListView.Beginning
+        QTRY_VERIFY(view.withText(QStringLiteral("R5000")));
+        QVERIFY(view.findAll(QStringLiteral("code")).size() < 60); // only the lines shown are made
+        const qreal contentY = list->property("contentY").toReal();
+        QQuickItem *field = view.withText(QStringLiteral("R5000"));
+        view.click(field);
+        view.key(Qt::Key_End);
+        view.type(QStringLiteral("-X"));
+
+        QCOMPARE(store.doc().rows[5000].code, QStringLiteral("R5000-X"));
+        QCOMPARE(view.withText(QStringLiteral("R5000-X")), field);
+        QVERIFY(field->hasActiveFocus());
+        QCOMPARE(list->property("contentY").toReal(), contentY);
+    }
+
+    void emptyList()
+    {
+        Store store(std::nullopt);
+        QuickTest::View view(store, tabQml());
+        QVERIFY(view.show());
+        QVERIFY(view.find(QStringLiteral("empty")));
+        QVERIFY(!view.find(QStringLiteral("clear"))->isEnabled());
+        view.click(view.find(QStringLiteral("more")));
+        QTRY_VERIFY(view.find(QStringLiteral("sort")));
+        QVERIFY(!view.find(QStringLiteral("sort"))->isEnabled());
+        view.key(Qt::Key_Escape);
+        QTRY_VERIFY(!view.find(QStringLiteral("sort")));
+
+        // "Add a label" lies under the empty-list text's area; clicks reach it and the list.
+        view.click(view.find(QStringLiteral("addLabel")));
+        QCOMPARE(store.doc().rows.size(), 1);
+        QTRY_VERIFY(!view.find(QStringLiteral("empty")));
+        QVERIFY(!view.window->activeFocusItem() || view.window->activeFocusItem()->objectName() != u"code");
+
+        setRows(store, {});
+        QTRY_VERIFY(view.find(QStringLiteral("empty")));
+        view.click(view.find(QStringLiteral("sampleList")));
+        QCOMPARE(store.doc().rows.size(), 4); // at once, without a question
+        QVERIFY(!view.popup(QStringLiteral("sampleConfirm")));
+    }
+
+    void confirmationsWithOneRow()
+    {
+        Store store(std::nullopt);
+        setRows(store, {row(QStringLiteral("A"))});
+        QuickTest::View view(store, tabQml());
+        QVERIFY(view.show());
+
+        view.click(view.find(QStringLiteral("clear")));
+        QTRY_VERIFY(view.popup(QStringLiteral("clearConfirm")));
+        QCOMPARE(view.popup(QStringLiteral("clearConfirm"))->property("title").toString(), QStringLiteral("Remove all rows?"));
+        QCOMPARE(view.find(QStringLiteral("destructive"))->property("text").toString(), QStringLiteral("Remove all 1 row"));
+        QCOMPARE(view.find(QStringLiteral("message"))->property("text").toString(), QStringLiteral("This cannot be undone."));
+        view.click(view.find(QStringLiteral("cancel")));
+        QTRY_VERIFY(!view.popup(QStringLiteral("clearConfirm")));
+        QCOMPARE(store.doc().rows.size(), 1);
+
+        view.click(view.find(QStringLiteral("sampleList")));
+        QTRY_VERIFY(view.popup(QStringLiteral("sampleConfirm")));
+        QCOMPARE(view.popup(QStringLiteral("sampleConfirm"))->property("title").toString(),
+                 QStringLiteral("Replace your list with the sample list?"));
+        QCOMPARE(view.find(QStringLiteral("destructive"))->property("text").toString(),
+                 QStringLiteral("Replace with the sample list"));
+        QCOMPARE(view.find(QStringLiteral("message"))->property("text").toString(),
+                 QStringLiteral("Your 1 row will be removed."));
+        view.click(view.find(QStringLiteral("destructive")));
+        QTRY_COMPARE(store.doc().rows.size(), 4);
+
+        view.click(view.find(QStringLiteral("clear")));
+        QTRY_VERIFY(view.popup(QStringLiteral("clearConfirm")));
+        QCOMPARE(view.find(QStringLiteral("destructive"))->property("text").toString(), QStringLiteral("Remove all 4 rows"));
+        view.click(view.find(QStringLiteral("destructive")));
+        QTRY_COMPARE(store.doc().rows.size(), 0);
+    }
+
+    void importNotes_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<int>("added");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("one row: the singular") << QByteArray("ABC-1,Shelf\n") << 1 << QStringLiteral("Added 1 row.");
+        QTest::newRow("only a heading")
+            << QByteArray("Code,Text,Quantity\n") << 0
+            << QStringLiteral("No codes were found in that file. The first line (Code, Text, Quantity) looked "
+                              "like column headings, so it was skipped.");
+        QTest::newRow("a heading of 5 cells shows 4")
+            << QByteArray("Code,Text,Quantity,Type,Notes\nA1,x,2,QR,y\nA2,x,2,QR,y\n") << 2
+            << QStringLiteral("Added 2 rows. The first line (Code, Text, Quantity, Type) looked like column "
+                              "headings, so it was skipped.");
+        // "Code, " + 50 letters + ", Qty": 61 characters, cut to 60 and the ellipsis.
+        QTest::newRow("a heading of 61 characters is cut to 60")
+            << (QByteArray("Code,") + QByteArray(50, 'd') + ",Qty\n") << 0
+            << QStringLiteral("No codes were found in that file. The first line (Code, ") + QString(50, u'd') +
+                   QStringLiteral(", Qt…) looked like column headings, so it was skipped.");
+        QTest::newRow("a heading of exactly 60 characters is whole")
+            << (QByteArray("Code,") + QByteArray(49, 'd') + ",Qty\n") << 0
+            << QStringLiteral("No codes were found in that file. The first line (Code, ") + QString(49, u'd') +
+                   QStringLiteral(", Qty) looked like column headings, so it was skipped.");
+        QTest::newRow("UTF-16 with its marker")
+            << (QByteArray("\xFF\xFE") + QByteArray("A\0,\0B\0\n\0", 8)) << 1 << QStringLiteral("Added 1 row.");
+    }
+
+    void importNotes()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(int, added);
+        QFETCH(QString, note);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("list.csv"));
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(file);
+        out.close();
+
+        Store store(std::nullopt);
+        setRows(store, {row(QStringLiteral("OLD"))});
+        QuickTest::View view(store, tabQml());
+        QVERIFY(view.show());
+        QMetaObject::invokeMethod(view.find(QStringLiteral("tab")), "importFile",
+                                  Q_ARG(QVariant, QUrl::fromLocalFile(path)));
+        QCOMPARE(view.find(QStringLiteral("note"))->property("text").toString(), note);
+        QCOMPARE(store.doc().rows.size(), 1 + added);
+        QCOMPARE(store.doc().rows.first().code, QStringLiteral("OLD"));
+    }
+
+    void unreadableFiles()
+    {
+        Store store(std::nullopt);
+        QuickTest::View view(store, tabQml());
+        QVERIFY(view.show());
+        QTemporaryDir dir;
+        QMetaObject::invokeMethod(view.find(QStringLiteral("tab")), "importFile",
+                                  Q_ARG(QVariant, QUrl::fromLocalFile(dir.filePath(QStringLiteral("missing.csv")))));
+        QCOMPARE(view.find(QStringLiteral("note"))->property("text").toString(), QStringLiteral("That file could not be read."));
+        QCOMPARE(store.doc().rows.size(), 0);
+    }
+
+    // One row when it fits the tab, two otherwise; "More" always keeps the width of its title.
+    void commandRows_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("oneRow");
+        QTest::newRow("wide tab: one row") << 700 << true;
+        QTest::newRow("narrow tab: two rows") << 380 << false;
+    }
+
+    void commandRows()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, oneRow);
+        Store store(std::nullopt);
+        QuickTest::View view(store, tabQml(), width);
+        QVERIFY(view.show());
+        QQuickItem *add = view.find(QStringLiteral("addLabel"));
+        QQuickItem *sample = view.find(QStringLiteral("sampleList"));
+        QQuickItem *more = view.find(QStringLiteral("more"));
+        const qreal addCentre = add->mapToScene({0, add->height() / 2}).y();
+        const qreal sampleCentre = sample->mapToScene({0, sample->height() / 2}).y();
+        QCOMPARE(std::abs(addCentre - sampleCentre) < 1, oneRow);
+        QCOMPARE(more->width(), more->implicitWidth());
+        QVERIFY(sample->mapToScene({}).x() + sample->width() <= width);
+        QVERIFY(view.find(QStringLiteral("clear"))->mapToScene({}).x() + view.find(QStringLiteral("clear"))->width() <= width);
+    }
+};
+
+QTEST_MAIN(TestRowsEditor)
+#include "tst_rowseditor.moc"
