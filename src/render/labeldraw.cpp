@@ -34,36 +34,43 @@ void darkRuns(const Modules &modules, OnRun onRun)
     }
 }
 
-void fill(QPainter &painter, const Runs &runs)
+// Fills the runs, given in units of the symbol's grid: the painter maps one unit across to one
+// module and the grid's origin to the symbol's corner. The document then holds small whole
+// numbers per run instead of long fractions, which makes it several times smaller and faster.
+void fill(QPainter &painter, const QPointF &origin, QSizeF unit, const Runs &runs)
 {
+    painter.save();
+    painter.translate(origin);
+    painter.scale(unit.width(), unit.height());
     painter.setPen(Qt::NoPen);
     painter.setBrush(LabelRenderer::black());
     painter.drawRects(runs.constData(), int(runs.size()));
+    painter.restore();
 }
 
 void drawMatrix(QPainter &painter, const ModuleMatrix &matrix, const LabelGeometry &g)
 {
+    if (g.module <= 0)
+        return;
+    const double overlap = squareOverlap / g.module;
     Runs runs;
     for (size_t m = 0; m < matrix.size(); ++m) {
-        const double y = g.codeRect.top() + double(m) * g.module;
         darkRuns(matrix[m], [&](qsizetype a, qsizetype b) {
-            runs.append(QRectF(g.codeRect.left() + double(a) * g.module, y,
-                               double(b - a) * g.module + squareOverlap, g.module + squareOverlap));
+            runs.append(QRectF(double(a), double(m), double(b - a) + overlap, 1 + overlap));
         });
     }
-    fill(painter, runs);
+    fill(painter, g.codeRect.topLeft(), QSizeF(g.module, g.module), runs);
 }
 
 void drawBars(QPainter &painter, const LinearCode &code, const LabelGeometry &g)
 {
-    if (g.codeRect.height() <= 0)
+    if (g.codeRect.height() <= 0 || g.module <= 0)
         return;
     Runs runs;
     darkRuns(code.modules, [&](qsizetype a, qsizetype b) {
-        runs.append(QRectF(g.codeRect.left() + double(a) * g.module, g.codeRect.top(),
-                           double(b - a) * g.module, g.codeRect.height()));
+        runs.append(QRectF(double(a), 0, double(b - a), 1));
     });
-    fill(painter, runs);
+    fill(painter, g.codeRect.topLeft(), QSizeF(g.module, g.codeRect.height()), runs);
 }
 
 } // namespace

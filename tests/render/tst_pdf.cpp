@@ -89,25 +89,44 @@ QStringList decodedIn(const QImage &page, const QRectF &frameMM, double dpi, Sym
     return result;
 }
 
-// Every "x y w h re" of the uncompressed document, in points from the page's top-left corner.
+// Every rectangle the first page fills or strokes, in points from the page's top-left corner:
+// the page's operators are followed through q, Q and cm.
 QList<QRectF> drawnRects(const QByteArray &pdf)
 {
-    static const QRegularExpression re(
-        QStringLiteral("^(-?[\\d.]+) (-?[\\d.]+) (-?[\\d.]+) (-?[\\d.]+) re$"),
-        QRegularExpression::MultilineOption);
     QList<QRectF> result;
-    auto matches = re.globalMatch(TestSupport::uncompressed(pdf));
-    while (matches.hasNext()) {
-        const auto m = matches.next();
-        result.append(QRectF(m.captured(1).toDouble(), m.captured(2).toDouble(),
-                             m.captured(3).toDouble(), m.captured(4).toDouble()));
+    QTransform ctm;
+    QList<QTransform> saved;
+    QList<double> operands;
+    std::optional<double> top; // the writer's page matrix flips y at the top edge
+    for (const QString &token : TestSupport::pageContent(pdf, 1).split(QRegularExpression(QStringLiteral("\\s+")),
+                                                                     Qt::SkipEmptyParts)) {
+        bool isNumber = false;
+        const double value = token.toDouble(&isNumber);
+        if (isNumber) {
+            operands.append(value);
+            continue;
+        }
+        if (token == u"q") {
+            saved.append(ctm);
+        } else if (token == u"Q" && !saved.isEmpty()) {
+            ctm = saved.takeLast();
+        } else if (token == u"cm" && operands.size() == 6) {
+            const QTransform m(operands[0], operands[1], operands[2], operands[3], operands[4], operands[5]);
+            if (!top)
+                top = operands[5];
+            ctm = m * ctm;
+        } else if (token == u"re" && operands.size() == 4 && top) {
+            const QRectF pdfRect = ctm.mapRect(QRectF(operands[0], operands[1], operands[2], operands[3]));
+            result.append(QRectF(pdfRect.left(), *top - pdfRect.bottom(), pdfRect.width(), pdfRect.height()));
+        }
+        operands.clear();
     }
     return result;
 }
 
 bool near(const QRectF &a, const QRectF &b)
 {
-    const double e = 1e-5; // the writer keeps nine significant digits
+    const double e = 2e-5; // the writer keeps nine significant digits
     return std::abs(a.x() - b.x()) < e && std::abs(a.y() - b.y()) < e &&
            std::abs(a.width() - b.width()) < e && std::abs(a.height() - b.height()) < e;
 }

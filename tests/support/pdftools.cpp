@@ -70,7 +70,7 @@ QString qpdfProblems(const QByteArray &pdf)
     return out.status == 0 ? QString() : QString::fromUtf8(out.text);
 }
 
-QString uncompressed(const QByteArray &pdf)
+QString pageContent(const QByteArray &pdf, int page)
 {
     const auto file = asFile(pdf);
     QTemporaryDir dir;
@@ -83,7 +83,14 @@ QString uncompressed(const QByteArray &pdf)
     QFile result(target);
     if (out.status != 0 || !result.open(QIODevice::ReadOnly))
         return {};
-    return QString::fromLatin1(result.readAll());
+    // qpdf's QDF form marks each page's content stream with a comment.
+    const QString qdf = QString::fromLatin1(result.readAll());
+    const qsizetype marker = qdf.indexOf(QStringLiteral("%% Contents for page %1\n").arg(page));
+    const qsizetype from = qdf.indexOf(QStringLiteral("stream\n"), marker);
+    const qsizetype to = qdf.indexOf(QStringLiteral("endstream"), from);
+    if (marker < 0 || from < 0 || to < 0)
+        return {};
+    return qdf.mid(from + 7, to - from - 7);
 }
 
 QImage rasterise(const QByteArray &pdf, int page, double dpi, const QRect &area)

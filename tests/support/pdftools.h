@@ -22,8 +22,8 @@ std::optional<PDFInfo> pdfInfo(const QByteArray &pdf);
 // The output of qpdf --check when it finds a problem; empty when the file is sound.
 QString qpdfProblems(const QByteArray &pdf);
 
-// The document rewritten by qpdf in its QDF form: every stream uncompressed, readable as text.
-QString uncompressed(const QByteArray &pdf);
+// The drawing operators of one page (from 1), uncompressed by qpdf.
+QString pageContent(const QByteArray &pdf, int page);
 
 // One page (from 1) rasterised by pdftoppm at the resolution, anti-aliased, in grey; only the
 // area given in pixels of that resolution, when one is given.
