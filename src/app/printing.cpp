@@ -65,9 +65,11 @@ void setUp(QPrinter &printer, QSizeF page)
     // Paper sizes are given upright; the orientation turns them.
     const QSizeF upright(std::min(page.width(), page.height()) / pointsPerMM,
                          std::max(page.width(), page.height()) / pointsPerMM);
-    printer.setFullPage(true);
-    printer.setPageLayout(QPageLayout(paper(upright), landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
-                                      QMarginsF(), QPageLayout::Millimeter));
+    QPageLayout layout(paper(upright), landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(),
+                       QPageLayout::Millimeter);
+    // The whole paper, whatever margins the printer says it cannot print.
+    layout.setMode(QPageLayout::FullPageMode);
+    printer.setPageLayout(layout);
     printer.setDocName(QStringLiteral("Labels"));
 }
 
