@@ -11,6 +11,8 @@
 #include <qpdf/QPDFWriter.hh>
 
 #include <exception>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -35,13 +37,24 @@ QPDFObjectHandle number(double value) { return QPDFObjectHandle::newReal(value, 
 
 namespace MediaBox {
 
-std::optional<QByteArray> exact(const QByteArray &pdf, QSizeF size)
+std::optional<QByteArray> exact(const QList<QByteArray> &parts, QSizeF size)
 {
+    if (parts.isEmpty())
+        return std::nullopt;
     try {
-        QPDF document;
-        document.setSuppressWarnings(true);
-        document.processMemoryFile("rendered labels", pdf.constData(), size_t(pdf.size()));
-        for (auto &page : QPDFPageDocumentHelper(document).getAllPages()) {
+        // The parts' objects are copied when the document is written, so they live until then.
+        std::vector<std::unique_ptr<QPDF>> read;
+        for (const QByteArray &part : parts) {
+            read.push_back(std::make_unique<QPDF>());
+            read.back()->setSuppressWarnings(true);
+            read.back()->processMemoryFile("rendered labels", part.constData(), size_t(part.size()));
+        }
+        QPDF &document = *read.front();
+        QPDFPageDocumentHelper pages(document);
+        for (size_t i = 1; i < read.size(); ++i)
+            for (auto &page : QPDFPageDocumentHelper(*read[i]).getAllPages())
+                pages.addPage(page, false);
+        for (auto &page : pages.getAllPages()) {
             const double top = page.getMediaBox().getArrayAsRectangle().ury;
             auto box = QPDFObjectHandle::newArray();
             box.appendItem(number(0));
@@ -53,7 +66,10 @@ std::optional<QByteArray> exact(const QByteArray &pdf, QSizeF size)
         document.getTrailer().removeKey("/Info");
 
         QByteArray result;
-        result.reserve(pdf.size() + 4096);
+        qsizetype total = 0;
+        for (const QByteArray &part : parts)
+            total += part.size();
+        result.reserve(total + 4096);
         ToByteArray output(result);
         QPDFWriter writer(document);
         writer.setOutputPipeline(&output);

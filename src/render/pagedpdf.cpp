@@ -1,8 +1,6 @@
 // QPdfWriter at 7200 dots per inch: one device unit is 0.01 pt, so fractional sizes of fonts and
-// bars survive; the page size that QPdfWriter rounds to whole points is corrected at the end.
+// bars survive.
 #include "pagedpdf.h"
-
-#include "mediabox.h"
 
 #include <QPageLayout>
 #include <QPageSize>
@@ -14,7 +12,7 @@ constexpr double unitsPerPoint = resolution / 72.0;
 
 } // namespace
 
-PagedPDF::PagedPDF(QSizeF size) : size(size)
+PagedPDF::PagedPDF(QSizeF size)
 {
     buffer.open(QIODevice::WriteOnly);
     writer = std::make_unique<QPdfWriter>(&buffer);
@@ -32,12 +30,7 @@ PagedPDF::~PagedPDF()
         painter.end();
 }
 
-void PagedPDF::nextPage()
-{
-    const QTransform points = painter.transform();
-    writer->newPage();
-    painter.setTransform(points);
-}
+void PagedPDF::nextPage() { writer->newPage(); }
 
 std::optional<QByteArray> PagedPDF::finish()
 {
@@ -47,5 +40,5 @@ std::optional<QByteArray> PagedPDF::finish()
     QByteArray written = buffer.data();
     buffer.close();
     buffer.setData(QByteArray());
-    return MediaBox::exact(written, size);
+    return written;
 }

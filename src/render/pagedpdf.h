@@ -1,5 +1,6 @@
-// A PDF document written into memory one page at a time, every page the same exact size, drawn
-// in points from the top-left corner of the page with y growing downward.
+// A PDF document written into memory one page at a time, every page the same size, drawn in
+// points from the top-left corner of the page with y growing downward. The writer keeps the
+// page size in whole points; MediaBox::exact gives the finished pages their exact size.
 #pragma once
 
 #include <QBuffer>
@@ -24,11 +25,10 @@ public:
     QPainter &page() { return painter; }
     // Ends the current page and begins the next.
     void nextPage();
-    // Ends the document and gives its bytes with the exact page size; none when it failed.
+    // Ends the document and gives its bytes; none when it failed.
     std::optional<QByteArray> finish();
 
 private:
-    QSizeF size;
     QBuffer buffer;
     std::unique_ptr<QPdfWriter> writer;
     QPainter painter;

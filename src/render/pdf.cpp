@@ -2,17 +2,103 @@
 #include "pdf.h"
 
 #include "labeldraw.h"
+#include "mediabox.h"
 #include "pagedpdf.h"
 
 #include "barcode/barcode.h"
 #include "sheet/geometry.h"
 #include "sheet/layout.h"
 
+#include <QThread>
+
 #include <algorithm>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 namespace {
 
 constexpr double pointsPerMM = 72 / 25.4;
+// Long documents are drawn in parts side by side, one thread each, and joined; a part of fewer
+// pages is not worth its thread.
+constexpr int pagesPerPart = 16;
+constexpr int maxParts = 4;
+
+// Everything the pages are drawn from; shared read-only by the parts.
+struct Drawing {
+    const QList<Placement> &placements;
+    QList<qsizetype> firsts; // the first placement of each page, then the end of the list
+    QList<QRectF> frames;
+    const QHash<QUuid, Encoded> &codes;
+    QSizeF size;
+    bool showText;
+    bool borders;
+};
+
+QList<qsizetype> pageStarts(const QList<Placement> &placements, int pages)
+{
+    QList<qsizetype> firsts(pages + 1, placements.size());
+    for (qsizetype i = placements.size() - 1; i >= 0; --i)
+        firsts[placements[i].page] = i;
+    return firsts;
+}
+
+// Pages finished by all parts, reported once for every whole percent reached, in order.
+class PageCount {
+public:
+    PageCount(int pages, const LabelRenderer::Progress &progress) : pages(pages), progress(progress) {}
+    void pageDone()
+    {
+        if (!progress)
+            return;
+        const std::lock_guard lock(mutex);
+        const int percent = ++done * 100 / pages;
+        if (percent != reported)
+            progress(percent / 100.0);
+        reported = percent;
+    }
+
+private:
+    const int pages;
+    const LabelRenderer::Progress &progress;
+    std::mutex mutex;
+    int done = 0;
+    int reported = -1;
+};
+
+void drawPage(QPainter &painter, const Drawing &job, int page)
+{
+    const qsizetype first = job.firsts[page], end = job.firsts[page + 1];
+    if (job.borders) {
+        for (qsizetype i = first; i < end; ++i) {
+            const int slot = job.placements[i].slot;
+            if (slot >= 0 && slot < job.frames.size())
+                LabelRenderer::drawBorder(painter, job.frames[slot]);
+        }
+    }
+    for (qsizetype i = first; i < end; ++i) {
+        const Placement &placement = job.placements[i];
+        const auto code = job.codes.constFind(placement.row.id);
+        if (placement.slot >= 0 && placement.slot < job.frames.size() && code != job.codes.cend())
+            LabelRenderer::drawLabel(painter, job.frames[placement.slot], *code, placement.row.text,
+                                     job.showText);
+    }
+}
+
+// Pages first ... end - 1 as a document of their own. Drawing objects live only for their page.
+std::optional<QByteArray> drawPart(const Drawing &job, int first, int end, PageCount &counted)
+{
+    PagedPDF document(job.size);
+    if (!document.isOpen())
+        return std::nullopt;
+    for (int page = first; page < end; ++page) {
+        if (page > first)
+            document.nextPage();
+        drawPage(document.page(), job, page);
+        counted.pageDone();
+    }
+    return document.finish();
+}
 
 } // namespace
 
@@ -66,40 +152,27 @@ RenderResult pdf(const QList<LabelRow> &rows, const SheetSpec &sheet, int start,
     // Copies are consecutive from page 0, so every page up to the last one holds labels.
     const int pages = placements.isEmpty() ? 1 : placements.last().page + 1;
 
-    const QList<QRectF> frames = framesInPoints(sheet);
-
-    PagedPDF document(QSizeF(sheet.pageWidth * pointsPerMM, sheet.pageHeight * pointsPerMM));
-    if (!document.isOpen())
-        return empty;
-    QPainter &painter = document.page();
-    qsizetype next = 0;
-    int reported = -1;
-    for (int page = 0; page < pages; ++page) {
-        if (page > 0)
-            document.nextPage();
-        const qsizetype first = next;
-        while (next < placements.size() && placements[next].page == page)
-            ++next;
-        if (borders) {
-            for (qsizetype i = first; i < next; ++i) {
-                const int slot = placements[i].slot;
-                if (slot >= 0 && slot < frames.size())
-                    drawBorder(painter, frames[slot]);
-            }
-        }
-        for (qsizetype i = first; i < next; ++i) {
-            const Placement &placement = placements[i];
-            const auto code = prepared.codes.constFind(placement.row.id);
-            if (placement.slot >= 0 && placement.slot < frames.size() && code != prepared.codes.cend())
-                drawLabel(painter, frames[placement.slot], *code, placement.row.text, showText);
-        }
-        const int percent = (page + 1) * 100 / pages;
-        if (progress && percent != reported)
-            progress(percent / 100.0);
-        reported = percent;
+    const Drawing job{placements, pageStarts(placements, pages), framesInPoints(sheet), prepared.codes,
+                    QSizeF(sheet.pageWidth * pointsPerMM, sheet.pageHeight * pointsPerMM),
+                    showText, borders};
+    PageCount counted(pages, progress);
+    const int count = std::clamp(pages / pagesPerPart, 1, std::clamp(QThread::idealThreadCount(), 1, maxParts));
+    std::vector<std::optional<QByteArray>> parts(static_cast<size_t>(count));
+    {
+        std::vector<std::jthread> helpers;
+        for (int part = 1; part < count; ++part)
+            helpers.emplace_back([&, part] {
+                parts[size_t(part)] = drawPart(job, pages * part / count, pages * (part + 1) / count, counted);
+            });
+        parts[0] = drawPart(job, 0, pages / count, counted);
     }
-
-    const std::optional<QByteArray> data = document.finish();
+    QList<QByteArray> drawn;
+    for (const auto &part : parts) {
+        if (!part)
+            return empty;
+        drawn.append(*part);
+    }
+    const std::optional<QByteArray> data = MediaBox::exact(drawn, job.size);
     if (!data)
         return empty;
     RenderResult result;

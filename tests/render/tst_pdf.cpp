@@ -301,6 +301,26 @@ private Q_SLOTS:
             QCOMPARE(decodedIn(page, frames[n], dpi, type), QStringList{codeFor(type, n)});
     }
 
+    // A long document is drawn in parts side by side and joined: every page keeps its place,
+    // its labels and its exact size.
+    void longDocumentKeepsPageOrder()
+    {
+        const SheetSpec sheet = preset(QStringLiteral("roll-50x25"));
+        QList<LabelRow> rows;
+        for (int n = 1; n <= 40; ++n)
+            rows.append(row(QStringLiteral("PAGE-%1").arg(n), 1, QStringLiteral("Page %1").arg(n)));
+        const RenderResult result = LabelRenderer::pdf(rows, sheet, 1, Symbology::code128, true, true);
+        QCOMPARE(result.pages, 40);
+        QCOMPARE(TestSupport::qpdfProblems(result.data), QString());
+        const auto info = TestSupport::pdfInfo(result.data);
+        QCOMPARE(info->pages, 40);
+        QCOMPARE(qRound(info->pageSize.width() * 100), 14173);
+        const QRectF frame = Geometry::frames(sheet).first();
+        for (const int page : {1, 2, 19, 20, 21, 22, 39, 40})
+            QCOMPARE(decodedIn(TestSupport::rasterise(result.data, page, 300), frame, 300, Symbology::code128),
+                     QStringList{QStringLiteral("PAGE-%1").arg(page)});
+    }
+
     void emptyListGivesOneBlankPage()
     {
         const RenderResult result = LabelRenderer::pdf({}, preset(QStringLiteral("a4-21")), 1,
