@@ -275,6 +275,35 @@ private Q_SLOTS:
         QCOMPARE(list->property("contentY").toReal(), contentY);
     }
 
+    // A row keeps the keyboard focus when its line is scrolled away and made again, until the
+    // focus goes elsewhere.
+    void focusFollowsTheRow()
+    {
+        Store store(std::nullopt);
+        setRows(store, rows(300));
+        QuickTest::View view(store, tabQml());
+        QVERIFY(view.show());
+        QQuickItem *list = view.find(QStringLiteral("rows"));
+        view.click(view.withText(QStringLiteral("R1")));
+        view.key(Qt::Key_End);
+
+        QMetaObject::invokeMethod(list, "positionViewAtEnd");
+        QTRY_VERIFY(!view.withText(QStringLiteral("R1")));
+        QMetaObject::invokeMethod(list, "positionViewAtBeginning");
+        QTRY_VERIFY(view.withText(QStringLiteral("R1")));
+        QVERIFY(view.withText(QStringLiteral("R1"))->hasActiveFocus());
+        view.type(QStringLiteral("x"));
+        QCOMPARE(store.doc().rows[1].code, QStringLiteral("R1x"));
+
+        view.click(view.find(QStringLiteral("addLabel")));
+        QMetaObject::invokeMethod(list, "positionViewAtEnd");
+        QTRY_VERIFY(!view.withText(QStringLiteral("R1x")));
+        QMetaObject::invokeMethod(list, "positionViewAtBeginning");
+        QTRY_VERIFY(view.withText(QStringLiteral("R1x")));
+        QVERIFY(!view.withText(QStringLiteral("R1x"))->hasActiveFocus());
+        QVERIFY(view.find(QStringLiteral("addLabel"))->hasActiveFocus());
+    }
+
     void emptyList()
     {
         Store store(std::nullopt);

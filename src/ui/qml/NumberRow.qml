@@ -12,12 +12,7 @@ RowLayout {
     required property string title
     required property real value
     property int kind: NumberField.Whole
-    // The tab's shared focus identity; this field's is "sheet/" followed by its title.
-    property string focusField
-    readonly property string fieldID: "sheet/" + title
-
     signal commit(real value)
-    signal focused(string fieldID)
 
     Layout.fillWidth: true
 
@@ -42,12 +37,6 @@ RowLayout {
         Accessible.name: row.title
         onTextEdited: logic.typed = text
         onAccepted: logic.leave()
-        onActiveFocusChanged: {
-            if (activeFocus)
-                row.focused(row.fieldID)
-            else
-                logic.leave()
-        }
-        Component.onCompleted: if (row.focusField === row.fieldID) forceActiveFocus()
+        onActiveFocusChanged: if (!activeFocus) logic.leave()
     }
 }

@@ -14,7 +14,6 @@ RowLayout {
     property string focusField
 
     signal quantityEdited(int quantity)
-    signal focused(string fieldID)
 
     spacing: 4
     Layout.fillWidth: false
@@ -32,6 +31,7 @@ RowLayout {
     TextField {
         id: input
         objectName: "quantity"
+        readonly property string fieldID: quantityField.fieldID
         placeholderText: "Quantity"
         text: logic.typed
         horizontalAlignment: TextInput.AlignRight
@@ -39,12 +39,7 @@ RowLayout {
         Accessible.name: "Quantity"
         onTextEdited: logic.typed = text
         onAccepted: logic.leave()
-        onActiveFocusChanged: {
-            if (activeFocus)
-                quantityField.focused(quantityField.fieldID)
-            else
-                logic.leave()
-        }
+        onActiveFocusChanged: if (!activeFocus) logic.leave()
         Component.onCompleted: if (quantityField.focusField === quantityField.fieldID) forceActiveFocus()
     }
     Stepper {

@@ -27,7 +27,6 @@ Item {
     property int sheetType
     property string focusField
 
-    signal focused(string fieldID)
     signal deleteRequested(string rowId)
     signal duplicateRequested(string rowId)
 
@@ -62,10 +61,11 @@ Item {
                 readonly property string fieldID: "code/" + line.rowId
                 placeholderText: "Code"
                 text: line.code
+                // A field that is not being edited shows the start of its text.
+                autoScroll: activeFocus
                 Layout.fillWidth: true
                 Layout.preferredWidth: 3
                 onTextEdited: line.model.code = text
-                onActiveFocusChanged: if (activeFocus) line.focused(fieldID)
                 Component.onCompleted: if (line.focusField === fieldID) forceActiveFocus()
             }
             TextField {
@@ -73,10 +73,10 @@ Item {
                 readonly property string fieldID: "text/" + line.rowId
                 placeholderText: "Text on the label"
                 text: line.text
+                autoScroll: activeFocus
                 Layout.fillWidth: true
                 Layout.preferredWidth: 4
                 onTextEdited: line.model.text = text
-                onActiveFocusChanged: if (activeFocus) line.focused(fieldID)
                 Component.onCompleted: if (line.focusField === fieldID) forceActiveFocus()
             }
             TypeMenu {
@@ -90,7 +90,6 @@ Item {
                 fieldID: "quantity/" + line.rowId
                 focusField: line.focusField
                 onQuantityEdited: (value) => line.model.quantity = value
-                onFocused: (id) => line.focused(id)
             }
             ToolButton {
                 objectName: "delete"

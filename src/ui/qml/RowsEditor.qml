@@ -62,9 +62,21 @@ Item {
         id: focusSink
     }
 
+    // The row field that has the keyboard focus, by identity. While the list itself holds the
+    // focus, the line of that field was taken away (scrolled out of view or rebuilt), and the
+    // line made for the row again takes it back.
+    Connections {
+        target: editor.Window.window
+        function onActiveFocusItemChanged() {
+            const item = editor.Window.window.activeFocusItem
+            if (item !== list)
+                editor.focusField = item && item.fieldID !== undefined ? item.fieldID : ""
+        }
+    }
+
     ColumnLayout {
         anchors.fill: parent
-        anchors.margins: 12
+        anchors.margins: 4
         spacing: 10
 
         // The six commands: in one row when that fits the tab, otherwise in two.
@@ -192,10 +204,9 @@ Item {
             ScrollBar.vertical: ScrollBar {}
 
             delegate: RowLine {
-                width: ListView.view.width - 12
+                width: ListView.view.width - 10
                 sheetType: rows.sheetType
                 focusField: editor.focusField
-                onFocused: (id) => editor.focusField = id
                 onDeleteRequested: (id) => editor.deleteRows([id])
                 onDuplicateRequested: (id) => commands.duplicate(id)
             }

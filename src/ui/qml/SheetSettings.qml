@@ -1,8 +1,5 @@
 // The Sheet tab: the default barcode type, the two print options, the label sheet, the custom
 // sheet's sizes with the sheet's problem, and the label at which printing starts.
-//
-// `focusField` is the focus identity (FieldID) of the number field being edited: "sheet/"
-// followed by the field's title, or "" for none.
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -14,7 +11,6 @@ ScrollView {
     // The application's store (the context property `store`), under a name that the `store`
     // property of the form does not hide.
     readonly property QtObject documentStore: store
-    property string focusField: ""
 
     readonly property color errorColor: "#d70015"
     readonly property real footnoteSize: Math.max(7, Qt.application.font.pointSize - 1)
@@ -30,10 +26,7 @@ ScrollView {
     Connections {
         target: store
         // Quitting: a field being edited lets go, so that its value is the one saved.
-        function onFinishEditing() {
-            tab.focusField = ""
-            focusSink.forceActiveFocus()
-        }
+        function onFinishEditing() { focusSink.forceActiveFocus() }
     }
 
     Item {
@@ -128,71 +121,51 @@ ScrollView {
                     MMField {
                         title: "Page width (mm)"
                         value: form.pageWidth
-                        focusField: tab.focusField
-                        onFocused: (id) => tab.focusField = id
                         onCommit: (value) => form.setLength(SheetForm.PageWidth, value)
                     }
                     MMField {
                         title: "Page height (mm)"
                         value: form.pageHeight
-                        focusField: tab.focusField
-                        onFocused: (id) => tab.focusField = id
                         onCommit: (value) => form.setLength(SheetForm.PageHeight, value)
                     }
                     CountField {
                         title: "Columns"
                         value: form.columns
-                        focusField: tab.focusField
-                        onFocused: (id) => tab.focusField = id
                         onCommit: (value) => form.columns = value
                     }
                     CountField {
                         title: "Rows"
                         value: form.rows
-                        focusField: tab.focusField
-                        onFocused: (id) => tab.focusField = id
                         onCommit: (value) => form.rows = value
                     }
                     MMField {
                         title: "Label width (mm)"
                         value: form.labelWidth
-                        focusField: tab.focusField
-                        onFocused: (id) => tab.focusField = id
                         onCommit: (value) => form.setLength(SheetForm.LabelWidth, value)
                     }
                     MMField {
                         title: "Label height (mm)"
                         value: form.labelHeight
-                        focusField: tab.focusField
-                        onFocused: (id) => tab.focusField = id
                         onCommit: (value) => form.setLength(SheetForm.LabelHeight, value)
                     }
                     MMField {
                         title: "Top margin (mm)"
                         value: form.top
-                        focusField: tab.focusField
-                        onFocused: (id) => tab.focusField = id
                         onCommit: (value) => form.setLength(SheetForm.Top, value)
                     }
                     MMField {
                         title: "Left margin (mm)"
                         value: form.left
-                        focusField: tab.focusField
-                        onFocused: (id) => tab.focusField = id
                         onCommit: (value) => form.setLength(SheetForm.Left, value)
                     }
                     MMField {
                         title: "Gap across (mm)"
                         value: form.gapX
-                        focusField: tab.focusField
-                        onFocused: (id) => tab.focusField = id
                         onCommit: (value) => form.setLength(SheetForm.GapX, value)
                     }
                     MMField {
                         title: "Gap down (mm)"
                         value: form.gapY
-                        focusField: tab.focusField
-                        onFocused: (id) => tab.focusField = id
                         onCommit: (value) => form.setLength(SheetForm.GapY, value)
                     }
                 }

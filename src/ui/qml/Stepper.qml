@@ -31,7 +31,7 @@ Row {
         enabled: stepper.value > stepper.from
         autoRepeat: true
         padding: 2
-        implicitWidth: implicitHeight
+        implicitWidth: 22
         focusPolicy: Qt.TabFocus
         Accessible.name: stepper.title + ": less"
         onClicked: stepper.step(-1)
@@ -42,7 +42,7 @@ Row {
         enabled: stepper.value < stepper.to
         autoRepeat: true
         padding: 2
-        implicitWidth: implicitHeight
+        implicitWidth: 22
         focusPolicy: Qt.TabFocus
         Accessible.name: stepper.title + ": more"
         onClicked: stepper.step(1)
