@@ -24,9 +24,10 @@ QList<LabelRow> rows(int count, Symbology type)
     QList<LabelRow> result;
     for (int i = 0; i < count; ++i) {
         LabelRow row;
-        row.code = type == Symbology::qr ? QStringLiteral("https://example.com/products/%1").arg(100000 + i)
-                                         : QStringLiteral("SKU-%1-BLUE").arg(100000 + i);
-        row.text = QStringLiteral("Blue ceramic mug, 350 ml, no. %1").arg(i);
+        // Codes that scan on the smallest labels benchmarked (38.1 x 21.2 mm).
+        row.code = type == Symbology::qr ? QStringLiteral("https://example.com/p/%1").arg(i, 5, 10, QLatin1Char('0'))
+                                         : QStringLiteral("SKU-%1").arg(i, 5, 10, QLatin1Char('0'));
+        row.text = QStringLiteral("Blue mug, no. %1").arg(i);
         result.append(row);
     }
     return result;
