@@ -115,10 +115,10 @@ ApplicationWindow {
                     anchors.fill: parent
                     currentIndex: tabs.currentIndex
 
-                    Item {
+                    RowsEditor {
                         objectName: "labelsTab"
                     }
-                    Item {
+                    SheetSettings {
                         objectName: "sheetTab"
                     }
                     SettingsPanel {}

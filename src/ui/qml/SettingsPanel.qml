@@ -10,6 +10,7 @@ ColumnLayout {
     GroupBox {
         title: "Quillmark"
         Layout.fillWidth: true
+        Layout.topMargin: 4
 
         ColumnLayout {
             anchors.left: parent.left
