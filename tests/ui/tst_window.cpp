@@ -3,12 +3,18 @@
 #include "mainwindowtest.h"
 #include "support.h"
 
+#include "doc/docfile.h"
+
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QDir>
 #include <QGuiApplication>
+#include <QJsonDocument>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+
+#include <csignal>
 
 using namespace MainWindowTest;
 
@@ -215,6 +221,48 @@ private Q_SLOTS:
         QTest::keyClick(w.window, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
         QTRY_VERIFY(w.preview()->exporting());
         w.preview()->finishExport();
+    }
+
+    // A logout or a kill quits through the event loop, and the list is saved on the way out.
+    void quitSignalsSave_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("SIGTERM") << int(SIGTERM);
+        QTest::newRow("SIGINT") << int(SIGINT);
+        QTest::newRow("SIGHUP") << int(SIGHUP);
+    }
+    void quitSignalsSave()
+    {
+        QFETCH(int, signal);
+        QTemporaryDir data;
+        // Readable, but not in the form the application writes: only a save rewrites it.
+        LabelDoc doc;
+        doc.rows = {row(QStringLiteral("KEEP-ME"), 2)};
+        const QByteArray written = QJsonDocument::fromJson(DocFile::encode(doc)).toJson(QJsonDocument::Indented);
+        const QString path = QDir(data.path()).filePath(QStringLiteral("Quillmark.json"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(written) == written.size());
+        file.close();
+
+        QProcess app;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), data.path());
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
+        app.setProcessEnvironment(environment);
+        app.start(QStringLiteral(QUILLMARK_APP), {});
+        QVERIFY(app.waitForStarted());
+        // Time to set up the window; the handlers are in place long before.
+        QTest::qWait(3000);
+        QCOMPARE(app.state(), QProcess::Running);
+        ::kill(pid_t(app.processId()), signal);
+        QVERIFY(app.waitForFinished(20000));
+        QCOMPARE(app.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(app.exitCode(), 0);
+
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray saved = file.readAll();
+        QCOMPARE(saved, DocFile::encode(*DocFile::decode(written)));
     }
 
     // The switch is the whole argument "-demo", exactly.
