@@ -182,6 +182,7 @@ Pane {
         id: exporter
         title: "Save as PDF"
         fileMode: FileDialog.SaveFile
+        acceptLabel: "Save"
         nameFilters: ["PDF document (*.pdf)"]
         defaultSuffix: "pdf"
         currentFolder: previewState.exportFolder
