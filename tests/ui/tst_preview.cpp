@@ -11,6 +11,7 @@
 #include <QQmlProperty>
 #include <QQuickImageProvider>
 #include <QRegularExpression>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThreadPool>
@@ -255,37 +256,33 @@ private Q_SLOTS:
                                                             job.showText, 0, 4, job.bad));
     }
 
-    // A picture still being drawn when the input changes is dropped, never shown.
-    void aRenderingOvertakenIsNeverShown()
+    // A drawing already under way when the input changes is dropped, never shown. The worker
+    // threads are held up, so that the older drawing is surely not finished when the input
+    // changes, on any machine.
+    void anOvertakenDrawingIsNeverShown()
     {
         Window w;
         QVERIFY(w.show());
         QTRY_VERIFY(!w.preview()->picture().isEmpty());
         QSignalSpy pictures(w.preview(), &PreviewState::pictureChanged);
-        // Thousands of QR labels on one page take seconds to draw.
-        LabelDoc doc = w.store.doc();
-        doc.symbology = Symbology::qr;
-        doc.sheetID = QStringLiteral("custom");
-        doc.custom.columns = 100;
-        doc.custom.rows = 100;
-        doc.custom.labelWidth = 2;
-        doc.custom.labelHeight = 2.9;
-        doc.custom.left = 1;
-        doc.custom.top = 1;
-        doc.rows.clear();
-        for (int i = 0; i < 2000; ++i)
-            doc.rows.append(row(QStringLiteral("https://example.com/item/%1").arg(i)));
-        w.store.setDoc(doc);
-        QTest::qWait(PreviewState::waitMilliseconds + 150);
+        QThreadPool *pool = QThreadPool::globalInstance();
+        QSemaphore gate;
+        for (int i = 0; i < pool->maxThreadCount(); ++i)
+            pool->start([&gate] { gate.acquire(); });
+
+        w.setRows(copies(5));
+        QTest::qWait(400);
+        w.setRows(copies(10));
+        QTest::qWait(400);
         QCOMPARE(pictures.count(), 0);
-        doc.rows = copies(3);
-        w.store.setDoc(doc);
+        gate.release(pool->maxThreadCount());
         QTRY_COMPARE(pictures.count(), 1);
         // Whatever the older drawing still gives, once it is over, must not reach the pane.
-        QThreadPool::globalInstance()->waitForDone();
+        pool->waitForDone();
         QTest::qWait(50);
         QCOMPARE(pictures.count(), 1);
         const RenderJob job = w.store.renderJob();
+        QCOMPARE(job.rows.first().quantity, 10);
         QCOMPARE(shownPicture(w), *LabelRenderer::pageImage(job.rows, job.sheet, job.start, job.symbology,
                                                             job.showText, 0, 4, job.bad));
     }
