@@ -201,7 +201,10 @@ Item {
             currentIndex: -1
             Layout.fillWidth: true
             Layout.fillHeight: true
-            ScrollBar.vertical: ScrollBar {}
+            // Always shown on a long list, so that its length shows before it is scrolled.
+            ScrollBar.vertical: ScrollBar {
+                policy: list.contentHeight > list.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+            }
 
             delegate: RowLine {
                 width: ListView.view.width - 10

@@ -118,6 +118,7 @@ Dialog {
                         objectName: "type"
                         model: ["Same as the sheet (" + BarcodeTypes.names[dialog.sheetType] + ")"].concat(BarcodeTypes.names)
                         currentIndex: form.type + 1
+                        implicitContentWidthPolicy: ComboBox.WidestText
                         onActivated: (index) => form.type = index - 1
                         Accessible.name: "Barcode type"
                     }

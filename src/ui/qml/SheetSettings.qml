@@ -65,7 +65,7 @@ ScrollView {
                         currentIndex: form.symbology
                         onActivated: (index) => form.symbology = index
                         Accessible.name: "Barcode type for the sheet"
-                        Layout.preferredWidth: 200
+                        implicitContentWidthPolicy: ComboBox.WidestText
                     }
                 }
                 Label {
@@ -109,7 +109,7 @@ ScrollView {
                         currentIndex: form.sheetIndex
                         onActivated: (index) => form.sheetIndex = index
                         Accessible.name: "Sheet"
-                        Layout.preferredWidth: 300
+                        implicitContentWidthPolicy: ComboBox.WidestText
                     }
                 }
 
