@@ -184,7 +184,9 @@ template <class Write>
 void writeAtomically(const QString &path, Write write)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !write(file) || !file.commit())
+    // Qt 6.4's commit() puts the file in place even when its own flush fails, as on a full disk
+    // that takes only part of the bytes; flushing first keeps the previous file then.
+    if (!file.open(QIODevice::WriteOnly) || !write(file) || !file.flush() || !file.commit())
         throw Failure{QStringLiteral("%1 could not be written: %2").arg(path, file.errorString())};
 }
 

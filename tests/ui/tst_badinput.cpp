@@ -1,0 +1,100 @@
+// Bad CSV files where the Labels tab takes them in (RowsCommands::importFile): a folder and a file
+// that fails while being read give "That file could not be read." and leave the list alone; binary
+// and enormous files are read without failing, only append, and the note counts what was added.
+#include "rowscommands.h"
+#include "store.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+bool write(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+LabelDoc oneRow()
+{
+    static const QUuid id = QUuid::createUuid();
+    LabelDoc doc;
+    LabelRow row;
+    row.id = id;
+    row.code = QStringLiteral("KEPT");
+    doc.rows.append(row);
+    return doc;
+}
+
+} // namespace
+
+class BadInputTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+
+private Q_SLOTS:
+    void unreadableFileLeavesTheList_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("a folder") << dir.filePath(QStringLiteral("folder.csv"));
+        // Opening succeeds and reading fails, even for root: a link to this process's memory.
+        QTest::newRow("fails while reading") << dir.filePath(QStringLiteral("failing.csv"));
+    }
+    void unreadableFileLeavesTheList()
+    {
+        QDir().mkpath(dir.filePath(QStringLiteral("folder.csv")));
+        QFile::link(QStringLiteral("/proc/self/mem"), dir.filePath(QStringLiteral("failing.csv")));
+        QFETCH(QString, file);
+        Store store(std::nullopt);
+        store.setDoc(oneRow());
+        RowsCommands commands;
+        commands.setStore(&store);
+        QCOMPARE(commands.importFile(QUrl::fromLocalFile(file)), QStringLiteral("That file could not be read."));
+        QCOMPARE(store.doc(), oneRow());
+    }
+
+    void binaryAndEnormousFilesOnlyAppend_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QByteArray random(1 << 20, Qt::Uninitialized);
+        QRandomGenerator seeded(20240305);
+        for (char &c : random)
+            c = char(seeded.bounded(256));
+        QTest::newRow("random bytes") << random;
+        QTest::newRow("zero bytes") << QByteArray(1 << 20, '\0');
+        QByteArray lines;
+        for (int i = 0; i < 100000; ++i)
+            lines += "SKU-" + QByteArray::number(i) + ",\"Text, with \"\"quotes\"\"\r\n and a line break\"," +
+                     QByteArray::number(i % 7) + "\r\n";
+        QTest::newRow("100 000 rows") << lines;
+        QTest::newRow("one line of 1 MB") << QByteArray(1 << 20, 'A');
+    }
+    void binaryAndEnormousFilesOnlyAppend()
+    {
+        QFETCH(QByteArray, content);
+        const QString file = dir.filePath(QStringLiteral("input.csv"));
+        QVERIFY(write(file, content));
+        Store store(std::nullopt);
+        store.setDoc(oneRow());
+        RowsCommands commands;
+        commands.setStore(&store);
+        const QString note = commands.importFile(QUrl::fromLocalFile(file));
+        QCOMPARE(store.doc().rows.first(), oneRow().rows.first());
+        const qsizetype added = store.doc().rows.size() - 1;
+        const QRegularExpression addedNote(QStringLiteral("^Added (\\d+) rows?\\."));
+        const auto match = addedNote.match(note);
+        if (added == 0)
+            QVERIFY2(note.startsWith(QStringLiteral("No codes were found in that file.")), qPrintable(note));
+        else
+            QVERIFY2(match.hasMatch() && match.captured(1).toLongLong() == added, qPrintable(note));
+        QTRY_VERIFY_WITH_TIMEOUT(!store.checking(), 120000);
+    }
+};
+
+QTEST_MAIN(BadInputTest)
+#include "tst_badinput.moc"
