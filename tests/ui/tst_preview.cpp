@@ -330,12 +330,14 @@ private Q_SLOTS:
             return false;
         });
         QVERIFY(w.show());
-        w.setRows(copies(60));
+        // Long enough to make that the second press comes while the first document is made.
+        w.setRows(distinct(60, 1000));
         QTRY_VERIFY(::enabled(w, QStringLiteral("print")));
         w.click(w.find(QStringLiteral("print")));
-        w.click(w.find(QStringLiteral("print")));
-        QTRY_COMPARE(asked.size(), 1);
-        QCOMPARE(asked.first().first, 3);
+        QVERIFY(w.preview()->preparing());
+        w.preview()->print();
+        QTRY_COMPARE_WITH_TIMEOUT(asked.size(), 1, 60000);
+        QCOMPARE(asked.first().first, 2381);
         QVERIFY(qAbs(asked.first().second.width() - 595.28) < 0.01);
         QVERIFY(qAbs(asked.first().second.height() - 841.89) < 0.01);
         QTest::qWait(100);
