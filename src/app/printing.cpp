@@ -19,6 +19,23 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+
+constexpr double pointsPerMM = 72 / 25.4;
+
+// The named paper of this size (A4, Letter, ...) when there is one, so that the printer takes it
+// from the right tray; otherwise a paper of exactly this size. Sizes are in millimetres, upright.
+QPageSize paper(QSizeF size)
+{
+    const QPageSize named(size, QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch);
+    const QSizeF namedSize = named.size(QPageSize::Millimeter);
+    if (std::abs(namedSize.width() - size.width()) < 0.05 && std::abs(namedSize.height() - size.height()) < 0.05)
+        return named;
+    return QPageSize(size, QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
+}
+
+} // namespace
+
 namespace Printing {
 
 std::optional<Document> read(const QByteArray &pdf)
@@ -41,23 +58,6 @@ std::optional<Document> read(const QByteArray &pdf)
         return std::nullopt;
     }
 }
-
-namespace {
-
-constexpr double pointsPerMM = 72 / 25.4;
-
-// The named paper of this size (A4, Letter, ...) when there is one, so that the printer takes it
-// from the right tray; otherwise a paper of exactly this size. Sizes are in millimetres, upright.
-QPageSize paper(QSizeF size)
-{
-    const QPageSize named(size, QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch);
-    const QSizeF namedSize = named.size(QPageSize::Millimeter);
-    if (std::abs(namedSize.width() - size.width()) < 0.05 && std::abs(namedSize.height() - size.height()) < 0.05)
-        return named;
-    return QPageSize(size, QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
-}
-
-} // namespace
 
 void setUp(QPrinter &printer, QSizeF page)
 {
