@@ -45,6 +45,8 @@ Pane {
                 objectName: "previousSheet"
                 icon.name: "go-previous"
                 icon.source: "qrc:/qt/qml/Quillmark/icons/chevron-left.svg"
+                // Drawn in the text colour, so that a disabled button looks disabled.
+                icon.color: palette.buttonText
                 Accessible.name: "Previous sheet"
                 ToolTip.text: "Previous sheet"
                 ToolTip.visible: hovered
@@ -60,6 +62,8 @@ Pane {
                 objectName: "nextSheet"
                 icon.name: "go-next"
                 icon.source: "qrc:/qt/qml/Quillmark/icons/chevron-right.svg"
+                // Drawn in the text colour, so that a disabled button looks disabled.
+                icon.color: palette.buttonText
                 Accessible.name: "Next sheet"
                 ToolTip.text: "Next sheet"
                 ToolTip.visible: hovered
@@ -163,6 +167,8 @@ Pane {
                 text: "Print"
                 icon.name: "document-print"
                 icon.source: "qrc:/qt/qml/Quillmark/icons/printer.svg"
+                // Drawn in the text colour, so that a disabled button looks disabled.
+                icon.color: palette.buttonText
                 highlighted: true
                 enabled: previewState.canMakePDF
                 onClicked: previewState.print()
@@ -172,6 +178,8 @@ Pane {
                 text: "Save as PDF"
                 icon.name: "document-save"
                 icon.source: "qrc:/qt/qml/Quillmark/icons/save.svg"
+                // Drawn in the text colour, so that a disabled button looks disabled.
+                icon.color: palette.buttonText
                 enabled: previewState.canMakePDF
                 onClicked: previewState.saveAsPDF()
             }
