@@ -1,0 +1,164 @@
+// Typing into one row of a 10000-row list: the main thread's work per keystroke, first through
+// the rows model (the document change, the model's answer and the check of that row), then
+// through the Labels tab itself (the key event, the field, the bindings of the row line). And
+// the main thread's share of adding a 10000-row series, whose checks run in the background.
+#include "rowsmodel.h"
+#include "seriesform.h"
+#include "store.h"
+
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+void qml_register_types_Quillmark();
+
+namespace {
+
+constexpr int listLength = 10000;
+constexpr int editedRow = 5000;
+
+LabelDoc longList()
+{
+    LabelDoc doc;
+    doc.rows.reserve(listLength);
+    for (int i = 0; i < listLength; ++i) {
+        LabelRow row;
+        row.code = QStringLiteral("SKU-%1").arg(i, 5, 10, QChar(u'0'));
+        row.text = QStringLiteral("Item %1").arg(i);
+        doc.rows.append(row);
+    }
+    return doc;
+}
+
+template<typename Match> QQuickItem *findItem(QQuickItem *item, const Match &match)
+{
+    if (match(item))
+        return item;
+    for (QQuickItem *child : item->childItems())
+        if (QQuickItem *found = findItem(child, match))
+            return found;
+    return nullptr;
+}
+
+// Waits for the first check of the whole list, which runs in the background.
+void settle(Store &store)
+{
+    while (store.checking())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+}
+
+void BM_KeystrokeThroughModel(benchmark::State &state)
+{
+    Store store(std::nullopt);
+    store.setDoc(longList());
+    settle(store);
+    RowsModel model;
+    model.setStore(&store);
+    const QModelIndex index = model.index(editedRow);
+    QString code = store.doc().rows[editedRow].code;
+    for (auto _ : state) {
+        // Each keystroke makes a code the check cache has not seen.
+        code += QChar(char16_t(u'A' + code.size() % 26));
+        model.setData(index, code, RowsModel::CodeRole);
+        benchmark::DoNotOptimize(model.data(index, RowsModel::ErrorRole));
+    }
+    state.counters["checking"] = store.checking();
+}
+BENCHMARK(BM_KeystrokeThroughModel)->Unit(benchmark::kMillisecond);
+
+void BM_AddSeriesOf10000(benchmark::State &state)
+{
+    Store store(std::nullopt);
+    store.setDoc(longList());
+    settle(store);
+    RowsModel model;
+    model.setStore(&store);
+    SeriesForm form;
+    form.setStore(&store);
+    form.setCount(Series::maxCount);
+    int series = 0;
+    int background = 0;
+    for (auto _ : state) {
+        form.setPrefix(QStringLiteral("S%1-").arg(series++)); // new codes every time
+        form.add();
+        background += store.checking();
+        state.PauseTiming();
+        settle(store);
+        LabelDoc doc = store.doc();
+        doc.rows.resize(listLength);
+        store.setDoc(doc);
+        settle(store);
+        state.ResumeTiming();
+    }
+    // How many of the additions left their checks to the background.
+    state.counters["background"] = background;
+}
+BENCHMARK(BM_AddSeriesOf10000)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_KeystrokeThroughLabelsTab(benchmark::State &state)
+{
+    Store store(std::nullopt);
+    store.setDoc(longList());
+    settle(store);
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    engine.rootContext()->setContextProperty(QStringLiteral("store"), &store);
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick.Controls\nimport Quillmark\n"
+                      "ApplicationWindow { width: 540; height: 800; visible: true\n"
+                      "RowsEditor { anchors.fill: parent } }",
+                      QUrl(QStringLiteral("qrc:/bench/View.qml")));
+    std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow *>(component.create()));
+    if (!window) {
+        state.SkipWithError(qPrintable(component.errorString()));
+        return;
+    }
+    window->requestActivate();
+    if (!QTest::qWaitForWindowActive(window.get())) {
+        state.SkipWithError("the window did not become active");
+        return;
+    }
+    QQuickItem *list = findItem(window->contentItem(), [](QQuickItem *item) { return item->objectName() == u"rows"; });
+    QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, editedRow), Q_ARG(int, 1)); // ListView.Beginning
+    QCoreApplication::processEvents();
+    const QString code = store.doc().rows[editedRow].code;
+    QQuickItem *field = findItem(window->contentItem(), [&](QQuickItem *item) {
+        return item->objectName() == u"code" && item->property("text").toString() == code;
+    });
+    if (!field) {
+        state.SkipWithError("no field for the edited row");
+        return;
+    }
+    field->forceActiveFocus();
+    QTest::keyClick(window.get(), Qt::Key_End);
+    int typed = 0;
+    for (auto _ : state)
+        QTest::keyClick(window.get(), Qt::Key(Qt::Key_A + typed++ % 26));
+    state.counters["typed"] = typed;
+    if (store.doc().rows[editedRow].code.size() != 9 + typed)
+        state.SkipWithError("the keystrokes did not reach the row");
+}
+BENCHMARK(BM_KeystrokeThroughLabelsTab)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    qml_register_types_Quillmark();
+    QQuickStyle::setStyle(QStringLiteral("Fusion"));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
