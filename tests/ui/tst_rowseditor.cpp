@@ -5,6 +5,7 @@
 #include "rowsmodel.h"
 
 #include <QAbstractItemModelTester>
+#include <QMimeData>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -304,6 +305,22 @@ private Q_SLOTS:
         QVERIFY(view.find(QStringLiteral("addLabel"))->hasActiveFocus());
     }
 
+    void addingALabelShowsItAtTheEnd()
+    {
+        Store store(std::nullopt);
+        setRows(store, rows(200));
+        QuickTest::View view(store, tabQml());
+        QVERIFY(view.show());
+        view.click(view.withText(QStringLiteral("R0")));
+        view.click(view.find(QStringLiteral("addLabel")));
+        QCOMPARE(store.doc().rows.size(), 201);
+        QCOMPARE(store.doc().rows.last().code, QString());
+        QTRY_VERIFY(view.withText(QStringLiteral("R199"))); // scrolled to the end
+        QVERIFY(!view.withText(QStringLiteral("R0")));
+        QQuickItem *focused = view.window->activeFocusItem();
+        QVERIFY(!focused || focused->objectName() != u"code"); // the new row's field did not take it
+    }
+
     void emptyList()
     {
         Store store(std::nullopt);
@@ -412,6 +429,33 @@ private Q_SLOTS:
         QCOMPARE(view.find(QStringLiteral("note"))->property("text").toString(), note);
         QCOMPARE(store.doc().rows.size(), 1 + added);
         QCOMPARE(store.doc().rows.first().code, QStringLiteral("OLD"));
+    }
+
+    void droppingAFileImportsIt()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("list.csv"));
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write("A1,One\nA2,Two\n");
+        out.close();
+        Store store(std::nullopt);
+        QuickTest::View view(store, tabQml());
+        QVERIFY(view.show());
+
+        QMimeData mime;
+        mime.setUrls({QUrl::fromLocalFile(path)});
+        const QPoint over = view.find(QStringLiteral("rows"))->mapToScene({100, 100}).toPoint();
+        QDragEnterEvent enter(over, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(view.window.get(), &enter);
+        QDragMoveEvent move(over, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(view.window.get(), &move);
+        QDropEvent drop(over, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(view.window.get(), &drop);
+
+        QCOMPARE(store.doc().rows.size(), 2);
+        QCOMPARE(store.doc().rows[1].text, QStringLiteral("Two"));
+        QCOMPARE(view.find(QStringLiteral("note"))->property("text").toString(), QStringLiteral("Added 2 rows."));
     }
 
     void unreadableFiles()

@@ -101,7 +101,11 @@ Item {
                     text: "Add a label"
                     icon.name: "list-add"
                     icon.source: "qrc:/qt/qml/Quillmark/icons/plus.svg"
-                    onClicked: commands.addRow()
+                    // The new row shows at the end of the list; the focus stays where it is.
+                    onClicked: {
+                        commands.addRow()
+                        list.positionViewAtEnd()
+                    }
                 }
                 Button {
                     id: importButton
