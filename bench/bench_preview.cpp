@@ -55,6 +55,8 @@ struct Preview {
         QTimer::singleShot(10000, &loop, &QEventLoop::quit);
         loop.exec();
         QObject::disconnect(connection);
+        if (state->picture().isEmpty())
+            qFatal("no picture");
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
 

@@ -22,6 +22,8 @@ PreviewState::PreviewState(QObject *parent)
 {
     m_wait.setSingleShot(true);
     m_wait.setInterval(waitMilliseconds);
+    // A coarse timer may fire up to 5 % early; the wait is a lower bound.
+    m_wait.setTimerType(Qt::PreciseTimer);
     connect(&m_wait, &QTimer::timeout, this, &PreviewState::render);
 }
 
