@@ -31,7 +31,7 @@ QString RowsCommands::importFile(const QUrl &file)
 {
     if (!m_store)
         return {};
-    QFile in(file.isLocalFile() ? file.toLocalFile() : file.toString());
+    QFile in(file.toLocalFile());
     if (!in.open(QIODevice::ReadOnly))
         return ListNotes::unreadable();
     const QByteArray bytes = in.readAll();

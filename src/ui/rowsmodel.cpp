@@ -135,14 +135,6 @@ QHash<int, QByteArray> RowsModel::roleNames() const
             {TooSmallRole, "tooSmall"}, {NotesRole, "notes"}};
 }
 
-int RowsModel::indexOf(const QString &id) const
-{
-    const QUuid uuid(id);
-    const auto found = std::find_if(m_rows.cbegin(), m_rows.cend(),
-                                    [&](const LabelRow &row) { return row.id == uuid; });
-    return found == m_rows.cend() ? -1 : int(found - m_rows.cbegin());
-}
-
 void RowsModel::sync()
 {
     // A copy: views answering our signals may change the document again.

@@ -29,7 +29,6 @@ public:
         TooSmallRole,
         NotesRole,
     };
-    Q_ENUM(Role)
 
     explicit RowsModel(QObject *parent = nullptr);
 
@@ -43,9 +42,6 @@ public:
     bool setData(const QModelIndex &index, const QVariant &value, int role) override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
     QHash<int, QByteArray> roleNames() const override;
-
-    // The position of the row with this id (as QML writes it), or -1.
-    Q_INVOKABLE int indexOf(const QString &id) const;
 
 Q_SIGNALS:
     void storeChanged();

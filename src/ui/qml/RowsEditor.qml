@@ -127,7 +127,6 @@ Item {
 
                     Menu {
                         id: moreMenu
-                        objectName: "moreMenu"
                         y: moreButton.height
                         MenuItem {
                             objectName: "series"
@@ -284,7 +283,6 @@ Item {
     }
 
     Loader {
-        id: series
         active: editor.addingSeries
         sourceComponent: SeriesDialog {
             objectName: "seriesDialog"

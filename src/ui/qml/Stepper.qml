@@ -26,7 +26,6 @@ Row {
     Accessible.name: title
 
     Button {
-        id: down
         text: "\u2212"
         enabled: stepper.value > stepper.from
         autoRepeat: true
@@ -37,7 +36,6 @@ Row {
         onClicked: stepper.step(-1)
     }
     Button {
-        id: up
         text: "+"
         enabled: stepper.value < stepper.to
         autoRepeat: true

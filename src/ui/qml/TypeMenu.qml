@@ -28,7 +28,6 @@ Button {
 
     Menu {
         id: menu
-        objectName: "typeMenu"
         y: typeMenu.height
 
         MenuItem {
