@@ -353,9 +353,12 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("sheet");
         QTest::addColumn<int>("labels");
-        QTest::addColumn<int>("pages");
-        QTest::newRow("two A4 sheets of 21") << QStringLiteral("a4-21") << 30 << 2;
-        QTest::newRow("a 100 x 50 mm roll") << QStringLiteral("roll-100x50") << 2 << 2;
+        QTest::addColumn<QString>("range"); // the pages chosen in the dialog; empty for all
+        QTest::addColumn<QList<int>>("pages"); // the document's pages that arrive, from 0
+        QTest::newRow("two A4 sheets of 21") << QStringLiteral("a4-21") << 30 << QString() << QList<int>{0, 1};
+        QTest::newRow("a 100 x 50 mm roll") << QStringLiteral("roll-100x50") << 2 << QString() << QList<int>{0, 1};
+        QTest::newRow("only the second A4 sheet") << QStringLiteral("a4-21") << 30 << QStringLiteral("2")
+                                                 << QList<int>{1};
     }
     void throughCups()
     {
@@ -363,13 +366,18 @@ private Q_SLOTS:
             QSKIP(qPrintable(QStringLiteral("no private CUPS server: ") + cupsProblem));
         QFETCH(QString, sheet);
         QFETCH(int, labels);
-        QFETCH(int, pages);
+        QFETCH(QString, range);
+        QFETCH(QList<int>, pages);
         const SheetSpec spec = preset(sheet);
         const QByteArray pdf = document(spec, labels);
         const QStringList before = cups.printed();
 
-        QFuture<bool> sent = Printing::print(pdf, [](QPrinter &printer, int) {
+        QFuture<bool> sent = Printing::print(pdf, [&range](QPrinter &printer, int) {
             printer.setPrinterName(printerName);
+            if (!range.isEmpty()) {
+                printer.setPrintRange(QPrinter::PageRange);
+                printer.setPageRanges(QPageRanges::fromString(range));
+            }
             return printer.outputFormat() == QPrinter::NativeFormat;
         });
         sent.waitForFinished();
@@ -380,7 +388,7 @@ private Q_SLOTS:
         const QString arrived = after.last();
 
         const PdfInfo info = pdfInfo(arrived);
-        QCOMPARE(info.pages, pages);
+        QCOMPARE(info.pages, pages.size());
         const QSizeF size(spec.pageWidth * pointsPerMM, spec.pageHeight * pointsPerMM);
         QVERIFY2(qAbs(info.size.width() - size.width()) <= 1 && qAbs(info.size.height() - size.height()) <= 1,
                  qPrintable(QStringLiteral("%1 x %2").arg(info.size.width()).arg(info.size.height())));
@@ -394,8 +402,9 @@ private Q_SLOTS:
         // wider than 800 pixels.
         const int dpi = std::min(300, int(800 * 25.4 / spec.labelWidth));
         const double pixelsPerMM = dpi / 25.4;
-        for (int p = 0; p < pages; ++p) {
-            const QImage image = page(arrived, p + 1, dpi, dir.path());
+        for (int arrivedPage = 0; arrivedPage < pages.size(); ++arrivedPage) {
+            const int p = pages[arrivedPage];
+            const QImage image = page(arrived, arrivedPage + 1, dpi, dir.path());
             QVERIFY(!image.isNull());
             for (int slot = 0; slot < std::min(perPage, labels - p * perPage); ++slot) {
                 const QRectF frame = frames[slot];

@@ -265,6 +265,32 @@ private Q_SLOTS:
         QCOMPARE(saved, DocFile::encode(*DocFile::decode(written)));
     }
 
+    // --help and --version answer on standard output and need no display.
+    void commandLine_data()
+    {
+        QTest::addColumn<QString>("argument");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("--version") << QStringLiteral("--version") << QStringLiteral("Quillmark " QUILLMARK_VERSION "\n");
+        QTest::newRow("--help names -demo") << QStringLiteral("--help") << QStringLiteral("Start with -demo");
+    }
+    void commandLine()
+    {
+        QFETCH(QString, argument);
+        QFETCH(QString, says);
+        QProcess app;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        environment.remove(QStringLiteral("DISPLAY"));
+        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        app.setProcessEnvironment(environment);
+        app.start(QStringLiteral(QUILLMARK_APP), {argument});
+        QVERIFY(app.waitForFinished(20000));
+        QCOMPARE(app.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(app.exitCode(), 0);
+        const QString output = QString::fromUtf8(app.readAllStandardOutput());
+        QVERIFY2(output.contains(says), qPrintable(output));
+    }
+
     // The switch is the whole argument "-demo", exactly.
     void startupSwitch_data()
     {
