@@ -13,7 +13,7 @@ QUrl featureRequestURL(const QString &version)
     query.addQueryItem(QStringLiteral("subject"), QStringLiteral("Quillmark: a feature I would like"));
     query.addQueryItem(QStringLiteral("body"),
                        QStringLiteral("What I would like Quillmark to do:\n\n\n\n(Quillmark ") + version +
-                           QStringLiteral(", Mac)"));
+                           QStringLiteral(", Linux)"));
     QUrl url;
     url.setScheme(QStringLiteral("mailto"));
     url.setPath(address());

@@ -113,10 +113,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("query");
         QTest::newRow("with a version") << QStringLiteral("1.2")
             << QStringLiteral("subject=Quillmark:%20a%20feature%20I%20would%20like"
-                              "&body=What%20I%20would%20like%20Quillmark%20to%20do:%0A%0A%0A%0A(Quillmark%201.2,%20Mac)");
+                              "&body=What%20I%20would%20like%20Quillmark%20to%20do:%0A%0A%0A%0A(Quillmark%201.2,%20Linux)");
         QTest::newRow("without one, the version is simply absent") << QString()
             << QStringLiteral("subject=Quillmark:%20a%20feature%20I%20would%20like"
-                              "&body=What%20I%20would%20like%20Quillmark%20to%20do:%0A%0A%0A%0A(Quillmark%20,%20Mac)");
+                              "&body=What%20I%20would%20like%20Quillmark%20to%20do:%0A%0A%0A%0A(Quillmark%20,%20Linux)");
     }
     void featureRequestURL()
     {
