@@ -1,4 +1,4 @@
-// EAN-13, UPC-A and EAN-8 symbols (ISO/IEC 15420; GS1 General Specifications, section 5.2).
+// EAN-13, UPC-A and EAN-8 symbols (ISO/IEC 15420; GS1 General Specs, section 5.2).
 #include "barcode/ean.h"
 
 namespace {

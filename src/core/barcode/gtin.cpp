@@ -1,4 +1,4 @@
-// GTIN digits and the GS1 check digit (GS1 General Specifications, section 7.9).
+// GTIN digits and the GS1 check digit (GS1 General Specs, section 7.9).
 #include "barcode/gtin.h"
 #include "barcode/codetext.h"
 

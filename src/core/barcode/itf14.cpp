@@ -1,4 +1,4 @@
-// ITF-14 (ISO/IEC 16390 Interleaved 2 of 5; GS1 General Specifications, section 5.3).
+// ITF-14 (ISO/IEC 16390 Interleaved 2 of 5; GS1 General Specs, section 5.3).
 #include "barcode/itf14.h"
 #include "barcode/gtin.h"
 
