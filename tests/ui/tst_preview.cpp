@@ -303,7 +303,7 @@ private Q_SLOTS:
         QVERIFY(!::enabled(w, QStringLiteral("print")));
         QVERIFY(w.find(QStringLiteral("preparing")));
         w.preview()->saveAsPDF();
-        QTRY_VERIFY_WITH_TIMEOUT(w.preview()->exporting(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(w.preview()->exporting(), 300000); // long under sanitizers
         QCOMPARE(preparing.count(), 2);
         QCOMPARE(exporting.count(), 1);
         QVERIFY(!w.find(QStringLiteral("preparing")));
@@ -336,7 +336,7 @@ private Q_SLOTS:
         w.click(w.find(QStringLiteral("print")));
         QVERIFY(w.preview()->preparing());
         w.preview()->print();
-        QTRY_COMPARE_WITH_TIMEOUT(asked.size(), 1, 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(asked.size(), 1, 300000); // long under sanitizers
         QCOMPARE(asked.first().first, 2381);
         QVERIFY(qAbs(asked.first().second.width() - 595.28) < 0.01);
         QVERIFY(qAbs(asked.first().second.height() - 841.89) < 0.01);
