@@ -18,6 +18,9 @@
 
 namespace {
 
+using TestSupport::readFile;
+using TestSupport::writeFile;
+
 struct Run {
     int status = -1;
     QString out;
@@ -45,18 +48,6 @@ Run batch(const QStringList &arguments, rlim_t fileSizeLimit = 0)
             QString::fromUtf8(process.readAllStandardError()).split(u'\n', Qt::SkipEmptyParts)};
 }
 
-bool write(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray read(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 } // namespace
 
 class BadInputTest : public QObject {
@@ -70,8 +61,8 @@ private Q_SLOTS:
     {
         QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"), path(QStringLiteral("failing"))));
         QVERIFY(QDir().mkpath(path(QStringLiteral("folder.csv"))));
-        QVERIFY(write(path(QStringLiteral("list.csv")), "A1,Apple,2\n"));
-        QVERIFY(write(path(QStringLiteral("truncated.json")), R"({"rows":[{"code":"A","quantity":)"));
+        QVERIFY(writeFile(path(QStringLiteral("list.csv")), "A1,Apple,2\n"));
+        QVERIFY(writeFile(path(QStringLiteral("truncated.json")), R"({"rows":[{"code":"A","quantity":)"));
     }
 
     void unreadableInputs_data()
@@ -129,8 +120,8 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, content);
         const LabelDoc before = *DocFile::decode(R"({"rows":[{"code":"KEPT","text":"first","quantity":3}]})");
-        QVERIFY(write(path(QStringLiteral("before.json")), DocFile::encode(before)));
-        QVERIFY(write(path(QStringLiteral("input.csv")), content));
+        QVERIFY(writeFile(path(QStringLiteral("before.json")), DocFile::encode(before)));
+        QVERIFY(writeFile(path(QStringLiteral("input.csv")), content));
         const QString out = path(QStringLiteral("out.json"));
         const Run run = batch({"--doc", path(QStringLiteral("before.json")), "--csv", path(QStringLiteral("input.csv")),
                                "--write-doc", out});
@@ -138,7 +129,7 @@ private Q_SLOTS:
         QCOMPARE(run.errors.size(), 1);
         QVERIFY2(run.errors[0].startsWith(QStringLiteral("Added ")) || run.errors[0].startsWith(QStringLiteral("No codes")),
                  qPrintable(run.errors[0]));
-        const auto after = DocFile::decode(read(out));
+        const auto after = DocFile::decode(readFile(out));
         QVERIFY(after);
         QVERIFY(!after->rows.isEmpty());
         QCOMPARE(after->rows.first(), before.rows.first());
@@ -161,13 +152,13 @@ private Q_SLOTS:
     {
         QFETCH(QString, option);
         const QString target = path(QStringLiteral("target"));
-        QVERIFY(write(target, "the previous file"));
+        QVERIFY(writeFile(target, "the previous file"));
         const Run run = batch({"--csv", path(QStringLiteral("list.csv")), option, target}, 64);
         QCOMPARE(run.status, 2);
         QCOMPARE(run.errors, QStringList({QStringLiteral("Added 1 row."), run.errors.value(1)}));
         QVERIFY2(run.errors[1].startsWith(QStringLiteral("quillmark-batch: ") + target + QStringLiteral(" could not be written")),
                  qPrintable(run.errors[1]));
-        QCOMPARE(read(target), QByteArray("the previous file"));
+        QCOMPARE(readFile(target), QByteArray("the previous file"));
     }
 };
 

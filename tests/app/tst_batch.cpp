@@ -17,6 +17,10 @@
 
 namespace {
 
+using TestSupport::readFile;
+using TestSupport::row;
+using TestSupport::writeFile;
+
 struct Run {
     int status = -1;
     QString out;
@@ -37,29 +41,6 @@ Run batch(const QStringList &arguments, const QString &locale = QStringLiteral("
 }
 
 QStringList lines(const QString &text) { return text.split(u'\n', Qt::SkipEmptyParts); }
-
-LabelRow row(const QString &code, int quantity = 1, const QString &text = {},
-             std::optional<Symbology> type = {})
-{
-    LabelRow r;
-    r.code = code;
-    r.text = text;
-    r.quantity = quantity;
-    r.symbology = type;
-    return r;
-}
-
-bool write(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray read(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 const QString printLine = QStringLiteral(" Print at 100% (actual size), not 'fit to page'.");
 
@@ -114,7 +95,7 @@ private Q_SLOTS:
     {
         QFETCH(QStringList, arguments);
         QFETCH(QString, message);
-        QVERIFY(write(path("list.csv"), "A,Apple\nB,Banana\n"));
+        QVERIFY(writeFile(path("list.csv"), "A,Apple\nB,Banana\n"));
         QFile::remove(path("out.pdf"));
         QFile::remove(path("out.png"));
         for (QString &argument : arguments)
@@ -139,8 +120,8 @@ private Q_SLOTS:
     {
         LabelDoc doc;
         doc.rows = {row(QStringLiteral("FIRST"), 2)};
-        QVERIFY(write(path("doc.json"), DocFile::encode(doc)));
-        QVERIFY(write(path("list.csv"),
+        QVERIFY(writeFile(path("doc.json"), DocFile::encode(doc)));
+        QVERIFY(writeFile(path("list.csv"),
                       "Code;Text;Quantity;Type\n4006381333931;Jam, strawberry;3;EAN-13\nB-2;\"Two\nlines\";1;\n"));
         const Run run = batch({"--doc", path("doc.json"), "--csv", path("list.csv"), "--sheet", "a4-65",
                                "--type", "code 39", "--start", "99", "--no-text", "--borders",
@@ -149,7 +130,7 @@ private Q_SLOTS:
         QCOMPARE(run.out, QString());
         QCOMPARE(lines(run.err), QStringList{"Added 2 rows. The first line (Code, Text, Quantity, Type) "
                                              "looked like column headings, so it was skipped."});
-        const auto written = DocFile::decode(read(path("out.json")));
+        const auto written = DocFile::decode(readFile(path("out.json")));
         QVERIFY(written);
         QCOMPARE(written->rows.size(), 3);
         QCOMPARE(written->rows[0], doc.rows[0]);
@@ -180,7 +161,7 @@ private Q_SLOTS:
                     row(QStringLiteral("4006381333932"), 1, {}, Symbology::ean13),
                     row(QStringLiteral("1.23457E+11"), 1, QStringLiteral("A text far too long to fit on a label this small")),
                     row(QStringLiteral("OK"))};
-        QVERIFY(write(path("doc.json"), DocFile::encode(doc)));
+        QVERIFY(writeFile(path("doc.json"), DocFile::encode(doc)));
         const Run run = batch({"--doc", path("doc.json"), "--check"});
         QCOMPARE(run.status, 1);
 
@@ -210,7 +191,7 @@ private Q_SLOTS:
         doc.rows.removeAt(0);
         doc.sheetID = QStringLiteral("a4-21");
         doc.rows[0].text.clear();
-        QVERIFY(write(path("doc.json"), DocFile::encode(doc)));
+        QVERIFY(writeFile(path("doc.json"), DocFile::encode(doc)));
         const Run clean = batch({"--doc", path("doc.json"), "--check"});
         QCOMPARE(clean.status, 0);
         QCOMPARE(lines(clean.out),
@@ -225,27 +206,27 @@ private Q_SLOTS:
         doc.sheetID = QStringLiteral("custom");
         doc.custom.labelWidth = 0;
         doc.rows = {row(QStringLiteral("A"))};
-        QVERIFY(write(path("doc.json"), DocFile::encode(doc)));
+        QVERIFY(writeFile(path("doc.json"), DocFile::encode(doc)));
         const Run check = batch({"--doc", path("doc.json"), "--check"});
         QCOMPARE(check.status, 1);
         QCOMPARE(lines(check.out), (QStringList{"sheet: error: The label width must be more than 0 and at most 2000 mm.",
                                                 "1 label on 1 sheet." + printLine}));
 
-        QVERIFY(write(path("out.pdf"), "the previous file"));
+        QVERIFY(writeFile(path("out.pdf"), "the previous file"));
         const Run pdf = batch({"--doc", path("doc.json"), "--pdf", path("out.pdf")});
         QCOMPARE(pdf.status, 2);
         QCOMPARE(lines(pdf.err), QStringList{"quillmark-batch: No PDF can be made on this sheet: The label "
                                              "width must be more than 0 and at most 2000 mm."});
-        QCOMPARE(read(path("out.pdf")), QByteArray("the previous file"));
+        QCOMPARE(readFile(path("out.pdf")), QByteArray("the previous file"));
     }
 
     void pdfAndSummary()
     {
-        QVERIFY(write(path("list.csv"), "A,Apple,30\nB,Banana,12\n"));
+        QVERIFY(writeFile(path("list.csv"), "A,Apple,30\nB,Banana,12\n"));
         const Run run = batch({"--csv", path("list.csv"), "--sheet", "roll-100x50", "--pdf", path("out.pdf")});
         QCOMPARE(run.status, 0);
         QCOMPARE(lines(run.out), QStringList{"42 labels on 42 sheets." + printLine});
-        const QByteArray pdf = read(path("out.pdf"));
+        const QByteArray pdf = readFile(path("out.pdf"));
         QCOMPARE(TestSupport::qpdfProblems(pdf), QString());
         const auto info = TestSupport::pdfInfo(pdf);
         QVERIFY(info);
@@ -267,7 +248,7 @@ private Q_SLOTS:
 
     void previewPicture()
     {
-        QVERIFY(write(path("list.csv"), "A,Apple,30\n"));
+        QVERIFY(writeFile(path("list.csv"), "A,Apple,30\n"));
         const Run run = batch({"--csv", path("list.csv"), "--png", path("out.png"), "--page", "2", "--ppmm", "2"});
         QCOMPARE(run.status, 0);
         QCOMPARE(run.out, QString());
@@ -292,7 +273,7 @@ private Q_SLOTS:
         QByteArray csv;
         for (int i = 0; i < 60; ++i)
             csv += "C" + QByteArray::number(i) + ",,1000\n";
-        QVERIFY(write(path("list.csv"), csv));
+        QVERIFY(writeFile(path("list.csv"), csv));
         const Run run = batch({"--csv", path("list.csv"), "--check"}, QStringLiteral("de_DE.UTF-8"));
         QCOMPARE(run.status, 0);
         QCOMPARE(lines(run.out),
@@ -307,7 +288,7 @@ private Q_SLOTS:
         const QString script = QStandardPaths::findExecutable(QStringLiteral("script"));
         if (script.isEmpty())
             QSKIP("util-linux's script is needed to give the command a terminal");
-        QVERIFY(write(path("list.csv"), "LONG,,1000\nLIST,,1000\n"));
+        QVERIFY(writeFile(path("list.csv"), "LONG,,1000\nLIST,,1000\n"));
         const QString command = QStringLiteral("'%1' --csv '%2' --pdf '%3'")
                                     .arg(TestSupport::batchPath(), path("list.csv"), path("out.pdf"));
         QProcess process;

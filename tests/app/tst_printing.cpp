@@ -8,6 +8,7 @@
 #include "sheet/geometry.h"
 
 #include "doc/sheets.h"
+#include "testsupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,16 +26,10 @@
 
 namespace {
 
+using TestSupport::preset;
+
 constexpr double pointsPerMM = 72 / 25.4;
 const QString printerName = QStringLiteral("QuillmarkPDF");
-
-SheetSpec preset(const QString &id)
-{
-    for (const SheetSpec &sheet : Sheets::presets())
-        if (sheet.id == id)
-            return sheet;
-    return {};
-}
 
 QList<LabelRow> rows(int count)
 {

@@ -10,6 +10,7 @@
 #include "barcode/gtin.h"
 #include "doc/sheets.h"
 #include "sheet/geometry.h"
+#include "testsupport.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -20,26 +21,10 @@
 
 namespace {
 
+using TestSupport::preset;
+using TestSupport::row;
+
 constexpr double pointsPerMM = 72 / 25.4;
-
-LabelRow row(const QString &code, int quantity = 1, const QString &text = {},
-             std::optional<Symbology> type = {})
-{
-    LabelRow r;
-    r.code = code;
-    r.text = text;
-    r.quantity = quantity;
-    r.symbology = type;
-    return r;
-}
-
-SheetSpec preset(const QString &id)
-{
-    for (const SheetSpec &sheet : Sheets::presets())
-        if (sheet.id == id)
-            return sheet;
-    qFatal("no preset %s", qPrintable(id));
-}
 
 // A frame in millimetres as pixels of a page rasterised at dpi.
 QRect pixels(const QRectF &mm, double dpi)

@@ -8,6 +8,7 @@
 #include "doc/sheets.h"
 #include "sheet/geometry.h"
 #include "sheet/layout.h"
+#include "testsupport.h"
 
 #include <QTest>
 
@@ -16,24 +17,8 @@
 
 namespace {
 
-LabelRow row(const QString &code, int quantity = 1, const QString &text = {},
-             std::optional<Symbology> type = {})
-{
-    LabelRow r;
-    r.code = code;
-    r.text = text;
-    r.quantity = quantity;
-    r.symbology = type;
-    return r;
-}
-
-SheetSpec preset(const QString &id)
-{
-    for (const SheetSpec &sheet : Sheets::presets())
-        if (sheet.id == id)
-            return sheet;
-    qFatal("no preset %s", qPrintable(id));
-}
+using TestSupport::preset;
+using TestSupport::row;
 
 // The placements of one page as the whole document places them.
 QList<Placement> placedOnPage(const QList<LabelRow> &rows, Symbology type, int perPage, int start,

@@ -8,6 +8,7 @@
 #include "pdf.h"
 #include "preview.h"
 #include "sheet/geometry.h"
+#include "testsupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,18 +22,8 @@
 
 namespace {
 
-QByteArray read(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void write(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
+using TestSupport::readFile;
+using TestSupport::writeFile;
 
 QDateTime fixedNow() { return QDateTime(QDate(2024, 3, 5), QTime(14, 22, 33)); }
 const QString asideName = QStringLiteral("Quillmark.unreadable-2024-03-05-142233.json");
@@ -93,12 +84,12 @@ class BadInputTest : public QObject {
         Store store(path, nullptr, fixedNow);
         QCOMPARE(store.doc(), LabelDoc{});
         QVERIFY2(!QFileInfo::exists(path), "the unreadable file was left in place");
-        QCOMPARE(read(where + u'/' + asideName), content);
+        QCOMPARE(readFile(where + u'/' + asideName), content);
         store.setDoc(withRow(store.doc(), QStringLiteral("new")));
         store.saveNow();
         QVERIFY(!store.saveError());
-        QCOMPARE(DocFile::decode(read(path))->rows.size(), 1);
-        QCOMPARE(read(where + u'/' + asideName), content);
+        QCOMPARE(DocFile::decode(readFile(path))->rows.size(), 1);
+        QCOMPARE(readFile(where + u'/' + asideName), content);
     }
 
 private Q_SLOTS:
@@ -108,7 +99,7 @@ private Q_SLOTS:
         // A prefix of a JSON object is never a whole one: every cut is unreadable.
         for (qsizetype cut = 1; cut < saved.size(); ++cut) {
             const QString where = folder(QStringLiteral("cut"));
-            write(where + QStringLiteral("/Quillmark.json"), saved.left(cut));
+            QVERIFY(writeFile(where + QStringLiteral("/Quillmark.json"), saved.left(cut)));
             expectMovedAsideWhole(where, saved.left(cut));
             if (QTest::currentTestFailed()) {
                 qWarning("cut after %lld of %lld bytes", qlonglong(cut), qlonglong(saved.size()));
@@ -135,7 +126,7 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, content);
         const QString where = folder(QStringLiteral("binary"));
-        write(where + QStringLiteral("/Quillmark.json"), content);
+        QVERIFY(writeFile(where + QStringLiteral("/Quillmark.json"), content));
         expectMovedAsideWhole(where, content);
     }
 
@@ -143,14 +134,14 @@ private Q_SLOTS:
     {
         const QString where = folder(QStringLiteral("folder"));
         QDir().mkpath(where + QStringLiteral("/Quillmark.json"));
-        write(where + QStringLiteral("/Quillmark.json/inside.txt"), "kept");
+        QVERIFY(writeFile(where + QStringLiteral("/Quillmark.json/inside.txt"), "kept"));
         Store store(where + QStringLiteral("/Quillmark.json"), nullptr, fixedNow);
         QCOMPARE(store.doc(), LabelDoc{});
-        QCOMPARE(read(where + u'/' + asideName + QStringLiteral("/inside.txt")), QByteArray("kept"));
+        QCOMPARE(readFile(where + u'/' + asideName + QStringLiteral("/inside.txt")), QByteArray("kept"));
         store.setDoc(withRow(store.doc(), QStringLiteral("new")));
         store.saveNow();
         QVERIFY(!store.saveError());
-        QCOMPARE(DocFile::decode(read(where + QStringLiteral("/Quillmark.json")))->rows.size(), 1);
+        QCOMPARE(DocFile::decode(readFile(where + QStringLiteral("/Quillmark.json")))->rows.size(), 1);
     }
 
     void fileThatFailsWhileReadingIsKeptWhole()
@@ -193,7 +184,7 @@ private Q_SLOTS:
               R"({"id":"6F9619FF-8B86-D011-B42D-00C04FC964F2","code":"https://example.com","symbology":"qr"},)"
               R"({"id":"6F9619FF-8B86-D011-B42D-00C04FC964F3","code":"ABC","quantity":7}],"custom":)"
               + custom + '}';
-        write(path, file);
+        QVERIFY(writeFile(path, file));
         LabelDoc expected = *DocFile::decode(file);
         expected.start = expected.clampedStart();
 
@@ -218,7 +209,7 @@ private Q_SLOTS:
         store.setDoc(withRow(store.doc(), QStringLiteral("more")));
         store.saveNow();
         QVERIFY(!store.saveError());
-        QCOMPARE(sheetBytes(DocFile::decode(read(path))->custom), sheetBytes(expected.custom));
+        QCOMPARE(sheetBytes(DocFile::decode(readFile(path))->custom), sheetBytes(expected.custom));
     }
 };
 

@@ -6,6 +6,7 @@
 #include "store.h"
 
 #include "doc/docfile.h"
+#include "testsupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,22 +23,12 @@
 
 namespace {
 
+using TestSupport::readFile;
+using TestSupport::writeFile;
+
 const QString failed = QStringLiteral(
     "Changes could not be saved. Your list is still here, and saving is tried again on the next change.");
 const QString fileName = QStringLiteral("Quillmark.json");
-
-QByteArray read(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void write(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
 
 QByteArray bytesOf(int generation) { return DocFile::encode(KillSafe::generation(generation)); }
 
@@ -104,7 +95,7 @@ private Q_SLOTS:
         const int kills = 300;
         const quint32 seed = QRandomGenerator::global()->generate();
         QRandomGenerator random(seed);
-        write(path(), bytesOf(0));
+        QVERIFY(writeFile(path(), bytesOf(0)));
         int onDisk = 0;
         // Names that QSaveFile links its finished file to just before renaming it over the old one.
         const QRegularExpression temporary(QStringLiteral("^Quillmark\\.json\\.[A-Za-z]{6}$"));
@@ -133,7 +124,7 @@ private Q_SLOTS:
             // The last line is empty, or cut off by the kill.
             const int saved = lines.value(lines.size() - 2).toInt();
             QVERIFY2(saved > onDisk, qPrintable(at));
-            const QByteArray bytes = read(path());
+            const QByteArray bytes = readFile(path());
             QVERIFY2(!bytes.isEmpty(), qPrintable(at + QStringLiteral(": the document file is missing or empty")));
             if (bytes == bytesOf(saved))
                 onDisk = saved;
@@ -163,14 +154,14 @@ private Q_SLOTS:
 
     void temporaryLeftByAKillIsRemovedAtStart()
     {
-        write(path(), bytesOf(1));
+        QVERIFY(writeFile(path(), bytesOf(1)));
         // What a kill between link and rename leaves: the finished next save under a temporary name.
-        write(dir.filePath(QStringLiteral("Quillmark.json.XkQpRz")), bytesOf(2));
+        QVERIFY(writeFile(dir.filePath(QStringLiteral("Quillmark.json.XkQpRz")), bytesOf(2)));
         const QStringList kept = {QStringLiteral("Quillmark.json.bak"), QStringLiteral("Quillmark.json.AbCdE1"),
                                   QStringLiteral("Other.json.XkQpRz"),
                                   QStringLiteral("Quillmark.unreadable-2024-03-05-142233.json")};
         for (const QString &name : kept)
-            write(dir.filePath(name), "kept");
+            QVERIFY(writeFile(dir.filePath(name), "kept"));
         Store store(path());
         QCOMPARE(DocFile::encode(store.doc()), bytesOf(1));
         QStringList left = others(dir);
@@ -201,11 +192,11 @@ private Q_SLOTS:
         QCOMPARE(atOnce, std::optional(failed));
         QCOMPARE(delayed, std::optional(failed));
         QCOMPARE(store.doc(), KillSafe::generation(3));
-        QCOMPARE(read(path()), bytesOf(1));
+        QCOMPARE(readFile(path()), bytesOf(1));
         QCOMPARE(others(dir), QStringList());
 
         store.setDoc(KillSafe::generation(4));
-        QTRY_COMPARE_WITH_TIMEOUT(read(path()), bytesOf(4), 1500);
+        QTRY_COMPARE_WITH_TIMEOUT(readFile(path()), bytesOf(4), 1500);
         QVERIFY(!store.saveError());
     }
 };

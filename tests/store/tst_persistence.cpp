@@ -3,6 +3,7 @@
 #include "store.h"
 
 #include "doc/docfile.h"
+#include "testsupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,23 +13,13 @@
 
 namespace {
 
+using TestSupport::readFile;
+using TestSupport::writeFile;
+
 const QString blocked = QStringLiteral(
     "Changes could not be saved: the saved list could not be opened, so it is kept as it was.");
 const QString failed = QStringLiteral(
     "Changes could not be saved. Your list is still here, and saving is tried again on the next change.");
-
-QByteArray read(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void write(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 
 LabelDoc withRow(LabelDoc doc, const QString &code)
 {
@@ -71,7 +62,7 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(path()));
         store.setDoc(withRow(store.doc(), QStringLiteral("A1")));
         store.saveNow();
-        QCOMPARE(DocFile::decode(read(path()))->rows.value(0).code, QStringLiteral("A1"));
+        QCOMPARE(DocFile::decode(readFile(path()))->rows.value(0).code, QStringLiteral("A1"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Quillmark.json")});
         QVERIFY(!store.saveError());
     }
@@ -86,23 +77,23 @@ private Q_SLOTS:
     void unreadableFileIsMovedAside()
     {
         QFETCH(QByteArray, content);
-        write(path(), content);
+        QVERIFY(writeFile(path(), content));
         Store store(path(), nullptr, fixedNow);
         const QString aside = dir.filePath(QStringLiteral("Quillmark.unreadable-2024-03-05-142233.json"));
-        QCOMPARE(read(aside), content);
+        QCOMPARE(readFile(aside), content);
         QVERIFY(QFile::exists(aside));
         QVERIFY(!QFile::exists(path()));
         QCOMPARE(store.doc(), LabelDoc{});
         store.setDoc(withRow(store.doc(), QStringLiteral("new")));
         store.saveNow();
         QVERIFY(!store.saveError());
-        QCOMPARE(DocFile::decode(read(path()))->rows.size(), 1);
-        QCOMPARE(read(aside), content);
+        QCOMPARE(DocFile::decode(readFile(path()))->rows.size(), 1);
+        QCOMPARE(readFile(aside), content);
     }
 
     void fileThatCannotBeMovedIsNeverOverwritten()
     {
-        write(path(), "garbage");
+        QVERIFY(writeFile(path(), "garbage"));
         // The name it would be moved to is taken, so the move fails.
         QDir().mkpath(dir.filePath(QStringLiteral("Quillmark.unreadable-2024-03-05-142233.json")));
         Store store(path(), nullptr, fixedNow);
@@ -113,18 +104,18 @@ private Q_SLOTS:
             store.setDoc(withRow(store.doc(), QString::fromLatin1(code)));
             store.saveNow();
             QCOMPARE(store.saveError(), std::optional(blocked));
-            QCOMPARE(read(path()), QByteArray("garbage"));
+            QCOMPARE(readFile(path()), QByteArray("garbage"));
         }
         QCOMPARE(spy.count(), 1);
     }
 
     void startIsClampedOnLoadButNotWritten()
     {
-        write(path(), R"({"sheetID":"a4-21","start":50})");
+        QVERIFY(writeFile(path(), R"({"sheetID":"a4-21","start":50})"));
         Store store(path());
         QCOMPARE(store.doc().start, 21);
         QTest::qWait(700);
-        QCOMPARE(read(path()), QByteArray(R"({"sheetID":"a4-21","start":50})"));
+        QCOMPARE(readFile(path()), QByteArray(R"({"sheetID":"a4-21","start":50})"));
     }
 
     void startIsClampedOnEveryChange()
@@ -159,7 +150,7 @@ private Q_SLOTS:
         QTest::qWait(250);
         QVERIFY(!QFile::exists(path()));
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(path()), 1000);
-        QCOMPARE(DocFile::decode(read(path()))->rows.size(), 10);
+        QCOMPARE(DocFile::decode(readFile(path()))->rows.size(), 10);
     }
 
     void equalAssignmentSchedulesNoSave()
@@ -181,7 +172,7 @@ private Q_SLOTS:
         QSignalSpy spy(&store, &Store::saveErrorChanged);
         // A folder replaced by a regular file makes the write fail, whoever we run as.
         QDir(folder).removeRecursively();
-        write(folder, "not a folder");
+        QVERIFY(writeFile(folder, "not a folder"));
         store.setDoc(withRow(store.doc(), QStringLiteral("kept")));
         store.saveNow();
         QCOMPARE(store.saveError(), std::optional(failed));
@@ -192,7 +183,7 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(file), 1500);
         QVERIFY(!store.saveError());
         QCOMPARE(spy.count(), 2);
-        QCOMPARE(DocFile::decode(read(file))->rows.size(), 2);
+        QCOMPARE(DocFile::decode(readFile(file))->rows.size(), 2);
     }
 
     void noFileNeverSaves()
@@ -237,7 +228,7 @@ private Q_SLOTS:
         QTimer::singleShot(0, qApp, &QCoreApplication::quit);
         qApp->exec();
         QCOMPARE(finishing.count(), 1);
-        QCOMPARE(DocFile::decode(read(path()))->rows.value(0).code, QStringLiteral("last"));
+        QCOMPARE(DocFile::decode(readFile(path()))->rows.value(0).code, QStringLiteral("last"));
     }
 };
 

@@ -1,5 +1,9 @@
 #include "testsupport.h"
 
+#include "doc/sheets.h"
+
+#include <QFile>
+
 namespace TestSupport {
 
 QString dataFile(const QString &name)
@@ -8,5 +12,35 @@ QString dataFile(const QString &name)
 }
 
 QString batchPath() { return QStringLiteral(QUILLMARK_BATCH); }
+
+LabelRow row(const QString &code, int quantity, const QString &text, std::optional<Symbology> type)
+{
+    LabelRow made;
+    made.code = code;
+    made.text = text;
+    made.quantity = quantity;
+    made.symbology = type;
+    return made;
+}
+
+SheetSpec preset(const QString &id)
+{
+    for (const SheetSpec &sheet : Sheets::presets())
+        if (sheet.id == id)
+            return sheet;
+    qFatal("no built-in sheet %s", qPrintable(id));
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
 
 } // namespace TestSupport

@@ -1,11 +1,27 @@
-// Shared test fixtures: paths of the test data and of the batch command.
+// Shared test fixtures: paths of the test data and of the batch command, list rows, the built-in
+// sheets, and whole files.
 #pragma once
 
+#include "doc/model.h"
+
+#include <QByteArray>
 #include <QString>
+
+#include <optional>
 
 namespace TestSupport {
 // A file under tests/data.
 QString dataFile(const QString &name);
 // The built quillmark-batch executable.
 QString batchPath();
+
+LabelRow row(const QString &code, int quantity = 1, const QString &text = {},
+             std::optional<Symbology> type = {});
+// The built-in sheet with this id; a test naming one that does not exist stops.
+SheetSpec preset(const QString &id);
+
+// The whole file, or nothing when it cannot be read.
+QByteArray readFile(const QString &path);
+// True when every byte was written.
+bool writeFile(const QString &path, const QByteArray &bytes);
 } // namespace TestSupport

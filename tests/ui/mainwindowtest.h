@@ -6,6 +6,7 @@
 #include "desktop.h"
 #include "mainwindow.h"
 #include "previewstate.h"
+#include "quickitems.h"
 #include "store.h"
 
 #include <QPrinter>
@@ -18,31 +19,13 @@
 
 namespace MainWindowTest {
 
-// The QML warnings given since the last call of takeWarnings().
-inline QStringList &warnings()
-{
-    static QStringList list;
-    return list;
-}
-
-inline QStringList takeWarnings() { return std::exchange(warnings(), {}); }
+using QuickItems::takeWarnings;
 
 // The application's style, and the collecting of warnings from QML and Qt Quick.
 inline void setUp()
 {
     MainWindow::setStyle();
-    static const QtMessageHandler previous = qInstallMessageHandler(
-        [](QtMsgType type, const QMessageLogContext &context, const QString &message) {
-            const QLatin1StringView category(context.category ? context.category : "");
-            const bool fromQml = category.startsWith(QLatin1StringView("qml")) ||
-                                 category.startsWith(QLatin1StringView("js")) ||
-                                 category.startsWith(QLatin1StringView("qt.qml")) ||
-                                 category.startsWith(QLatin1StringView("qt.quick")) ||
-                                 message.contains(QLatin1StringView(".qml:"));
-            if (type != QtDebugMsg && type != QtInfoMsg && fromQml)
-                warnings().append(message);
-            previous(type, context, message);
-        });
+    QuickItems::collectWarnings();
 }
 
 // A test that has nothing printed: the print dialog is never shown.
@@ -90,17 +73,15 @@ struct Window {
     }
 
     // The first visible item with this object name, popups included.
-    QQuickItem *find(const QString &name) const { return find(window->contentItem(), name); }
+    QQuickItem *find(const QString &name) const { return QuickItems::find(window->contentItem(), name); }
 
     // The first visible item whose text reads `text`.
-    QQuickItem *withText(const QString &text) const { return withText(window->contentItem(), text); }
-
-    void click(QQuickItem *item) const
+    QQuickItem *withText(const QString &text) const
     {
-        QVERIFY(item);
-        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+        return QuickItems::withText(window->contentItem(), text);
     }
+
+    void click(QQuickItem *item) const { QuickItems::click(window, item); }
 
     void setRows(QList<LabelRow> rows)
     {
@@ -113,33 +94,6 @@ struct Window {
     Desktop desktop;
     QQmlApplicationEngine engine;
     QQuickWindow *window = nullptr;
-
-private:
-    static bool shown(QQuickItem *item) { return item->isVisible() && item->opacity() > 0; }
-
-    static QQuickItem *find(QQuickItem *item, const QString &name)
-    {
-        if (!shown(item))
-            return nullptr;
-        if (item->objectName() == name)
-            return item;
-        for (QQuickItem *child : item->childItems())
-            if (QQuickItem *found = find(child, name))
-                return found;
-        return nullptr;
-    }
-
-    static QQuickItem *withText(QQuickItem *item, const QString &text)
-    {
-        if (!shown(item))
-            return nullptr;
-        if (item->property("text").toString() == text)
-            return item;
-        for (QQuickItem *child : item->childItems())
-            if (QQuickItem *found = withText(child, text))
-                return found;
-        return nullptr;
-    }
 };
 
 } // namespace MainWindowTest

@@ -3,6 +3,7 @@
 // fail on it.
 #pragma once
 
+#include "quickitems.h"
 #include "store.h"
 
 #include <QQmlComponent>
@@ -22,32 +23,14 @@ void qml_register_types_Quillmark();
 
 namespace QuickTest {
 
-// The QML warnings given since the last call of takeWarnings().
-inline QStringList &warnings()
-{
-    static QStringList list;
-    return list;
-}
-
-inline QStringList takeWarnings() { return std::exchange(warnings(), {}); }
+using QuickItems::takeWarnings;
 
 // Registers the module, chooses the application's style and starts collecting warnings.
 inline void setUp()
 {
     qml_register_types_Quillmark();
     QQuickStyle::setStyle(QStringLiteral("Fusion"));
-    static const QtMessageHandler previous = qInstallMessageHandler(
-        [](QtMsgType type, const QMessageLogContext &context, const QString &message) {
-            const QLatin1StringView category(context.category ? context.category : "");
-            const bool fromQml = category.startsWith(QLatin1StringView("qml")) ||
-                                 category.startsWith(QLatin1StringView("js")) ||
-                                 category.startsWith(QLatin1StringView("qt.qml")) ||
-                                 category.startsWith(QLatin1StringView("qt.quick")) ||
-                                 message.contains(QLatin1StringView(".qml:"));
-            if (type != QtDebugMsg && type != QtInfoMsg && fromQml)
-                warnings().append(message);
-            previous(type, context, message);
-        });
+    QuickItems::collectWarnings();
 }
 
 // A window of the given width and height holding one view, whose QML is `content`, with
@@ -81,7 +64,7 @@ public:
     }
 
     // The first visible item with this object name, depth first, popups included.
-    QQuickItem *find(const QString &name) const { return find(window->contentItem(), name); }
+    QQuickItem *find(const QString &name) const { return QuickItems::find(window->contentItem(), name); }
 
     // An open popup (a dialogue or a menu) with this object name.
     QObject *popup(const QString &name) const
@@ -96,7 +79,7 @@ public:
     QList<QQuickItem *> findAll(const QString &name) const
     {
         QList<QQuickItem *> found;
-        collect(window->contentItem(), name, found);
+        QuickItems::collect(window->contentItem(), name, found);
         // In the order the user sees them: top to bottom, then left to right.
         std::stable_sort(found.begin(), found.end(), [](QQuickItem *a, QQuickItem *b) {
             const QPointF pa = a->mapToScene({}), pb = b->mapToScene({});
@@ -106,13 +89,14 @@ public:
     }
 
     // The first visible item under `root` whose text property reads `text`.
-    QQuickItem *withText(const QString &text) const { return withText(window->contentItem(), text); }
+    QQuickItem *withText(const QString &text) const
+    {
+        return QuickItems::withText(window->contentItem(), text);
+    }
 
     void click(QQuickItem *item, Qt::MouseButton button = Qt::LeftButton) const
     {
-        QVERIFY(item);
-        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        QTest::mouseClick(window.get(), button, Qt::NoModifier, centre.toPoint());
+        QuickItems::click(window.get(), item, button);
     }
 
     // ASCII text, one key at a time (QTest types whole strings only into widgets).
@@ -125,43 +109,6 @@ public:
 
     QQmlEngine engine;
     std::unique_ptr<QQuickWindow> window;
-
-private:
-    static bool shown(QQuickItem *item) { return item->isVisible() && item->opacity() > 0; }
-
-    static QQuickItem *find(QQuickItem *item, const QString &name)
-    {
-        if (!shown(item))
-            return nullptr;
-        if (item->objectName() == name)
-            return item;
-        for (QQuickItem *child : item->childItems())
-            if (QQuickItem *found = find(child, name))
-                return found;
-        return nullptr;
-    }
-
-    static void collect(QQuickItem *item, const QString &name, QList<QQuickItem *> &found)
-    {
-        if (!shown(item))
-            return;
-        if (item->objectName() == name)
-            found.append(item);
-        for (QQuickItem *child : item->childItems())
-            collect(child, name, found);
-    }
-
-    static QQuickItem *withText(QQuickItem *item, const QString &text)
-    {
-        if (!shown(item))
-            return nullptr;
-        if (item->property("text").toString() == text)
-            return item;
-        for (QQuickItem *child : item->childItems())
-            if (QQuickItem *found = withText(child, text))
-                return found;
-        return nullptr;
-    }
 };
 
 } // namespace QuickTest

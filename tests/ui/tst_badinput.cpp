@@ -3,6 +3,7 @@
 // and enormous files are read without failing, only append, and the note counts what was added.
 #include "rowscommands.h"
 #include "store.h"
+#include "testsupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,11 +14,7 @@
 
 namespace {
 
-bool write(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
+using TestSupport::writeFile;
 
 LabelDoc oneRow()
 {
@@ -78,7 +75,7 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, content);
         const QString file = dir.filePath(QStringLiteral("input.csv"));
-        QVERIFY(write(file, content));
+        QVERIFY(writeFile(file, content));
         Store store(std::nullopt);
         store.setDoc(oneRow());
         RowsCommands commands;
