@@ -9,16 +9,6 @@
 
 namespace {
 
-LabelRow sample(const QString &code, const QString &text, int quantity, std::optional<Symbology> type)
-{
-    LabelRow row;
-    row.code = code;
-    row.text = text;
-    row.quantity = quantity;
-    row.symbology = type;
-    return row;
-}
-
 // The ordering a file browser uses: case-insensitive, digit runs by value. The C locale knows
 // no numeric ordering, so it collates as US English.
 QCollator fileNameCollator()
@@ -38,10 +28,14 @@ void Store::loadSamples()
 {
     LabelDoc next = m_doc;
     next.rows = {
-        sample(QStringLiteral("SKU-1001-BLUE"), QStringLiteral("Water bottle, blue"), 6, std::nullopt),
-        sample(QStringLiteral("400638133393"), QStringLiteral("Retail EAN example"), 3, Symbology::ean13),
-        sample(QStringLiteral("BOX 22 / SHELF C"), QStringLiteral("Store room"), 3, std::nullopt),
-        sample(QStringLiteral(QUILLMARK_WEBSITE), QStringLiteral("Scan for help"), 3, Symbology::qr),
+        {.code = QStringLiteral("SKU-1001-BLUE"), .text = QStringLiteral("Water bottle, blue"), .quantity = 6,
+         .symbology = std::nullopt},
+        {.code = QStringLiteral("400638133393"), .text = QStringLiteral("Retail EAN example"), .quantity = 3,
+         .symbology = Symbology::ean13},
+        {.code = QStringLiteral("BOX 22 / SHELF C"), .text = QStringLiteral("Store room"), .quantity = 3,
+         .symbology = std::nullopt},
+        {.code = QStringLiteral(QUILLMARK_WEBSITE), .text = QStringLiteral("Scan for help"), .quantity = 3,
+         .symbology = Symbology::qr},
     };
     setDoc(std::move(next));
 }

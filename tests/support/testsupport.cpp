@@ -15,12 +15,7 @@ QString batchPath() { return QStringLiteral(QUILLMARK_BATCH); }
 
 LabelRow row(const QString &code, int quantity, const QString &text, std::optional<Symbology> type)
 {
-    LabelRow made;
-    made.code = code;
-    made.text = text;
-    made.quantity = quantity;
-    made.symbology = type;
-    return made;
+    return {.code = code, .text = text, .quantity = quantity, .symbology = type};
 }
 
 SheetSpec preset(const QString &id)
