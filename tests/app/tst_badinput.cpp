@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -102,19 +101,8 @@ private Q_SLOTS:
     void binaryAndEnormousLists_data()
     {
         QTest::addColumn<QByteArray>("content");
-        QByteArray random(1 << 20, Qt::Uninitialized);
-        QRandomGenerator seeded(20240305);
-        for (char &c : random)
-            c = char(seeded.bounded(256));
-        QTest::newRow("random bytes") << random;
-        QTest::newRow("zero bytes") << QByteArray(1 << 20, '\0');
+        TestSupport::addHostileLists(';', "\n");
         QTest::newRow("a picture") << QByteArray::fromHex("89504e470d0a1a0a0000000d4948445200000001000000010806000000");
-        QByteArray lines;
-        for (int i = 0; i < 100000; ++i)
-            lines += "SKU-" + QByteArray::number(i) + ";\"Text, with \"\"quotes\"\"\n and a line break\";" +
-                     QByteArray::number(i % 7) + "\n";
-        QTest::newRow("100 000 rows") << lines;
-        QTest::newRow("one line of 1 MB") << QByteArray(1 << 20, 'A');
     }
     void binaryAndEnormousLists()
     {

@@ -3,6 +3,8 @@
 #include "doc/sheets.h"
 
 #include <QFile>
+#include <QRandomGenerator>
+#include <QTest>
 
 namespace TestSupport {
 
@@ -36,6 +38,22 @@ bool writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+void addHostileLists(char separator, const QByteArray &lineEnd)
+{
+    QByteArray random(1 << 20, Qt::Uninitialized);
+    QRandomGenerator seeded(20240305);
+    for (char &c : random)
+        c = char(seeded.bounded(256));
+    QTest::newRow("random bytes") << random;
+    QTest::newRow("zero bytes") << QByteArray(1 << 20, '\0');
+    const QByteArray quoted = "\"Text, with \"\"quotes\"\"" + lineEnd + " and a line break\"";
+    QByteArray lines;
+    for (int i = 0; i < 100000; ++i)
+        lines += "SKU-" + QByteArray::number(i) + separator + quoted + separator + QByteArray::number(i % 7) + lineEnd;
+    QTest::newRow("100 000 rows") << lines;
+    QTest::newRow("one line of 1 MB") << QByteArray(1 << 20, 'A');
 }
 
 } // namespace TestSupport

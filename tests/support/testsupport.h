@@ -1,5 +1,5 @@
 // Shared test fixtures: paths of the test data and of the batch command, list rows, the built-in
-// sheets, and whole files.
+// sheets, whole files, and lists no reader may fail on.
 #pragma once
 
 #include "doc/model.h"
@@ -24,4 +24,9 @@ SheetSpec preset(const QString &id);
 QByteArray readFile(const QString &path);
 // True when every byte was written.
 bool writeFile(const QString &path, const QByteArray &bytes);
+
+// Rows of a QByteArray column "content": lists no reader may fail on or lose rows to. Random and
+// zero bytes (1 MB each), 100 000 rows with quotes and a line break in a field, written with this
+// separator and line end, and one line of 1 MB.
+void addHostileLists(char separator, const QByteArray &lineEnd);
 } // namespace TestSupport

@@ -7,7 +7,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -58,18 +57,7 @@ private Q_SLOTS:
     void binaryAndEnormousFilesOnlyAppend_data()
     {
         QTest::addColumn<QByteArray>("content");
-        QByteArray random(1 << 20, Qt::Uninitialized);
-        QRandomGenerator seeded(20240305);
-        for (char &c : random)
-            c = char(seeded.bounded(256));
-        QTest::newRow("random bytes") << random;
-        QTest::newRow("zero bytes") << QByteArray(1 << 20, '\0');
-        QByteArray lines;
-        for (int i = 0; i < 100000; ++i)
-            lines += "SKU-" + QByteArray::number(i) + ",\"Text, with \"\"quotes\"\"\r\n and a line break\"," +
-                     QByteArray::number(i % 7) + "\r\n";
-        QTest::newRow("100 000 rows") << lines;
-        QTest::newRow("one line of 1 MB") << QByteArray(1 << 20, 'A');
+        TestSupport::addHostileLists(',', "\r\n");
     }
     void binaryAndEnormousFilesOnlyAppend()
     {
