@@ -303,10 +303,10 @@ int perform(const Options &options, QTextStream &out, QTextStream &err, bool ter
     Store store(std::nullopt);
     store.setDoc(doc);
     for (const QString &path : options.csv) {
-        const auto text = TextFile::decode(readFile(path));
-        if (!text)
+        const auto decoded = TextFile::decoded(readFile(path));
+        if (!decoded)
             throw Failure{QStringLiteral("%1 could not be read: it is in no text encoding we know.").arg(path)};
-        err << Rows::importNote(store.importCSV(*text)) << "\n";
+        err << Rows::importNote(store.importCSV(decoded->text), decoded->repairs) << "\n";
     }
 
     if (options.writeDoc)

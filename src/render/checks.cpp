@@ -23,9 +23,23 @@ LabelGeometry geometryOf(const Encoded &encoded, QSizeF labelMM, bool hasText)
     return LabelRenderer::geometry(encoded, QRectF(QPointF(), labelMM * pointsPerMM), hasText);
 }
 
-QString millimetres(double value)
+// Millimetres rounded down or up at the given decimals. Rounding up allows for the binary error
+// of a size that is already round (0.30 × 100 is a little over 30).
+QString millimetres(double value, int decimals, bool up)
 {
-    return QString::number(value < 0 || std::isnan(value) ? 0 : value, 'f', 2);
+    const double scale = std::pow(10.0, decimals);
+    const double scaled = (value < 0 || std::isnan(value) ? 0 : value) * scale;
+    const double rounded = up ? std::ceil(scaled - 1e-9) : std::floor(scaled);
+    return QString::number(rounded / scale, 'f', decimals);
+}
+
+// The measured size rounded down and the needed size rounded up, so that the one never reads
+// as the other; a third decimal when the measured size rounded as usual would read as the needed.
+std::pair<QString, QString> measuredAndNeeded(double measured, double needed)
+{
+    const QString neededText = millimetres(needed, 2, true);
+    const bool close = QString::number(measured, 'f', 2) == neededText;
+    return {millimetres(measured, close ? 3 : 2, false), neededText};
 }
 
 } // namespace
@@ -45,7 +59,9 @@ RowCheck row(const LabelRow &row, Symbology sheetType, const SheetSpec &sheet, b
     const Encoded &encoded = std::get<Encoded>(encoding);
     if (std::optional<QString> hint = EAN::droppedZero(row.code, type))
         check.notes.append(*hint);
-    if ((type == Symbology::code128 || type == Symbology::qr) && ExcelHints::isScientific(row.code))
+    // Code 39 carries "1.23457E+12" as well; the other types refuse it with this sentence.
+    if ((type == Symbology::code128 || type == Symbology::qr || type == Symbology::code39)
+        && ExcelHints::isScientific(row.code))
         check.notes.append(Note::excelShortened);
     if (!Geometry::isSane(sheet))
         return check;
@@ -58,14 +74,18 @@ RowCheck row(const LabelRow &row, Symbology sheetType, const SheetSpec &sheet, b
 std::optional<QString> sizeProblem(const Encoded &encoded, QSizeF labelMM, bool hasText)
 {
     const double moduleMM = geometryOf(encoded, labelMM, hasText).module / pointsPerMM;
-    if (!encoded.isLinear() && moduleMM < minimumSquareMM)
-        return QStringLiteral("Too small to scan: the QR code squares would be %1 mm (at least 0.30 mm is needed). "
+    if (!encoded.isLinear() && moduleMM < minimumSquareMM) {
+        const auto [measured, needed] = measuredAndNeeded(moduleMM, minimumSquareMM);
+        return QStringLiteral("Too small to scan: the QR code squares would be %1 mm (at least %2 mm is needed). "
                               "It will still print, but use bigger labels or shorter text.")
-            .arg(millimetres(moduleMM));
-    if (encoded.isLinear() && moduleMM < minimumBarMM)
-        return QStringLiteral("Too small to scan: the thinnest bars would be %1 mm wide (at least 0.19 mm is "
+            .arg(measured, needed);
+    }
+    if (encoded.isLinear() && moduleMM < minimumBarMM) {
+        const auto [measured, needed] = measuredAndNeeded(moduleMM, minimumBarMM);
+        return QStringLiteral("Too small to scan: the thinnest bars would be %1 mm wide (at least %2 mm is "
                               "needed). It will still print, but use bigger labels or a shorter code.")
-            .arg(millimetres(moduleMM));
+            .arg(measured, needed);
+    }
     return std::nullopt;
 }
 

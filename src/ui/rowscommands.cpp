@@ -37,10 +37,10 @@ QString RowsCommands::importFile(const QUrl &file)
     const QByteArray bytes = in.readAll();
     if (in.error() != QFileDevice::NoError)
         return ListNotes::unreadable();
-    const auto text = TextFile::decode(bytes);
-    if (!text)
+    const auto decoded = TextFile::decoded(bytes);
+    if (!decoded)
         return ListNotes::unreadable();
-    return Rows::importNote(m_store->importCSV(*text));
+    return Rows::importNote(m_store->importCSV(decoded->text), decoded->repairs);
 }
 
 void RowsCommands::duplicate(const QString &id)

@@ -82,6 +82,36 @@ private Q_SLOTS:
                                          << "The last digit (check digit) is wrong. It should be 1.";
         QTest::newRow("Code 39 hash") << Symbology::code39 << "A#" << "The character \"#\" cannot go in a Code 39 barcode.";
         QTest::newRow("QR too long") << Symbology::qr << QString(2001, u'q') << "The code is too long for this barcode type.";
+
+        // Characters no one sees between quotes are named; a line break never splits the message.
+        QTest::newRow("zero-width space inside EAN-13") << Symbology::ean13 << u"400638\u200B1333931"_qs
+            << "This barcode type takes digits only, and the code contains a zero-width space (U+200B).";
+        QTest::newRow("non-breaking space inside UPC-A") << Symbology::upca << u"036000\u00A029145"_qs
+            << "This barcode type takes digits only, and the code contains a non-breaking space.";
+        QTest::newRow("space inside EAN-8") << Symbology::ean8 << "9638 507"
+            << "This barcode type takes digits only, and the code contains a space.";
+        QTest::newRow("line break inside ITF-14") << Symbology::itf14 << "154001\r\n4128876"
+            << "This barcode type takes digits only, and the code contains a line break.";
+        QTest::newRow("a letter in EAN-13 is not named") << Symbology::ean13 << "40063813339x1"
+            << "This barcode type takes digits only.";
+        QTest::newRow("word joiner inside Code 128") << Symbology::code128 << u"AB\u2060C"_qs
+            << "The code contains a word joiner (U+2060), which cannot go in a Code 128 barcode.";
+        QTest::newRow("non-breaking space in Code 128") << Symbology::code128 << u"AB\u00A0C"_qs
+            << "The code contains a non-breaking space, which cannot go in a Code 128 barcode.";
+        QTest::newRow("line feed in Code 128") << Symbology::code128 << "AB\nC"
+            << "The code contains a line break, which cannot go in a Code 128 barcode.";
+        QTest::newRow("tab in Code 39") << Symbology::code39 << "AB\tC"
+            << "The code contains a tab, which cannot go in a Code 39 barcode.";
+        QTest::newRow("byte-order mark inside Code 39") << Symbology::code39 << u"AB\uFEFFC"_qs
+            << "The code contains a zero-width no-break space (U+FEFF), which cannot go in a Code 39 barcode.";
+        QTest::newRow("wide space in Code 128") << Symbology::code128 << u"AB\u2003C"_qs
+            << "The code contains a space of another kind (U+2003), which cannot go in a Code 128 barcode.";
+        QTest::newRow("control character in Code 128") << Symbology::code128 << u"AB\u0007"_qs
+            << "The code contains an invisible character (U+0007), which cannot go in a Code 128 barcode.";
+        QTest::newRow("an emoji with a joiner is quoted") << Symbology::code128 << u"A👩\u200D💻"_qs
+            << u"The character \"👩\u200D💻\" cannot go in a Code 128 barcode."_qs;
+        QTest::newRow("only invisible characters are empty") << Symbology::code128 << u"\u200B\uFEFF"_qs
+            << "The code is empty.";
     }
     void problem()
     {
@@ -90,6 +120,37 @@ private Q_SLOTS:
         QFETCH(QString, message);
         QCOMPARE(Barcode::problem(code, type).value_or("(none)"), message);
         QCOMPARE(failure([&] { Barcode::make(code, type); }), message);
+    }
+
+    // Zero-width and byte-order characters pasted around a code go, for every type; spaces go only
+    // where the type trims them, and a joiner inside an emoji sequence stays.
+    void invisibleEnds_data()
+    {
+        QTest::addColumn<Symbology>("type");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("clean");
+        const QString around[] = {u"\u200B"_qs, u"\u2060"_qs, u"\uFEFF"_qs};
+        const std::pair<Symbology, QString> codes[] = {
+            {Symbology::code128, " Ab 1 "}, {Symbology::ean13, "4006381333931"}, {Symbology::upca, "036000291452"},
+            {Symbology::qr, "https://x.test"}, {Symbology::ean8, "9638507"}, {Symbology::code39, "A-1"},
+            {Symbology::itf14, "15400141288763"},
+        };
+        for (const auto &[type, code] : codes)
+            for (const QString &invisible : around)
+                QTest::addRow("%s U+%04X", qPrintable(Symbologies::storedName(type)), invisible[0].unicode())
+                    << type << invisible + code + invisible << code;
+        QTest::newRow("code39 spaces and invisibles mixed") << Symbology::code39 << u" \u200B a-1\u00A0\u2060"_qs << "a-1";
+        QTest::newRow("qr emoji with a joiner") << Symbology::qr << u"\u200B👩\u200D💻\u2060"_qs << u"👩\u200D💻"_qs;
+    }
+    void invisibleEnds()
+    {
+        QFETCH(Symbology, type);
+        QFETCH(QString, code);
+        QFETCH(QString, clean);
+        QVERIFY(Barcode::make(code, type) == Barcode::make(clean, type));
+        // The text under the bars carries no invisible character either.
+        if (type != Symbology::qr)
+            QCOMPARE(Barcode::make(code, type).linear().text, Barcode::make(clean, type).linear().text);
     }
 
     // Threads that miss together both encode and insert; every answer is still the encoder's,

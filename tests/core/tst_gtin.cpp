@@ -193,7 +193,16 @@ private Q_SLOTS:
         QTest::newRow("UPC-A whose 0-form fails the check") << "36000291453" << Symbology::upca << none;
         QTest::newRow("UPC-A of 12 digits") << "036000291452" << Symbology::upca << none;
         QTest::newRow("other types never") << "012345678905" << Symbology::code128 << none;
-        QTest::newRow("ITF-14 never") << "012345678905" << Symbology::itf14 << none;
+        // A GTIN-14 "0" + EAN-13 that lost its 0 would otherwise get a new check digit unnoticed.
+        const std::optional<QString> itf = QStringLiteral(
+            "These 13 digits are a complete EAN-13 code, so the ITF-14 code will carry a new check digit. If a "
+            "spreadsheet dropped a leading 0, use 0 followed by these digits.");
+        QTest::newRow("ITF-14 of 13 digits that are an EAN-13") << "4006381333931" << Symbology::itf14 << itf;
+        QTest::newRow("ITF-14 of 13 digits that are an EAN-13, trimmed")
+            << u" 4006381333931\u200B"_qs << Symbology::itf14 << itf;
+        QTest::newRow("ITF-14 of 13 digits that are no EAN-13") << "4006381333932" << Symbology::itf14 << none;
+        QTest::newRow("ITF-14 of 14 digits") << "04006381333931" << Symbology::itf14 << none;
+        QTest::newRow("ITF-14 of 12 digits") << "012345678905" << Symbology::itf14 << none;
         QTest::newRow("unreadable code") << "01234567890x" << Symbology::ean13 << none;
         QTest::newRow("trimmed before reading") << " 012345678905 " << Symbology::ean13 << hint;
     }

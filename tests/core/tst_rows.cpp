@@ -18,6 +18,7 @@ using OptionalNumber = std::optional<qint64>;
 Q_DECLARE_METATYPE(OptionalChar)
 Q_DECLARE_METATYPE(OptionalCells)
 Q_DECLARE_METATYPE(OptionalNumber)
+Q_DECLARE_METATYPE(TextFile::Repairs)
 
 namespace {
 
@@ -177,8 +178,8 @@ private Q_SLOTS:
 
     void headingSets()
     {
-        QCOMPARE(Rows::headingWords().size(), 17);
-        QCOMPARE(Rows::headingPhrases().size(), 33);
+        QCOMPARE(Rows::headingWords().size(), 99);
+        QCOMPARE(Rows::headingPhrases().size(), 133);
         // Every single word is a phrase on its own, and every phrase holds a heading word.
         for (const QString &word : Rows::headingWords())
             QVERIFY2(Rows::headingPhrases().contains(word), qPrintable(word));
@@ -214,7 +215,7 @@ private Q_SLOTS:
         QTest::newRow("below half rounds down") << "0.4" << false << OptionalNumber(0);
         QTest::newRow("decimal comma in a comma list") << "2,5" << false << OptionalNumber(3);
         QTest::newRow("trailing comma") << "12," << false << OptionalNumber(12);
-        QTest::newRow("point thousands in a comma list is a decimal") << "1.000" << false << OptionalNumber(1);
+        QTest::newRow("point thousands in a comma list") << "1.000" << false << OptionalNumber(1000);
         QTest::newRow("two commas ungrouped") << "1,2,3" << false << none;
         QTest::newRow("largest integer") << "9223372036854775807" << false
                                          << OptionalNumber(9223372036854775807LL);
@@ -225,7 +226,26 @@ private Q_SLOTS:
         QTest::newRow("decimal comma: grouped thousands") << "1.000" << true << OptionalNumber(1000);
         QTest::newRow("decimal comma: half") << "2,5" << true << OptionalNumber(3);
         QTest::newRow("decimal comma: grouped with decimals") << "1.234,5" << true << OptionalNumber(1235);
-        QTest::newRow("decimal comma: comma thousands is a decimal") << "1,000" << true << OptionalNumber(1);
+        QTest::newRow("decimal comma: comma thousands") << "12,500" << true << OptionalNumber(12500);
+        QTest::newRow("decimal comma: a decimal of three places is a whole number") << "1,000" << true
+                                                                                   << OptionalNumber(1000);
+        // Thousands as other locales group them, whatever the list's separator.
+        QTest::newRow("space thousands") << "1 000" << false << OptionalNumber(1000);
+        QTest::newRow("space thousands and a unit") << "1 000 pcs" << true << OptionalNumber(1000);
+        QTest::newRow("space millions") << "1 234 567" << false << OptionalNumber(1234567);
+        QTest::newRow("no-break space thousands") << u"12 500"_qs << true << OptionalNumber(12500);
+        QTest::newRow("narrow no-break space thousands") << u"1 000"_qs << false << OptionalNumber(1000);
+        QTest::newRow("no-break space after the number") << u"1 000 "_qs << false << OptionalNumber(1000);
+        QTest::newRow("apostrophe thousands") << "1'000" << true << OptionalNumber(1000);
+        QTest::newRow("right quote thousands") << u"1’000"_qs << false << OptionalNumber(1000);
+        QTest::newRow("closing point after grouping") << "1.000." << false << OptionalNumber(1000);
+        QTest::newRow("groups of two are no grouping") << "1 00" << false << OptionalNumber(1);
+        QTest::newRow("four digits after the point are a decimal") << "1.0000" << false << OptionalNumber(1);
+        QTest::newRow("two kinds of mark are no whole number") << "1'000.5" << false << none;
+        QTest::newRow("a lone zero groups nothing") << "0 500" << false << OptionalNumber(0);
+        QTest::newRow("grouping beyond an integer is capped")
+            << "9.223.372.036.854.775.808" << false << OptionalNumber(1000000);
+        QTest::newRow("decimal comma: grouped thousands then decimals") << "1.000,5" << true << OptionalNumber(1001);
         QTest::newRow("decimal comma: grouped millions") << "1.234.567" << true << OptionalNumber(1234567);
         QTest::newRow("decimal comma: point decimal") << "2.5" << true << OptionalNumber(3);
     }
@@ -275,8 +295,36 @@ private Q_SLOTS:
             << "A,x,0\nB,x,5000\nC,x,\nD,x,lots\nE,x"
             << Rows{{"A", "x", "1", ""}, {"B", "x", "1000", ""}, {"C", "x", "1", ""}, {"D", "x", "1", ""}, {"E", "x", "1", ""}}
             << OptionalCells();
-        QTest::newRow("semicolon list reads point thousands")
-            << "A1;x;1.000\nA2;x;1,000" << Rows{{"A1", "x", "1000", ""}, {"A2", "x", "1", ""}} << OptionalCells();
+        QTest::newRow("thousands read whatever the separator")
+            << "A1;x;1.000\nA2;x;1,000\nA3;x;1 000" << Rows{{"A1", "x", "1000", ""}, {"A2", "x", "1000", ""}, {"A3", "x", "1000", ""}}
+            << OptionalCells();
+        QTest::newRow("comma list reads point thousands")
+            << "A1,x,1.000\nA2,x,\"1,000\"" << Rows{{"A1", "x", "1000", ""}, {"A2", "x", "1000", ""}} << OptionalCells();
+        // Column headings in other languages, where the code column alone shows it.
+        QTest::newRow("German heading") << "Strichcode,Artikel\nABC,Schraube" << Rows{{"ABC", "Schraube", "1", ""}}
+                                        << headingOf({"Strichcode", "Artikel"});
+        QTest::newRow("German article number") << "Artikel-Nr.;Bezeichnung\nABC;Mutter" << Rows{{"ABC", "Mutter", "1", ""}}
+                                               << headingOf({"Artikel-Nr.", "Bezeichnung"});
+        QTest::newRow("French heading") << "Code-barres;Désignation\nABC;Vis" << Rows{{"ABC", "Vis", "1", ""}}
+                                        << headingOf({"Code-barres", "Désignation"});
+        QTest::newRow("French article number") << "Numéro d'article,Nom\nABC,Vis" << Rows{{"ABC", "Vis", "1", ""}}
+                                               << headingOf({"Numéro d'article", "Nom"});
+        QTest::newRow("Spanish heading") << "Código de barras,Descripción\nABC,Tornillo"
+                                         << Rows{{"ABC", "Tornillo", "1", ""}} << headingOf({"Código de barras", "Descripción"});
+        QTest::newRow("Italian heading") << "Codice,Descrizione\nABC,Vite" << Rows{{"ABC", "Vite", "1", ""}}
+                                         << headingOf({"Codice", "Descrizione"});
+        QTest::newRow("Dutch heading") << "Streepjescode,Omschrijving\nABC,Schroef" << Rows{{"ABC", "Schroef", "1", ""}}
+                                       << headingOf({"Streepjescode", "Omschrijving"});
+        QTest::newRow("Portuguese heading") << "Código,Descrição\nABC,Parafuso" << Rows{{"ABC", "Parafuso", "1", ""}}
+                                            << headingOf({"Código", "Descrição"});
+        QTest::newRow("Polish heading") << "Kod kreskowy;Nazwa\nABC;Śruba" << Rows{{"ABC", "Śruba", "1", ""}}
+                                        << headingOf({"Kod kreskowy", "Nazwa"});
+        QTest::newRow("Swedish heading") << "Streckkod\tBenämning\nABC\tSkruv" << Rows{{"ABC", "Skruv", "1", ""}}
+                                         << headingOf({"Streckkod", "Benämning"});
+        QTest::newRow("a heading word over a code with digits") << "Menge Artikel,x\nA1,y" << Rows{{"A1", "y", "1", ""}}
+                                                                << headingOf({"Menge Artikel", "x"});
+        QTest::newRow("a foreign word that is no heading is a row")
+            << "Schraube,x\nABC,y" << Rows{{"Schraube", "x", "1", ""}, {"ABC", "y", "1", ""}} << OptionalCells();
         QTest::newRow("type names, unknown ones give none")
             << "A1,x,1,qr\nA2,x,1,Datamatrix\nA3,x,1,"
             << Rows{{"A1", "x", "1", "qr"}, {"A2", "x", "1", ""}, {"A3", "x", "1", ""}} << OptionalCells();
@@ -307,6 +355,65 @@ private Q_SLOTS:
                 ids.insert(row.id);
         QCOMPARE(ids.size(), 6);
         QVERIFY(!ids.contains(QUuid()));
+    }
+
+    // Lines above the table without its separator are its title; a list of one column, or lines
+    // below that do not agree, keep every line.
+    void title_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("title");
+        QTest::addColumn<QList<QStringList>>("rows");
+        using Rows = QList<QStringList>;
+        QTest::newRow("a title line") << "Price list March\nABC,Box,2\nDEF,Bag,3" << QStringList{"Price list March"}
+                                      << Rows{{"ABC", "Box", "2", ""}, {"DEF", "Bag", "3", ""}};
+        QTest::newRow("a title, a blank line and a heading")
+            << "\"Prices, March\"\r\n\r\nCode;Name;Qty\r\nABC;Box;2\r\nDEF;Bag;3\r\n" << QStringList{"Prices, March"}
+            << Rows{{"ABC", "Box", "2", ""}, {"DEF", "Bag", "3", ""}};
+        QTest::newRow("three title lines") << "Shop\nMarch\nPrices\nA\tx\nB\ty" << QStringList{"Shop", "March", "Prices"}
+                                           << Rows{{"A", "x", "1", ""}, {"B", "y", "1", ""}};
+        QTest::newRow("four lines are a column, not a title")
+            << "A\nB\nC\nD\nE,x\nF,y" << QStringList{}
+            << Rows{{"A", "", "1", ""}, {"B", "", "1", ""}, {"C", "", "1", ""}, {"D", "", "1", ""}, {"E,x", "", "1", ""}, {"F,y", "", "1", ""}};
+        QTest::newRow("one line below is not enough")
+            << "Prices\nABC,Box" << QStringList{} << Rows{{"Prices", "", "1", ""}, {"ABC,Box", "", "1", ""}};
+        QTest::newRow("lines below that disagree")
+            << "Prices\nA,x\nB;y" << QStringList{} << Rows{{"Prices", "", "1", ""}, {"A,x", "", "1", ""}, {"B;y", "", "1", ""}};
+        QTest::newRow("a separator on the first line") << "A,x\nB,y" << QStringList{} << Rows{{"A", "x", "1", ""}, {"B", "y", "1", ""}};
+        QTest::newRow("a one-column list") << "A\nB\nC" << QStringList{} << Rows{{"A", "", "1", ""}, {"B", "", "1", ""}, {"C", "", "1", ""}};
+    }
+    void title()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, title);
+        QFETCH(QList<QStringList>, rows);
+        const Rows::Import result = Rows::read(text);
+        QCOMPARE(result.title, title);
+        QCOMPARE(summaries(result.rows), rows);
+    }
+
+    // The quantities that had to change are named by the row a spreadsheet shows them in.
+    void changedQuantities_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QList<qsizetype>>("unread");
+        QTest::addColumn<QList<qsizetype>>("capped");
+        using Numbers = QList<qsizetype>;
+        QTest::newRow("clean") << "A,x,2\nB,x,1000\nC,x,0\nD,x,\nE" << Numbers{} << Numbers{};
+        QTest::newRow("counted from the heading and blank lines")
+            << "Code,Text,Qty\nA,x,lots\n\nB,x,5000\nC,x,2-3\nD,x,12.500" << Numbers{2, 5} << Numbers{4, 6};
+        QTest::newRow("the first row too") << "A,x,5000\nB,x,2" << Numbers{} << Numbers{1};
+        QTest::newRow("after a title") << "Prices\nA;x;2\nB;x;?" << Numbers{3} << Numbers{};
+        QTest::newRow("a quoted line break is one row") << "A,\"a\nb\",2\nB,x,y" << Numbers{2} << Numbers{};
+    }
+    void changedQuantities()
+    {
+        QFETCH(QString, text);
+        QFETCH(QList<qsizetype>, unread);
+        QFETCH(QList<qsizetype>, capped);
+        const Rows::Import result = Rows::read(text);
+        QCOMPARE(result.unreadQuantities, unread);
+        QCOMPARE(result.cappedQuantities, capped);
     }
 
     void importNote_data()
@@ -340,7 +447,57 @@ private Q_SLOTS:
         QFETCH(int, rows);
         QFETCH(OptionalCells, heading);
         QFETCH(QString, note);
-        QCOMPARE(Rows::importNote({QList<LabelRow>(rows), heading}), note);
+        QCOMPARE(Rows::importNote({.rows = QList<LabelRow>(rows), .heading = heading}), note);
+    }
+
+    // The sentences after the count, each for something the user would otherwise not see.
+    void importNoteChanges_data()
+    {
+        QTest::addColumn<QStringList>("title");
+        QTest::addColumn<QList<qsizetype>>("unread");
+        QTest::addColumn<QList<qsizetype>>("capped");
+        QTest::addColumn<TextFile::Repairs>("repairs");
+        QTest::addColumn<QString>("note");
+        using Numbers = QList<qsizetype>;
+        const TextFile::Repairs clean;
+        QTest::newRow("one title line") << QStringList{"Price list March"} << Numbers{} << Numbers{} << clean
+                                        << "Added 2 rows. The first line (Price list March) looked like a title, so it was skipped.";
+        QTest::newRow("two title lines") << QStringList{"Shop 4", "March"} << Numbers{} << Numbers{} << clean
+                                         << "Added 2 rows. The first 2 lines (Shop 4; March) looked like a title, so they were skipped.";
+        QTest::newRow("one unread quantity") << QStringList{} << Numbers{4} << Numbers{} << clean
+                                             << "Added 2 rows. Row 4 had a quantity that could not be read and was set to 1.";
+        QTest::newRow("three unread quantities") << QStringList{} << Numbers{4, 9, 12} << Numbers{} << clean
+                                                 << "Added 2 rows. 3 rows had a quantity that could not be read and were set to 1 (rows 4, 9, 12).";
+        QTest::newRow("the first five rows are named")
+            << QStringList{} << Numbers{} << Numbers{2, 3, 5, 7, 11, 13} << clean
+            << u"Added 2 rows. 6 rows asked for more than 1000 labels and were set to 1000 (rows 2, 3, 5, 7, 11, …)."_qs;
+        QTest::newRow("one capped quantity") << QStringList{} << Numbers{} << Numbers{3} << clean
+                                             << "Added 2 rows. Row 3 asked for more than 1000 labels and was set to 1000.";
+        QTest::newRow("stray bytes") << QStringList{} << Numbers{} << Numbers{} << TextFile::Repairs{.windows1252Bytes = true}
+                                     << "Added 2 rows. Some characters were not valid UTF-8 and were read as Windows-1252.";
+        QTest::newRow("Mac OS Roman") << QStringList{} << Numbers{} << Numbers{} << TextFile::Repairs{.macRoman = true}
+                                      << "Added 2 rows. The text was read as Mac OS Roman, as older Mac programs save it.";
+        QTest::newRow("damaged UTF-16")
+            << QStringList{} << Numbers{} << Numbers{}
+            << TextFile::Repairs{.unpairedSurrogates = true, .oddByteDropped = true}
+            << u"Added 2 rows. Some characters were not valid UTF-16 and were replaced by \"\uFFFD\". The file ended in "
+               "the middle of a character, which was left out."_qs;
+        QTest::newRow("all at once, in order")
+            << QStringList{"Prices"} << Numbers{5} << Numbers{6} << TextFile::Repairs{.windows1252Bytes = true}
+            << "Added 2 rows. The first line (Prices) looked like a title, so it was skipped. Row 5 had a quantity that "
+               "could not be read and was set to 1. Row 6 asked for more than 1000 labels and was set to 1000. Some "
+               "characters were not valid UTF-8 and were read as Windows-1252.";
+    }
+    void importNoteChanges()
+    {
+        QFETCH(QStringList, title);
+        QFETCH(QList<qsizetype>, unread);
+        QFETCH(QList<qsizetype>, capped);
+        QFETCH(TextFile::Repairs, repairs);
+        QFETCH(QString, note);
+        const Rows::Import result{.rows = QList<LabelRow>(2), .heading = std::nullopt, .title = title,
+                                  .unreadQuantities = unread, .cappedQuantities = capped};
+        QCOMPARE(Rows::importNote(result, repairs), note);
     }
 
     // One sheet saved by LibreOffice Calc in each encoding and with each separator; the
@@ -376,6 +533,50 @@ private Q_SLOTS:
         QCOMPARE(summaries(result.rows), expected);
     }
 
+    // One stock sheet as English, German and French users keep it, saved by LibreOffice Calc in
+    // each encoding and with each separator: headings in their language, thousands grouped with
+    // ",", "." or a no-break space, a decimal comma or point.
+    void localeExports_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("heading");
+        QTest::addColumn<bool>("macRoman");
+        const QMap<QString, QStringList> headings = {
+            {"en", {"Code", "Item", "Quantity", "Type"}},
+            {"de", {"Strichcode", "Artikel", "Menge", "Typ"}},
+            {"fr", {"Code-barres", "Article", "Quantité", "Type"}},
+        };
+        for (const QString &locale : headings.keys())
+            for (const char *encoding : {"utf8", "utf16", "windows1252", "macroman"})
+                for (const char *separator : {"comma", "semicolon", "tab"}) {
+                    const QString name = QStringLiteral("stock-%1-%2-%3.csv").arg(locale, encoding, separator);
+                    QTest::newRow(qPrintable(name)) << fileBytes(name) << headings[locale] << (qstrcmp(encoding, "macroman") == 0);
+                }
+        const QByteArray utf16 = fileBytes("stock-de-utf16-comma.csv").sliced(2);
+        QTest::newRow("German UTF-16 little-endian without a marker") << utf16 << headings["de"] << false;
+        QTest::newRow("German UTF-16 big-endian without a marker") << swappedPairs(utf16) << headings["de"] << false;
+    }
+    void localeExports()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, heading);
+        QFETCH(bool, macRoman);
+        const auto decoded = TextFile::decoded(bytes);
+        QVERIFY(decoded);
+        QCOMPARE(decoded->repairs, TextFile::Repairs{.macRoman = macRoman});
+        const Rows::Import result = Rows::read(decoded->text);
+        QCOMPARE(result.heading, OptionalCells(heading));
+        const QList<QStringList> expected = {
+            {"4006381333931", "Crème brûlée", "1000", "ean13"},
+            {"ABC-7", "Straße, Müller", "1000", "code128"},
+            {"00012345", "Genève; été", "3", ""},
+            {"Zürich", "Façade", "7", "qr"},
+        };
+        QCOMPARE(summaries(result.rows), expected);
+        QCOMPARE(result.cappedQuantities, QList<qsizetype>{3});
+        QVERIFY(result.unreadQuantities.isEmpty());
+    }
+
     // Random bytes, and the fixtures with random damage, are always read to rows a list can
     // hold. Seeded, so that a failure can be repeated.
     void anyBytesReadToSoundRows()
@@ -405,7 +606,10 @@ private Q_SLOTS:
                 }
             }
             const auto text = TextFile::decode(bytes);
-            QVERIFY2(text, bytes.toHex().constData()); // Mac OS Roman reads any bytes
+            // Mac OS Roman reads any bytes; only text holding U+0000 is refused.
+            QVERIFY2(text || bytes.contains('\0'), bytes.toHex().constData());
+            if (!text)
+                continue;
             for (const LabelRow &row : Rows::read(*text).rows) {
                 QVERIFY(!row.code.isEmpty());
                 QCOMPARE(Blanks::trimmed(row.code), row.code);

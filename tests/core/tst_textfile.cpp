@@ -1,11 +1,13 @@
 // Decoding text files of unknown encoding: the order of the steps, the fall-through on invalid
-// data, the UTF-16 guess without a marker, and the two code page tables.
+// data, the UTF-16 guess without a marker, the repairs of damaged files, the choice between the
+// two code pages by their words, and the two code page tables.
 #include "import/textfile.h"
 
 #include <QStringDecoder>
 #include <QTest>
 
 Q_DECLARE_METATYPE(std::optional<TextFile::ByteOrder>)
+Q_DECLARE_METATYPE(TextFile::Repairs)
 
 namespace {
 
@@ -46,56 +48,116 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("text");
+        QTest::addColumn<TextFile::Repairs>("repairs");
+        const TextFile::Repairs clean;
+        const TextFile::Repairs strayBytes{.windows1252Bytes = true};
+        const TextFile::Repairs macRoman{.macRoman = true};
+        const TextFile::Repairs unpaired{.unpairedSurrogates = true};
+        const TextFile::Repairs oddByte{.oddByteDropped = true};
 
-        QTest::newRow("empty file is empty UTF-8") << QByteArray() << QString();
-        QTest::newRow("only the UTF-8 marker") << QByteArray("\xEF\xBB\xBF") << QString();
-        QTest::newRow("UTF-8 marker is dropped") << QByteArray("\xEF\xBB\xBF" "code;text") << "code;text";
-        QTest::newRow("UTF-8 without a marker") << QByteArray("caf\xC3\xA9;1") << u"café;1"_qs;
+        QTest::newRow("empty file is empty UTF-8") << QByteArray() << QString() << clean;
+        QTest::newRow("only the UTF-8 marker") << QByteArray("\xEF\xBB\xBF") << QString() << clean;
+        QTest::newRow("UTF-8 marker is dropped") << QByteArray("\xEF\xBB\xBF" "code;text") << "code;text" << clean;
+        QTest::newRow("UTF-8 without a marker") << QByteArray("caf\xC3\xA9;1") << u"café;1"_qs << clean;
         QTest::newRow("UTF-8 marker twice keeps the second as U+FEFF")
-            << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF" "a") << u"\uFEFFa"_qs;
+            << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF" "a") << u"\uFEFFa"_qs << clean;
         QTest::newRow("UTF-16LE with marker")
-            << QByteArray("\xFF\xFE") + utf16le(u"code;tëxt"_qs) << u"code;tëxt"_qs;
+            << QByteArray("\xFF\xFE") + utf16le(u"code;tëxt"_qs) << u"code;tëxt"_qs << clean;
         QTest::newRow("UTF-16BE with marker")
-            << QByteArray("\xFE\xFF") + utf16be(u"code;tëxt"_qs) << u"code;tëxt"_qs;
-        QTest::newRow("UTF-16LE without marker") << utf16le(u"code;text"_qs) << "code;text";
-        QTest::newRow("UTF-16BE without marker") << utf16be(u"code;text"_qs) << "code;text";
+            << QByteArray("\xFE\xFF") + utf16be(u"code;tëxt"_qs) << u"code;tëxt"_qs << clean;
+        QTest::newRow("UTF-16LE without marker") << utf16le(u"code;text"_qs) << "code;text" << clean;
+        QTest::newRow("UTF-16BE without marker") << utf16be(u"code;text"_qs) << "code;text" << clean;
         QTest::newRow("UTF-16 surrogate pair")
-            << QByteArray("\xFF\xFE") + utf16le(u"a😀"_qs) << u"a😀"_qs;
-        QTest::newRow("UTF-16 of 9 bytes is not UTF-16")
-            << QByteArray("c\0o\0d\0e\0X", 9) << QString::fromLatin1("c\0o\0d\0e\0X", 9);
-        QTest::newRow("Windows-1252 e acute") << QByteArray("caf\xE9") << u"café"_qs;
+            << QByteArray("\xFF\xFE") + utf16le(u"a😀"_qs) << u"a😀"_qs << clean;
+        QTest::newRow("Windows-1252 e acute") << QByteArray("caf\xE9") << u"café"_qs << clean;
         QTest::newRow("Windows-1252 euro and curly quotes")
-            << QByteArray("\x80 \x93x\x94") << u"€ “x”"_qs;
-        QTest::newRow("undefined Windows-1252 byte makes it Mac OS Roman")
-            << QByteArray("Cr\x8Fme br\x9El\x8E" "e") << u"Crème brûlée"_qs;
-        QTest::newRow("Mac OS Roman without those bytes reads as Windows-1252")
-            << QByteArray("Caf\x8E") << u"CafŽ"_qs;
+            << QByteArray("\x80 \x93x\x94") << u"€ “x”"_qs << clean;
 
-        // Invalid data in one encoding falls through to the next, never to U+FFFD.
-        QTest::newRow("UTF-8 marker before invalid UTF-8 is read as Windows-1252")
-            << QByteArray("\xEF\xBB\xBF" "caf\xE9") << u"ï»¿café"_qs;
-        QTest::newRow("UTF-8 cut off at the end") << QByteArray("ab\xC3") << u"abÃ"_qs;
-        QTest::newRow("overlong UTF-8") << QByteArray("\xC0\xAF") << u"À¯"_qs;
-        QTest::newRow("UTF-8 encoded surrogate") << QByteArray("\xED\xA0\x80") << u"í\u00A0€"_qs;
-        QTest::newRow("UTF-8 beyond U+10FFFF goes on to Mac OS Roman")
-            << QByteArray("\xF4\x90\x80\x80") << u"ÙêÄÄ"_qs;
+        // Text that is mostly not Latin has zero bytes only in its digits, separators and line
+        // ends; as UTF-8 it would be valid but full of U+0000.
+        const QString cyrillic = u"Код;Товар\n4006381333931;Молоко\n"_qs;
+        const QString chinese = u"条码,商品,数量\n一二三,牛奶,2\n"_qs;
+        QTest::newRow("UTF-16LE without marker, Cyrillic") << utf16le(cyrillic) << cyrillic << clean;
+        QTest::newRow("UTF-16BE without marker, Cyrillic") << utf16be(cyrillic) << cyrillic << clean;
+        QTest::newRow("UTF-16LE without marker, Chinese") << utf16le(chinese) << chinese << clean;
+        QTest::newRow("UTF-16BE without marker, Chinese") << utf16be(chinese) << chinese << clean;
+
+        // A damaged UTF-16 file is still UTF-16: the damage is repaired and said, never read as
+        // a single-byte code page.
         QTest::newRow("UTF-16LE marker with a lone high surrogate")
-            << QByteArray("\xFF\xFE\x00\xD8" "A\0", 6) << QString::fromLatin1("\xFF\xFE\0\xD8" "A\0", 6);
+            << QByteArray("\xFF\xFE\x00\xD8" "A\0", 6) << u"\uFFFDA"_qs << unpaired;
         QTest::newRow("UTF-16BE marker with a lone low surrogate")
-            << QByteArray("\xFE\xFF\xDC\x00\0A", 6) << QString::fromLatin1("\xFE\xFF\xDC\0\0A", 6);
+            << QByteArray("\xFE\xFF\xDC\x00\0A", 6) << u"\uFFFDA"_qs << unpaired;
+        QTest::newRow("UTF-16 low surrogate before its high one")
+            << QByteArray("\xFF\xFE\x00\xDC\x3D\xD8", 6) << u"\uFFFD\uFFFD"_qs << unpaired;
         QTest::newRow("UTF-16LE marker with an odd byte count")
-            << QByteArray("\xFF\xFE" "a\0b", 5) << QString::fromLatin1("\xFF\xFE" "a\0b", 5);
-        const QByteArray highAtEnd = utf16le(u"abcdefghij"_qs) + QByteArray("\x3D\xD8", 2);
+            << QByteArray("\xFF\xFE" "a\0b", 5) << u"a"_qs << oddByte;
+        QTest::newRow("UTF-16 without marker cut to an odd length")
+            << utf16le(u"code;text"_qs) + 'x' << u"code;text"_qs << oddByte;
         QTest::newRow("UTF-16 without marker ending in a high surrogate")
-            << highAtEnd << QString::fromLatin1(highAtEnd);
+            << utf16le(u"abcdefghij"_qs) + QByteArray("\x3D\xD8", 2) << u"abcdefghij\uFFFD"_qs << unpaired;
+        QTest::newRow("UTF-16 cut in the middle of a pair and a byte")
+            << QByteArray("\xFF\xFE") + utf16le(u"ab"_qs) + QByteArray("\x3D\xD8\x00", 3) << u"ab\uFFFD"_qs
+            << TextFile::Repairs{.unpairedSurrogates = true, .oddByteDropped = true};
+
+        // UTF-8 with a stray byte keeps its accents; a file of stray bytes is Windows-1252.
+        QTest::newRow("one stray byte in UTF-8")
+            << QByteArray("Cr\xC3\xA8me,caf\xE9,Br\xC3\xBBl\xC3\xA9" "e") << u"Crème,café,Brûlée"_qs << strayBytes;
+        QTest::newRow("UTF-8 marker before a stray byte")
+            << QByteArray("\xEF\xBB\xBF" "caf\xE9") << u"\uFEFFcafé"_qs << strayBytes;
+        QTest::newRow("undefined Windows-1252 byte among UTF-8")
+            << QByteArray("\xC3\xA9\xC3\xA9 \x81") << u"éé \uFFFD"_qs << strayBytes;
+        QTest::newRow("more stray bytes than UTF-8 is Windows-1252")
+            << QByteArray("\xC3\xA9 \xE9\xE8") << u"Ã© éè"_qs << clean;
+        QTest::newRow("UTF-8 cut off at the end") << QByteArray("AB\xC3") << u"ABÃ"_qs << clean;
+        QTest::newRow("overlong UTF-8") << QByteArray("\xC0\xAF") << u"À¯"_qs << clean;
+        QTest::newRow("UTF-8 encoded surrogate") << QByteArray("\xED\xA0\x80") << u"í\u00A0€"_qs << clean;
+        QTest::newRow("UTF-8 beyond U+10FFFF goes on to Mac OS Roman")
+            << QByteArray("\xF4\x90\x80\x80") << u"ÙêÄÄ"_qs << macRoman;
+
+        // Both code pages read these; the words tell which one wrote them.
+        QTest::newRow("undefined Windows-1252 byte makes it Mac OS Roman")
+            << QByteArray("Cr\x8Fme br\x9El\x8E" "e") << u"Crème brûlée"_qs << macRoman;
+        QTest::newRow("Mac OS Roman: a capital after small letters")
+            << QByteArray("Caf\x8E") << u"Café"_qs << macRoman;
+        QTest::newRow("Mac OS Roman: a capital before small letters")
+            << QByteArray("M\x9Fller") << u"Müller"_qs << macRoman;
+        QTest::newRow("Mac OS Roman: a sign inside a word")
+            << QByteArray("Stra\xA7" "e,na\x95ve") << u"Straße,naïve"_qs << macRoman;
+        QTest::newRow("Mac OS Roman: a letter at a word's end")
+            << QByteArray("voil\x88") << u"voilà"_qs << macRoman;
+        QTest::newRow("Windows-1252: small letters in words")
+            << QByteArray("Caf\xE9,Cr\xE8me,M\xFCller,Stra\xDF" "e") << u"Café,Crème,Müller,Straße"_qs << clean;
+        QTest::newRow("Windows-1252: capitals")
+            << QByteArray("\xC9COLE,\xC5SA") << u"ÉCOLE,ÅSA"_qs << clean;
+        QTest::newRow("Windows-1252: signs between words")
+            << QByteArray("\x80 5 \xA7 3") << u"€ 5 § 3"_qs << clean;
     }
     void decode()
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, text);
-        const auto decoded = TextFile::decode(bytes);
+        QFETCH(TextFile::Repairs, repairs);
+        const auto decoded = TextFile::decoded(bytes);
         QVERIFY(decoded);
-        QCOMPARE(*decoded, text);
+        QCOMPARE(decoded->text, text);
+        QCOMPARE(decoded->repairs, repairs);
+        QCOMPARE(TextFile::decode(bytes), std::optional<QString>(text));
+    }
+
+    // A reading that holds U+0000 is no reading: such a file is neither text nor UTF-16.
+    void refused_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("one zero byte in ASCII") << QByteArray("code,text\nA1,x\0y\n", 17);
+        QTest::newRow("one zero byte in UTF-8") << QByteArray("code,caf\xC3\xA9\nA1,x\0y\n", 19);
+        QTest::newRow("UTF-16 marker over UTF-32") << QByteArray("\xFF\xFE\0\0A\0\0\0", 8);
+        QTest::newRow("zero bytes on both sides alike") << QByteArray("a\0\0b\0\0c\0\0d\0\0", 12);
+    }
+    void refused()
+    {
+        QFETCH(QByteArray, bytes);
+        QCOMPARE(TextFile::decoded(bytes), std::nullopt);
     }
 
     void utf16WithoutMarker_data()
@@ -109,18 +171,24 @@ private Q_SLOTS:
         QTest::newRow("3 bytes") << QByteArray("a\0b", 3) << Order();
         QTest::newRow("4 bytes little-endian") << QByteArray("a\0b\0", 4) << le;
         QTest::newRow("4 bytes big-endian") << QByteArray("\0a\0b", 4) << be;
-        QTest::newRow("odd length") << pairs(10, 0, 10) + 'x' << Order();
-        QTest::newRow("exactly 70 % zero second, 10 % zero first") << pairs(20, 2, 14) << le;
-        QTest::newRow("69 % zero second") << pairs(100, 0, 69) << Order();
-        QTest::newRow("over 10 % zero first") << pairs(20, 3, 14) << Order();
-        QTest::newRow("exactly 70 % zero first, 10 % zero second") << pairs(20, 14, 2) << be;
-        QTest::newRow("69 % zero first") << pairs(100, 69, 0) << Order();
+        QTest::newRow("odd length: the last byte is left out") << pairs(10, 0, 10) + 'x' << le;
+        QTest::newRow("all zero second") << pairs(20, 0, 20) << le;
+        QTest::newRow("all zero first") << pairs(20, 20, 0) << be;
+        QTest::newRow("one unit in 20 zero second") << pairs(40, 0, 2) << le;
+        QTest::newRow("one unit in 20 zero first") << pairs(40, 2, 0) << be;
+        QTest::newRow("fewer than one unit in 20") << pairs(41, 0, 2) << Order();
+        QTest::newRow("a single zero byte") << pairs(10, 0, 1) << Order();
+        QTest::newRow("a quarter as many on the other side") << pairs(20, 2, 8) << le;
+        QTest::newRow("over a quarter on the other side") << pairs(20, 3, 8) << Order();
+        QTest::newRow("big-endian, a quarter on the other side") << pairs(20, 8, 2) << be;
         QTest::newRow("plain ASCII") << QByteArray("code;text;qty\n") << Order();
         QTest::newRow("only the first 400 bytes count")
+            << QByteArray(400, 'a') + utf16le(QString(200, u'a')) << Order();
+        QTest::newRow("the first 400 bytes decide")
             << utf16le(QString(200, u'a')) + QByteArray(1001, 'a') << le;
         QTest::newRow("odd file with an even sample")
             << utf16be(QString(250, u'a')) + 'x' << be;
-        QTest::newRow("sample of 399 bytes is odd") << utf16le(QString(199, u'a')) + 'x' << Order();
+        QTest::newRow("sample of 399 bytes") << utf16le(QString(199, u'a')) + 'x' << le;
     }
     void utf16WithoutMarker()
     {
@@ -133,7 +201,7 @@ private Q_SLOTS:
     void windows1252MatchesIcuButForItsUndefinedBytes()
     {
         const QList<uchar> undefined = {0x81, 0x8D, 0x8F, 0x90, 0x9D};
-        for (int byte = 0; byte < 256; ++byte) {
+        for (int byte = 1; byte < 256; ++byte) {
             const QByteArray bytes(1, char(byte));
             QStringDecoder icu(undefined.contains(byte) ? "macintosh" : "windows-1252");
             QVERIFY(icu.isValid());
@@ -145,7 +213,7 @@ private Q_SLOTS:
     void macRomanMatchesIcu()
     {
         // A leading 8F is undefined in Windows-1252, so every one of these is read as Mac OS Roman.
-        for (int byte = 0; byte < 256; ++byte) {
+        for (int byte = 1; byte < 256; ++byte) {
             const QByteArray bytes = QByteArray("\x8F") + char(byte);
             QStringDecoder icu("macintosh");
             QVERIFY(icu.isValid());

@@ -1,5 +1,6 @@
 // Barcode::make on any code: the first byte picks the barcode type, the rest is the code as
-// UTF-8. The encoders give a symbol or throw a BarcodeError, nothing else; a symbol is drawable.
+// UTF-8. The encoders give a symbol or throw a BarcodeError, nothing else; a symbol is drawable
+// and a message is one line.
 #include "expect.h"
 
 #include "barcode/barcode.h"
@@ -27,7 +28,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                 FUZZ_EXPECT(line.size() == matrix.size());
         }
     } catch (const BarcodeError &error) {
-        FUZZ_EXPECT(!error.errorDescription().isEmpty());
+        const QString message = error.errorDescription();
+        FUZZ_EXPECT(!message.isEmpty());
+        // A character that breaks the line is named, so the message stays one line.
+        for (const QChar c : message)
+            FUZZ_EXPECT(c != u'\n' && c != u'\r' && c != u'\u2028' && c != u'\u2029' && c != u'\u0085');
     }
     return 0;
 }

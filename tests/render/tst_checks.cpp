@@ -7,6 +7,7 @@
 #include "barcode/barcode.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <limits>
@@ -89,8 +90,13 @@ private Q_SLOTS:
         QTest::newRow("scientific number as EAN-13: the encoding error, no note")
             << row("1.23457E+11") << Symbology::ean13 << a4Label
             << RowCheck{Checks::Note::excelShortened, {}, {}};
-        QTest::newRow("scientific number as Code 39: no note")
-            << row("1.2E+11") << Symbology::code39 << a4Label << clean;
+        QTest::newRow("scientific number as Code 39: note")
+            << row("1.2E+11") << Symbology::code39 << a4Label << RowCheck{{}, {}, {Checks::Note::excelShortened}};
+        QTest::newRow("ITF-14 of an EAN-13 without its 0: note")
+            << row("4006381333931") << Symbology::itf14 << a4Label
+            << RowCheck{{}, {}, {QStringLiteral("These 13 digits are a complete EAN-13 code, so the ITF-14 code will "
+                                                "carry a new check digit. If a spreadsheet dropped a leading 0, use 0 "
+                                                "followed by these digits.")}};
         QTest::newRow("dropped leading zero")
             << row("012345678905") << Symbology::ean13 << a4Label << RowCheck{{}, {}, {droppedZeroHint}};
         QTest::newRow("dropped leading zero of a UPC-A")
@@ -147,6 +153,37 @@ private Q_SLOTS:
         const Encoded ean = encode("4006381333931", Symbology::ean13);
         QCOMPARE(Checks::sizeProblem(ean, QSizeF(-20, 10), false), barsMessage("0.00"));
         QCOMPARE(Checks::sizeProblem(ean, QSizeF(5, 5), true), barsMessage("0.04"));
+    }
+
+    // The measured size is rounded down and the needed one up, so the message never claims the
+    // size it says is missing; where the measured size would round to the needed one, a third
+    // decimal shows the shortfall.
+    void sizeRounding()
+    {
+        const Encoded qr = encode("A", Symbology::qr);
+        const Encoded ean = encode("4006381333931", Symbology::ean13);
+        int threeDecimals = 0;
+        for (const auto &[symbol, needed] : {std::pair{qr, 0.30}, std::pair{ean, 0.19}})
+            for (double side = 5; side < 40; side += 0.01) {
+                const QSizeF label(side, side / 2);
+                const double module = LabelRenderer::geometry(symbol, QRectF(QPointF(), label * (72 / 25.4)), true).module
+                    / (72 / 25.4);
+                const auto message = Checks::sizeProblem(symbol, label, true);
+                QCOMPARE(bool(message), module < needed);
+                if (!message)
+                    continue;
+                static const QRegularExpression numbers(QStringLiteral("(\\d+\\.\\d+) mm.*at least (\\d+\\.\\d+) mm"));
+                const QRegularExpressionMatch match = numbers.match(*message);
+                QVERIFY(match.hasMatch());
+                const QString shown = match.captured(1);
+                QCOMPARE(match.captured(2), QString::number(needed, 'f', 2));
+                const bool close = QString::number(module, 'f', 2) == match.captured(2);
+                QCOMPARE(shown.size(), close ? 5 : 4);
+                QVERIFY2(shown.toDouble() <= module && module - shown.toDouble() < (close ? 0.001 : 0.01),
+                         qPrintable(shown + u' ' + QString::number(module, 'g', 10)));
+                threeDecimals += close;
+            }
+        QVERIFY(threeDecimals > 0);
     }
 
     void numbersIgnoreTheLocale()

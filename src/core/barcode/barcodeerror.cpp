@@ -1,4 +1,5 @@
 // The sentences shown to the user for each reason a code cannot be encoded.
+#include "barcode/codetext.h"
 #include "barcode/encoded.h"
 #include "barcode/symbology.h"
 
@@ -10,11 +11,17 @@ QString BarcodeError::errorDescription() const
     case Kind::badCheckDigit:
         return QStringLiteral("The last digit (check digit) is wrong. It should be %1.").arg(expected);
     case Kind::unsupportedCharacter:
+        // A character no one can see between the quotes is named instead.
+        if (const auto name = CodeText::unseenName(character))
+            return QStringLiteral("The code contains ") + *name + QStringLiteral(", which cannot go in a ")
+                + Symbologies::displayName(type) + QStringLiteral(" barcode.");
         return QStringLiteral("The character \"") + character + QStringLiteral("\" cannot go in a ")
             + Symbologies::displayName(type) + QStringLiteral(" barcode.");
     case Kind::empty:
         return QStringLiteral("The code is empty.");
     case Kind::notDigits:
+        if (const auto name = CodeText::unseenName(character))
+            return QStringLiteral("This barcode type takes digits only, and the code contains ") + *name + u'.';
         return QStringLiteral("This barcode type takes digits only.");
     case Kind::tooLong:
         return QStringLiteral("The code is too long for this barcode type.");

@@ -51,8 +51,10 @@ bool allDigits(QStringView text)
 
 namespace Code128 {
 
-std::vector<int> values(const QString &code)
+std::vector<int> values(const QString &typed)
 {
+    // Spaces are encoded as typed; only the invisible characters around a pasted code go.
+    const QStringView code = CodeText::withoutInvisibleEnds(typed);
     if (code.isEmpty())
         throw BarcodeError::empty();
     // Printable ASCII characters never combine, so each code unit is one character.
@@ -99,7 +101,7 @@ LinearCode encode(const QString &code)
                 if (dark)
                     modules[at] = true;
     }
-    return {std::move(modules), code};
+    return {std::move(modules), CodeText::withoutInvisibleEnds(code).toString()};
 }
 
 } // namespace Code128

@@ -7,6 +7,6 @@
 namespace Code128 {
 // Start, data, checksum and stop values; throws empty, tooLong or unsupportedCharacter.
 std::vector<int> values(const QString &code);
-// The code is not trimmed: leading and trailing spaces are encoded.
+// Only invisible characters are trimmed: leading and trailing spaces are encoded.
 LinearCode encode(const QString &code);
 } // namespace Code128

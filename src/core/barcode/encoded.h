@@ -33,7 +33,8 @@ struct BarcodeError {
     Kind kind;
     QString allowed = {};                // wrongLength: "12 or 13"
     int expected = 0;                    // badCheckDigit: the correct check digit
-    QString character = {};              // unsupportedCharacter: the character as examined
+    QString character = {};              // unsupportedCharacter: the character as examined;
+                                         // notDigits: the first other one, when it cannot be seen
     Symbology type = Symbology::code128; // unsupportedCharacter: the type that rejected it
 
     static BarcodeError wrongLength(QString allowed) { return {Kind::wrongLength, std::move(allowed)}; }
@@ -43,7 +44,7 @@ struct BarcodeError {
         return {Kind::unsupportedCharacter, {}, 0, std::move(character), type};
     }
     static BarcodeError empty() { return {Kind::empty}; }
-    static BarcodeError notDigits() { return {Kind::notDigits}; }
+    static BarcodeError notDigits(QString unseen = {}) { return {Kind::notDigits, {}, 0, std::move(unseen)}; }
     static BarcodeError tooLong() { return {Kind::tooLong}; }
     static BarcodeError excelShortened() { return {Kind::excelShortened}; }
 

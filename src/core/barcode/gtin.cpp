@@ -50,12 +50,15 @@ Digits digits(const QString &code)
         throw BarcodeError::empty();
     Digits result;
     result.reserve(text.size());
-    for (const QChar c : text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
         if (!isDigit(c)) {
             // Spreadsheet damage is the likelier story, so it is told before "digits only".
             if (isScientificNotation(text))
                 throw BarcodeError::excelShortened();
-            throw BarcodeError::notDigits();
+            const qsizetype length = c.isHighSurrogate() || (c == u'\r' && text.sliced(i).startsWith(u"\r\n")) ? 2 : 1;
+            const QStringView character = text.sliced(i, std::min(length, text.size() - i));
+            throw BarcodeError::notDigits(CodeText::unseenName(character) ? character.toString() : QString());
         }
         result.push_back(c.unicode() - u'0');
     }
@@ -88,15 +91,23 @@ Digits complete13(const QString &code)
 
 std::optional<QString> droppedZero(const QString &code, Symbology type)
 {
-    // Only the two retail types can take a shortened number; the others need not pay for
-    // reading the digits (a thrown error for every code that is not a number).
-    if (type != Symbology::ean13 && type != Symbology::upca)
+    // Only the two retail types and ITF-14 can take a shortened number; the others need not pay
+    // for reading the digits (a thrown error for every code that is not a number).
+    if (type != Symbology::ean13 && type != Symbology::upca && type != Symbology::itf14)
         return std::nullopt;
     Digits read;
     try {
         read = digits(code);
     } catch (const BarcodeError &) {
         return std::nullopt;
+    }
+    // A GTIN-14 is often "0" and an EAN-13; without its 0 it still encodes, as a body with a new
+    // check digit: another item.
+    if (type == Symbology::itf14) {
+        if (read.size() != 13 || checkDigit(std::span(read).first(12)) != read[12])
+            return std::nullopt;
+        return QStringLiteral("These 13 digits are a complete EAN-13 code, so the ITF-14 code will carry a new "
+                              "check digit. If a spreadsheet dropped a leading 0, use 0 followed by these digits.");
     }
     Digits v{0};
     v.insert(v.end(), read.begin(), read.end());

@@ -1,6 +1,7 @@
 // QR code (ISO/IEC 18004) through the qrcodegen library: byte mode, level M exactly (never
 // raised), the library choosing the version and its rule choosing the mask.
 #include "barcode/qr.h"
+#include "barcode/codetext.h"
 #include "barcode/qrmask.h"
 
 #include <qrcodegen.hpp>
@@ -16,8 +17,10 @@ const size_t quietZone = 4;
 
 namespace QR {
 
-ModuleMatrix matrix(const QString &text)
+ModuleMatrix matrix(const QString &typed)
 {
+    // A zero-width space pasted before a web address would break the link on a phone.
+    const QStringView text = CodeText::withoutInvisibleEnds(typed);
     if (text.isEmpty())
         throw BarcodeError::empty();
     const QByteArray utf8 = text.toUtf8();

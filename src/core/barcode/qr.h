@@ -4,7 +4,7 @@
 #include "barcode/encoded.h"
 
 namespace QR {
-// The UTF-8 bytes of the text, untrimmed; throws empty, or tooLong beyond 2000 bytes.
+// The UTF-8 bytes of the text, trimmed of invisible characters only; throws empty, or tooLong beyond 2000 bytes.
 ModuleMatrix matrix(const QString &text);
 // Trims a module picture to its dark modules' bounding box and frames it as a square with a
 // 4-module light margin; throws tooLong when nothing is dark.

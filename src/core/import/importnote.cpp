@@ -8,6 +8,7 @@ namespace {
 
 constexpr qsizetype shownHeadingCells = 4;
 constexpr int shownHeadingCharacters = 60;
+constexpr qsizetype shownRowNumbers = 5;
 
 QString shortened(const QString &text, int characters)
 {
@@ -20,11 +21,24 @@ QString shortened(const QString &text, int characters)
     return text.first(finder.position()) + u'…';
 }
 
+// "3 rows had …(rows 4, 9, 12)." naming the first few rows.
+QString rowsSentence(const QList<qsizetype> &rows, const QString &one, const QString &many)
+{
+    QStringList numbers;
+    for (qsizetype i = 0; i < std::min(shownRowNumbers, rows.size()); ++i)
+        numbers.append(QString::number(rows[i]));
+    if (rows.size() > shownRowNumbers)
+        numbers.append(QStringLiteral("…"));
+    if (rows.size() == 1)
+        return one.arg(rows.first());
+    return many.arg(rows.size()).arg(numbers.join(u", "));
+}
+
 } // namespace
 
 namespace Rows {
 
-QString importNote(const Import &result)
+QString importNote(const Import &result, const TextFile::Repairs &repairs)
 {
     const qsizetype added = result.rows.size();
     QString note = added > 0
@@ -35,6 +49,32 @@ QString importNote(const Import &result)
         note += QStringLiteral(" The first line (%1) looked like column headings, so it was skipped.")
                     .arg(shortened(cells, shownHeadingCharacters));
     }
+    if (!result.title.isEmpty()) {
+        const QString lines = shortened(result.title.join(u"; "), shownHeadingCharacters);
+        note += result.title.size() == 1
+            ? QStringLiteral(" The first line (%1) looked like a title, so it was skipped.").arg(lines)
+            : QStringLiteral(" The first %1 lines (%2) looked like a title, so they were skipped.")
+                  .arg(result.title.size())
+                  .arg(lines);
+    }
+    if (!result.unreadQuantities.isEmpty())
+        note += u' '
+            + rowsSentence(result.unreadQuantities,
+                           QStringLiteral("Row %1 had a quantity that could not be read and was set to 1."),
+                           QStringLiteral("%1 rows had a quantity that could not be read and were set to 1 (rows %2)."));
+    if (!result.cappedQuantities.isEmpty())
+        note += u' '
+            + rowsSentence(result.cappedQuantities,
+                           QStringLiteral("Row %1 asked for more than 1000 labels and was set to 1000."),
+                           QStringLiteral("%1 rows asked for more than 1000 labels and were set to 1000 (rows %2)."));
+    if (repairs.windows1252Bytes)
+        note += QStringLiteral(" Some characters were not valid UTF-8 and were read as Windows-1252.");
+    if (repairs.macRoman)
+        note += QStringLiteral(" The text was read as Mac OS Roman, as older Mac programs save it.");
+    if (repairs.unpairedSurrogates)
+        note += QStringLiteral(" Some characters were not valid UTF-16 and were replaced by \"\uFFFD\".");
+    if (repairs.oddByteDropped)
+        note += QStringLiteral(" The file ended in the middle of a character, which was left out.");
     return note;
 }
 

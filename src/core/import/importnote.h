@@ -1,12 +1,14 @@
-// The sentence that reports a CSV import to the user: the rows added and the skipped heading.
+// The sentence that reports a CSV import to the user: the rows added, the lines skipped as a
+// title or a heading, the quantities that had to be changed and how the file's text was read.
 #pragma once
 
 #include "import/rows.h"
+#include "import/textfile.h"
 
 namespace Rows {
 
-// "Added 3 rows." or "No codes were found in that file.", followed by a sentence naming the
-// first line when it was skipped as a heading.
-QString importNote(const Import &result);
+// "Added 3 rows." or "No codes were found in that file.", followed by a sentence for each
+// thing the reading did that the user would otherwise not see.
+QString importNote(const Import &result, const TextFile::Repairs &repairs = {});
 
 } // namespace Rows

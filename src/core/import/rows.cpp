@@ -8,22 +8,52 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace {
 
+// English, then German, French, Spanish, Italian, Dutch, Portuguese, Polish and Swedish: the
+// words that title a column of codes, articles, names, quantities, numbers or types.
 const char16_t *const headingWordList[] = {
     u"code", u"codes", u"barcode", u"barcodes", u"sku", u"skus", u"value", u"data", u"ean",
     u"upc", u"gtin", u"qr", u"item", u"items", u"product", u"products", u"article",
+    // de
+    u"strichcode", u"artikel", u"artikelnummer", u"artikelnr", u"bezeichnung", u"beschreibung",
+    u"name", u"menge", u"anzahl", u"stückzahl", u"nummer", u"typ", u"produkt", u"produkte",
+    // fr
+    u"articles", u"référence", u"réf", u"désignation", u"description", u"libellé", u"nom",
+    u"quantité", u"qté", u"nombre", u"numéro", u"type", u"produit", u"produits",
+    // es
+    u"código", u"códigos", u"artículo", u"artículos", u"descripción", u"cantidad",
+    u"número", u"tipo", u"producto", u"productos", u"referencia",
+    // it
+    u"codice", u"codici", u"articolo", u"articoli", u"descrizione", u"nome", u"quantità",
+    u"numero", u"prodotto", u"prodotti",
+    // nl
+    u"streepjescode", u"artikelen", u"omschrijving", u"naam", u"aantal", u"hoeveelheid",
+    u"producten",
+    // pt
+    u"artigo", u"artigos", u"descrição", u"quantidade", u"produto", u"produtos", u"referência",
+    // pl
+    u"kod", u"kody", u"artykuł", u"towar", u"towary", u"opis", u"nazwa", u"ilość", u"liczba",
+    u"numer", u"pozycja",
+    // sv
+    u"streckkod", u"vara", u"varor", u"beskrivning", u"benämning", u"namn", u"antal", u"mängd",
 };
 
+// Whole cells: every heading word alone, and these phrases (words joined by single spaces, as
+// "Code-barres" and "Numéro d'article" are read).
 const char16_t *const headingPhraseList[] = {
-    u"code", u"codes", u"barcode", u"barcodes", u"bar code", u"bar codes", u"sku", u"skus",
-    u"sku code", u"product code", u"product codes", u"item code", u"item codes", u"item number",
-    u"article code", u"article number", u"ean", u"ean code", u"upc", u"upc code", u"gtin", u"qr",
-    u"qr code", u"item", u"items", u"product", u"products", u"article", u"value", u"data",
-    u"code value", u"barcode value", u"barcode data",
+    u"bar code", u"bar codes", u"sku code", u"product code", u"product codes", u"item code",
+    u"item codes", u"item number", u"article code", u"article number", u"ean code", u"upc code",
+    u"qr code", u"code value", u"barcode value", u"barcode data",
+    u"artikel nr", u"code barre", u"code barres", u"codes barres", u"code article",
+    u"code produit", u"numéro d article", u"código de barras", u"código de artículo",
+    u"código de producto", u"codice a barre", u"codice articolo", u"codice prodotto",
+    u"código do produto", u"código do artigo", u"kod kreskowy", u"kod towaru", u"kod produktu",
 };
 
 template <size_t N>
@@ -109,6 +139,54 @@ bool isGrouped(QStringView run, QChar thousands, QChar decimal)
     if (run[i] != decimal)
         return false;
     return std::all_of(run.begin() + i + 1, run.end(), isAsciiDigit);
+}
+
+bool mayFollowNumber(QStringView rest);
+
+bool isGroupingMark(QChar c)
+{
+    return c == u'.' || c == u',' || c == u'\'' || c == u'\u2019' || c == u' ' || c == u'\u00A0'
+        || c == u'\u202F';
+}
+
+// A whole number grouped in threes by one kind of mark, "1.000", "12,500", "1 000", "1'000", as
+// spreadsheets in any locale write it; none when the text is not one (a decimal "2,5" or
+// "1.000,5", a "0.500" no one groups so, a run of digits without a mark).
+std::optional<qint64> groupedWhole(QStringView text)
+{
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    while (i < n && isAsciiDigit(text[i]))
+        ++i;
+    if (i < 1 || i > 3 || i == n || text[0] == u'0' || !isGroupingMark(text[i]))
+        return std::nullopt;
+    const QChar mark = text[i];
+    int groups = 0;
+    while (i + 4 <= n && text[i] == mark && isAsciiDigit(text[i + 1]) && isAsciiDigit(text[i + 2])
+           && isAsciiDigit(text[i + 3])) {
+        i += 4;
+        ++groups;
+    }
+    if (groups == 0)
+        return std::nullopt;
+    QStringView rest = text.sliced(i);
+    // A closing "." or "," is dropped as in any number; one followed by digits makes a decimal.
+    while (!rest.isEmpty() && (rest.front() == u'.' || rest.front() == u','))
+        rest = rest.sliced(1);
+    if (!rest.isEmpty() && isAsciiDigit(rest.front()))
+        return std::nullopt;
+    if (!rest.isEmpty() && rest.front().category() != QChar::Separator_Space && !mayFollowNumber(rest))
+        return std::nullopt;
+    qint64 value = 0;
+    for (const QChar c : text.first(i)) {
+        if (c == mark)
+            continue;
+        const int digit = c.unicode() - u'0';
+        if (value > (std::numeric_limits<qint64>::max() - digit) / 10)
+            return 1'000'000; // as a decimal too long for a whole number is capped
+        value = value * 10 + digit;
+    }
+    return value;
 }
 
 // Whether what follows a number is a unit's start: a space or a letter.
@@ -215,14 +293,22 @@ void splitRecords(QStringView text, std::optional<QChar> separator, OnRecord &&o
 // Type names repeat down a column, so each distinct one is looked up once per list.
 using TypeNames = QHash<QString, std::optional<Symbology>>;
 
-LabelRow rowOf(const Record &record, bool decimalComma, TypeNames &typeNames)
+// Reads the quantity column and counts, by the file's row number, what had to be changed.
+LabelRow rowOf(const Record &record, qsizetype rowNumber, bool decimalComma, TypeNames &typeNames,
+               Rows::Import &result)
 {
     LabelRow row;
     row.code = record.field(0).toString();
     if (record.size() >= 2)
         row.text = record.field(1).toString();
-    if (record.size() >= 3)
-        row.quantity = int(std::clamp<qint64>(Rows::number(record.field(2), decimalComma).value_or(1), 1, 1000));
+    if (record.size() >= 3) {
+        const std::optional<qint64> quantity = Rows::number(record.field(2), decimalComma);
+        if (!quantity && !record.field(2).isEmpty())
+            result.unreadQuantities.append(rowNumber);
+        else if (quantity > 1000)
+            result.cappedQuantities.append(rowNumber);
+        row.quantity = int(std::clamp<qint64>(quantity.value_or(1), 1, 1000));
+    }
     if (record.size() >= 4) {
         const QStringView name = record.field(3);
         auto known = typeNames.constFind(QString::fromRawData(name.data(), name.size()));
@@ -232,6 +318,74 @@ LabelRow rowOf(const Record &record, bool decimalComma, TypeNames &typeNames)
     }
     return row;
 }
+
+const QChar separatorCandidates[] = {u'\t', u';', u','};
+
+// The first line with content from `from` on: how often each candidate separator stands outside
+// quotes in it, and where the next line begins.
+struct LineScan {
+    std::array<int, 3> counts = {0, 0, 0};
+    bool hasContent = false;
+    qsizetype end = 0;
+
+    std::optional<QChar> separator() const
+    {
+        const int largest = *std::max_element(counts.begin(), counts.end());
+        if (largest == 0)
+            return std::nullopt;
+        return separatorCandidates[std::find(counts.begin(), counts.end(), largest) - counts.begin()];
+    }
+};
+
+LineScan scanLine(QStringView text, qsizetype from)
+{
+    LineScan line;
+    bool inQuotes = false;
+    bool atFieldStart = true;
+    qsizetype i = from;
+    for (; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (inQuotes) {
+            if (c == u'"') {
+                if (i + 1 < text.size() && text[i + 1] == u'"')
+                    ++i;
+                else
+                    inQuotes = false;
+            }
+            continue;
+        }
+        if (isLineEnd(c)) {
+            if (line.hasContent) {
+                if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+                    ++i;
+                ++i;
+                break;
+            }
+            atFieldStart = true;
+            continue;
+        }
+        if (c == u' ')
+            continue;
+        const auto candidate = std::find(std::begin(separatorCandidates), std::end(separatorCandidates), c);
+        if (candidate != std::end(separatorCandidates)) {
+            ++line.counts[candidate - std::begin(separatorCandidates)];
+            line.hasContent = true;
+            atFieldStart = true;
+            continue;
+        }
+        if (c == u'"' && atFieldStart)
+            inQuotes = true;
+        line.hasContent = true;
+        atFieldStart = false;
+    }
+    line.end = i;
+    return line;
+}
+
+// A title is a line or two, not a list of codes that happen to have no separator.
+constexpr int maxTitleLines = 3;
+// How many lines after a title must agree on its separator.
+constexpr int agreeingLines = 10;
 
 } // namespace
 
@@ -245,52 +399,37 @@ const QSet<QString> &headingWords()
 
 const QSet<QString> &headingPhrases()
 {
-    static const QSet<QString> set = setOf(headingPhraseList);
+    static const QSet<QString> set = setOf(headingPhraseList).unite(headingWords());
     return set;
 }
 
-std::optional<QChar> separator(QStringView text)
+std::optional<QChar> separator(QStringView text) { return scanLine(text, 0).separator(); }
+
+qsizetype tableStart(QStringView text)
 {
-    const QChar candidates[] = {u'\t', u';', u','};
-    int counts[] = {0, 0, 0};
-    bool inQuotes = false;
-    bool atFieldStart = true;
-    bool hasContent = false;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (inQuotes) {
-            if (c == u'"') {
-                if (i + 1 < text.size() && text[i + 1] == u'"')
-                    ++i;
-                else
-                    inQuotes = false;
-            }
-            continue;
-        }
-        if (isLineEnd(c)) {
-            if (hasContent)
-                break;
-            atFieldStart = true;
-            continue;
-        }
-        if (c == u' ')
-            continue;
-        const auto candidate = std::find(std::begin(candidates), std::end(candidates), c);
-        if (candidate != std::end(candidates)) {
-            ++counts[candidate - std::begin(candidates)];
-            hasContent = true;
-            atFieldStart = true;
-            continue;
-        }
-        if (c == u'"' && atFieldStart)
-            inQuotes = true;
-        hasContent = true;
-        atFieldStart = false;
+    qsizetype start = 0;
+    int titleLines = 0;
+    LineScan line = scanLine(text, 0);
+    while (line.hasContent && !line.separator()) {
+        if (++titleLines > maxTitleLines)
+            return 0;
+        start = line.end;
+        line = scanLine(text, start);
     }
-    const int largest = *std::max_element(std::begin(counts), std::end(counts));
-    if (largest == 0)
-        return std::nullopt;
-    return candidates[std::find(std::begin(counts), std::end(counts), largest) - std::begin(counts)];
+    const std::optional<QChar> separator = line.separator();
+    if (titleLines == 0 || !separator)
+        return 0;
+    const qsizetype index = std::find(std::begin(separatorCandidates), std::end(separatorCandidates), *separator)
+        - std::begin(separatorCandidates);
+    // The table must go on for at least one more line, and every line of it has the separator.
+    int agreeing = 0;
+    for (line = scanLine(text, line.end); line.hasContent && agreeing < agreeingLines;
+         line = scanLine(text, line.end)) {
+        if (line.counts[index] == 0)
+            return 0;
+        ++agreeing;
+    }
+    return agreeing > 0 ? start : 0;
 }
 
 QList<QStringList> records(QStringView text, std::optional<QChar> separator)
@@ -318,6 +457,8 @@ std::optional<qint64> number(QStringView text, bool decimalComma)
     const QChar thousands = decimalComma ? u'.' : u',';
     const QChar decimal = decimalComma ? u',' : u'.';
     const QStringView trimmed = Blanks::trimmed(text);
+    if (const auto whole = groupedWhole(trimmed))
+        return whole;
     qsizetype length = 0;
     while (length < trimmed.size()
            && (isAsciiDigit(trimmed[length]) || trimmed[length] == u'.' || trimmed[length] == u','))
@@ -353,32 +494,43 @@ Import read(QStringView text)
 {
     if (text.startsWith(QChar(0xFEFF)))
         text = text.sliced(1);
+    Import result;
+    qsizetype rowNumber = 0; // of the record at hand, as a spreadsheet shows the file
+    const qsizetype start = tableStart(text);
+    splitRecords(text.first(start), std::nullopt, [&](const Record &record) {
+        ++rowNumber;
+        if (!record.field(0).isEmpty())
+            result.title.append(record.field(0).toString());
+    });
+    text = text.sliced(start);
     const std::optional<QChar> separatorInUse = separator(text);
     const bool decimalComma = separatorInUse == u';';
 
-    Import result;
     TypeNames typeNames;
     // Only the first kept record may be a heading, and judging it needs the record after it.
     std::optional<Record> first;
+    qsizetype firstNumber = 0;
     bool firstJudged = false;
     const auto judgeFirst = [&](const std::optional<QStringList> &next) {
         const QStringList cells = first->toList();
         if (looksLikeHeading(cells, next, decimalComma))
             result.heading = cells;
         else
-            result.rows.append(rowOf(*first, decimalComma, typeNames));
+            result.rows.append(rowOf(*first, firstNumber, decimalComma, typeNames, result));
         firstJudged = true;
     };
     splitRecords(text, separatorInUse, [&](const Record &record) {
+        ++rowNumber;
         if (record.field(0).isEmpty())
             return;
         if (!first) {
             first = record;
+            firstNumber = rowNumber;
             return;
         }
         if (!firstJudged)
             judgeFirst(record.toList());
-        result.rows.append(rowOf(record, decimalComma, typeNames));
+        result.rows.append(rowOf(record, rowNumber, decimalComma, typeNames, result));
     });
     if (first && !firstJudged)
         judgeFirst(std::nullopt);

@@ -16,6 +16,12 @@ struct Import {
     QList<LabelRow> rows; // in file order
     // The fields of the first line when it was taken as a heading and skipped.
     std::optional<QStringList> heading;
+    // The lines above the table, without a separator, skipped as its title.
+    QStringList title;
+    // The rows of the file, as a spreadsheet numbers them from 1, whose quantity could not be
+    // read and became 1, and whose quantity was over 1000 and became 1000.
+    QList<qsizetype> unreadQuantities;
+    QList<qsizetype> cappedQuantities;
 
     bool operator==(const Import &) const = default;
 };
@@ -26,6 +32,10 @@ Import read(QStringView text);
 // Tab, ";" or ",": the one most frequent outside quotes on the first line with content (ties
 // in that order); none when that line has none of them.
 std::optional<QChar> separator(QStringView text);
+
+// Where the table starts after a title: the first lines with content have no separator but the
+// lines after them agree on one. 0 when the text has no such title.
+qsizetype tableStart(QStringView text);
 
 // The records of the text, each an array of trimmed fields, empty lines included.
 QList<QStringList> records(QStringView text, std::optional<QChar> separator);
@@ -39,8 +49,9 @@ const QSet<QString> &headingWords();
 const QSet<QString> &headingPhrases();
 
 // A whole number read from a quantity cell as spreadsheets write it ("1,000", "2,5", "3 pcs"):
-// a decimal is capped at 1 000 000 and rounded, halves away from zero; none when the cell holds
-// no such number.
+// groups of three digits with one grouping mark (".", ",", "'", "’", a space or a no-break space)
+// are a whole number whatever the separator; a decimal is capped at 1 000 000 and rounded,
+// halves away from zero; none when the cell holds no such number.
 std::optional<qint64> number(QStringView text, bool decimalComma);
 
 } // namespace Rows

@@ -2,6 +2,7 @@
 // code pages are tables of our own, so that exactly which bytes they accept is known and tested.
 #include "import/textfile.h"
 
+#include <QList>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -59,20 +60,26 @@ constexpr std::array<char16_t, 128> macRoman = {
 static_assert(std::count(windows1252.begin(), windows1252.end(), undefined) == 5);
 static_assert(std::count(macRoman.begin(), macRoman.end(), undefined) == 0);
 
+bool holdsNul(const QString &text) { return text.contains(QChar(0)); }
+
+// The character of a byte that is not ASCII, or `undefined`.
+char16_t fromTable(unsigned char byte, const std::array<char16_t, 128> &table)
+{
+    return byte < 0x80 ? char16_t(byte) : table[byte - 0x80];
+}
+
 std::optional<QString> singleByte(QByteArrayView bytes, const std::array<char16_t, 128> &table)
 {
     QString text(bytes.size(), Qt::Uninitialized);
     char16_t *out = reinterpret_cast<char16_t *>(text.data());
     for (const char c : bytes) {
-        const auto byte = static_cast<unsigned char>(c);
-        char16_t unit = byte;
-        if (byte >= 0x80) {
-            unit = table[byte - 0x80];
-            if (unit == undefined)
-                return std::nullopt;
-        }
+        const char16_t unit = fromTable(static_cast<unsigned char>(c), table);
+        if (unit == undefined)
+            return std::nullopt;
         *out++ = unit;
     }
+    if (holdsNul(text))
+        return std::nullopt;
     return text;
 }
 
@@ -83,32 +90,139 @@ std::optional<QString> utf8(QByteArrayView bytes)
     QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless
                                                        | QStringConverter::Flag::ConvertInitialBom);
     QString text = decoder.decode(bytes);
-    if (decoder.hasError())
+    if (decoder.hasError() || holdsNul(text))
         return std::nullopt;
     return text;
 }
 
-// Qt's UTF-16 decoder accepts unpaired surrogates and a trailing odd byte; this one rejects them.
-std::optional<QString> utf16(QByteArrayView bytes, TextFile::ByteOrder order)
+// The length of the well-formed UTF-8 sequence of two to four bytes at the start of the bytes
+// (no overlong forms, no surrogates, nothing beyond U+10FFFF), or 0.
+qsizetype sequenceLength(const unsigned char *in, qsizetype left)
 {
-    if (bytes.size() % 2 != 0)
+    const unsigned char lead = in[0];
+    qsizetype length = 0;
+    unsigned char low = 0x80, high = 0xBF; // the allowed range of the second byte
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        low = lead == 0xE0 ? 0xA0 : 0x80;
+        high = lead == 0xED ? 0x9F : 0xBF;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        low = lead == 0xF0 ? 0x90 : 0x80;
+        high = lead == 0xF4 ? 0x8F : 0xBF;
+    } else {
+        return 0;
+    }
+    if (left < length || in[1] < low || in[1] > high)
+        return 0;
+    for (qsizetype i = 2; i < length; ++i)
+        if (in[i] < 0x80 || in[i] > 0xBF)
+            return 0;
+    return length;
+}
+
+// UTF-8 in which a few bytes, each standing alone, are Windows-1252 characters: an editor or a
+// join of two files let one or two in. Taken only when the well-formed sequences outnumber the
+// stray bytes, so that a Windows-1252 file is never read so.
+std::optional<QString> utf8WithStrayBytes(QByteArrayView bytes)
+{
+    const auto *in = reinterpret_cast<const unsigned char *>(bytes.data());
+    const qsizetype n = bytes.size();
+    QString text;
+    text.reserve(n);
+    qsizetype sequences = 0;
+    qsizetype stray = 0;
+    qsizetype ascii = 0; // the start of the run of ASCII bytes not yet added
+    for (qsizetype i = 0; i < n;) {
+        if (in[i] < 0x80) {
+            ++i;
+            continue;
+        }
+        text.append(QLatin1String(bytes.data() + ascii, i - ascii));
+        if (const qsizetype length = sequenceLength(in + i, n - i)) {
+            text.append(QString::fromUtf8(bytes.sliced(i, length)));
+            ++sequences;
+            i += length;
+        } else {
+            const char16_t unit = fromTable(in[i], windows1252);
+            text.append(unit == undefined ? QChar::ReplacementCharacter : QChar(unit));
+            ++stray;
+            ++i;
+        }
+        ascii = i;
+    }
+    text.append(QLatin1String(bytes.data() + ascii, n - ascii));
+    if (stray == 0 || sequences < stray || holdsNul(text))
         return std::nullopt;
+    return text;
+}
+
+// UTF-16 read as leniently as it can be: an unpaired surrogate becomes U+FFFD and an odd last
+// byte is left out, each noted in the repairs.
+std::optional<QString> utf16(QByteArrayView bytes, TextFile::ByteOrder order, TextFile::Repairs &repairs)
+{
     const auto *in = reinterpret_cast<const unsigned char *>(bytes.data());
     const int high = order == TextFile::ByteOrder::littleEndian ? 1 : 0;
     QString text(bytes.size() / 2, Qt::Uninitialized);
     char16_t *out = reinterpret_cast<char16_t *>(text.data());
-    bool awaitingLow = false;
+    bool unpaired = false;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t unit = char16_t(in[2 * i + high] << 8 | in[2 * i + 1 - high]);
-        // A low surrogate is valid exactly where a high one awaits it.
-        if (QChar::isLowSurrogate(unit) != awaitingLow)
-            return std::nullopt;
-        awaitingLow = QChar::isHighSurrogate(unit);
-        out[i] = unit;
+        out[i] = char16_t(in[2 * i + high] << 8 | in[2 * i + 1 - high]);
+        if (i > 0 && QChar::isHighSurrogate(out[i - 1]) && !QChar::isLowSurrogate(out[i])) {
+            out[i - 1] = QChar::ReplacementCharacter;
+            unpaired = true;
+        } else if (QChar::isLowSurrogate(out[i]) && !(i > 0 && QChar::isHighSurrogate(out[i - 1]))) {
+            out[i] = QChar::ReplacementCharacter;
+            unpaired = true;
+        }
     }
-    if (awaitingLow)
+    if (!text.isEmpty() && QChar::isHighSurrogate(text.back().unicode())) {
+        text.back() = QChar::ReplacementCharacter;
+        unpaired = true;
+    }
+    if (holdsNul(text))
         return std::nullopt;
+    repairs.unpairedSurrogates = unpaired;
+    repairs.oddByteDropped = bytes.size() % 2 != 0;
     return text;
+}
+
+bool isCasedLetter(char32_t c)
+{
+    return QChar::isLower(c) || QChar::isUpper(c) || QChar::isTitleCase(c);
+}
+
+// How much the characters that are not ASCII look like letters of words: a small letter in a
+// word, or a capital at a word's start or among capitals, counts for; a capital after or before
+// small letters inside a word ("CafŽ", "MŸller") or a sign between two letters ("Stra§e") counts
+// against. A character standing alone counts for nothing.
+int plausibility(const QString &text)
+{
+    const auto codePoints = text.toUcs4();
+    int score = 0;
+    for (qsizetype i = 0; i < codePoints.size(); ++i) {
+        const char32_t c = codePoints[i];
+        if (c < 0x80)
+            continue;
+        const char32_t before = i > 0 ? codePoints[i - 1] : U' ';
+        const char32_t after = i + 1 < codePoints.size() ? codePoints[i + 1] : U' ';
+        const bool letterBefore = isCasedLetter(before);
+        const bool letterAfter = isCasedLetter(after);
+        if (!isCasedLetter(c)) {
+            if (letterBefore && letterAfter)
+                --score;
+        } else if (QChar::isLower(c)) {
+            if (letterBefore || letterAfter)
+                ++score;
+        } else if (letterBefore && (QChar::isLower(before) || QChar::isLower(after))) {
+            --score;
+        } else if (letterBefore || letterAfter) {
+            ++score;
+        }
+    }
+    return score;
 }
 
 } // namespace
@@ -117,8 +231,8 @@ namespace TextFile {
 
 std::optional<ByteOrder> utf16WithoutMarker(const QByteArray &bytes)
 {
-    const qsizetype sample = std::min<qsizetype>(bytes.size(), 400);
-    if (sample < 4 || sample % 2 != 0)
+    const qsizetype sample = std::min<qsizetype>(bytes.size(), 400) / 2 * 2;
+    if (sample < 4)
         return std::nullopt;
     const qsizetype pairs = sample / 2;
     qsizetype zeroFirst = 0;
@@ -127,33 +241,54 @@ std::optional<ByteOrder> utf16WithoutMarker(const QByteArray &bytes)
         zeroFirst += bytes[i] == 0;
         zeroSecond += bytes[i + 1] == 0;
     }
-    if (zeroSecond * 10 >= pairs * 7 && pairs >= zeroFirst * 10)
+    // Zeros in at least one unit in 20 (and more than one), and four times as many in the one
+    // place as in the other: a unit whose low byte is zero (U+0100, U+AC00) is rare in any script.
+    const auto zerosOnOneSide = [&](qsizetype high, qsizetype low) {
+        return high >= 2 && high * 20 >= pairs && low * 4 <= high;
+    };
+    if (zerosOnOneSide(zeroSecond, zeroFirst))
         return ByteOrder::littleEndian;
-    if (zeroFirst * 10 >= pairs * 7 && pairs >= zeroSecond * 10)
+    if (zerosOnOneSide(zeroFirst, zeroSecond))
         return ByteOrder::bigEndian;
+    return std::nullopt;
+}
+
+std::optional<Decoded> decoded(const QByteArray &bytes)
+{
+    const QByteArrayView all(bytes);
+    Repairs repairs;
+    if (all.startsWith("\xEF\xBB\xBF"))
+        if (auto text = utf8(all.sliced(3)))
+            return Decoded{*text, {}};
+    if (all.startsWith("\xFF\xFE"))
+        if (auto text = utf16(all.sliced(2), ByteOrder::littleEndian, repairs))
+            return Decoded{*text, repairs};
+    if (all.startsWith("\xFE\xFF"))
+        if (auto text = utf16(all.sliced(2), ByteOrder::bigEndian, repairs))
+            return Decoded{*text, repairs};
+    if (const auto order = utf16WithoutMarker(bytes))
+        if (auto text = utf16(all, *order, repairs))
+            return Decoded{*text, repairs};
+    if (auto text = utf8(all))
+        return Decoded{*text, {}};
+    if (auto text = utf8WithStrayBytes(all))
+        return Decoded{*text, {.windows1252Bytes = true}};
+    auto windows = singleByte(all, windows1252);
+    auto mac = singleByte(all, macRoman);
+    // Both read every byte only when none is one of the five Windows-1252 leaves undefined; the
+    // words then tell which one the file was written in, Windows-1252 where they do not.
+    if (mac && (!windows || plausibility(*mac) > plausibility(*windows)))
+        return Decoded{*mac, {.macRoman = true}};
+    if (windows)
+        return Decoded{*windows, {}};
     return std::nullopt;
 }
 
 std::optional<QString> decode(const QByteArray &bytes)
 {
-    const QByteArrayView all(bytes);
-    if (all.startsWith("\xEF\xBB\xBF"))
-        if (auto text = utf8(all.sliced(3)))
-            return text;
-    if (all.startsWith("\xFF\xFE"))
-        if (auto text = utf16(all.sliced(2), ByteOrder::littleEndian))
-            return text;
-    if (all.startsWith("\xFE\xFF"))
-        if (auto text = utf16(all.sliced(2), ByteOrder::bigEndian))
-            return text;
-    if (const auto order = utf16WithoutMarker(bytes))
-        if (auto text = utf16(all, *order))
-            return text;
-    if (auto text = utf8(all))
-        return text;
-    if (auto text = singleByte(all, windows1252))
-        return text;
-    return singleByte(all, macRoman);
+    if (auto result = decoded(bytes))
+        return std::move(result->text);
+    return std::nullopt;
 }
 
 } // namespace TextFile
