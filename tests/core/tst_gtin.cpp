@@ -43,8 +43,11 @@ private Q_SLOTS:
         QTest::newRow("spaces, tab and no-break space trimmed") << " \t\u00A0 42\u3000 " << "42" << "";
         QTest::newRow("nothing") << "" << "" << empty;
         QTest::newRow("spaces only") << "   \t" << "" << empty;
-        QTest::newRow("space inside") << "12 34" << "" << notDigits;
-        QTest::newRow("trailing line break is not trimmed") << "1234\n" << "" << notDigits;
+        QTest::newRow("space inside is named") << "12 34" << ""
+                                               << "This barcode type takes digits only, and the code contains a space.";
+        QTest::newRow("trailing line break is not trimmed, and named")
+            << "1234\n" << "" << "This barcode type takes digits only, and the code contains a line break.";
+        QTest::newRow("zero-width characters trimmed") << u"\u200B\uFEFF 42\u2060"_qs << "42" << "";
         QTest::newRow("full-width digit") << "12\uFF13" << "" << notDigits;
         QTest::newRow("Arabic-Indic digit") << "12\u0663" << "" << notDigits;
         QTest::newRow("sign") << "+123" << "" << notDigits;

@@ -126,10 +126,13 @@ private Q_SLOTS:
             << QByteArray("Stra\xA7" "e,na\x95ve") << u"Straße,naïve"_qs << macRoman;
         QTest::newRow("Mac OS Roman: a letter at a word's end")
             << QByteArray("voil\x88") << u"voilà"_qs << macRoman;
+        QTest::newRow("Mac OS Roman: a Latin-1 letter over a rarer one")
+            << QByteArray("K\x9Aln") << u"Köln"_qs << macRoman;
+        QTest::newRow("Windows-1252: an apostrophe") << QByteArray("don\x92t") << u"don’t"_qs << clean;
         QTest::newRow("Windows-1252: small letters in words")
             << QByteArray("Caf\xE9,Cr\xE8me,M\xFCller,Stra\xDF" "e") << u"Café,Crème,Müller,Straße"_qs << clean;
         QTest::newRow("Windows-1252: capitals")
-            << QByteArray("\xC9COLE,\xC5SA") << u"ÉCOLE,ÅSA"_qs << clean;
+            << QByteArray("\xC9" "COLE,\xC5" "SA") << u"ÉCOLE,ÅSA"_qs << clean;
         QTest::newRow("Windows-1252: signs between words")
             << QByteArray("\x80 5 \xA7 3") << u"€ 5 § 3"_qs << clean;
     }

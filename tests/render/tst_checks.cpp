@@ -142,9 +142,9 @@ private Q_SLOTS:
         const Encoded small = encode("A", Symbology::qr); // 21 modules and the quiet zone: 29
         QCOMPARE(small.matrix().size(), size_t(29));
         QCOMPARE(Checks::sizeProblem(small, QSizeF(12, 12), false), std::nullopt);
-        QCOMPARE(Checks::sizeProblem(small, QSizeF(12, 12), true), squaresMessage("0.26"));
+        QCOMPARE(Checks::sizeProblem(small, QSizeF(12, 12), true).value_or(QString()), squaresMessage("0.25"));
         QCOMPARE(Checks::row(row("A", " \n "), Symbology::qr, sheetOf(12, 12), true).tooSmall, std::nullopt);
-        QCOMPARE(Checks::row(row("A", "Mug"), Symbology::qr, sheetOf(12, 12), true).tooSmall, squaresMessage("0.26"));
+        QCOMPARE(Checks::row(row("A", "Mug"), Symbology::qr, sheetOf(12, 12), true).tooSmall, squaresMessage("0.25"));
         QCOMPARE(Checks::row(row("A", "Mug"), Symbology::qr, sheetOf(12, 12), false).tooSmall, std::nullopt);
     }
 
@@ -152,7 +152,7 @@ private Q_SLOTS:
     {
         const Encoded ean = encode("4006381333931", Symbology::ean13);
         QCOMPARE(Checks::sizeProblem(ean, QSizeF(-20, 10), false), barsMessage("0.00"));
-        QCOMPARE(Checks::sizeProblem(ean, QSizeF(5, 5), true), barsMessage("0.04"));
+        QCOMPARE(Checks::sizeProblem(ean, QSizeF(5, 5), true).value_or(QString()), barsMessage("0.03"));
     }
 
     // The measured size is rounded down and the needed one up, so the message never claims the

@@ -17,11 +17,11 @@ struct Import {
     // The fields of the first line when it was taken as a heading and skipped.
     std::optional<QStringList> heading;
     // The lines above the table, without a separator, skipped as its title.
-    QStringList title;
+    QStringList title = {};
     // The rows of the file, as a spreadsheet numbers them from 1, whose quantity could not be
     // read and became 1, and whose quantity was over 1000 and became 1000.
-    QList<qsizetype> unreadQuantities;
-    QList<qsizetype> cappedQuantities;
+    QList<qsizetype> unreadQuantities = {};
+    QList<qsizetype> cappedQuantities = {};
 
     bool operator==(const Import &) const = default;
 };

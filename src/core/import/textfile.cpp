@@ -2,7 +2,6 @@
 // code pages are tables of our own, so that exactly which bytes they accept is known and tested.
 #include "import/textfile.h"
 
-#include <QList>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -142,7 +141,11 @@ std::optional<QString> utf8WithStrayBytes(QByteArrayView bytes)
         }
         text.append(QLatin1String(bytes.data() + ascii, i - ascii));
         if (const qsizetype length = sequenceLength(in + i, n - i)) {
-            text.append(QString::fromUtf8(bytes.sliced(i, length)));
+            // By hand: Qt's decoder would drop a U+FEFF at the start of the piece.
+            char32_t c = in[i] & (0x7F >> length);
+            for (qsizetype k = 1; k < length; ++k)
+                c = c << 6 | (in[i + k] & 0x3F);
+            text.append(QChar::fromUcs4(c));
             ++sequences;
             i += length;
         } else {
@@ -194,32 +197,40 @@ bool isCasedLetter(char32_t c)
     return QChar::isLower(c) || QChar::isUpper(c) || QChar::isTitleCase(c);
 }
 
-// How much the characters that are not ASCII look like letters of words: a small letter in a
-// word, or a capital at a word's start or among capitals, counts for; a capital after or before
-// small letters inside a word ("CafŽ", "MŸller") or a sign between two letters ("Stra§e") counts
-// against. A character standing alone counts for nothing.
+// How much the characters that are not ASCII look like the letters and quotes of words. For: a
+// small letter in a word, a capital at a word's start or among capitals (letters of Latin-1
+// only, which is what the languages of both code pages mostly use), a quotation mark at a word's
+// edge. Against: a capital after or before small letters inside a word ("CafŽ", "MŸller"), a
+// sign between two letters ("Stra§e"), though an apostrophe there counts for. A character alone counts nothing.
 int plausibility(const QString &text)
 {
-    const auto codePoints = text.toUcs4();
+    // Both code pages map every byte into the Basic Multilingual Plane: one unit, one character.
+    const char16_t *units = reinterpret_cast<const char16_t *>(text.constData());
+    const qsizetype n = text.size();
     int score = 0;
-    for (qsizetype i = 0; i < codePoints.size(); ++i) {
-        const char32_t c = codePoints[i];
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = units[i];
         if (c < 0x80)
             continue;
-        const char32_t before = i > 0 ? codePoints[i - 1] : U' ';
-        const char32_t after = i + 1 < codePoints.size() ? codePoints[i + 1] : U' ';
+        const char16_t before = i > 0 ? units[i - 1] : u' ';
+        const char16_t after = i + 1 < n ? units[i + 1] : u' ';
         const bool letterBefore = isCasedLetter(before);
         const bool letterAfter = isCasedLetter(after);
+        const int letterWeight = c <= 0xFF ? 1 : 0;
         if (!isCasedLetter(c)) {
+            const QChar::Category category = QChar::category(c);
+            const bool quote = category == QChar::Punctuation_InitialQuote || category == QChar::Punctuation_FinalQuote;
             if (letterBefore && letterAfter)
-                --score;
+                score += c == u'\u2019' ? 1 : -1;
+            else if (quote && letterBefore != letterAfter)
+                ++score;
         } else if (QChar::isLower(c)) {
             if (letterBefore || letterAfter)
-                ++score;
+                score += letterWeight;
         } else if (letterBefore && (QChar::isLower(before) || QChar::isLower(after))) {
             --score;
         } else if (letterBefore || letterAfter) {
-            ++score;
+            score += letterWeight;
         }
     }
     return score;
