@@ -122,42 +122,61 @@ qsizetype sequenceLength(const unsigned char *in, qsizetype left)
     return length;
 }
 
-// UTF-8 in which a few bytes, each standing alone, are Windows-1252 characters: an editor or a
-// join of two files let one or two in. Taken only when the well-formed sequences outnumber the
-// stray bytes, so that a Windows-1252 file is never read so.
-std::optional<QString> utf8WithStrayBytes(QByteArrayView bytes)
+// Calls onSequence(at, length) for each well-formed sequence and onStray(at) for each other byte
+// that is not ASCII.
+template <typename OnSequence, typename OnStray>
+void walkUtf8(QByteArrayView bytes, OnSequence &&onSequence, OnStray &&onStray)
 {
     const auto *in = reinterpret_cast<const unsigned char *>(bytes.data());
     const qsizetype n = bytes.size();
-    QString text;
-    text.reserve(n);
-    qsizetype sequences = 0;
-    qsizetype stray = 0;
-    qsizetype ascii = 0; // the start of the run of ASCII bytes not yet added
     for (qsizetype i = 0; i < n;) {
         if (in[i] < 0x80) {
             ++i;
-            continue;
-        }
-        text.append(QLatin1String(bytes.data() + ascii, i - ascii));
-        if (const qsizetype length = sequenceLength(in + i, n - i)) {
-            // By hand: Qt's decoder would drop a U+FEFF at the start of the piece.
-            char32_t c = in[i] & (0x7F >> length);
-            for (qsizetype k = 1; k < length; ++k)
-                c = c << 6 | (in[i + k] & 0x3F);
-            text.append(QChar::fromUcs4(c));
-            ++sequences;
+        } else if (const qsizetype length = sequenceLength(in + i, n - i)) {
+            onSequence(i, length);
             i += length;
         } else {
-            const char16_t unit = fromTable(in[i], windows1252);
-            text.append(unit == undefined ? QChar::ReplacementCharacter : QChar(unit));
-            ++stray;
+            onStray(i);
             ++i;
         }
-        ascii = i;
     }
-    text.append(QLatin1String(bytes.data() + ascii, n - ascii));
-    if (stray == 0 || sequences < stray || holdsNul(text))
+}
+
+// UTF-8 in which a few bytes, each standing alone, are Windows-1252 characters: an editor or a
+// join of two files let one or two in. Taken only when the well-formed sequences outnumber the
+// stray bytes, so that a Windows-1252 file is never read so; counted first, so that such a file
+// costs no text.
+std::optional<QString> utf8WithStrayBytes(QByteArrayView bytes)
+{
+    qsizetype sequences = 0;
+    qsizetype stray = 0;
+    walkUtf8(bytes, [&](qsizetype, qsizetype) { ++sequences; }, [&](qsizetype) { ++stray; });
+    if (stray == 0 || sequences < stray)
+        return std::nullopt;
+
+    const auto *in = reinterpret_cast<const unsigned char *>(bytes.data());
+    QString text;
+    text.reserve(bytes.size());
+    qsizetype ascii = 0; // the start of the run of ASCII bytes not yet added
+    walkUtf8(
+        bytes,
+        [&](qsizetype at, qsizetype length) {
+            text.append(QLatin1String(bytes.data() + ascii, at - ascii));
+            // By hand: Qt's decoder would drop a U+FEFF at the start of the piece.
+            char32_t c = in[at] & (0x7F >> length);
+            for (qsizetype k = 1; k < length; ++k)
+                c = c << 6 | (in[at + k] & 0x3F);
+            text.append(QChar::fromUcs4(c));
+            ascii = at + length;
+        },
+        [&](qsizetype at) {
+            text.append(QLatin1String(bytes.data() + ascii, at - ascii));
+            const char16_t unit = fromTable(in[at], windows1252);
+            text.append(unit == undefined ? QChar::ReplacementCharacter : QChar(unit));
+            ascii = at + 1;
+        });
+    text.append(QLatin1String(bytes.data() + ascii, bytes.size() - ascii));
+    if (holdsNul(text))
         return std::nullopt;
     return text;
 }
