@@ -114,6 +114,25 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(path("out.pdf")) && !QFile::exists(path("out.png")));
     }
 
+    // The CSV note names what the reading changed, the file's encoding included, and a code
+    // with a character no one sees gets a --check line that names it and stays one line.
+    void csvNoteAndUnseenCharacters()
+    {
+        QVERIFY(writeFile(path("list.csv"), "Price list March\nCaf\x8E" "AB\xCA" "1,Cr\x8Fme,2\nB-2,x,lots\n"));
+        const Run run = batch({"--csv", path("list.csv"), "--type", "Code 128", "--check"});
+        QCOMPARE(run.status, 1);
+        QCOMPARE(lines(run.err), QStringList{"Added 2 rows. The first line (Price list March) looked like a title, so "
+                                             "it was skipped. Row 3 had a quantity that could not be read and was set "
+                                             "to 1. The text was read as Mac OS Roman, as older Mac programs save it."});
+        QCOMPARE(lines(run.out).first(),
+                 QStringLiteral("row 1: error: The character \"é\" cannot go in a Code 128 barcode."));
+        QVERIFY(writeFile(path("list.csv"), "AB\xC2\xA0" "1,x\n"));
+        const Run unseen = batch({"--csv", path("list.csv"), "--type", "Code 128", "--check"});
+        QCOMPARE(lines(unseen.out).first(),
+                 QStringLiteral("row 1: error: The code contains a non-breaking space, which cannot go in a Code 128 "
+                                "barcode."));
+    }
+
     // Rows from a CSV list are appended to the document's; the settings change the document,
     // which is written as the application saves it.
     void inputsAndSettings()
