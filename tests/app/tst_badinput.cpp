@@ -97,7 +97,8 @@ private Q_SLOTS:
         QVERIFY2(!QFile::exists(out), "a document was written from unreadable input");
     }
 
-    // Whatever the bytes, the list is read without failing and the rows already there are kept.
+    // Whatever the bytes, the list is read without failing, or refused as no text, and the rows
+    // already there are kept.
     void binaryAndEnormousLists_data()
     {
         QTest::addColumn<QByteArray>("content");
@@ -111,10 +112,18 @@ private Q_SLOTS:
         QVERIFY(writeFile(path(QStringLiteral("before.json")), DocFile::encode(before)));
         QVERIFY(writeFile(path(QStringLiteral("input.csv")), content));
         const QString out = path(QStringLiteral("out.json"));
+        QFile::remove(out);
         const Run run = batch({"--doc", path(QStringLiteral("before.json")), "--csv", path(QStringLiteral("input.csv")),
                                "--write-doc", out});
-        QCOMPARE(run.status, 0);
         QCOMPARE(run.errors.size(), 1);
+        // Bytes that every encoding reads with U+0000 in them are refused whole, nothing written.
+        if (content.contains('\0') && run.status == 2) {
+            QVERIFY2(run.errors[0].endsWith(QStringLiteral(" could not be read: it is in no text encoding we know.")),
+                     qPrintable(run.errors[0]));
+            QVERIFY(!QFile::exists(out));
+            return;
+        }
+        QCOMPARE(run.status, 0);
         QVERIFY2(run.errors[0].startsWith(QStringLiteral("Added ")) || run.errors[0].startsWith(QStringLiteral("No codes")),
                  qPrintable(run.errors[0]));
         const auto after = DocFile::decode(readFile(out));

@@ -23,6 +23,9 @@ QString unsupported(const QString &character)
     return "The character \"" + character + "\" cannot go in a Code 128 barcode.";
 }
 
+// A character no one would see between the quotes is named in words.
+QString unseen(const QString &name) { return "The code contains " + name + ", which cannot go in a Code 128 barcode."; }
+
 const QString tooLong = QStringLiteral("The code is too long for this barcode type.");
 
 } // namespace
@@ -102,10 +105,10 @@ private Q_SLOTS:
         QTest::newRow("80 accents written as two code points are 80 characters")
             << decomposed.repeated(80) << unsupported(decomposed);
         QTest::newRow("81 characters outside the BMP") << QString("\U0001F600").repeated(81) << tooLong;
-        QTest::newRow("tab") << "Hello,\tWorld" << unsupported("\t");
-        QTest::newRow("line break") << "ab\n" << unsupported("\n");
-        QTest::newRow("CR LF is one character") << "ab\r\ncd" << unsupported("\r\n");
-        QTest::newRow("DEL") << "a\u007F" << unsupported("\u007F");
+        QTest::newRow("tab") << "Hello,\tWorld" << unseen("a tab");
+        QTest::newRow("line break") << "ab\n" << unseen("a line break");
+        QTest::newRow("CR LF is one character") << "ab\r\ncd" << unseen("a line break");
+        QTest::newRow("DEL") << "a\u007F" << unseen("an invisible character (U+007F)");
         QTest::newRow("precomposed accent") << "caf\u00E9" << unsupported("\u00E9");
         QTest::newRow("decomposed accent whole") << "cafe\u0301" << unsupported("e\u0301");
         QTest::newRow("euro sign") << "5\u20AC" << unsupported("\u20AC");

@@ -82,7 +82,8 @@ private Q_SLOTS:
         QTest::newRow("asterisk is only the frame") << "A*B" << unsupported("*");
         QTest::newRow("accent reported after upper-casing") << "caf\u00E9" << unsupported("\u00C9");
         QTest::newRow("decomposed accent as one character") << "e\u0301" << unsupported("E\u0301");
-        QTest::newRow("line break is not trimmed") << "AB\n" << unsupported("\n");
+        QTest::newRow("line break is not trimmed, and named")
+            << "AB\n" << "The code contains a line break, which cannot go in a Code 39 barcode.";
         QTest::newRow("small letter outside the table") << "ab_" << unsupported("_");
     }
     void errors()

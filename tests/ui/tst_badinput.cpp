@@ -1,6 +1,7 @@
 // Bad CSV files where the Labels tab takes them in (RowsCommands::importFile): a folder and a file
 // that fails while being read give "That file could not be read." and leave the list alone; binary
 // and enormous files are read without failing, only append, and the note counts what was added.
+#include "listnotes.h"
 #include "rowscommands.h"
 #include "store.h"
 #include "testsupport.h"
@@ -73,8 +74,10 @@ private Q_SLOTS:
         const qsizetype added = store.doc().rows.size() - 1;
         const QRegularExpression addedNote(QStringLiteral("^Added (\\d+) rows?\\."));
         const auto match = addedNote.match(note);
+        // Bytes that no encoding reads without U+0000 are refused whole.
         if (added == 0)
-            QVERIFY2(note.startsWith(QStringLiteral("No codes were found in that file.")), qPrintable(note));
+            QVERIFY2(note.startsWith(QStringLiteral("No codes were found in that file.")) || note == ListNotes::unreadable(),
+                     qPrintable(note));
         else
             QVERIFY2(match.hasMatch() && match.captured(1).toLongLong() == added, qPrintable(note));
         QTRY_VERIFY_WITH_TIMEOUT(!store.checking(), 120000);

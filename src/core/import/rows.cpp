@@ -141,7 +141,14 @@ bool isGrouped(QStringView run, QChar thousands, QChar decimal)
     return std::all_of(run.begin() + i + 1, run.end(), isAsciiDigit);
 }
 
-bool mayFollowNumber(QStringView rest);
+// Whether what follows a number is a unit's start: a space or a letter.
+bool mayFollowNumber(QStringView rest)
+{
+    if (rest.isEmpty() || rest.front() == u' ')
+        return true;
+    const auto codePoints = rest.first(std::min<qsizetype>(2, rest.size())).toUcs4();
+    return QChar::isLetter(codePoints.front());
+}
 
 bool isGroupingMark(QChar c)
 {
@@ -187,15 +194,6 @@ std::optional<qint64> groupedWhole(QStringView text)
         value = value * 10 + digit;
     }
     return value;
-}
-
-// Whether what follows a number is a unit's start: a space or a letter.
-bool mayFollowNumber(QStringView rest)
-{
-    if (rest.isEmpty() || rest.front() == u' ')
-        return true;
-    const auto codePoints = rest.first(std::min<qsizetype>(2, rest.size())).toUcs4();
-    return QChar::isLetter(codePoints.front());
 }
 
 // One record as it is read: the fields' texts one after the other in a single buffer, each field

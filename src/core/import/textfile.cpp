@@ -1,5 +1,6 @@
 // Tries the encodings a CSV list is likely to be in, most telling first. The two single-byte
 // code pages are tables of our own, so that exactly which bytes they accept is known and tested.
+// A damaged or ambiguous file is read the way that keeps most of it, and the repair is told.
 #include "import/textfile.h"
 
 #include <QStringDecoder>
