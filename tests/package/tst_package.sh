@@ -107,6 +107,18 @@ appstreamcli validate --no-net "$metainfo" >"$work/appstream.txt" 2>&1 || {
   cat "$work/appstream.txt" >&2; fail "appstreamcli validate"; }
 grep -qF "<release version=\"$version\"" "$metainfo" || fail "the AppStream release is not $version"
 
+# The files name each other: the validators read each alone, so a renamed file would pass them.
+desktop=$root/usr/share/applications/quillmark.desktop
+exec=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
+[ -f "$root/usr/bin/$exec" ] && [ -x "$root/usr/bin/$exec" ] || fail "the menu entry starts $exec, which the package does not hold"
+icon=$(sed -n 's/^Icon=//p' "$desktop")
+[ -f "$root/usr/share/icons/hicolor/scalable/apps/$icon.svg" ] || fail "the menu entry's icon $icon is not installed"
+launchable=$(sed -n 's:.*<launchable type="desktop-id">\(.*\)</launchable>.*:\1:p' "$metainfo")
+[ -f "$root/usr/share/applications/$launchable" ] || fail "AppStream launches $launchable, which is not installed"
+for binary in $(sed -n 's:.*<binary>\(.*\)</binary>.*:\1:p' "$metainfo"); do
+  [ -x "$root/usr/bin/$binary" ] || fail "AppStream provides $binary, which is not installed"
+done
+
 # lintian fails on errors; its warnings are printed for the log (its note on running as root is not).
 status=0
 lintian "$deb" >"$work/lintian.txt" 2>&1 || status=$?
