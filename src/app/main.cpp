@@ -15,6 +15,7 @@
 #include <QWindow>
 
 #include <cstdio>
+#include <unistd.h>
 
 int main(int argc, char *argv[])
 {
@@ -82,5 +83,13 @@ int main(int argc, char *argv[])
     }
     if (MainWindow::wantsSamples(QApplication::arguments()))
         store.loadSamples();
-    return app.exec();
+    const int status = app.exec();
+    if (UnixSignals::received()) {
+        // Told to end, and the list is saved by now: a check or picture of a huge text may take
+        // seconds to reach its next stop, and nobody will see its result.
+        instance.reset();
+        std::fflush(nullptr);
+        ::_exit(status);
+    }
+    return status;
 }

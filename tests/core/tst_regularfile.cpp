@@ -59,6 +59,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message"); // empty: read
         QTest::newRow("regular") << "regular" << "";
         QTest::newRow("missing") << "missing" << "%1 could not be read: No such file or directory";
+        QTest::newRow("in a folder that is a file")
+            << "under a file" << "%1 could not be read: Not a directory";
         QTest::newRow("FIFO with no writer") << "FIFO" << "%1 could not be read: it is not a regular file.";
         QTest::newRow("folder") << "folder" << "%1 could not be read: it is not a regular file.";
         QTest::newRow("socket") << "socket" << "%1 could not be read: it is not a regular file.";
@@ -70,15 +72,18 @@ private Q_SLOTS:
     {
         QFETCH(QString, kind);
         QFETCH(QString, message);
-        const QString path = dir.filePath(QString::fromLatin1(QTest::currentDataTag()));
-        if (kind != u"missing")
+        QString path = dir.filePath(QString::fromLatin1(QTest::currentDataTag()));
+        if (kind == u"under a file") {
+            QVERIFY(TestSupport::writeFile(path, "a file"));
+            path += QStringLiteral("/list.csv");
+        } else if (kind != u"missing")
             QVERIFY2(make(kind, path), "the fixture could not be made");
         const RegularFile::Read read = RegularFile::read(path);
         if (message.isEmpty()) {
             QVERIFY(!read.problem);
             QCOMPARE(read.bytes, QByteArray("A,Apple\n"));
         } else {
-            QVERIFY(read.problem);
+            QCOMPARE(read.problem == RegularFile::Problem::missing, kind == u"missing" || kind == u"under a file");
             QVERIFY(read.bytes.isEmpty());
             QCOMPARE(RegularFile::message(path, read), message.arg(path));
         }

@@ -49,11 +49,14 @@ Read read(const QString &path)
     const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
         const int error = errno;
+        // No such file, also when a folder on the way is a file.
+        if (error == ENOENT || error == ENOTDIR)
+            return failed(Problem::missing, error);
         // A socket cannot be opened at all; it is still a file of the wrong kind.
         struct stat info = {};
-        if (error != ENOENT && ::stat(native.constData(), &info) == 0 && !S_ISREG(info.st_mode))
+        if (::stat(native.constData(), &info) == 0 && !S_ISREG(info.st_mode))
             return failed(Problem::notRegular);
-        return failed(error == ENOENT ? Problem::missing : Problem::unreadable, error);
+        return failed(Problem::unreadable, error);
     }
     struct stat info = {};
     Read result;
