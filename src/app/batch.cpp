@@ -1,6 +1,7 @@
 // Reads the inputs, applies the settings, then performs the actions in a fixed order: the
 // document file, the PDF, the preview picture, the findings of the checks, the summary.
 #include "batch.h"
+#include "batchfiles.h"
 
 #include "preview.h"
 #include "store.h"
@@ -14,10 +15,9 @@
 #include "sheet/geometry.h"
 
 #include <QEventLoop>
-#include <QFile>
-#include <QSaveFile>
 
 #include <cmath>
+#include <functional>
 #include <optional>
 
 namespace {
@@ -28,6 +28,7 @@ const char *usage =
     "  --doc FILE        a saved document, read as the application reads its own file\n"
     "  --csv FILE        a CSV list, read as the Labels tab imports it; its rows are appended\n"
     "                    (may be given more than once)\n"
+    "  A FILE of - is standard input; documents and lists are at most 256 MB.\n"
     "Settings:\n"
     "  --sheet ID        a built-in sheet (listed below), or \"custom\" for the document's own\n"
     "  --type NAME       the default barcode type: Code 128, EAN-13, UPC-A, QR, EAN-8, Code 39,\n"
@@ -43,6 +44,8 @@ const char *usage =
     "    --ppmm X        pixels per millimetre (default 4; at most 3000 pixels a side)\n"
     "  --check           print each row's problems, one per line, then the summary\n"
     "                    (row N: error: TEXT, row N: too small: TEXT, row N: note: TEXT)\n"
+    "  An output FILE of - is standard output (the report lines then go to standard\n"
+    "  error); a device or FIFO is written straight through, a file replaced whole.\n"
     "  --help            show this text\n"
     "  --version         show the version\n"
     "Exit status: 0 done; 1 --check found rows with errors or an unusable sheet;\n"
@@ -163,13 +166,10 @@ Options parse(const QStringList &arguments)
 
 QByteArray readFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw Failure{QStringLiteral("%1 could not be read: %2").arg(path, file.errorString())};
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw Failure{QStringLiteral("%1 could not be read: %2").arg(path, file.errorString())};
-    return bytes;
+    BatchFiles::Input input = BatchFiles::read(path);
+    if (!input.failure.isEmpty())
+        throw Failure{input.failure};
+    return std::move(input.bytes);
 }
 
 LabelDoc readDoc(const QString &path)
@@ -180,19 +180,16 @@ LabelDoc readDoc(const QString &path)
     return *doc;
 }
 
-template <class Write>
-void writeAtomically(const QString &path, Write write)
+void writeTo(const QString &path, const std::function<bool(QIODevice &)> &write)
 {
-    QSaveFile file(path);
-    // Qt 6.4's commit() puts the file in place even when its own flush fails, as on a full disk
-    // that takes only part of the bytes; flushing first keeps the previous file then.
-    if (!file.open(QIODevice::WriteOnly) || !write(file) || !file.flush() || !file.commit())
-        throw Failure{QStringLiteral("%1 could not be written: %2").arg(path, file.errorString())};
+    const QString failure = BatchFiles::write(path, write);
+    if (!failure.isEmpty())
+        throw Failure{failure};
 }
 
 void writeBytes(const QString &path, const QByteArray &bytes)
 {
-    writeAtomically(path, [&](QSaveFile &file) { return file.write(bytes) == bytes.size(); });
+    writeTo(path, [&](QIODevice &file) { return file.write(bytes) == bytes.size(); });
 }
 
 // The sheet's problem as the preview pane words it, for a sheet nothing can be drawn on.
@@ -259,7 +256,7 @@ void writePNG(const QString &path, const RenderJob &job, int pages, int page, do
     if (!image)
         throw Failure{QStringLiteral("The picture of sheet %1 could not be made.").arg(page)};
     const QImage opaque = image->convertToFormat(QImage::Format_RGB32);
-    writeAtomically(path, [&](QSaveFile &file) { return opaque.save(&file, "PNG"); });
+    writeTo(path, [&](QIODevice &file) { return opaque.save(&file, "PNG"); });
 }
 
 // One line per finding, in list order; true when a row cannot be made or the sheet not used.
@@ -286,7 +283,7 @@ bool printFindings(Store &store, QTextStream &out)
     return errors;
 }
 
-int perform(const Options &options, QTextStream &out, QTextStream &err, bool terminal)
+int perform(const Options &options, QTextStream &stdOut, QTextStream &err, bool terminal)
 {
     LabelDoc doc = options.doc ? readDoc(*options.doc) : LabelDoc{};
     if (options.sheet)
@@ -300,17 +297,31 @@ int perform(const Options &options, QTextStream &out, QTextStream &err, bool ter
     if (options.borders)
         doc.borders = *options.borders;
 
-    Store store(std::nullopt);
-    store.setDoc(doc);
     for (const QString &path : options.csv) {
         const auto text = TextFile::decode(readFile(path));
         if (!text)
             throw Failure{QStringLiteral("%1 could not be read: it is in no text encoding we know.").arg(path)};
-        err << Rows::importNote(store.importCSV(*text)) << "\n";
+        const Rows::Import imported = Rows::read(*text);
+        doc.rows.append(imported.rows);
+        err << Rows::importNote(imported) << "\n";
     }
+    // As the store holds it on every change.
+    doc.start = doc.clampedStart();
 
     if (options.writeDoc)
-        writeBytes(*options.writeDoc, DocFile::encode(store.doc()));
+        writeBytes(*options.writeDoc, DocFile::encode(doc));
+    // Writing the document alone needs no checks, which take minutes on millions of rows.
+    if (!options.check && !options.pdf && !options.png)
+        return 0;
+
+    // With a file sent to standard output, the report lines keep off it.
+    const bool outputTaken = (options.pdf && BatchFiles::isStandardOutput(*options.pdf)) ||
+                             (options.png && BatchFiles::isStandardOutput(*options.png)) ||
+                             (options.writeDoc && BatchFiles::isStandardOutput(*options.writeDoc));
+    QTextStream &out = outputTaken ? err : stdOut;
+
+    Store store(std::nullopt);
+    store.setDoc(doc);
     // The PDF makes its own choice of rows, so it is made while the checks run.
     if (options.pdf)
         writePDF(*options.pdf, store.renderJob(), terminal && store.stats().labels >= longDocument, err);
