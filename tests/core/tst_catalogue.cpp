@@ -5,6 +5,7 @@
 
 #include "doc/catalogue.h"
 #include "doc/docfile.h"
+#include "doc/sheets.h"
 #include "sheet/geometry.h"
 
 #include <QDir>
@@ -16,6 +17,7 @@ namespace {
 
 QString templates() { return TestSupport::dataFile(QStringLiteral("catalogue/libglabels-3.0/templates")); }
 QString userTemplates() { return TestSupport::dataFile(QStringLiteral("catalogue/user")); }
+QString brokenTemplates() { return TestSupport::dataFile(QStringLiteral("catalogue/broken")); }
 
 const Catalogue::Entry &entryNamed(const Catalogue::Contents &catalogue, const QString &name)
 {
@@ -35,7 +37,7 @@ class TestCatalogue : public QObject {
 private Q_SLOTS:
     void entriesInNaturalOrder()
     {
-        const Catalogue::Contents c = Catalogue::read({templates()});
+        const Catalogue::Contents c = Catalogue::read({templates(), brokenTemplates()});
         QStringList ids;
         for (const Catalogue::Entry &e : c.entries)
             ids.append(e.sheet.id);
@@ -46,7 +48,7 @@ private Q_SLOTS:
         QCOMPARE(c.unusable, QStringList({"Testa WIDE-3: 3 labels of 70.2 mm need 210.6 mm, but the page is "
                                           "210 mm wide: the label width is too big for 3 columns."}));
         QCOMPARE(c.unreadable.size(), 1);
-        QVERIFY2(c.unreadable.first().startsWith(templates() + QStringLiteral("/broken-templates.xml: line ")),
+        QVERIFY2(c.unreadable.first().startsWith(brokenTemplates() + QStringLiteral("/broken-templates.xml: line ")),
                  qPrintable(c.unreadable.first()));
     }
 
@@ -140,6 +142,22 @@ private Q_SLOTS:
         QCOMPARE(c.entries.size(), size_t(7));
     }
 
+    void listings()
+    {
+        const std::vector<Catalogue::Listing> list = Catalogue::listings(Catalogue::read({templates()}));
+        QCOMPARE(list.size(), Sheets::presets().size() + 7);
+        const Catalogue::Listing &first = list.front();
+        QCOMPARE(QStringList({first.name, first.description, first.labels, first.paper, first.brand}),
+                 QStringList({"a4-21", "A4, 21 labels, 63.5 x 38.1 mm", "63.5 x 38.1 mm, 21 labels", "210 x 297 mm", ""}));
+        const Catalogue::Listing &roll = list[Sheets::presets().size() - 1];
+        QCOMPARE(roll.labels, QStringLiteral("101.6 x 152.4 mm, 1 label"));
+        const Catalogue::Listing &letter = list[Sheets::presets().size() + 4];
+        QCOMPARE(QStringList({letter.name, letter.description, letter.labels, letter.paper, letter.brand}),
+                 QStringList({"Testa 5160", "Address Labels", "66.68 x 25.4 mm, 30 labels", "US Letter, 215.9 x 279.4 mm",
+                              "Testa"}));
+        QCOMPARE(list.back().paper, QStringLiteral("215.9 x 279.4 mm"));
+    }
+
     void missingFoldersGiveAnEmptyCatalogue()
     {
         const Catalogue::Contents c = Catalogue::read({QStringLiteral("/nonexistent/templates")});
@@ -163,7 +181,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, name);
         QFETCH(QString, found);
-        const Catalogue::Contents c = Catalogue::read({templates()});
+        const Catalogue::Contents c = Catalogue::read({templates(), brokenTemplates()});
         const Catalogue::Entry *e = Catalogue::find(c, name);
         QCOMPARE(e ? e->sheet.id : QString(), found);
     }

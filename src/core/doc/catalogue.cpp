@@ -3,6 +3,7 @@
 // Lengths carry a unit (pt, in, mm, cm, pc; none means points).
 #include "doc/catalogue.h"
 
+#include "doc/sheets.h"
 #include "sheet/geometry.h"
 
 #include <QCollator>
@@ -239,6 +240,21 @@ std::optional<Catalogue::Entry> entry(const Template &t, const Template &shape, 
     return e;
 }
 
+QString labelsText(const SheetSpec &s)
+{
+    const int count = s.columns * s.rows;
+    return QStringLiteral("%1 x %2 mm, %3 %4")
+        .arg(Geometry::mmText(s.labelWidth), Geometry::mmText(s.labelHeight))
+        .arg(count)
+        .arg(count == 1 ? QStringLiteral("label") : QStringLiteral("labels"));
+}
+
+QString paperText(const QString &paper, const SheetSpec &s)
+{
+    const QString size = QStringLiteral("%1 x %2 mm").arg(Geometry::mmText(s.pageWidth), Geometry::mmText(s.pageHeight));
+    return paper.isEmpty() ? size : paper + QStringLiteral(", ") + size;
+}
+
 QCollator naturalOrder()
 {
     // The C locale has no numeric collation; English gives it.
@@ -348,6 +364,16 @@ void choose(LabelDoc &doc, const Entry &entry)
 {
     doc.sheetID = QStringLiteral("custom");
     doc.custom = entry.sheet;
+}
+
+std::vector<Listing> listings(const Contents &catalogue)
+{
+    std::vector<Listing> list;
+    for (const SheetSpec &s : Sheets::presets())
+        list.push_back({s.id, s.name, labelsText(s), paperText(QString(), s), QString()});
+    for (const Entry &e : catalogue.entries)
+        list.push_back({e.sheet.id, e.description, labelsText(e.sheet), paperText(e.paper, e.sheet), e.brand});
+    return list;
 }
 
 } // namespace Catalogue

@@ -60,4 +60,20 @@ const Entry *chosen(const Contents &catalogue, const LabelDoc &doc);
 // Chooses the entry: the document's custom sheet becomes a copy of it.
 void choose(LabelDoc &doc, const Entry &entry);
 
+// One line of the lists of sheets: a built-in sheet (by its id) or a catalogue entry (by brand
+// and part).
+struct Listing {
+    QString name;
+    QString description;
+    // The label size and the labels per sheet: "63.5 x 38.1 mm, 21 labels".
+    QString labels;
+    // "A4, 210 x 297 mm"; the size alone for a paper without a name.
+    QString paper;
+    // Empty for a built-in sheet.
+    QString brand;
+};
+
+// The built-in sheets in their order, then the catalogue's entries.
+std::vector<Listing> listings(const Contents &catalogue);
+
 } // namespace Catalogue
