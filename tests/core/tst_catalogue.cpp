@@ -147,14 +147,16 @@ private Q_SLOTS:
         const std::vector<Catalogue::Listing> list = Catalogue::listings(Catalogue::read({templates()}));
         QCOMPARE(list.size(), Sheets::presets().size() + 7);
         const Catalogue::Listing &first = list.front();
-        QCOMPARE(QStringList({first.name, first.description, first.labels, first.paper, first.brand}),
-                 QStringList({"a4-21", "A4, 21 labels, 63.5 x 38.1 mm", "63.5 x 38.1 mm, 21 labels", "210 x 297 mm", ""}));
+        QCOMPARE(QStringList({first.name, first.description, first.labels, first.paper, first.paperName, first.brand}),
+                 QStringList({"a4-21", "A4, 21 labels, 63.5 x 38.1 mm", "63.5 x 38.1 mm, 21 labels", "210 x 297 mm", "",
+                              ""}));
         const Catalogue::Listing &roll = list[Sheets::presets().size() - 1];
         QCOMPARE(roll.labels, QStringLiteral("101.6 x 152.4 mm, 1 label"));
         const Catalogue::Listing &letter = list[Sheets::presets().size() + 4];
-        QCOMPARE(QStringList({letter.name, letter.description, letter.labels, letter.paper, letter.brand}),
+        QCOMPARE(QStringList({letter.name, letter.description, letter.labels, letter.paper, letter.paperName,
+                              letter.brand}),
                  QStringList({"Testa 5160", "Address Labels", "66.68 x 25.4 mm, 30 labels", "US Letter, 215.9 x 279.4 mm",
-                              "Testa"}));
+                              "US Letter", "Testa"}));
         QCOMPARE(list.back().paper, QStringLiteral("215.9 x 279.4 mm"));
     }
 

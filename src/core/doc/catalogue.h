@@ -69,6 +69,8 @@ struct Listing {
     QString labels;
     // "A4, 210 x 297 mm"; the size alone for a paper without a name.
     QString paper;
+    // "A4"; empty for a paper without a name and for the built-in sheets, whose names say it.
+    QString paperName;
     // Empty for a built-in sheet.
     QString brand;
 };
