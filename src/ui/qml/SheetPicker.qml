@@ -16,10 +16,16 @@ Button {
     Accessible.name: "Sheet"
     Layout.fillWidth: true
     Layout.maximumWidth: 340
-    contentItem: Label {
-        text: picker.displayText
-        elide: Text.ElideRight
-        verticalAlignment: Text.AlignVCenter
+    contentItem: RowLayout {
+        spacing: 6
+        Label {
+            text: picker.displayText
+            elide: Text.ElideRight
+            Layout.fillWidth: true
+        }
+        Label {
+            text: "▾"
+        }
     }
     onClicked: popup.open()
 
@@ -35,7 +41,7 @@ Button {
         objectName: "sheetPopup"
         y: picker.height
         x: picker.width - width
-        width: 420
+        width: Math.max(picker.width, 480)
         height: 440
         padding: 6
         focus: true
