@@ -227,10 +227,11 @@ private Q_SLOTS:
         view.click(view.find(QStringLiteral("sheet")));
         QTRY_VERIFY(view.find(QStringLiteral("sheetSearch")));
         QTRY_VERIFY(view.find(QStringLiteral("sheetSearch"))->hasActiveFocus());
-        view.type(typed);
         QQuickItem *list = view.find(QStringLiteral("sheetList"));
+        view.type(typed);
         QCOMPARE(titles(list), shown);
         QCOMPARE(bool(view.find(QStringLiteral("noSheet"))), shown.isEmpty());
+        QCOMPARE(bool(view.find(QStringLiteral("sheetList"))), !shown.isEmpty());
 
         view.key(Qt::Key_Return);
         if (shown.isEmpty()) {
@@ -247,6 +248,28 @@ private Q_SLOTS:
         QCOMPARE(view.find(QStringLiteral("sheet"))->property("displayText").toString(), sheet.name);
         QCOMPARE(view.find(QStringLiteral("start"))->childItems().first()->property("text").toString(),
                  QStringLiteral("Start at label 1 of %1").arg(sheet.columns * sheet.rows));
+    }
+
+    // Down from the search field walks the list and Return takes the sheet reached; opened again,
+    // the list marks only the sheet in force, not the one last walked to.
+    void chooseWithTheKeyboard()
+    {
+        Store store(std::nullopt);
+        QuickTest::View view(store, tabQml());
+        QVERIFY(view.show());
+        view.click(view.find(QStringLiteral("sheet")));
+        QTRY_VERIFY(view.find(QStringLiteral("sheetSearch")));
+        QTRY_VERIFY(view.find(QStringLiteral("sheetSearch"))->hasActiveFocus());
+        view.type(QStringLiteral("beta"));
+        view.key(Qt::Key_Down);
+        view.key(Qt::Key_Down);
+        view.key(Qt::Key_Return);
+        QTRY_VERIFY(!view.find(QStringLiteral("sheetList")));
+        QCOMPARE(store.doc().custom.id, QStringLiteral("Beta Labels L7160"));
+
+        view.click(view.find(QStringLiteral("sheet")));
+        QTRY_VERIFY(view.find(QStringLiteral("sheetList")));
+        QCOMPARE(view.find(QStringLiteral("sheetList"))->property("currentIndex").toInt(), -1);
     }
 
     // A document whose custom sheet is a catalogue sheet opens with that sheet chosen; choosing

@@ -47,6 +47,7 @@ Button {
         focus: true
         onOpened: {
             search.text = ""
+            list.currentIndex = -1
             list.positionViewAtBeginning()
             search.forceActiveFocus()
         }
@@ -71,6 +72,8 @@ Button {
                 id: list
                 objectName: "sheetList"
                 model: picker.sheetForm.choices
+                // Hidden when empty, so that the line saying so sits under the search field.
+                visible: count > 0
                 clip: true
                 keyNavigationWraps: false
                 currentIndex: -1
@@ -129,6 +132,8 @@ Button {
                 text: "No sheet matches \u201c" + search.text + "\u201d."
                 wrapMode: Text.Wrap
                 Layout.fillWidth: true
+                Layout.fillHeight: true
+                verticalAlignment: Text.AlignTop
             }
         }
     }
