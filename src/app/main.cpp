@@ -1,16 +1,21 @@
 // quillmark: the label application's window.
 #include "desktop.h"
 #include "mainwindow.h"
+#include "singleinstance.h"
 #include "store.h"
 #include "unixsignals.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QFileInfo>
 #include <QIcon>
+#include <QMessageBox>
 #include <QQmlApplicationEngine>
 #include <QTextStream>
+#include <QWindow>
 
 #include <cstdio>
+#include <unistd.h>
 
 int main(int argc, char *argv[])
 {
@@ -45,14 +50,46 @@ int main(int argc, char *argv[])
     QApplication::setDesktopFileName(QStringLiteral("quillmark"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/qt/qml/Quillmark/icons/quillmark.svg")));
 
+    // One window per list: a second start hands its files to the first and ends, before its
+    // store could read, clean or write anything in the folder.
+    const std::optional<QString> file = Store::defaultFile();
+    std::optional<SingleInstance> instance;
+    if (file) {
+        QStringList files;
+        for (const QString &argument : QApplication::arguments().mid(1))
+            if (!argument.startsWith(u'-'))
+                files.append(QFileInfo(argument).absoluteFilePath());
+        instance.emplace(QFileInfo(*file).absolutePath());
+        switch (instance->claim(files)) {
+        case SingleInstance::Outcome::first: break;
+        case SingleInstance::Outcome::handedOver: return 0;
+        case SingleInstance::Outcome::noAnswer:
+            std::fprintf(stderr, "quillmark: %s\n", qPrintable(SingleInstance::noAnswerMessage()));
+            QMessageBox::warning(nullptr, QStringLiteral("Quillmark"), SingleInstance::noAnswerMessage());
+            return 1;
+        }
+    }
+
     UnixSignals::quitOnTermination(app);
-    Store store(Store::defaultFile());
+    Store store(file);
     Desktop desktop;
     MainWindow::setStyle();
     QQmlApplicationEngine engine;
     if (!MainWindow::load(engine, store, desktop))
         return 1;
+    if (instance) {
+        QObject::connect(&*instance, &SingleInstance::raiseRequested, &engine,
+                         [&engine] { SingleInstance::raise(qobject_cast<QWindow *>(engine.rootObjects().value(0))); });
+    }
     if (MainWindow::wantsSamples(QApplication::arguments()))
         store.loadSamples();
-    return app.exec();
+    const int status = app.exec();
+    if (UnixSignals::received()) {
+        // Told to end, and the list is saved by now: a check or picture of a huge text may take
+        // seconds to reach its next stop, and nobody will see its result.
+        instance.reset();
+        std::fflush(nullptr);
+        ::_exit(status);
+    }
+    return status;
 }

@@ -1,10 +1,10 @@
 #include "rowscommands.h"
 
 #include "import/importnote.h"
+#include "import/regularfile.h"
 #include "import/textfile.h"
 #include "listnotes.h"
 
-#include <QFile>
 #include <QSet>
 #include <QTimer>
 
@@ -31,13 +31,13 @@ QString RowsCommands::importFile(const QUrl &file)
 {
     if (!m_store)
         return {};
-    QFile in(file.toLocalFile());
-    if (!in.open(QIODevice::ReadOnly))
+    // Never waits on a FIFO, never fills the memory with a huge file.
+    const RegularFile::Read read = RegularFile::read(file.toLocalFile());
+    if (read.problem == RegularFile::Problem::tooLarge)
+        return RegularFile::message(file.fileName(), read);
+    if (read.problem)
         return ListNotes::unreadable();
-    const QByteArray bytes = in.readAll();
-    if (in.error() != QFileDevice::NoError)
-        return ListNotes::unreadable();
-    const auto decoded = TextFile::decoded(bytes);
+    const auto decoded = TextFile::decoded(read.bytes);
     if (!decoded)
         return ListNotes::unreadable();
     return Rows::importNote(m_store->importCSV(decoded->text), decoded->repairs);
