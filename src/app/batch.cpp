@@ -10,6 +10,7 @@
 #include "doc/docfile.h"
 #include "doc/sheets.h"
 #include "import/importnote.h"
+#include "import/listfile.h"
 #include "import/textfile.h"
 #include "sheet/geometry.h"
 
@@ -303,7 +304,10 @@ int perform(const Options &options, QTextStream &out, QTextStream &err, bool ter
     Store store(std::nullopt);
     store.setDoc(doc);
     for (const QString &path : options.csv) {
-        const auto text = TextFile::decode(readFile(path));
+        const QByteArray bytes = readFile(path);
+        if (const auto refusal = ListFile::refusal(bytes, path))
+            throw Failure{QStringLiteral("%1: %2").arg(path, *refusal)};
+        const auto text = TextFile::decode(bytes);
         if (!text)
             throw Failure{QStringLiteral("%1 could not be read: it is in no text encoding we know.").arg(path)};
         err << Rows::importNote(store.importCSV(*text)) << "\n";

@@ -3,11 +3,13 @@
 #include "mainwindow.h"
 #include "store.h"
 #include "unixsignals.h"
+#include "windowplace.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QIcon>
 #include <QQmlApplicationEngine>
+#include <QQuickWindow>
 #include <QTextStream>
 
 #include <cstdio>
@@ -20,19 +22,13 @@ int main(int argc, char *argv[])
         QCoreApplication::setApplicationName(QStringLiteral("Quillmark"));
         QCoreApplication::setApplicationVersion(QStringLiteral(QUILLMARK_VERSION));
         QCommandLineParser parser;
-        parser.setApplicationDescription(
-            QStringLiteral("Barcode labels on office label sheets and label-printer rolls.\n"
-                           "Start with -demo to replace the list by the sample list."));
-        // "-demo" is one word, not four letters; unknown arguments start the window as usual.
-        parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-        const QCommandLineOption help = parser.addHelpOption();
-        const QCommandLineOption version = parser.addVersionOption();
+        MainWindow::describe(parser);
         parser.parse(QCoreApplication::arguments());
-        if (parser.isSet(help)) {
+        if (parser.isSet(QStringLiteral("help"))) {
             QTextStream(stdout) << parser.helpText();
             return 0;
         }
-        if (parser.isSet(version)) {
+        if (parser.isSet(QStringLiteral("version"))) {
             QTextStream(stdout) << "Quillmark " << QCoreApplication::applicationVersion() << '\n';
             return 0;
         }
@@ -50,9 +46,13 @@ int main(int argc, char *argv[])
     Desktop desktop;
     MainWindow::setStyle();
     QQmlApplicationEngine engine;
-    if (!MainWindow::load(engine, store, desktop))
+    QQuickWindow *window = MainWindow::load(engine, store, desktop);
+    if (!window)
         return 1;
-    if (MainWindow::wantsSamples(QApplication::arguments()))
+    WindowPlace::showAndKeep(*window);
+    const QStringList arguments = QApplication::arguments();
+    if (MainWindow::wantsSamples(arguments))
         store.loadSamples();
+    MainWindow::importFiles(*window, MainWindow::files(arguments));
     return app.exec();
 }

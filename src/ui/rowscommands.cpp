@@ -1,10 +1,13 @@
 #include "rowscommands.h"
 
 #include "import/importnote.h"
+#include "import/listfile.h"
 #include "import/textfile.h"
 #include "listnotes.h"
+#include "remembered.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSet>
 #include <QTimer>
 
@@ -27,20 +30,57 @@ void RowsCommands::addRow()
     m_store->setDoc(std::move(next));
 }
 
-QString RowsCommands::importFile(const QUrl &file)
+void RowsCommands::setChooser(QObject *chooser)
+{
+    auto *files = qobject_cast<FileChooser *>(chooser);
+    if (files == m_chooser)
+        return;
+    m_chooser = files;
+    Q_EMIT chooserChanged();
+}
+
+void RowsCommands::chooseFile()
+{
+    if (!m_chooser)
+        return;
+    m_chooser->chooseList(Remembered::folder(Remembered::Folder::importedFrom),
+                          [self = QPointer(this)](const QString &path) {
+                              if (!self || path.isEmpty())
+                                  return;
+                              Remembered::setFolder(Remembered::Folder::importedFrom,
+                                                    QFileInfo(path).absolutePath());
+                              Q_EMIT self->imported(self->importPath(path));
+                          });
+}
+
+QString RowsCommands::importFile(const QUrl &file) { return importPath(file.toLocalFile()); }
+
+QString RowsCommands::importPath(const QString &path)
 {
     if (!m_store)
         return {};
-    QFile in(file.toLocalFile());
+    QFile in(path);
     if (!in.open(QIODevice::ReadOnly))
         return ListNotes::unreadable();
     const QByteArray bytes = in.readAll();
     if (in.error() != QFileDevice::NoError)
         return ListNotes::unreadable();
+    if (const auto refusal = ListFile::refusal(bytes, path))
+        return *refusal;
     const auto text = TextFile::decode(bytes);
     if (!text)
         return ListNotes::unreadable();
     return Rows::importNote(m_store->importCSV(*text));
+}
+
+QString RowsCommands::importFiles(const QStringList &paths)
+{
+    if (paths.size() == 1)
+        return importPath(paths.first());
+    QStringList notes;
+    for (const QString &path : paths)
+        notes.append(QFileInfo(path).fileName() + QStringLiteral(": ") + importPath(path));
+    return notes.join(u'\n');
 }
 
 void RowsCommands::duplicate(const QString &id)

@@ -97,22 +97,35 @@ private Q_SLOTS:
         QVERIFY2(!QFile::exists(out), "a document was written from unreadable input");
     }
 
-    // Whatever the bytes, the list is read without failing and the rows already there are kept.
+    // Whatever the bytes, the command does not fail on them: a binary file is refused with exit
+    // status 2 and nothing written; text is read and the rows already there are kept.
     void binaryAndEnormousLists_data()
     {
         QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("binary");
         TestSupport::addHostileLists(';', "\n");
-        QTest::newRow("a picture") << QByteArray::fromHex("89504e470d0a1a0a0000000d4948445200000001000000010806000000");
+        QTest::newRow("a picture")
+            << QByteArray::fromHex("89504e470d0a1a0a0000000d4948445200000001000000010806000000") << true;
     }
     void binaryAndEnormousLists()
     {
         QFETCH(QByteArray, content);
+        QFETCH(bool, binary);
         const LabelDoc before = *DocFile::decode(R"({"rows":[{"code":"KEPT","text":"first","quantity":3}]})");
         QVERIFY(writeFile(path(QStringLiteral("before.json")), DocFile::encode(before)));
         QVERIFY(writeFile(path(QStringLiteral("input.csv")), content));
         const QString out = path(QStringLiteral("out.json"));
+        QFile::remove(out);
         const Run run = batch({"--doc", path(QStringLiteral("before.json")), "--csv", path(QStringLiteral("input.csv")),
                                "--write-doc", out});
+        if (binary) {
+            QCOMPARE(run.status, 2);
+            QCOMPARE(run.errors.size(), 1);
+            QVERIFY2(run.errors[0].startsWith(QStringLiteral("quillmark-batch: ") + path(QStringLiteral("input.csv")) + ": This is "),
+                     qPrintable(run.errors[0]));
+            QVERIFY(!QFile::exists(out));
+            return;
+        }
         QCOMPARE(run.status, 0);
         QCOMPARE(run.errors.size(), 1);
         QVERIFY2(run.errors[0].startsWith(QStringLiteral("Added ")) || run.errors[0].startsWith(QStringLiteral("No codes")),

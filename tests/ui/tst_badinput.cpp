@@ -54,14 +54,17 @@ private Q_SLOTS:
         QCOMPARE(store.doc(), oneRow());
     }
 
+    // Binary files are refused whole; text, however long, is only appended.
     void binaryAndEnormousFilesOnlyAppend_data()
     {
         QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("binary");
         TestSupport::addHostileLists(',', "\r\n");
     }
     void binaryAndEnormousFilesOnlyAppend()
     {
         QFETCH(QByteArray, content);
+        QFETCH(bool, binary);
         const QString file = dir.filePath(QStringLiteral("input.csv"));
         QVERIFY(writeFile(file, content));
         Store store(std::nullopt);
@@ -69,6 +72,11 @@ private Q_SLOTS:
         RowsCommands commands;
         commands.setStore(&store);
         const QString note = commands.importFile(QUrl::fromLocalFile(file));
+        if (binary) {
+            QCOMPARE(note, QStringLiteral("This is not a text file, so it cannot be a CSV list."));
+            QCOMPARE(store.doc(), oneRow());
+            return;
+        }
         QCOMPARE(store.doc().rows.first(), oneRow().rows.first());
         const qsizetype added = store.doc().rows.size() - 1;
         const QRegularExpression addedNote(QStringLiteral("^Added (\\d+) rows?\\."));

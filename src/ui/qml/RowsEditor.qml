@@ -6,7 +6,6 @@
 // "" for none; RowLine describes its form.
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Dialogs
 import QtQuick.Layouts
 import Quillmark
 
@@ -21,6 +20,8 @@ Item {
     property string note: ""
     property string focusField: ""
     property bool addingSeries: false
+    // Asks for the list to import: the desktop's file chooser, given by the window.
+    property QtObject chooser: null
 
     readonly property color errorColor: "#d70015"
     readonly property real footnoteSize: Math.max(7, Qt.application.font.pointSize - 1)
@@ -41,6 +42,11 @@ Item {
         note = commands.importFile(url)
     }
 
+    // Files named when the program was started, as full paths.
+    function importFiles(paths) {
+        note = commands.importFiles(paths)
+    }
+
     implicitWidth: 540
     implicitHeight: 600
 
@@ -51,6 +57,8 @@ Item {
     RowsCommands {
         id: commands
         store: editor.documentStore
+        chooser: editor.chooser
+        onImported: (note) => editor.note = note
     }
     Connections {
         target: store
@@ -111,7 +119,7 @@ Item {
                     id: importButton
                     objectName: "import"
                     text: "Import a list (CSV)"
-                    onClicked: fileDialog.open()
+                    onClicked: commands.chooseFile()
                 }
                 Button {
                     id: moreButton
@@ -248,14 +256,6 @@ Item {
                 drop.accept(Qt.CopyAction)
             }
         }
-    }
-
-    FileDialog {
-        id: fileDialog
-        title: "Import a list (CSV)"
-        fileMode: FileDialog.OpenFile
-        nameFilters: ["Lists (*.csv *.txt *.tsv *.tab)", "All files (*)"]
-        onAccepted: editor.importFile(selectedFile)
     }
 
     ConfirmDialog {
