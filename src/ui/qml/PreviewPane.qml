@@ -190,7 +190,6 @@ Pane {
             visible: previewState.saveNote.length > 0
             spacing: 6
             Layout.alignment: Qt.AlignHCenter
-            Layout.maximumWidth: parent.width
 
             Label {
                 objectName: "saveNote"
@@ -199,9 +198,11 @@ Pane {
                 font.pointSize: pane.footnoteSize
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
-                Layout.fillWidth: true
+                // As wide as the sentence, so that "Open" follows it; wrapped when the pane is narrow.
+                Layout.maximumWidth: pane.availableWidth - (openSaved.visible ? openSaved.implicitWidth + 6 : 0)
             }
             Label {
+                id: openSaved
                 objectName: "openSaved"
                 visible: !previewState.saveFailed
                 text: "<a href=\"open\">Open</a>"
