@@ -21,7 +21,10 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
+#include <fcntl.h>
 #include <unistd.h>
 
 using namespace MainWindowTest;
@@ -221,7 +224,11 @@ private Q_SLOTS:
         QVERIFY(dialog);
         typeAndAccept(dialog, folder + QStringLiteral("/First.pdf"));
         QTRY_VERIFY(!w.preview()->exporting());
-        const QString sentence = QStringLiteral("Could not save First.pdf: Permission denied.");
+        // The reason the system gives for creating a file there ("Permission denied").
+        const QByteArray probe = QFile::encodeName(folder + QStringLiteral("/probe"));
+        QVERIFY(::open(probe.constData(), O_WRONLY | O_CREAT, 0644) == -1);
+        const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+        const QString sentence = QStringLiteral("Could not save First.pdf: %1.").arg(reason);
         QCOMPARE(w.preview()->saveNote(), sentence);
         QVERIFY(w.preview()->saveFailed());
         QCOMPARE(text(w, QStringLiteral("saveNote")), sentence);
