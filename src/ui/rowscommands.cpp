@@ -53,8 +53,6 @@ void RowsCommands::chooseFile()
                           });
 }
 
-QString RowsCommands::importFile(const QUrl &file) { return importPath(file.toLocalFile()); }
-
 QString RowsCommands::importPath(const QString &path)
 {
     if (!m_store)
@@ -81,6 +79,14 @@ QString RowsCommands::importFiles(const QStringList &paths)
     for (const QString &path : paths)
         notes.append(QFileInfo(path).fileName() + QStringLiteral(": ") + importPath(path));
     return notes.join(u'\n');
+}
+
+QString RowsCommands::importDropped(const QList<QUrl> &files)
+{
+    QStringList paths;
+    for (const QUrl &file : files)
+        paths.append(file.isLocalFile() ? file.toLocalFile() : file.toString());
+    return importFiles(paths);
 }
 
 void RowsCommands::duplicate(const QString &id)

@@ -34,10 +34,11 @@ public:
     Q_INVOKABLE void chooseFile();
     // Appends the rows of a CSV file and gives the note that tells the user what happened. A file
     // that is clearly not a text list adds nothing, and the note says what it is.
-    Q_INVOKABLE QString importFile(const QUrl &file);
     QString importPath(const QString &path);
     // Several files in turn; each note after the file's name when there are more than one.
     Q_INVOKABLE QString importFiles(const QStringList &paths);
+    // Files dropped on the tab; links that are not local files cannot be read.
+    Q_INVOKABLE QString importDropped(const QList<QUrl> &files);
     Q_INVOKABLE void duplicate(const QString &id);
     Q_INVOKABLE void sortByCode();
     Q_INVOKABLE void loadSamples();

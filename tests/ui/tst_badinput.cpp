@@ -1,6 +1,7 @@
-// Bad CSV files where the Labels tab takes them in (RowsCommands::importFile): a folder and a file
+// Bad CSV files where the Labels tab takes them in (RowsCommands::importPath): a folder and a file
 // that fails while being read give "That file could not be read." and leave the list alone; binary
-// and enormous files are read without failing, only append, and the note counts what was added.
+// files are refused whole; enormous files are read without failing, only append, and the note
+// counts what was added.
 #include "rowscommands.h"
 #include "store.h"
 #include "testsupport.h"
@@ -50,7 +51,7 @@ private Q_SLOTS:
         store.setDoc(oneRow());
         RowsCommands commands;
         commands.setStore(&store);
-        QCOMPARE(commands.importFile(QUrl::fromLocalFile(file)), QStringLiteral("That file could not be read."));
+        QCOMPARE(commands.importPath(file), QStringLiteral("That file could not be read."));
         QCOMPARE(store.doc(), oneRow());
     }
 
@@ -71,7 +72,7 @@ private Q_SLOTS:
         store.setDoc(oneRow());
         RowsCommands commands;
         commands.setStore(&store);
-        const QString note = commands.importFile(QUrl::fromLocalFile(file));
+        const QString note = commands.importPath(file);
         if (binary) {
             QCOMPARE(note, QStringLiteral("This is not a text file, so it cannot be a CSV list."));
             QCOMPARE(store.doc(), oneRow());

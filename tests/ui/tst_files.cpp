@@ -70,10 +70,13 @@ QFileDialog *startImporting(Window &w)
     return waitForDialog();
 }
 
-void dropOnLabelsTab(Window &w, const QString &path)
+void dropOnLabelsTab(Window &w, const QStringList &paths)
 {
     QMimeData mime;
-    mime.setUrls({QUrl::fromLocalFile(path)});
+    QList<QUrl> urls;
+    for (const QString &path : paths)
+        urls.append(QUrl::fromLocalFile(path));
+    mime.setUrls(urls);
     const QPoint over = w.find(QStringLiteral("rows"))->mapToScene({100, 100}).toPoint();
     QDragEnterEvent enter(over, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(w.window, &enter);
@@ -303,7 +306,7 @@ private Q_SLOTS:
         w.setRows({row(QStringLiteral("KEEP"))});
         const LabelDoc before = w.store.doc();
         if (dropped) {
-            dropOnLabelsTab(w, path);
+            dropOnLabelsTab(w, {path});
         } else {
             QFileDialog *dialog = startImporting(w);
             QVERIFY(dialog);
@@ -338,7 +341,8 @@ private Q_SLOTS:
         QCOMPARE(MainWindow::files(arguments), files);
     }
 
-    // The files are imported into the list with their note on the Labels tab, which is shown.
+    // The files are imported into the list with their note on the Labels tab, which is shown;
+    // so are several files dropped on it.
     void importFilesAtStart()
     {
         QTemporaryDir dir;
@@ -356,6 +360,12 @@ private Q_SLOTS:
         QCOMPARE(w.store.doc().rows.size(), 4);
         QCOMPARE(text(w, QStringLiteral("note")),
                  QStringLiteral("one.csv: Added 2 rows.\nlabels.png: This is a picture, not a CSV list."));
+
+        // Several files dropped at once are taken the same way.
+        dropOnLabelsTab(w, {picture, one});
+        QCOMPARE(w.store.doc().rows.size(), 6);
+        QCOMPARE(text(w, QStringLiteral("note")),
+                 QStringLiteral("labels.png: This is a picture, not a CSV list.\none.csv: Added 2 rows."));
     }
 
     // The program itself, started as a file manager starts it for "Open with Quillmark".

@@ -38,10 +38,6 @@ Item {
         commands.removeLater(ids)
     }
 
-    function importFile(url) {
-        note = commands.importFile(url)
-    }
-
     // Files named when the program was started, as full paths.
     function importFiles(paths) {
         note = commands.importFiles(paths)
@@ -252,7 +248,7 @@ Item {
         keys: ["text/uri-list"]
         onDropped: (drop) => {
             if (drop.hasUrls) {
-                editor.importFile(drop.urls[0])
+                editor.note = commands.importDropped(drop.urls)
                 drop.accept(Qt.CopyAction)
             }
         }
