@@ -1,12 +1,14 @@
 // Reads the inputs, applies the settings, then performs the actions in a fixed order: the
 // document file, the PDF, the preview picture, the findings of the checks, the summary.
 #include "batch.h"
+#include "batchfiles.h"
 
 #include "preview.h"
 #include "store.h"
 #include "summary.h"
 
 #include "barcode/symbology.h"
+#include "doc/catalogue.h"
 #include "doc/docfile.h"
 #include "doc/sheets.h"
 #include "import/importnote.h"
@@ -15,10 +17,10 @@
 #include "sheet/geometry.h"
 
 #include <QEventLoop>
-#include <QFile>
-#include <QSaveFile>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
 
 namespace {
@@ -29,8 +31,10 @@ const char *usage =
     "  --doc FILE        a saved document, read as the application reads its own file\n"
     "  --csv FILE        a CSV list, read as the Labels tab imports it; its rows are appended\n"
     "                    (may be given more than once)\n"
+    "  A FILE of - is standard input; documents and lists are at most 256 MB.\n"
     "Settings:\n"
-    "  --sheet ID        a built-in sheet (listed below), or \"custom\" for the document's own\n"
+    "  --sheet NAME      a built-in sheet (listed below), \"custom\" for the document's own, or a\n"
+    "                    maker's sheet by brand and part number (\"Avery 5160\"); case does not matter\n"
     "  --type NAME       the default barcode type: Code 128, EAN-13, UPC-A, QR, EAN-8, Code 39,\n"
     "                    ITF-14, or any other name the application accepts\n"
     "  --start N         the label position of the first label on the first sheet\n"
@@ -44,6 +48,9 @@ const char *usage =
     "    --ppmm X        pixels per millimetre (default 4; at most 3000 pixels a side)\n"
     "  --check           print each row's problems, one per line, then the summary\n"
     "                    (row N: error: TEXT, row N: too small: TEXT, row N: note: TEXT)\n"
+    "  --list-sheets     print every sheet: name, description, labels, paper (tab between)\n"
+    "  An output FILE of - is standard output (the report lines then go to standard\n"
+    "  error); a device or FIFO is written straight through, a file replaced whole.\n"
     "  --help            show this text\n"
     "  --version         show the version\n"
     "Exit status: 0 done; 1 --check found rows with errors or an unusable sheet;\n"
@@ -52,10 +59,16 @@ const char *usage =
 // Documents of at least this many labels show their progress on a terminal.
 constexpr int longDocument = 2000;
 
+// What a --sheet name puts in force: a built-in sheet or "custom" by id, or a catalogue entry.
+struct SheetChoice {
+    QString id;
+    const Catalogue::Entry *entry = nullptr;
+};
+
 struct Options {
     std::optional<QString> doc;
     QStringList csv;
-    std::optional<QString> sheet;
+    std::optional<SheetChoice> sheet;
     std::optional<Symbology> type;
     std::optional<int> start;
     std::optional<bool> showText;
@@ -66,6 +79,7 @@ struct Options {
     std::optional<int> page;
     std::optional<double> ppmm;
     bool check = false;
+    bool listSheets = false;
     bool help = false;
     bool version = false;
 };
@@ -75,14 +89,80 @@ struct Failure {
     QString message;
 };
 
-bool isSheetID(const QString &id)
+// The names --sheet takes: the built-in ids, "custom", then the catalogue's brands and parts.
+QStringList sheetNames()
 {
-    if (id == u"custom")
-        return true;
+    QStringList names;
     for (const SheetSpec &sheet : Sheets::presets())
-        if (sheet.id == id)
-            return true;
-    return false;
+        names.append(sheet.id);
+    names.append(QStringLiteral("custom"));
+    for (const Catalogue::Entry &entry : Catalogue::installed().entries)
+        names.append(entry.sheet.id);
+    return names;
+}
+
+// Edits (insertions, deletions, replacements) that turn one text into the other, ignoring case.
+qsizetype editDistance(const QString &a, const QString &b)
+{
+    const QString x = a.toCaseFolded(), y = b.toCaseFolded();
+    std::vector<qsizetype> row(size_t(y.size()) + 1);
+    for (size_t j = 0; j < row.size(); ++j)
+        row[j] = qsizetype(j);
+    for (qsizetype i = 1; i <= x.size(); ++i) {
+        qsizetype diagonal = row[0];
+        row[0] = i;
+        for (qsizetype j = 1; j <= y.size(); ++j) {
+            const qsizetype above = row[size_t(j)];
+            row[size_t(j)] = std::min({above + 1, row[size_t(j - 1)] + 1, diagonal + (x[i - 1] == y[j - 1] ? 0 : 1)});
+            diagonal = above;
+        }
+    }
+    return row.back();
+}
+
+// The three names nearest to an unknown one, nearest first, in list order among equals.
+QStringList closestSheets(const QString &name)
+{
+    QStringList names = sheetNames();
+    std::vector<std::pair<qsizetype, qsizetype>> distances; // distance, index
+    for (qsizetype i = 0; i < names.size(); ++i)
+        distances.emplace_back(editDistance(name, names[i]), i);
+    const size_t count = std::min<size_t>(3, distances.size());
+    std::partial_sort(distances.begin(), distances.begin() + qsizetype(count), distances.end());
+    QStringList closest;
+    for (size_t i = 0; i < count; ++i)
+        closest.append(u'"' + names[distances[i].second] + u'"');
+    return closest;
+}
+
+// Built-in sheets are looked at first, so the catalogue is read only for other names.
+SheetChoice sheetNamed(const QString &name)
+{
+    for (const SheetSpec &sheet : Sheets::presets())
+        if (sheet.id.compare(name, Qt::CaseInsensitive) == 0)
+            return {sheet.id};
+    if (name.compare(u"custom", Qt::CaseInsensitive) == 0)
+        return {QStringLiteral("custom")};
+    if (const Catalogue::Entry *entry = Catalogue::find(Catalogue::installed(), name))
+        return {entry->sheet.id, entry};
+    throw Failure{QStringLiteral("There is no sheet \"%1\". The closest are %2 (--list-sheets lists them all).")
+                      .arg(name, closestSheets(name).join(QStringLiteral(", ")))};
+}
+
+// A catalogue sheet becomes the document's custom sheet, so the document prints the same without
+// the catalogue.
+void applySheet(LabelDoc &doc, const SheetChoice &choice)
+{
+    if (choice.entry)
+        Catalogue::choose(doc, *choice.entry);
+    else
+        doc.sheetID = choice.id;
+}
+
+void listSheets(QTextStream &out)
+{
+    for (const Catalogue::Listing &sheet : Catalogue::listings(Catalogue::installed()))
+        out << sheet.name << '\t' << sheet.description << '\t' << sheet.labels << '\t' << sheet.paper << '\n';
 }
 
 QString sheetList()
@@ -117,10 +197,7 @@ Options parse(const QStringList &arguments)
         } else if (a == u"--csv") {
             options.csv.append(value());
         } else if (a == u"--sheet") {
-            const QString id = value();
-            if (!isSheetID(id))
-                throw Failure{QStringLiteral("There is no sheet \"%1\" (--help lists them).").arg(id)};
-            options.sheet = id;
+            options.sheet = sheetNamed(value());
         } else if (a == u"--type") {
             const QString name = value();
             options.type = Symbologies::named(name);
@@ -149,6 +226,8 @@ Options parse(const QStringList &arguments)
             options.ppmm = number;
         } else if (a == u"--check") {
             options.check = true;
+        } else if (a == u"--list-sheets") {
+            options.listSheets = true;
         } else if (a == u"--help" || a == u"-h") {
             options.help = true;
         } else if (a == u"--version") {
@@ -164,13 +243,10 @@ Options parse(const QStringList &arguments)
 
 QByteArray readFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw Failure{QStringLiteral("%1 could not be read: %2").arg(path, file.errorString())};
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw Failure{QStringLiteral("%1 could not be read: %2").arg(path, file.errorString())};
-    return bytes;
+    BatchFiles::Input input = BatchFiles::read(path);
+    if (!input.failure.isEmpty())
+        throw Failure{input.failure};
+    return std::move(input.bytes);
 }
 
 LabelDoc readDoc(const QString &path)
@@ -181,19 +257,16 @@ LabelDoc readDoc(const QString &path)
     return *doc;
 }
 
-template <class Write>
-void writeAtomically(const QString &path, Write write)
+void writeTo(const QString &path, const std::function<bool(QIODevice &)> &write)
 {
-    QSaveFile file(path);
-    // Qt 6.4's commit() puts the file in place even when its own flush fails, as on a full disk
-    // that takes only part of the bytes; flushing first keeps the previous file then.
-    if (!file.open(QIODevice::WriteOnly) || !write(file) || !file.flush() || !file.commit())
-        throw Failure{QStringLiteral("%1 could not be written: %2").arg(path, file.errorString())};
+    const QString failure = BatchFiles::write(path, write);
+    if (!failure.isEmpty())
+        throw Failure{failure};
 }
 
 void writeBytes(const QString &path, const QByteArray &bytes)
 {
-    writeAtomically(path, [&](QSaveFile &file) { return file.write(bytes) == bytes.size(); });
+    writeTo(path, [&](QIODevice &file) { return file.write(bytes) == bytes.size(); });
 }
 
 // The sheet's problem as the preview pane words it, for a sheet nothing can be drawn on.
@@ -260,7 +333,7 @@ void writePNG(const QString &path, const RenderJob &job, int pages, int page, do
     if (!image)
         throw Failure{QStringLiteral("The picture of sheet %1 could not be made.").arg(page)};
     const QImage opaque = image->convertToFormat(QImage::Format_RGB32);
-    writeAtomically(path, [&](QSaveFile &file) { return opaque.save(&file, "PNG"); });
+    writeTo(path, [&](QIODevice &file) { return opaque.save(&file, "PNG"); });
 }
 
 // One line per finding, in list order; true when a row cannot be made or the sheet not used.
@@ -287,11 +360,11 @@ bool printFindings(Store &store, QTextStream &out)
     return errors;
 }
 
-int perform(const Options &options, QTextStream &out, QTextStream &err, bool terminal)
+int perform(const Options &options, QTextStream &stdOut, QTextStream &err, bool terminal)
 {
     LabelDoc doc = options.doc ? readDoc(*options.doc) : LabelDoc{};
     if (options.sheet)
-        doc.sheetID = *options.sheet;
+        applySheet(doc, *options.sheet);
     if (options.type)
         doc.symbology = *options.type;
     if (options.start)
@@ -301,8 +374,6 @@ int perform(const Options &options, QTextStream &out, QTextStream &err, bool ter
     if (options.borders)
         doc.borders = *options.borders;
 
-    Store store(std::nullopt);
-    store.setDoc(doc);
     for (const QString &path : options.csv) {
         const QByteArray bytes = readFile(path);
         if (const auto refusal = ListFile::refusal(bytes, path))
@@ -310,11 +381,27 @@ int perform(const Options &options, QTextStream &out, QTextStream &err, bool ter
         const auto text = TextFile::decode(bytes);
         if (!text)
             throw Failure{QStringLiteral("%1 could not be read: it is in no text encoding we know.").arg(path)};
-        err << Rows::importNote(store.importCSV(*text)) << "\n";
+        const Rows::Import imported = Rows::read(*text);
+        doc.rows.append(imported.rows);
+        err << Rows::importNote(imported) << "\n";
     }
+    // As the store holds it on every change.
+    doc.start = doc.clampedStart();
 
     if (options.writeDoc)
-        writeBytes(*options.writeDoc, DocFile::encode(store.doc()));
+        writeBytes(*options.writeDoc, DocFile::encode(doc));
+    // Writing the document alone needs no checks, which take minutes on millions of rows.
+    if (!options.check && !options.pdf && !options.png)
+        return 0;
+
+    // With a file sent to standard output, the report lines keep off it.
+    const bool outputTaken = (options.pdf && BatchFiles::isStandardOutput(*options.pdf)) ||
+                             (options.png && BatchFiles::isStandardOutput(*options.png)) ||
+                             (options.writeDoc && BatchFiles::isStandardOutput(*options.writeDoc));
+    QTextStream &out = outputTaken ? err : stdOut;
+
+    Store store(std::nullopt);
+    store.setDoc(doc);
     // The PDF makes its own choice of rows, so it is made while the checks run.
     if (options.pdf)
         writePDF(*options.pdf, store.renderJob(), terminal && store.stats().labels >= longDocument, err);
@@ -344,6 +431,10 @@ int run(const QStringList &arguments, QTextStream &out, QTextStream &err, bool t
         }
         if (options.version) {
             out << "quillmark-batch " << QUILLMARK_VERSION << "\n";
+            return 0;
+        }
+        if (options.listSheets) {
+            listSheets(out);
             return 0;
         }
         return perform(options, out, err, terminal);

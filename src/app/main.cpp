@@ -1,18 +1,22 @@
 // quillmark: the label application's window.
 #include "desktop.h"
 #include "mainwindow.h"
+#include "singleinstance.h"
 #include "store.h"
 #include "unixsignals.h"
 #include "windowplace.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QFileInfo>
 #include <QIcon>
+#include <QMessageBox>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QTextStream>
 
 #include <cstdio>
+#include <unistd.h>
 
 int main(int argc, char *argv[])
 {
@@ -41,8 +45,24 @@ int main(int argc, char *argv[])
     QApplication::setDesktopFileName(QStringLiteral("quillmark"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/qt/qml/Quillmark/icons/quillmark.svg")));
 
+    // One window per list: a second start hands its files to the first and ends, before its
+    // store could read, clean or write anything in the folder.
+    const std::optional<QString> file = Store::defaultFile();
+    std::optional<SingleInstance> instance;
+    if (file) {
+        instance.emplace(QFileInfo(*file).absolutePath());
+        switch (instance->claim(MainWindow::files(QApplication::arguments()))) {
+        case SingleInstance::Outcome::first: break;
+        case SingleInstance::Outcome::handedOver: return 0;
+        case SingleInstance::Outcome::noAnswer:
+            std::fprintf(stderr, "quillmark: %s\n", qPrintable(SingleInstance::noAnswerMessage()));
+            QMessageBox::warning(nullptr, QStringLiteral("Quillmark"), SingleInstance::noAnswerMessage());
+            return 1;
+        }
+    }
+
     UnixSignals::quitOnTermination(app);
-    Store store(Store::defaultFile());
+    Store store(file);
     Desktop desktop;
     MainWindow::setStyle();
     QQmlApplicationEngine engine;
@@ -50,9 +70,23 @@ int main(int argc, char *argv[])
     if (!window)
         return 1;
     WindowPlace::showAndKeep(*window);
+    if (instance) {
+        QObject::connect(&*instance, &SingleInstance::raiseRequested, window,
+                         [window] { SingleInstance::raise(window); });
+        QObject::connect(&*instance, &SingleInstance::filesReceived, window,
+                         [window](const QStringList &paths) { MainWindow::importFiles(*window, paths); });
+    }
     const QStringList arguments = QApplication::arguments();
     if (MainWindow::wantsSamples(arguments))
         store.loadSamples();
     MainWindow::importFiles(*window, MainWindow::files(arguments));
-    return app.exec();
+    const int status = app.exec();
+    if (UnixSignals::received()) {
+        // Told to end, and the list is saved by now: a check or picture of a huge text may take
+        // seconds to reach its next stop, and nobody will see its result.
+        instance.reset();
+        std::fflush(nullptr);
+        ::_exit(status);
+    }
+    return status;
 }

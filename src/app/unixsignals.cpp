@@ -13,6 +13,8 @@ namespace {
 
 // The handler's end and the event loop's end of the pipe; set once before the handlers.
 int pipeEnds[2] = {-1, -1};
+// Set on the main thread when a signal ended the event loop.
+bool signalled = false;
 
 void handle(int)
 {
@@ -33,6 +35,7 @@ void quitOnTermination(QCoreApplication &application)
     QObject::connect(notifier, &QSocketNotifier::activated, &application, [&application] {
         char byte;
         [[maybe_unused]] const ssize_t read = ::read(pipeEnds[1], &byte, 1);
+        signalled = true;
         application.quit();
     });
     struct sigaction action = {};
@@ -42,5 +45,7 @@ void quitOnTermination(QCoreApplication &application)
     for (int signal : {SIGTERM, SIGINT, SIGHUP})
         ::sigaction(signal, &action, nullptr);
 }
+
+bool received() { return signalled; }
 
 } // namespace UnixSignals

@@ -8,5 +8,7 @@ namespace UnixSignals {
 
 // Installs the handlers; the application quits on the next turn of its event loop.
 void quitOnTermination(QCoreApplication &application);
+// Whether one of the signals ended the event loop.
+bool received();
 
 } // namespace UnixSignals

@@ -40,5 +40,7 @@ using Cache = BoundedCache<Key, RowCheck, KeyHash>;
 inline constexpr int cacheLimit = 100000;
 // Up to this many new keys are checked at once on the main thread; more go to the background.
 inline constexpr int mainThreadLimit = 64;
+// ... and only while their codes and texts hold no more than this many characters in all.
+inline constexpr qint64 mainThreadCharacters = 20000;
 
 } // namespace StoreChecks

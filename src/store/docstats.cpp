@@ -27,8 +27,8 @@ DocStats DocStats::make(const QList<LabelRow> &rows, const QHash<QUuid, RowCheck
         if (check->notes.contains(Checks::Note::digitsHidden))
             ++stats.digitsHiddenRows;
     }
-    stats.requested = static_cast<int>(std::min<qint64>(requested, std::numeric_limits<int>::max()));
-    stats.labels = std::min(stats.requested, LabelRenderer::maxLabels);
+    stats.requested = requested;
+    stats.labels = static_cast<int>(std::min<qint64>(requested, LabelRenderer::maxLabels));
     stats.pages = Layout::pageCount(stats.labels, perPage, start);
     return stats;
 }

@@ -8,7 +8,7 @@
 
 struct DocStats {
     int labels = 0;    // requested, but at most one document's worth
-    int requested = 0; // quantities of all rows without an error
+    qint64 requested = 0; // quantities of all rows without an error
     int pages = 1;
     int badRows = 0;
     int tooSmallRows = 0;

@@ -3,17 +3,22 @@
 #include "store.h"
 
 #include "doc/docfile.h"
+#include "import/regularfile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocale>
+#include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStandardPaths>
 
+#include <cerrno>
 #include <cmath>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -31,20 +36,72 @@ QString unreadablePath(const QString &path, const QDateTime &now)
                                QStringLiteral(".json"));
 }
 
-// A save killed between QSaveFile's link of the finished file and its rename over the document
-// leaves that file behind as "<name>.XXXXXX" (six letters); nothing ever reads it again.
+// Saves go to a temporary beside the document under this name, then are renamed over it; a kill
+// in between leaves the temporary behind. The dot and the word keep it apart from any copy a
+// person would make ("Quillmark.json.backup"), so start-up can remove these and nothing else.
+QString temporaryPrefix(const QFileInfo &document)
+{
+    return QStringLiteral(".") + document.fileName() + QStringLiteral(".saving-");
+}
+
 void removeStaleTemporaries(const QString &path)
 {
     const QFileInfo info(path);
-    const QRegularExpression temporary(QStringLiteral("^%1\\.[A-Za-z]{6}$")
-                                           .arg(QRegularExpression::escape(info.fileName())));
+    const QRegularExpression temporary(QStringLiteral("^%1[A-Za-z0-9]{6}$")
+                                           .arg(QRegularExpression::escape(temporaryPrefix(info))));
     const QDir dir = info.dir();
-    const QStringList candidates = dir.entryList({info.fileName() + QStringLiteral(".??????")},
-                                                 QDir::Files | QDir::Hidden);
+    const QStringList candidates = dir.entryList({temporaryPrefix(info) + QStringLiteral("*")},
+                                                 QDir::Files | QDir::Hidden | QDir::System);
     for (const QString &name : candidates) {
         if (temporary.match(name).hasMatch())
             QFile::remove(dir.filePath(name));
     }
+}
+
+bool writeAll(int fd, const QByteArray &bytes)
+{
+    for (qsizetype done = 0; done < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += n;
+    }
+    return true;
+}
+
+// Replaces the file in one step: a reader sees the old or the new document, never part of one.
+bool writeAtomically(const QString &path, const QByteArray &bytes)
+{
+    QFileInfo info(path);
+    // Like a saved copy in any editor, the link stays and its target is replaced.
+    if (info.isSymLink())
+        info = QFileInfo(info.symLinkTarget());
+    const QByteArray target = QFile::encodeName(info.absoluteFilePath());
+    struct stat old = {};
+    const bool existed = ::stat(target.constData(), &old) == 0;
+    const mode_t mode = existed ? (old.st_mode & 07777) : 0666;
+    static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        QString name = temporaryPrefix(info);
+        for (int i = 0; i < 6; ++i)
+            name += QLatin1Char(letters[QRandomGenerator::global()->bounded(int(sizeof letters - 1))]);
+        const QByteArray temporary = QFile::encodeName(info.dir().filePath(name));
+        const int fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd < 0 && errno == EEXIST)
+            continue;
+        if (fd < 0)
+            return false;
+        // An existing document keeps its permissions; a new one gets the usual ones.
+        const bool written = (!existed || ::fchmod(fd, mode) == 0) && writeAll(fd, bytes) && ::fsync(fd) == 0;
+        const bool closed = ::close(fd) == 0;
+        if (written && closed && ::rename(temporary.constData(), target.constData()) == 0)
+            return true;
+        ::unlink(temporary.constData());
+        return false;
+    }
+    return false;
 }
 
 double &field(SheetSpec &sheet, Store::CustomField which)
@@ -108,6 +165,8 @@ Store::~Store()
 {
     if (m_cancelRun)
         m_cancelRun->store(true);
+    // A run still under way uses fonts and the application's other services; they must outlive it.
+    m_checkPool.waitForDone();
 }
 
 Store::Loaded Store::load(const std::optional<QString> &file, const Clock &clock)
@@ -115,14 +174,15 @@ Store::Loaded Store::load(const std::optional<QString> &file, const Clock &clock
     if (!file)
         return {};
     removeStaleTemporaries(*file);
-    if (!QFileInfo::exists(*file))
+    // A FIFO, device or socket in its place, or a file too large to be a list, is unreadable
+    // like any other and moved aside; none of them is ever waited on.
+    const RegularFile::Read read = RegularFile::read(*file);
+    if (read.problem == RegularFile::Problem::missing)
         return {};
-    QFile in(*file);
-    if (in.open(QIODevice::ReadOnly)) {
-        if (auto doc = DocFile::decode(in.readAll()))
+    if (!read.problem) {
+        if (auto doc = DocFile::decode(read.bytes))
             return {std::move(*doc), false};
     }
-    in.close();
     // QFile::rename never overwrites an existing file.
     const bool moved = QFile::rename(*file, unreadablePath(*file, clock()));
     return {LabelDoc{}, !moved};
@@ -147,6 +207,7 @@ void Store::changed(const LabelDoc &previous)
     }
     Q_EMIT docChanged();
     recompute(&previous);
+    m_unsaved = true;
     scheduleSave();
 }
 
@@ -167,18 +228,17 @@ void Store::scheduleSave() { m_saveTimer.start(); }
 void Store::saveNow()
 {
     m_saveTimer.stop();
-    if (!m_file)
+    // An unchanged list is never written: the file may hold values read leniently that a
+    // rewrite would lose, and another program may have written it since.
+    if (!m_file || !m_unsaved)
         return;
     if (m_saveBlocked) {
         setSaveError(blockedMessage);
         return;
     }
-    const QByteArray bytes = DocFile::encode(m_doc);
-    QSaveFile out(*m_file);
-    // Qt 6.4's commit() puts the file in place even when its own flush fails, as on a full disk
-    // that takes only part of the bytes; flushing first keeps the old file then.
-    const bool written = out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.flush()
-                         && out.commit();
+    const bool written = writeAtomically(*m_file, DocFile::encode(m_doc));
+    if (written)
+        m_unsaved = false;
     setSaveError(written ? std::nullopt : std::optional(failedMessage));
 }
 

@@ -13,6 +13,7 @@
 #include <QHash>
 #include <QObject>
 #include <QSet>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <atomic>
@@ -107,6 +108,8 @@ private:
     bool m_checking = false;
     std::optional<QString> m_saveError;
     bool m_saveBlocked = false;
+    // The document changed since it was read or last written.
+    bool m_unsaved = false;
     QTimer m_saveTimer;
 
     RowChecker m_rowChecker;
@@ -118,4 +121,6 @@ private:
     quint64 m_checkRun = 0;
     // The label size, type and text option of the last run, as a key with no code or text.
     std::optional<CheckKey> m_runKey;
+    // The background runs; the store waits for them before it goes.
+    QThreadPool m_checkPool;
 };

@@ -101,6 +101,7 @@ void Store::recompute(const LabelDoc *previous)
         found.reserve(m_doc.rows.size());
     std::unordered_map<CheckKey, qsizetype, StoreChecks::KeyHash> seen;
     QList<std::pair<CheckKey, qsizetype>> missing;
+    qint64 missingCharacters = 0;
     for (qsizetype i = 0; i < m_doc.rows.size(); ++i) {
         const LabelRow &row = m_doc.rows[i];
         if (reuse && sameChecked(row, previous->rows[i]))
@@ -111,11 +112,15 @@ void Store::recompute(const LabelDoc *previous)
             continue;
         }
         found.remove(row.id);
-        if (seen.emplace(key, i).second)
+        if (seen.emplace(key, i).second) {
+            missingCharacters += row.code.size() + row.text.size();
             missing.append({std::move(key), i});
+        }
     }
 
-    if (missing.size() > StoreChecks::mainThreadLimit) {
+    // Checking costs about as much as the texts are long, so a few rows of huge texts go to
+    // the background as many short rows do.
+    if (missing.size() > StoreChecks::mainThreadLimit || missingCharacters > StoreChecks::mainThreadCharacters) {
         publish(std::move(found), ctx.sheet, false);
         setChecking(true);
         auto cancelled = std::make_shared<std::atomic<bool>>(false);
@@ -132,7 +137,7 @@ void Store::recompute(const LabelDoc *previous)
             publish(std::move(*result), sheet, true);
             setChecking(false);
         });
-        watcher->setFuture(QtConcurrent::run([rows = m_doc.rows, ctx, cache = m_checkCache,
+        watcher->setFuture(QtConcurrent::run(&m_checkPool, [rows = m_doc.rows, ctx, cache = m_checkCache,
                                               checker = m_rowChecker, cancelled] {
             return checkAll(rows, ctx, *cache, checker, *cancelled);
         }));
@@ -184,6 +189,9 @@ RowCheck Store::check(const LabelRow &row)
 {
     if (const auto found = m_checks.constFind(row.id); found != m_checks.cend())
         return *found;
+    // The background run is checking it; checking it here as well would hold up the window.
+    if (m_checking && row.code.size() + row.text.size() > StoreChecks::mainThreadCharacters)
+        return {};
     const CheckContext ctx = context();
     const CheckKey key = CheckKey::of(row, ctx);
     if (auto hit = (*m_checkCache)[key])

@@ -2,11 +2,11 @@
 
 #include "import/importnote.h"
 #include "import/listfile.h"
+#include "import/regularfile.h"
 #include "import/textfile.h"
 #include "listnotes.h"
 #include "remembered.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QSet>
 #include <QTimer>
@@ -57,15 +57,15 @@ QString RowsCommands::importPath(const QString &path)
 {
     if (!m_store)
         return {};
-    QFile in(path);
-    if (!in.open(QIODevice::ReadOnly))
+    // Never waits on a FIFO, never fills the memory with a huge file.
+    const RegularFile::Read read = RegularFile::read(path);
+    if (read.problem == RegularFile::Problem::tooLarge)
+        return RegularFile::message(QFileInfo(path).fileName(), read);
+    if (read.problem)
         return ListNotes::unreadable();
-    const QByteArray bytes = in.readAll();
-    if (in.error() != QFileDevice::NoError)
-        return ListNotes::unreadable();
-    if (const auto refusal = ListFile::refusal(bytes, path))
+    if (const auto refusal = ListFile::refusal(read.bytes, path))
         return *refusal;
-    const auto text = TextFile::decode(bytes);
+    const auto text = TextFile::decode(read.bytes);
     if (!text)
         return ListNotes::unreadable();
     return Rows::importNote(m_store->importCSV(*text));

@@ -1,6 +1,9 @@
 #include "sheetform.h"
 
+#include "recentsheets.h"
+
 #include "barcode/symbology.h"
+#include "doc/catalogue.h"
 #include "doc/sheets.h"
 #include "sheet/geometry.h"
 
@@ -10,9 +13,20 @@ namespace {
 
 const QString customID = QStringLiteral("custom");
 
+const SheetSpec *preset(const QString &id)
+{
+    const auto &presets = Sheets::presets();
+    const auto found = std::find_if(presets.begin(), presets.end(), [&](const SheetSpec &sheet) { return sheet.id == id; });
+    return found == presets.end() ? nullptr : &*found;
+}
+
 } // namespace
 
-SheetForm::SheetForm(QObject *parent) : QObject(parent) {}
+SheetForm::SheetForm(QObject *parent)
+    : QObject(parent), m_choices(new SheetChoices(Catalogue::installed(), this))
+{
+    m_choices->setRecent(RecentSheets::names());
+}
 
 void SheetForm::setStore(Store *store)
 {
@@ -70,37 +84,51 @@ void SheetForm::setBorders(bool on)
     edit([&](LabelDoc &next) { next.borders = on; });
 }
 
-QStringList SheetForm::sheetNames()
+QString SheetForm::sheetName() const
 {
-    QStringList names;
-    for (const SheetSpec &sheet : Sheets::presets())
-        names.append(sheet.name);
-    names.append(QStringLiteral("Custom sheet"));
-    return names;
-}
-
-int SheetForm::sheetIndex() const
-{
-    const auto &presets = Sheets::presets();
-    if (custom())
-        return int(presets.size());
+    if (const Catalogue::Entry *entry = Catalogue::chosen(Catalogue::installed(), doc()))
+        return entry->sheet.id;
     // An unknown id means the first built-in sheet, which is the sheet in force then.
-    const QString id = doc().sheet().id;
-    const auto found = std::find_if(presets.begin(), presets.end(),
-                                    [&](const SheetSpec &sheet) { return sheet.id == id; });
-    return found == presets.end() ? 0 : int(found - presets.begin());
+    return custom() ? customID : doc().sheet().id;
 }
 
-void SheetForm::setSheetIndex(int index)
+QString SheetForm::sheetTitle() const
 {
-    const auto &presets = Sheets::presets();
-    if (index < 0 || index > int(presets.size()))
-        return;
-    const QString id = index == int(presets.size()) ? customID : presets[size_t(index)].id;
-    edit([&](LabelDoc &next) { next.sheetID = id; });
+    if (const Catalogue::Entry *entry = Catalogue::chosen(Catalogue::installed(), doc()))
+        return entry->sheet.name;
+    return custom() ? SheetSpec().name : doc().sheet().name;
 }
 
-bool SheetForm::custom() const { return doc().sheetID == customID; }
+void SheetForm::chooseSheet(const QString &name)
+{
+    if (!m_store)
+        return;
+    const Catalogue::Entry *entry = nullptr;
+    if (name != customID && !preset(name)) {
+        entry = Catalogue::find(Catalogue::installed(), name);
+        if (!entry)
+            return;
+    }
+    edit([&](LabelDoc &next) {
+        if (entry) {
+            Catalogue::choose(next, *entry);
+            return;
+        }
+        next.sheetID = name;
+        // Chosen as the user's own, a catalogue sheet's numbers are the start of a custom sheet.
+        if (name == customID) {
+            next.custom.id = SheetSpec().id;
+            next.custom.name = SheetSpec().name;
+        }
+    });
+    RecentSheets::use(name);
+    m_choices->setRecent(RecentSheets::names());
+}
+
+bool SheetForm::custom() const
+{
+    return doc().sheetID == customID && !Catalogue::chosen(Catalogue::installed(), doc());
+}
 
 void SheetForm::setColumns(int columns)
 {

@@ -1,8 +1,10 @@
 // The Sheet tab's view of the document: the default barcode type with its help text, the two
-// print options, the chosen sheet, the custom sheet's sizes, its problem, and the start
-// position. Every write is one change of the store's document.
+// print options, the chosen sheet (built in, custom, or from the makers' catalogue), the custom
+// sheet's sizes, its problem, and the start position. Every write is one change of the store's
+// document.
 #pragma once
 
+#include "sheetchoices.h"
 #include "store.h"
 
 #include <QObject>
@@ -19,9 +21,13 @@ class SheetForm : public QObject {
     Q_PROPERTY(QString typeHelp READ typeHelp NOTIFY changed)
     Q_PROPERTY(bool showText READ showText WRITE setShowText NOTIFY changed)
     Q_PROPERTY(bool borders READ borders WRITE setBorders NOTIFY changed)
-    // The built-in sheets by name, then "Custom sheet".
-    Q_PROPERTY(QStringList sheetNames READ sheetNames CONSTANT)
-    Q_PROPERTY(int sheetIndex READ sheetIndex WRITE setSheetIndex NOTIFY changed)
+    // Every sheet to choose from, as the picker lists them.
+    Q_PROPERTY(SheetChoices *choices READ choices CONSTANT)
+    // The sheet in force: a built-in id, "custom", or a catalogue sheet's brand and part.
+    Q_PROPERTY(QString sheetName READ sheetName NOTIFY changed)
+    // How the picker names the sheet in force.
+    Q_PROPERTY(QString sheetTitle READ sheetTitle NOTIFY changed)
+    // The user's own sheet is in force, so its sizes are shown for editing.
     Q_PROPERTY(bool custom READ custom NOTIFY changed)
     Q_PROPERTY(double pageWidth READ pageWidth NOTIFY changed)
     Q_PROPERTY(double pageHeight READ pageHeight NOTIFY changed)
@@ -56,9 +62,11 @@ public:
     void setShowText(bool on);
     bool borders() const;
     void setBorders(bool on);
-    static QStringList sheetNames();
-    int sheetIndex() const;
-    void setSheetIndex(int index);
+    SheetChoices *choices() const { return m_choices; }
+    QString sheetName() const;
+    QString sheetTitle() const;
+    // Puts the sheet of this name (as the choices name it) in force and remembers it as used.
+    Q_INVOKABLE void chooseSheet(const QString &name);
     bool custom() const;
     double pageWidth() const { return doc().custom.pageWidth; }
     double pageHeight() const { return doc().custom.pageHeight; }
@@ -90,4 +98,5 @@ private:
     template<typename Change> void edit(Change change);
 
     QPointer<Store> m_store;
+    SheetChoices *m_choices;
 };

@@ -8,6 +8,7 @@
 #include "doc/docfile.h"
 #include "sheet/geometry.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -27,11 +28,18 @@ struct Run {
     QString err;
 };
 
-Run batch(const QStringList &arguments, const QString &locale = QStringLiteral("en_US.UTF-8"))
+// The tests' own sheet catalogue, and a folder of the user's own templates.
+QString catalogueFolder() { return TestSupport::dataFile(QStringLiteral("catalogue")); }
+QString userConfig = QStringLiteral("/nonexistent");
+
+Run batch(const QStringList &arguments, const QString &locale = QStringLiteral("en_US.UTF-8"),
+          const QString &catalogue = catalogueFolder())
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("LC_ALL"), locale);
+    environment.insert(QStringLiteral("XDG_DATA_DIRS"), catalogue);
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), userConfig);
     process.setProcessEnvironment(environment);
     process.start(TestSupport::batchPath(), arguments);
     if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
@@ -60,7 +68,7 @@ private Q_SLOTS:
         QCOMPARE(help.status, 0);
         for (const char *option : {"--doc", "--csv", "--sheet", "--type", "--start", "--no-text",
                                       "--no-borders", "--write-doc", "--check", "--pdf", "--png",
-                                      "--page", "--ppmm", "roll-100x50", "a4-65"})
+                                      "--page", "--ppmm", "--list-sheets", "roll-100x50", "a4-65"})
             QVERIFY2(help.out.contains(option), qPrintable(option));
         const Run version = batch({QStringLiteral("--version")});
         QCOMPARE(version.status, 0);
@@ -75,7 +83,17 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message");
         QTest::newRow("unknown argument") << QStringList{"--colour"} << "Unknown argument: --colour (see --help).";
         QTest::newRow("missing value") << QStringList{"--check", "--doc"} << "--doc needs a value.";
-        QTest::newRow("unknown sheet") << QStringList{"--sheet", "a5-8"} << "There is no sheet \"a5-8\" (--help lists them).";
+        QTest::newRow("unknown sheet") << QStringList{"--sheet", "a5-8"}
+                                       << "There is no sheet \"a5-8\". The closest are \"a4-1\", \"a4-21\", \"a4-24\" "
+                                          "(--list-sheets lists them all).";
+        QTest::newRow("unknown catalogue sheet")
+            << QStringList{"--sheet", "testa 516"}
+            << "There is no sheet \"testa 516\". The closest are \"Testa 5160\", \"Testa 80\", \"Testa OV-6\" "
+               "(--list-sheets lists them all).";
+        QTest::newRow("left-out catalogue sheet")
+            << QStringList{"--sheet", "Beta Labels CD-2"}
+            << "There is no sheet \"Beta Labels CD-2\". The closest are \"Beta Labels PC-1\", \"Beta Labels J8160\", "
+               "\"Beta Labels L7160\" (--list-sheets lists them all).";
         QTest::newRow("unknown type") << QStringList{"--type", "PDF417"} << "\"PDF417\" is not a barcode type (--help lists them).";
         QTest::newRow("start 0") << QStringList{"--start", "0"} << "--start needs a whole number of at least 1, not \"0\".";
         QTest::newRow("page not a number") << QStringList{"--png", "x.png", "--page", "two"}
@@ -242,6 +260,74 @@ private Q_SLOTS:
         QCOMPARE(lines(pdf.err), QStringList{"quillmark-batch: No PDF can be made on this sheet: The label "
                                              "width must be more than 0 and at most 2000 mm."});
         QCOMPARE(readFile(path("out.pdf")), QByteArray("the previous file"));
+    }
+
+    // Every sheet, one a line: name, description, labels, paper, with tabs between.
+    void listSheets()
+    {
+        const Run run = batch({"--list-sheets"});
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.err, QString());
+        const QStringList list = lines(run.out);
+        QCOMPARE(list.size(), 27);
+        QCOMPARE(list.first(), QStringLiteral("a4-21\tA4, 21 labels, 63.5 x 38.1 mm\t63.5 x 38.1 mm, 21 labels\t210 x 297 mm"));
+        QCOMPARE(list[20], QStringLiteral("Beta Labels J8160\tAddress labels 63.5 x 38.1 mm\t63.5 x 38.1 mm, 21 labels\t"
+                                          "A4, 210 x 297 mm"));
+        QCOMPARE(list.last(), QStringLiteral("Testa P-100\tName Badges\t63.5 x 25.4 mm, 30 labels\t215.9 x 279.4 mm"));
+
+        // Without a catalogue only the built-in sheets are there.
+        QCOMPARE(lines(batch({"--list-sheets"}, QStringLiteral("en_US.UTF-8"), QStringLiteral("/nonexistent")).out).size(), 20);
+    }
+
+    // A template file that cannot be read is named in one line; everything else goes on.
+    void brokenTemplateFile()
+    {
+        const QString folder = path("config/libglabels/templates");
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(QFile::copy(TestSupport::dataFile(QStringLiteral("catalogue/broken/broken-templates.xml")),
+                            folder + QStringLiteral("/broken-templates.xml")));
+        userConfig = path("config");
+        const Run run = batch({"--list-sheets"});
+        userConfig = QStringLiteral("/nonexistent");
+        QCOMPARE(run.status, 0);
+        QCOMPARE(lines(run.out).size(), 27);
+        const QStringList errors = lines(run.err);
+        QCOMPARE(errors.size(), 1);
+        QVERIFY2(errors[0].startsWith(QStringLiteral("Skipped a sheet template file that could not be read: ") + folder +
+                                      QStringLiteral("/broken-templates.xml: line ")),
+                 qPrintable(errors[0]));
+    }
+
+    // A maker's sheet by brand and part in any letter case: the document carries it as its
+    // custom sheet, so it prints the same where there is no catalogue, on its exact paper size.
+    void catalogueSheet()
+    {
+        QVERIFY(writeFile(path("list.csv"), "A,Apple,30\nB,Banana,12\n"));
+        const Run run = batch({"--csv", path("list.csv"), "--sheet", "TESTA 5160", "--write-doc", path("doc.json"),
+                               "--pdf", path("out.pdf")});
+        QCOMPARE(run.status, 0);
+        QCOMPARE(lines(run.out), QStringList{"42 labels on 2 sheets." + printLine});
+        const auto written = DocFile::decode(readFile(path("doc.json")));
+        QVERIFY(written);
+        QCOMPARE(written->sheetID, QStringLiteral("custom"));
+        QCOMPARE(written->custom.id, QStringLiteral("Testa 5160"));
+        QCOMPARE(written->custom.name, QStringLiteral("Testa 5160, Address Labels"));
+        QCOMPARE(written->custom.labelWidth, 66.675);
+        QCOMPARE(written->custom.left, 4.7625);
+
+        const Run elsewhere = batch({"--doc", path("doc.json"), "--pdf", path("again.pdf")}, QStringLiteral("en_US.UTF-8"),
+                                    QStringLiteral("/nonexistent"));
+        QCOMPARE(elsewhere.status, 0);
+        QCOMPARE(elsewhere.out, run.out);
+        for (const char *file : {"out.pdf", "again.pdf"}) {
+            const QByteArray pdf = readFile(path(file));
+            QCOMPARE(TestSupport::qpdfProblems(pdf), QString());
+            const auto info = TestSupport::pdfInfo(pdf);
+            QVERIFY(info);
+            QCOMPARE(info->pages, 2);
+            QCOMPARE(qRound(info->pageSize.width() * 100), 61200); // US Letter, 8.5 x 11 in
+            QCOMPARE(qRound(info->pageSize.height() * 100), 79200);
+        }
     }
 
     void pdfAndSummary()

@@ -2,6 +2,7 @@
 #include "doc/docfile.h"
 
 #include <QJsonDocument>
+#include <QSet>
 #include <QTest>
 
 #include <cmath>
@@ -135,6 +136,53 @@ private Q_SLOTS:
         const auto reread = DocFile::decode(DocFile::encode(*first));
         QCOMPARE(reread->rows[0].id, first->rows[0].id);
         QCOMPARE(*reread, *first);
+    }
+
+    void repeatedIdsGetFreshIdsAndKeepTheirFields()
+    {
+        const QByteArray same = R"("id":"6F9619FF-8B86-D011-B42D-00C04FC964FF")";
+        const auto doc = DocFile::decode("{\"rows\":[{" + same + R"(,"code":"A"},{"code":"B"},{)" + same
+                                         + R"(,"code":"C","quantity":4},{)" + same + R"(,"code":"D","symbology":"qr"}]})");
+        QVERIFY(doc);
+        QCOMPARE(doc->rows.size(), 4);
+        QCOMPARE(doc->rows[0].id, QUuid::fromString(QStringLiteral("6F9619FF-8B86-D011-B42D-00C04FC964FF")));
+        QSet<QUuid> ids;
+        for (const LabelRow &row : doc->rows)
+            ids.insert(row.id);
+        QCOMPARE(ids.size(), 4);
+        QCOMPARE(doc->rows[2].code, QStringLiteral("C"));
+        QCOMPARE(doc->rows[2].quantity, 4);
+        QCOMPARE(doc->rows[3].symbology, std::optional(Symbology::qr));
+        // The fresh ids are written, so the file read again is the same document.
+        QCOMPARE(*DocFile::decode(DocFile::encode(*doc)), *doc);
+    }
+
+    void everyStringRoundTrips_data()
+    {
+        QTest::addColumn<QString>("text");
+        const QChar mark(0xFEFF);
+        QTest::newRow("leading byte order mark") << QString(mark) + QStringLiteral("4006381333931");
+        QTest::newRow("only a byte order mark") << QString(mark);
+        QTest::newRow("two leading marks") << QString(mark) + mark + QStringLiteral("x");
+        QTest::newRow("mark inside and at the end") << QStringLiteral("a") + mark + QStringLiteral("b") + mark;
+        QTest::newRow("control characters") << QStringLiteral("\x01\x1f\x7f\u0085");
+        QTest::newRow("line and paragraph separators") << QStringLiteral("a\u2028b\u2029");
+        QTest::newRow("outside the basic plane") << QStringLiteral("\U0001F600 \U00010348");
+        QTest::newRow("non-characters") << QStringLiteral("\uFFFE\uFFFF");
+    }
+    void everyStringRoundTrips()
+    {
+        QFETCH(QString, text);
+        LabelDoc doc;
+        doc.rows = {LabelRow{.code = text, .text = text, .quantity = 1, .symbology = std::nullopt}};
+        doc.sheetID = text;
+        doc.custom.name = text;
+        const auto read = DocFile::decode(DocFile::encode(doc));
+        QVERIFY(read);
+        QCOMPARE(read->rows.value(0).code, text);
+        QCOMPARE(read->rows.value(0).text, text);
+        QCOMPARE(read->sheetID, text);
+        QCOMPARE(read->custom.name, text);
     }
 
     void sheetKeys()

@@ -77,21 +77,33 @@ private Q_SLOTS:
         QCOMPARE(c.store.stats().requested, 5000);
     }
 
+    // The work done at once is bounded by the number of rows and by the length of their texts.
     void newKeysBeyondTheThresholdGoToTheBackground_data()
     {
         QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("textLength");
         QTest::addColumn<bool>("background");
-        QTest::newRow("64 new keys") << 64 << false;
-        QTest::newRow("65 new keys") << 65 << true;
+        QTest::newRow("64 new keys") << 64 << 0 << false;
+        QTest::newRow("65 new keys") << 65 << 0 << true;
+        QTest::newRow("3 texts within the characters") << 3 << 6000 << false;
+        QTest::newRow("3 texts past the characters") << 3 << 7000 << true;
+        QTest::newRow("one text past the characters") << 1 << 20001 << true;
     }
     void newKeysBeyondTheThresholdGoToTheBackground()
     {
         QFETCH(int, rows);
+        QFETCH(int, textLength);
         QFETCH(bool, background);
         Counted c;
         QSignalSpy checking(&c.store, &Store::checkingChanged);
-        c.store.setDoc(docOf(rows, QStringLiteral("T%1-").arg(rows)));
+        LabelDoc doc = docOf(rows, QStringLiteral("T%1-%2-").arg(rows).arg(textLength));
+        for (LabelRow &r : doc.rows)
+            r.text = QString(textLength, u'x');
+        c.store.setDoc(doc);
         QCOMPARE(c.store.checking(), background);
+        // A row line asking meanwhile for a row too long to check at once gets no findings yet.
+        if (background && textLength > StoreChecks::mainThreadCharacters)
+            QCOMPARE(c.store.check(c.store.doc().rows.last()), RowCheck{});
         QCOMPARE(c.store.badIDs().has_value(), !background);
         c.settle();
         QVERIFY(c.store.badIDs());

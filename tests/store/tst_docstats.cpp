@@ -44,12 +44,12 @@ private Q_SLOTS:
         QTest::addColumn<QList<int>>("quantities");
         QTest::addColumn<int>("perPage");
         QTest::addColumn<int>("labels");
-        QTest::addColumn<int>("requested");
+        QTest::addColumn<qint64>("requested");
         QTest::addColumn<int>("pages");
-        QTest::newRow("empty list") << QList<int>{} << 21 << 0 << 0 << 1;
-        QTest::newRow("over one document") << QList<int>{1000, 59000} << 21 << 50000 << 60000 << 2381;
-        QTest::newRow("no positions") << QList<int>{5} << 0 << 5 << 5 << 1;
-        QTest::newRow("exactly one sheet") << QList<int>{21} << 21 << 21 << 21 << 1;
+        QTest::newRow("empty list") << QList<int>{} << 21 << 0 << qint64(0) << 1;
+        QTest::newRow("over one document") << QList<int>{1000, 59000} << 21 << 50000 << qint64(60000) << 2381;
+        QTest::newRow("no positions") << QList<int>{5} << 0 << 5 << qint64(5) << 1;
+        QTest::newRow("exactly one sheet") << QList<int>{21} << 21 << 21 << qint64(21) << 1;
     }
     void limits()
     {

@@ -97,8 +97,8 @@ private Q_SLOTS:
         QRandomGenerator random(seed);
         QVERIFY(writeFile(path(), bytesOf(0)));
         int onDisk = 0;
-        // Names that QSaveFile links its finished file to just before renaming it over the old one.
-        const QRegularExpression temporary(QStringLiteral("^Quillmark\\.json\\.[A-Za-z]{6}$"));
+        // The names a save writes its temporary under before renaming it over the old document.
+        const QRegularExpression temporary(QStringLiteral("^\\.Quillmark\\.json\\.saving-[A-Za-z0-9]{6}$"));
         QStringList strays;
         int straysSeen = 0;
         for (int kill = 1; kill <= kills; ++kill) {
@@ -134,8 +134,8 @@ private Q_SLOTS:
                 QFAIL(qPrintable(at + QStringLiteral(": the file holds neither generation ") + QString::number(saved)
                                  + QStringLiteral(" nor the next one: ") + QString::fromUtf8(bytes.left(200))));
 
-            // A kill between QSaveFile's link and rename leaves its finished file beside ours;
-            // the next start of the store must clear it away. Anything else must never appear.
+            // A kill before the rename leaves the temporary beside ours; the next start of the
+            // store must clear it away. Anything else must never appear.
             const QStringList now = others(dir);
             for (const QString &name : now) {
                 QVERIFY2(temporary.match(name).hasMatch(), qPrintable(at + QStringLiteral(": left beside the file: ") + name));
@@ -155,9 +155,10 @@ private Q_SLOTS:
     void temporaryLeftByAKillIsRemovedAtStart()
     {
         QVERIFY(writeFile(path(), bytesOf(1)));
-        // What a kill between link and rename leaves: the finished next save under a temporary name.
-        QVERIFY(writeFile(dir.filePath(QStringLiteral("Quillmark.json.XkQpRz")), bytesOf(2)));
+        // What a kill before the rename leaves: the next save under its temporary name.
+        QVERIFY(writeFile(dir.filePath(QStringLiteral(".Quillmark.json.saving-XkQp7z")), bytesOf(2)));
         const QStringList kept = {QStringLiteral("Quillmark.json.bak"), QStringLiteral("Quillmark.json.AbCdE1"),
+                                  QStringLiteral("Quillmark.json.XkQpRz"),
                                   QStringLiteral("Other.json.XkQpRz"),
                                   QStringLiteral("Quillmark.unreadable-2024-03-05-142233.json")};
         for (const QString &name : kept)

@@ -11,6 +11,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
 namespace {
 
 using TestSupport::readFile;
@@ -89,6 +92,99 @@ private Q_SLOTS:
         QVERIFY(!store.saveError());
         QCOMPARE(DocFile::decode(readFile(path()))->rows.size(), 1);
         QCOMPARE(readFile(aside), content);
+    }
+
+    // Whatever stands in place of the document and cannot be read as one is moved aside at once,
+    // never waited on; the next change writes a new document.
+    void specialFileInPlaceOfTheDocumentIsMovedAside_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("FIFO") << "FIFO";
+        QTest::newRow("character device") << "device";
+        QTest::newRow("folder") << "folder";
+        QTest::newRow("larger than 256 MB") << "large";
+    }
+    void specialFileInPlaceOfTheDocumentIsMovedAside()
+    {
+        QFETCH(QString, kind);
+        const QByteArray native = QFile::encodeName(path());
+        if (kind == u"FIFO")
+            QCOMPARE(::mkfifo(native.constData(), 0600), 0);
+        else if (kind == u"device" && ::mknod(native.constData(), S_IFCHR | 0600, makedev(1, 5)) != 0)
+            QSKIP("making a device needs root");
+        else if (kind == u"folder")
+            QVERIFY(QDir().mkpath(path()));
+        else if (kind == u"large") {
+            QFile file(path());
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(qint64(256) * 1024 * 1024 + 1));
+        }
+        struct stat before = {};
+        QCOMPARE(::lstat(native.constData(), &before), 0);
+        Store store(path(), nullptr, fixedNow);
+        QCOMPARE(store.doc(), LabelDoc{});
+        struct stat aside = {};
+        const QString asidePath = dir.filePath(QStringLiteral("Quillmark.unreadable-2024-03-05-142233.json"));
+        QCOMPARE(::lstat(QFile::encodeName(asidePath).constData(), &aside), 0);
+        QCOMPARE(aside.st_ino, before.st_ino); // moved, not copied
+        store.setDoc(withRow(store.doc(), QStringLiteral("new")));
+        store.saveNow();
+        QVERIFY(!store.saveError());
+        QCOMPARE(DocFile::decode(readFile(path()))->rows.value(0).code, QStringLiteral("new"));
+    }
+
+    // Only the save temporaries are cleared away at start; copies a person made stay.
+    void filesBesideTheDocumentSurviveStart()
+    {
+        QVERIFY(writeFile(path(), R"({"rows":[{"code":"A"}]})"));
+        const QStringList kept = {QStringLiteral("Quillmark.json.backup"), QStringLiteral("Quillmark.json.before"),
+                                  QStringLiteral("Quillmark.json.oldone"), QStringLiteral("Quillmark.json.XkQpRz"),
+                                  QStringLiteral(".Quillmark.json.saving-copy1"), QStringLiteral("Quillmark.json.saving-AbC123")};
+        for (const QString &name : kept)
+            QVERIFY(writeFile(dir.filePath(name), "mine"));
+        QVERIFY(writeFile(dir.filePath(QStringLiteral(".Quillmark.json.saving-AbC123")), "left by a kill"));
+        Store store(path());
+        QCOMPARE(store.doc().rows.value(0).code, QStringLiteral("A"));
+        QStringList expected = kept + QStringList{QStringLiteral("Quillmark.json")};
+        expected.sort();
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
+        for (const QString &name : kept)
+            QCOMPARE(readFile(dir.filePath(name)), QByteArray("mine"));
+    }
+
+    // Starting, quitting and leaving the window write nothing while the list is unchanged, so
+    // values the lenient reader passed over stay in the file.
+    void unchangedDocumentIsNeverWritten()
+    {
+        const QByteArray lenient = R"({"rows":[{"code":4006381333931,"quantity":"3","note":"mine"}],"start":50})";
+        QVERIFY(writeFile(path(), lenient));
+        struct stat before = {}, after = {};
+        QCOMPARE(::stat(QFile::encodeName(path()).constData(), &before), 0);
+        {
+            Store store(path());
+            QCOMPARE(store.doc().rows.size(), 1);
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            qApp->exec();
+            store.saveNow();
+        }
+        QCOMPARE(readFile(path()), lenient);
+        QCOMPARE(::stat(QFile::encodeName(path()).constData(), &after), 0);
+        QCOMPARE(after.st_ino, before.st_ino); // not even replaced by an equal copy
+    }
+
+    // A saved document keeps the permissions its owner gave it.
+    void saveKeepsPermissions()
+    {
+        QVERIFY(writeFile(path(), "{}"));
+        const QByteArray native = QFile::encodeName(path());
+        QCOMPARE(::chmod(native.constData(), 0640), 0);
+        Store store(path());
+        store.setDoc(withRow(store.doc(), QStringLiteral("A")));
+        store.saveNow();
+        QVERIFY(!store.saveError());
+        struct stat saved = {};
+        QCOMPARE(::stat(native.constData(), &saved), 0);
+        QCOMPARE(saved.st_mode & 0777, mode_t(0640));
+        QCOMPARE(DocFile::decode(readFile(path()))->rows.size(), 1);
     }
 
     void fileThatCannotBeMovedIsNeverOverwritten()

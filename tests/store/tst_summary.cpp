@@ -57,6 +57,13 @@ private Q_SLOTS:
             << capped << a4() << false << QLocale(QLocale::German, QLocale::Germany)
             << QString(cappedText).replace(QStringLiteral(",000"), QStringLiteral(".000")) + print;
 
+        // 3 000 000 rows of 1000 labels each: counted past what 32 bits hold.
+        DocStats huge = stats(50000, 2381);
+        huge.requested = 3'000'000'000;
+        QTest::newRow("more labels than 32 bits count")
+            << huge << a4() << false << english
+            << QString(cappedText).replace(QStringLiteral("60,000"), QStringLiteral("3,000,000,000")) + print;
+
         DocStats problems = stats(4, 1);
         problems.badRows = 1;
         problems.tooSmallRows = 2;

@@ -144,6 +144,28 @@ private Q_SLOTS:
         QCOMPARE(store.doc().rows.first().code, QStringLiteral("123456789012"));
     }
 
+    // A field shows the start of a huge text until it is edited; editing works on the whole text.
+    void hugeTextIsShownInPartUntilEdited()
+    {
+        Store store(std::nullopt);
+        LabelRow huge = row(QStringLiteral("A"));
+        huge.text = QString(200000, u'x');
+        setRows(store, {huge});
+        QuickTest::View view(store, tabQml());
+        QVERIFY(view.show());
+        QQuickItem *field = view.find(QStringLiteral("text"));
+        QCOMPARE(field->property("text").toString(), QString(1000, u'x'));
+
+        view.click(field);
+        QTRY_COMPARE(field->property("text").toString().size(), 200000);
+        QTest::keyClick(view.window.get(), Qt::Key_End);
+        view.type(QStringLiteral("yz"));
+        QCOMPARE(store.doc().rows.first().text, QString(200000, u'x') + QStringLiteral("yz"));
+        view.click(view.find(QStringLiteral("code")));
+        QTRY_COMPARE(field->property("text").toString(), QString(1000, u'x'));
+        QCOMPARE(store.doc().rows.first().text.size(), 200002);
+    }
+
     void typeMenuTitleAndItems()
     {
         Store store(std::nullopt);

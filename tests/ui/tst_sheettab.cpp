@@ -3,11 +3,18 @@
 // line, the start stepper, and the save-problem section.
 #include "quicktest.h"
 
+#include "sheetchoices.h"
+#include "testsupport.h"
+
 #include "barcode/symbology.h"
+#include "doc/catalogue.h"
+#include "doc/docfile.h"
 #include "doc/sheets.h"
 #include "sheet/geometry.h"
 
 #include <QDir>
+#include <QFile>
+#include <QStandardPaths>
 #include <QLocale>
 #include <QTemporaryDir>
 
@@ -15,13 +22,33 @@ namespace {
 
 QString tabQml() { return QStringLiteral("SheetSettings { anchors.fill: parent }"); }
 
-// Picks the entry of a picker as the user does: open it, click the entry.
+// Picks the entry of a picker as the user does: open it, click the entry. The sheet picker's
+// list is searched for the entry first, which brings it into view; a catalogue sheet then shows
+// its description after its name.
 void choose(const QuickTest::View &view, const QString &picker, const QString &entry)
 {
     view.click(view.find(picker));
-    QTRY_VERIFY(view.withText(entry));
-    view.click(view.withText(entry));
-    QTRY_COMPARE(view.find(picker)->property("displayText").toString(), entry);
+    QQuickItem *within = view.window->contentItem();
+    if (picker == u"sheet") {
+        QTRY_VERIFY(view.find(QStringLiteral("sheetSearch")));
+        QTRY_VERIFY(view.find(QStringLiteral("sheetSearch"))->hasActiveFocus());
+        view.type(entry);
+        within = view.find(QStringLiteral("sheetList"));
+    }
+    QTRY_VERIFY(QuickItems::withText(within, entry));
+    view.click(QuickItems::withText(within, entry));
+    QTRY_VERIFY(view.find(picker)->property("displayText").toString() == entry ||
+                view.find(picker)->property("displayText").toString().startsWith(entry + QStringLiteral(", ")));
+}
+
+// The titles of the sheets a picker's list holds, in order.
+QStringList titles(QQuickItem *list)
+{
+    const auto *model = qobject_cast<QAbstractItemModel *>(list->property("model").value<QObject *>());
+    QStringList shown;
+    for (int row = 0; row < model->rowCount(); ++row)
+        shown.append(model->data(model->index(row, 0), SheetChoices::TitleRole).toString());
+    return shown;
 }
 
 } // namespace
@@ -32,8 +59,16 @@ class TestSheetTab : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
+        // The tests' own catalogue, and the recent sheets kept in a folder of their own.
+        qputenv("XDG_DATA_DIRS", QFile::encodeName(TestSupport::dataFile(QStringLiteral("catalogue"))));
+        QStandardPaths::setTestModeEnabled(true);
         QuickTest::setUp();
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    }
+    void init()
+    {
+        QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/Quillmark"))
+            .removeRecursively();
     }
     void cleanup()
     {
@@ -94,7 +129,12 @@ private Q_SLOTS:
         Store store(std::nullopt);
         QuickTest::View view(store, tabQml(), 540, 1100);
         QVERIFY(view.show());
-        QCOMPARE(view.find(QStringLiteral("sheet"))->property("count").toInt(), int(Sheets::presets().size()) + 1);
+        view.click(view.find(QStringLiteral("sheet")));
+        QTRY_VERIFY(view.find(QStringLiteral("sheetList")));
+        // The built-in sheets, the custom sheet and the seven of the tests' catalogue.
+        QCOMPARE(view.find(QStringLiteral("sheetList"))->property("count").toInt(), int(Sheets::presets().size()) + 8);
+        view.key(Qt::Key_Escape);
+        QTRY_VERIFY(!view.find(QStringLiteral("sheetList")));
         choose(view, QStringLiteral("sheet"), QStringLiteral("Custom sheet"));
         QCOMPARE(store.doc().sheetID, QStringLiteral("custom"));
         QTRY_VERIFY(view.find(QStringLiteral("customFields")));
@@ -158,6 +198,131 @@ private Q_SLOTS:
         choose(view, QStringLiteral("sheet"), QStringLiteral("A4, 21 labels, 63.5 x 38.1 mm"));
         QTRY_VERIFY(!view.find(QStringLiteral("customFields")));
         QCOMPARE(store.doc().custom.labelWidth, 25.5);
+    }
+
+    // Typing narrows the list over names, descriptions, sizes, counts and papers; Return takes the
+    // first sheet left, which becomes the document's custom sheet and shows by its own name.
+    void searchTheCatalogue_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("part number") << "5160" << QStringList{"Testa 5160"};
+        QTest::newRow("brand, any case") << "beta LABELS" << QStringList{"Beta Labels J8160", "Beta Labels L7160", "Beta Labels PC-1"};
+        QTest::newRow("label size") << "63.5 x 38.1"
+                                    << QStringList{"A4, 21 labels, 63.5 x 38.1 mm", "Beta Labels J8160", "Beta Labels L7160"};
+        QTest::newRow("paper and count")
+            << "A4 21"
+            << QStringList{"A4, 21 labels, 63.5 x 38.1 mm", "A4, 65 labels, 38.1 x 21.2 mm", "Beta Labels J8160", "Beta Labels L7160"};
+        QTest::newRow("paper without a name") << "215.9 x 279.4" << QStringList{"Testa P-100"};
+        QTest::newRow("description") << "badges" << QStringList{"Testa P-100"};
+        QTest::newRow("nothing") << "avery" << QStringList{};
+    }
+    void searchTheCatalogue()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, shown);
+        Store store(std::nullopt);
+        QuickTest::View view(store, tabQml());
+        QVERIFY(view.show());
+        view.click(view.find(QStringLiteral("sheet")));
+        QTRY_VERIFY(view.find(QStringLiteral("sheetSearch")));
+        QTRY_VERIFY(view.find(QStringLiteral("sheetSearch"))->hasActiveFocus());
+        QQuickItem *list = view.find(QStringLiteral("sheetList"));
+        view.type(typed);
+        QCOMPARE(titles(list), shown);
+        QCOMPARE(bool(view.find(QStringLiteral("noSheet"))), shown.isEmpty());
+        QCOMPARE(bool(view.find(QStringLiteral("sheetList"))), !shown.isEmpty());
+
+        view.key(Qt::Key_Return);
+        if (shown.isEmpty()) {
+            QCOMPARE(store.doc(), LabelDoc());
+            return;
+        }
+        QTRY_VERIFY(!view.find(QStringLiteral("sheetList")));
+        const SheetSpec sheet = store.doc().sheet();
+        if (const Catalogue::Entry *entry = Catalogue::find(Catalogue::installed(), shown.first())) {
+            QCOMPARE(store.doc().sheetID, QStringLiteral("custom"));
+            QCOMPARE(sheet, entry->sheet);
+            QVERIFY(!view.find(QStringLiteral("customFields")));
+        }
+        QCOMPARE(view.find(QStringLiteral("sheet"))->property("displayText").toString(), sheet.name);
+        QCOMPARE(view.find(QStringLiteral("start"))->childItems().first()->property("text").toString(),
+                 QStringLiteral("Start at label 1 of %1").arg(sheet.columns * sheet.rows));
+    }
+
+    // Down from the search field walks the list and Return takes the sheet reached; opened again,
+    // the list marks only the sheet in force, not the one last walked to.
+    void chooseWithTheKeyboard()
+    {
+        Store store(std::nullopt);
+        QuickTest::View view(store, tabQml());
+        QVERIFY(view.show());
+        view.click(view.find(QStringLiteral("sheet")));
+        QTRY_VERIFY(view.find(QStringLiteral("sheetSearch")));
+        QTRY_VERIFY(view.find(QStringLiteral("sheetSearch"))->hasActiveFocus());
+        view.type(QStringLiteral("beta"));
+        view.key(Qt::Key_Down);
+        view.key(Qt::Key_Down);
+        view.key(Qt::Key_Return);
+        QTRY_VERIFY(!view.find(QStringLiteral("sheetList")));
+        QCOMPARE(store.doc().custom.id, QStringLiteral("Beta Labels L7160"));
+
+        view.click(view.find(QStringLiteral("sheet")));
+        QTRY_VERIFY(view.find(QStringLiteral("sheetList")));
+        QCOMPARE(view.find(QStringLiteral("sheetList"))->property("currentIndex").toInt(), -1);
+    }
+
+    // A document whose custom sheet is a catalogue sheet opens with that sheet chosen; choosing
+    // "Custom sheet" then makes its numbers the user's own.
+    void catalogueSheetFromAFile()
+    {
+        const Catalogue::Entry *entry = Catalogue::find(Catalogue::installed(), QStringLiteral("Testa P-100"));
+        QVERIFY(entry);
+        LabelDoc saved;
+        Catalogue::choose(saved, *entry);
+        const auto read = DocFile::decode(DocFile::encode(saved));
+        QVERIFY(read);
+        Store store(std::nullopt);
+        store.setDoc(*read);
+        QuickTest::View view(store, tabQml(), 540, 1100);
+        QVERIFY(view.show());
+        QCOMPARE(view.find(QStringLiteral("sheet"))->property("displayText").toString(),
+                 QStringLiteral("Testa P-100, Name Badges"));
+        QVERIFY(!view.find(QStringLiteral("customFields")));
+
+        choose(view, QStringLiteral("sheet"), QStringLiteral("Custom sheet"));
+        QTRY_VERIFY(view.find(QStringLiteral("customFields")));
+        QCOMPARE(store.doc().custom.id, QStringLiteral("custom"));
+        QCOMPARE(store.doc().custom.name, QStringLiteral("Custom sheet"));
+        QCOMPARE(view.find(QStringLiteral("Page width (mm)"))->property("text").toString(), QStringLiteral("215.9"));
+        QCOMPARE(view.find(QStringLiteral("Label width (mm)"))->property("text").toString(), QStringLiteral("63.5"));
+    }
+
+    // The last five sheets chosen come first, newest first, and are kept for the next run.
+    void recentSheets()
+    {
+        const QStringList chosen = {"Testa 5160", "A4, 10 labels, 99.1 x 57 mm", "Custom sheet", "Beta Labels PC-1",
+                                    "Testa OV-6", "US Letter, 30 labels, 2.625 x 1 in", "Testa 5160"};
+        {
+            Store store(std::nullopt);
+            QuickTest::View view(store, tabQml());
+            QVERIFY(view.show());
+            for (const QString &title : chosen) {
+                choose(view, QStringLiteral("sheet"), title);
+                QTRY_VERIFY(!view.find(QStringLiteral("sheetList")));
+            }
+        }
+        Store store(std::nullopt);
+        QuickTest::View view(store, tabQml());
+        QVERIFY(view.show());
+        view.click(view.find(QStringLiteral("sheet")));
+        QTRY_VERIFY(view.find(QStringLiteral("sheetList")));
+        const QStringList recent = {"Testa 5160", "US Letter, 30 labels, 2.625 x 1 in", "Testa OV-6", "Beta Labels PC-1",
+                                    "Custom sheet"};
+        QCOMPARE(titles(view.find(QStringLiteral("sheetList"))).mid(0, 6), recent + QStringList{"A4, 21 labels, 63.5 x 38.1 mm"});
+        const auto *model = qobject_cast<QAbstractItemModel *>(view.find(QStringLiteral("sheetList"))->property("model").value<QObject *>());
+        QCOMPARE(model->data(model->index(4, 0), SheetChoices::SectionRole).toString(), SheetChoices::recentSection);
+        QCOMPARE(model->data(model->index(5, 0), SheetChoices::SectionRole).toString(), SheetChoices::builtInSection);
     }
 
     void saveProblemSection()

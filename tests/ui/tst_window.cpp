@@ -226,19 +226,21 @@ private Q_SLOTS:
         QTRY_VERIFY(!w.preview()->exporting());
     }
 
-    // A logout or a kill quits through the event loop, and the list is saved on the way out.
-    void quitSignalsSave_data()
+    // A logout or a kill quits through the event loop (status 0), which saves a pending change
+    // (the store tests show that) and leaves an unchanged list as it was.
+    void quitSignalsQuitCleanly_data()
     {
         QTest::addColumn<int>("signal");
         QTest::newRow("SIGTERM") << int(SIGTERM);
         QTest::newRow("SIGINT") << int(SIGINT);
         QTest::newRow("SIGHUP") << int(SIGHUP);
     }
-    void quitSignalsSave()
+    void quitSignalsQuitCleanly()
     {
         QFETCH(int, signal);
         QTemporaryDir data;
-        // Readable, but not in the form the application writes: only a save rewrites it.
+        // Readable, but not in the form the application writes: a save would rewrite it, and
+        // with nothing changed none may.
         LabelDoc doc;
         doc.rows = {row(QStringLiteral("KEEP-ME"), 2)};
         const QByteArray written = QJsonDocument::fromJson(DocFile::encode(doc)).toJson(QJsonDocument::Indented);
@@ -265,8 +267,7 @@ private Q_SLOTS:
         QCOMPARE(app.exitCode(), 0);
 
         QVERIFY(file.open(QIODevice::ReadOnly));
-        const QByteArray saved = file.readAll();
-        QCOMPARE(saved, DocFile::encode(*DocFile::decode(written)));
+        QCOMPARE(file.readAll(), written);
     }
 
     // --help and --version answer on standard output and need no display.

@@ -6,6 +6,7 @@
 #include <QJsonDocument>
 #include <QJsonValue>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <algorithm>
 #include <charconv>
@@ -18,7 +19,11 @@ namespace {
 void writeString(QByteArray &out, const QString &text)
 {
     out += '"';
-    for (const char c : text.toUtf8()) {
+    // Qt's reader drops a byte order mark that begins a string, so a leading one is escaped.
+    const bool markFirst = text.startsWith(QChar(0xFEFF));
+    if (markFirst)
+        out += "\\ufeff";
+    for (const char c : text.sliced(markFirst ? 1 : 0).toUtf8()) {
         const auto u = static_cast<unsigned char>(c);
         switch (c) {
         case '"': out += "\\\""; break;
@@ -206,9 +211,19 @@ LabelDoc docFrom(const QJsonObject &o)
     if (rows.isArray()) {
         const QJsonArray array = rows.toArray();
         doc.rows.reserve(array.size());
-        for (const QJsonValue &element : array)
-            if (element.isObject())
-                doc.rows.append(rowFrom(element.toObject()));
+        // Results and deletion are looked up by id, so a repeated id (a hand-edited file, two
+        // files pasted together) would make two rows one; the later row gets a fresh id.
+        QSet<QUuid> seen;
+        seen.reserve(array.size());
+        for (const QJsonValue &element : array) {
+            if (!element.isObject())
+                continue;
+            LabelRow row = rowFrom(element.toObject());
+            while (seen.contains(row.id))
+                row.id = QUuid::createUuid();
+            seen.insert(row.id);
+            doc.rows.append(std::move(row));
+        }
     }
     const QJsonValue type = o.value(QLatin1String("symbology"));
     if (type.isString())

@@ -33,6 +33,10 @@ Item {
     readonly property color errorColor: "#d70015"
     readonly property color noteColor: Qt.rgba(0.8, 0.38, 0.0, 1.0)
     readonly property real footnoteSize: Math.max(7, Qt.application.font.pointSize - 1)
+    // More characters than a field can show at any width.
+    readonly property int shownLength: 1000
+    // A field would otherwise cut an imported text at 32767 characters as soon as it is edited.
+    readonly property int anyLength: 2147483647
 
     implicitHeight: lines.implicitHeight + 12
     implicitWidth: lines.implicitWidth
@@ -60,8 +64,10 @@ Item {
                 objectName: "code"
                 readonly property string fieldID: "code/" + line.rowId
                 placeholderText: "Code"
-                text: line.code
-                // A field that is not being edited shows the start of its text.
+                // A field that is not being edited shows the start of its text, and no more of
+                // a huge one than fits: laying out megabytes would hold up the whole window.
+                text: activeFocus ? line.code : line.code.slice(0, line.shownLength)
+                maximumLength: line.anyLength
                 autoScroll: activeFocus
                 Layout.fillWidth: true
                 Layout.preferredWidth: 3
@@ -72,7 +78,8 @@ Item {
                 objectName: "text"
                 readonly property string fieldID: "text/" + line.rowId
                 placeholderText: "Text on the label"
-                text: line.text
+                text: activeFocus ? line.text : line.text.slice(0, line.shownLength)
+                maximumLength: line.anyLength
                 autoScroll: activeFocus
                 Layout.fillWidth: true
                 Layout.preferredWidth: 4

@@ -103,13 +103,9 @@ ScrollView {
                         text: "Sheet"
                         Layout.fillWidth: true
                     }
-                    ComboBox {
+                    SheetPicker {
                         objectName: "sheet"
-                        model: form.sheetNames
-                        currentIndex: form.sheetIndex
-                        onActivated: (index) => form.sheetIndex = index
-                        Accessible.name: "Sheet"
-                        implicitContentWidthPolicy: ComboBox.WidestText
+                        sheetForm: form
                     }
                 }
 

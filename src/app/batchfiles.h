@@ -1,0 +1,29 @@
+// The files quillmark-batch reads and writes: "-" is standard input or output; a regular file
+// (or a new one) is replaced atomically; a device, FIFO or a path to one of the process's own
+// descriptors (/dev/stdout) is written straight through, never replaced.
+#pragma once
+
+#include <QByteArray>
+#include <QIODevice>
+#include <QString>
+
+#include <functional>
+
+namespace BatchFiles {
+
+struct Input {
+    QByteArray bytes;
+    QString failure; // one sentence naming the file; empty when it was read
+};
+
+// A document or list: a regular file of at most 256 MB, or standard input for "-".
+Input read(const QString &path);
+
+// Gives the target to write; true when every byte went out. Returns the failure sentence,
+// naming the system's reason, or an empty text.
+QString write(const QString &path, const std::function<bool(QIODevice &)> &write);
+
+// The target is the command's own standard output, where its report lines would mix in.
+bool isStandardOutput(const QString &path);
+
+} // namespace BatchFiles

@@ -1,0 +1,130 @@
+#include "singleinstance.h"
+
+#include <QCryptographicHash>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLocalSocket>
+#include <QStandardPaths>
+#include <QThread>
+#include <QWindow>
+
+#include <unistd.h>
+
+namespace {
+
+const QByteArray accepted = "ok\n";
+
+// Private to the user (the runtime folder is theirs alone) and one per data folder, short
+// enough for a socket path.
+QString serverName(const QString &folder)
+{
+    const QByteArray id = QCryptographicHash::hash(QFileInfo(folder).absoluteFilePath().toUtf8(),
+                                                   QCryptographicHash::Sha256).toHex().left(16);
+    QString base = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (base.isEmpty())
+        base = QDir::tempPath();
+    return QDir(base).filePath(QStringLiteral("quillmark-%1-%2").arg(::getuid()).arg(QString::fromLatin1(id)));
+}
+
+} // namespace
+
+SingleInstance::SingleInstance(const QString &folder, QObject *parent)
+    : QObject(parent),
+      m_serverName(serverName(folder)),
+      m_lock(QDir(folder).filePath(QStringLiteral(".Quillmark.json.lock")))
+{
+    // Only a lock whose process is gone is stale, however old it is.
+    m_lock.setStaleLockTime(0);
+    m_server.setSocketOptions(QLocalServer::UserAccessOption);
+    connect(&m_server, &QLocalServer::newConnection, this, &SingleInstance::answer);
+}
+
+SingleInstance::Outcome SingleInstance::claim(const QStringList &files, int timeoutMs)
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    while (true) {
+        if (m_lock.tryLock(0)) {
+            // A socket left by a crashed run would make listening fail.
+            QLocalServer::removeServer(m_serverName);
+            m_server.listen(m_serverName);
+            return Outcome::first;
+        }
+        // A folder where no lock can be made at all cannot be saved to either; the store
+        // reports that when it saves.
+        if (m_lock.error() != QLockFile::LockFailedError)
+            return Outcome::first;
+        // The holder may still be starting and not yet listening: ask again until the deadline.
+        if (handOver(files, int(deadline.remainingTime())))
+            return Outcome::handedOver;
+        if (deadline.hasExpired())
+            return Outcome::noAnswer;
+        QThread::msleep(100);
+    }
+}
+
+bool SingleInstance::handOver(const QStringList &files, int timeoutMs)
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    QLocalSocket socket;
+    socket.connectToServer(m_serverName);
+    if (!socket.waitForConnected(int(deadline.remainingTime())))
+        return false;
+    socket.write(QJsonDocument(QJsonArray::fromStringList(files)).toJson(QJsonDocument::Compact) + '\n');
+    if (!socket.waitForBytesWritten(int(deadline.remainingTime())))
+        return false;
+    QByteArray reply;
+    while (!reply.contains('\n')) {
+        if (!socket.waitForReadyRead(int(deadline.remainingTime())))
+            return false;
+        reply += socket.readAll();
+    }
+    return reply == accepted;
+}
+
+void SingleInstance::answer()
+{
+    while (QLocalSocket *socket = m_server.nextPendingConnection()) {
+        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        auto request = std::make_shared<QByteArray>();
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket, request] {
+            *request += socket->readAll();
+            // A request of more than a megabyte is no list of file names.
+            if (request->size() > 1024 * 1024) {
+                socket->abort();
+                return;
+            }
+            if (!request->contains('\n'))
+                return;
+            const QJsonDocument json = QJsonDocument::fromJson(request->left(request->indexOf('\n')));
+            QStringList paths;
+            for (const QJsonValue &path : json.array())
+                if (path.isString())
+                    paths.append(path.toString());
+            socket->write(accepted);
+            socket->flush();
+            socket->disconnectFromServer();
+            if (!paths.isEmpty())
+                Q_EMIT filesReceived(paths);
+            Q_EMIT raiseRequested();
+        });
+    }
+}
+
+QString SingleInstance::noAnswerMessage()
+{
+    return QStringLiteral("Quillmark is already open with this list but does not answer. Close it, or end it, "
+                          "and start Quillmark again; the list was not touched.");
+}
+
+void SingleInstance::raise(QWindow *window)
+{
+    if (!window)
+        return;
+    window->setWindowStates(window->windowStates() & ~Qt::WindowMinimized);
+    window->show();
+    window->raise();
+    window->requestActivate();
+}

@@ -1,0 +1,91 @@
+#include "import/regularfile.h"
+
+#include <QFile>
+
+#include <algorithm>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+RegularFile::Read failed(RegularFile::Problem problem, int error = 0)
+{
+    return {{}, problem, error ? qt_error_string(error) : QString()};
+}
+
+// Reads until the end, or one byte past the limit, which is how a file that grew is caught.
+RegularFile::Read readAll(int fd, qint64 expected)
+{
+    QByteArray bytes;
+    bytes.reserve(std::min(expected, RegularFile::sizeLimit) + 1);
+    char buffer[65536];
+    while (true) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return failed(RegularFile::Problem::unreadable, errno);
+        }
+        if (n == 0)
+            return {bytes, std::nullopt, {}};
+        if (bytes.size() + n > RegularFile::sizeLimit)
+            return failed(RegularFile::Problem::tooLarge);
+        bytes.append(buffer, n);
+    }
+}
+
+} // namespace
+
+namespace RegularFile {
+
+Read read(const QString &path)
+{
+    // Non-blocking, so that opening a FIFO does not wait for a writer; the type is asked of the
+    // opened file itself, so it cannot be swapped in between.
+    const QByteArray native = QFile::encodeName(path);
+    const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        const int error = errno;
+        // No such file, also when a folder on the way is a file.
+        if (error == ENOENT || error == ENOTDIR)
+            return failed(Problem::missing, error);
+        // A socket cannot be opened at all; it is still a file of the wrong kind.
+        struct stat info = {};
+        if (::stat(native.constData(), &info) == 0 && !S_ISREG(info.st_mode))
+            return failed(Problem::notRegular);
+        return failed(Problem::unreadable, error);
+    }
+    struct stat info = {};
+    Read result;
+    if (::fstat(fd, &info) != 0)
+        result = failed(Problem::unreadable, errno);
+    else if (!S_ISREG(info.st_mode))
+        result = failed(Problem::notRegular);
+    else if (info.st_size > sizeLimit)
+        result = failed(Problem::tooLarge);
+    else
+        result = readAll(fd, info.st_size);
+    ::close(fd);
+    return result;
+}
+
+Read readStream(int descriptor) { return readAll(descriptor, 0); }
+
+QString message(const QString &name, const Read &read)
+{
+    switch (read.problem.value_or(Problem::unreadable)) {
+    case Problem::tooLarge:
+        return QStringLiteral("%1 is larger than 256 MB; split it.").arg(name);
+    case Problem::notRegular:
+        return QStringLiteral("%1 could not be read: it is not a regular file.").arg(name);
+    case Problem::missing:
+    case Problem::unreadable:
+        break;
+    }
+    return QStringLiteral("%1 could not be read: %2").arg(name, read.reason);
+}
+
+} // namespace RegularFile

@@ -1,0 +1,140 @@
+// The sheet picker: a button naming the sheet in force, which opens every sheet in a list with a
+// search field above it. Typing narrows the list; Return takes the first sheet left; a click
+// takes any sheet.
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Quillmark
+
+Button {
+    id: picker
+
+    required property SheetForm sheetForm
+    readonly property string displayText: sheetForm.sheetTitle
+
+    text: displayText
+    Accessible.name: "Sheet"
+    Layout.fillWidth: true
+    Layout.maximumWidth: 340
+    contentItem: RowLayout {
+        spacing: 6
+        Label {
+            text: picker.displayText
+            elide: Text.ElideRight
+            Layout.fillWidth: true
+        }
+        Label {
+            text: "▾"
+        }
+    }
+    onClicked: popup.open()
+
+    function take(name) {
+        if (name === "")
+            return
+        popup.close()
+        picker.sheetForm.chooseSheet(name)
+    }
+
+    Popup {
+        id: popup
+        objectName: "sheetPopup"
+        y: picker.height
+        x: picker.width - width
+        width: Math.max(picker.width, 480)
+        height: 440
+        padding: 6
+        focus: true
+        onOpened: {
+            search.text = ""
+            list.currentIndex = -1
+            list.positionViewAtBeginning()
+            search.forceActiveFocus()
+        }
+
+        ColumnLayout {
+            anchors.fill: parent
+            spacing: 6
+            TextField {
+                id: search
+                objectName: "sheetSearch"
+                placeholderText: "Search: brand, part number, size, paper"
+                Accessible.name: "Search sheets"
+                Layout.fillWidth: true
+                onTextChanged: picker.sheetForm.choices.query = text
+                onAccepted: picker.take(picker.sheetForm.choices.firstName())
+                Keys.onDownPressed: {
+                    list.currentIndex = 0
+                    list.forceActiveFocus()
+                }
+            }
+            ListView {
+                id: list
+                objectName: "sheetList"
+                model: picker.sheetForm.choices
+                // Hidden when empty, so that the line saying so sits under the search field.
+                visible: count > 0
+                clip: true
+                keyNavigationWraps: false
+                currentIndex: -1
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                ScrollBar.vertical: ScrollBar {}
+                section.property: "section"
+                section.delegate: Label {
+                    required property string section
+                    width: ListView.view.width
+                    text: section
+                    font.bold: true
+                    topPadding: 6
+                    bottomPadding: 2
+                }
+                delegate: ItemDelegate {
+                    id: choice
+                    required property int index
+                    required property string name
+                    required property string title
+                    required property string detail
+                    width: ListView.view.width
+                    text: title
+                    highlighted: ListView.isCurrentItem || name === picker.sheetForm.sheetName
+                    Accessible.name: detail === "" ? title : title + ", " + detail
+                    contentItem: ColumnLayout {
+                        spacing: 0
+                        Label {
+                            text: choice.title
+                            elide: Text.ElideRight
+                            Layout.fillWidth: true
+                        }
+                        Label {
+                            visible: choice.detail !== ""
+                            text: choice.detail
+                            font.pointSize: Math.max(7, Qt.application.font.pointSize - 1)
+                            opacity: 0.75
+                            elide: Text.ElideRight
+                            Layout.fillWidth: true
+                        }
+                    }
+                    onClicked: picker.take(name)
+                    Keys.onReturnPressed: picker.take(name)
+                }
+                Keys.onReturnPressed: picker.take(currentItem ? currentItem.name : "")
+                Keys.onUpPressed: {
+                    if (currentIndex <= 0)
+                        search.forceActiveFocus()
+                    else
+                        decrementCurrentIndex()
+                }
+            }
+            Label {
+                objectName: "noSheet"
+                visible: list.count === 0
+                text: "No sheet matches \u201c" + search.text + "\u201d."
+                wrapMode: Text.Wrap
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                verticalAlignment: Text.AlignTop
+            }
+        }
+    }
+}

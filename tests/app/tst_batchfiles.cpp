@@ -1,0 +1,293 @@
+// quillmark-batch with unusual files: inputs that are no regular file or too large, outputs that
+// are standard output, devices, FIFOs or descriptors, failures while rows are checked in the
+// background, and documents that repeat a row id.
+#include "decode.h"
+#include "pdftools.h"
+#include "testsupport.h"
+
+#include "doc/docfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+namespace {
+
+using TestSupport::readFile;
+using TestSupport::row;
+using TestSupport::writeFile;
+
+struct Run {
+    int status = -1;
+    QByteArray out;
+    QString err;
+};
+
+// Runs the command; "input" goes to its standard input. limitFileSize makes every file it
+// writes stop at that many bytes, as a full disk does.
+Run batch(const QStringList &arguments, const QByteArray &input = {}, rlim_t limitFileSize = 0)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("en_US.UTF-8"));
+    process.setProcessEnvironment(environment);
+    if (limitFileSize) {
+        process.setChildProcessModifier([limitFileSize] {
+            ::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit = {limitFileSize, limitFileSize};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+        });
+    }
+    process.start(TestSupport::batchPath(), arguments);
+    process.write(input);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
+        return {};
+    return {process.exitCode(), process.readAllStandardOutput(), QString::fromUtf8(process.readAllStandardError())};
+}
+
+QStringList lines(const QString &text) { return text.split(u'\n', Qt::SkipEmptyParts); }
+
+// Enough rows that their checks run in the background.
+QByteArray longDocument()
+{
+    LabelDoc doc;
+    for (int i = 0; i < 5000; ++i)
+        doc.rows.append(row(QStringLiteral("ROW-%1").arg(i)));
+    return DocFile::encode(doc);
+}
+
+} // namespace
+
+class BatchFilesTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    QString path(const QString &name) const { return dir.filePath(name); }
+
+private Q_SLOTS:
+    void init()
+    {
+        QDir(dir.path()).removeRecursively();
+        QDir().mkpath(dir.path());
+    }
+
+    // Inputs the command must refuse at once, with one line and status 2, writing nothing.
+    void adversarialInputs_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("message");
+        const QString notRegular = QStringLiteral("%1 could not be read: it is not a regular file.");
+        const QString tooLarge = QStringLiteral("%1 is larger than 256 MB; split it.");
+        QTest::newRow("document: FIFO") << "--doc" << "FIFO" << notRegular;
+        QTest::newRow("document: endless device") << "--doc" << "/dev/zero" << notRegular;
+        QTest::newRow("document: folder") << "--doc" << "folder" << notRegular;
+        QTest::newRow("document: larger than 256 MB") << "--doc" << "large" << tooLarge;
+        QTest::newRow("list: FIFO") << "--csv" << "FIFO" << notRegular;
+        QTest::newRow("list: larger than 256 MB") << "--csv" << "large" << tooLarge;
+        QTest::newRow("list: endless standard input") << "--csv" << "-" << tooLarge;
+    }
+    void adversarialInputs()
+    {
+        QFETCH(QString, option);
+        QFETCH(QString, kind);
+        QFETCH(QString, message);
+        QString input = path(QStringLiteral("input"));
+        if (kind == u"FIFO") {
+            QCOMPARE(::mkfifo(QFile::encodeName(input).constData(), 0600), 0);
+        } else if (kind == u"folder") {
+            QVERIFY(QDir().mkpath(input));
+        } else if (kind == u"large") {
+            QFile file(input);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(qint64(256) * 1024 * 1024 + 1));
+        } else {
+            input = kind;
+        }
+        QVERIFY(writeFile(path("out.json"), "the previous file"));
+        QProcess process;
+        if (input == u"-")
+            process.setStandardInputFile(QStringLiteral("/dev/zero"));
+        process.start(TestSupport::batchPath(), {option, input, "--write-doc", path("out.json"), "--check"});
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 2);
+        QCOMPARE(process.readAllStandardOutput(), QByteArray());
+        const QString name = input == u"-" ? QStringLiteral("Standard input") : input;
+        QCOMPARE(lines(QString::fromUtf8(process.readAllStandardError())),
+                 QStringList{QStringLiteral("quillmark-batch: ") + message.arg(name)});
+        QCOMPARE(readFile(path("out.json")), QByteArray("the previous file"));
+    }
+
+    // "-" reads standard input and writes standard output; the report lines then go to
+    // standard error so that the output stays whole.
+    void standardInputAndOutput_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QByteArray>("starts");
+        QTest::newRow("document") << "--write-doc" << QByteArray("{\"rows\":[");
+        QTest::newRow("PDF") << "--pdf" << QByteArray("%PDF-");
+        QTest::newRow("picture") << "--png" << QByteArray("\x89PNG");
+    }
+    void standardInputAndOutput()
+    {
+        QFETCH(QString, option);
+        QFETCH(QByteArray, starts);
+        const Run run = batch({"--csv", "-", option, "-", "--check"}, "A,Apple\nB,Banana\n");
+        QCOMPARE(run.status, 0);
+        QVERIFY2(run.out.startsWith(starts), run.out.left(40).constData());
+        QStringList errors = lines(run.err);
+        QCOMPARE(errors.value(0), QStringLiteral("Added 2 rows."));
+        QVERIFY2(errors.value(1).startsWith(QStringLiteral("2 labels on 1 sheet.")), qPrintable(run.err));
+        if (option == u"--write-doc")
+            QCOMPARE(DocFile::decode(run.out)->rows.size(), 2);
+        if (option == u"--pdf")
+            QCOMPARE(TestSupport::pdfInfo(run.out)->pages, 1);
+        if (option == u"--png")
+            QVERIFY(!QImage::fromData(run.out, "PNG").isNull());
+    }
+
+    // A device, a FIFO and a descriptor's name are written through and stay what they are.
+    void specialOutputsAreWrittenThrough_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("character device") << "device";
+        QTest::newRow("FIFO") << "FIFO";
+    }
+    void specialOutputsAreWrittenThrough()
+    {
+        QFETCH(QString, kind);
+        const QString target = path(QStringLiteral("target"));
+        const QByteArray native = QFile::encodeName(target);
+        if (kind == u"device" && ::mknod(native.constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+            QSKIP("making a device needs root");
+        if (kind == u"FIFO")
+            QCOMPARE(::mkfifo(native.constData(), 0600), 0);
+        struct stat before = {};
+        QCOMPARE(::stat(native.constData(), &before), 0);
+
+        QByteArray received;
+        QThread *reader = nullptr;
+        if (kind == u"FIFO") {
+            reader = QThread::create([&] {
+                QFile fifo(target);
+                if (fifo.open(QIODevice::ReadOnly))
+                    received = fifo.readAll();
+            });
+            reader->start();
+        }
+        const Run run = batch({"--csv", "-", "--write-doc", target}, "A,Apple\n");
+        if (reader) {
+            QVERIFY(reader->wait(60000));
+            delete reader;
+        }
+        QCOMPARE(run.status, 0);
+        struct stat after = {};
+        QCOMPARE(::stat(native.constData(), &after), 0);
+        QCOMPARE(after.st_mode, before.st_mode);
+        QCOMPARE(after.st_ino, before.st_ino);
+        QCOMPARE(after.st_rdev, before.st_rdev);
+        if (kind == u"FIFO")
+            QCOMPARE(DocFile::decode(received)->rows.value(0).code, QStringLiteral("A"));
+    }
+
+    // /dev/stdout on a log opened for appending adds to the log; it is not replaced.
+    void standardOutputByNameAppendsToTheLog()
+    {
+        QVERIFY(writeFile(path("list.csv"), "A,Apple\n"));
+        QVERIFY(writeFile(path("log"), "earlier lines\n"));
+        QProcess shell;
+        shell.start(QStringLiteral("/bin/sh"),
+                    {"-c", QStringLiteral("'%1' --csv '%2' --write-doc /dev/stdout >> '%3'")
+                               .arg(TestSupport::batchPath(), path("list.csv"), path("log"))});
+        QVERIFY(shell.waitForFinished(60000));
+        QCOMPARE(shell.exitCode(), 0);
+        const QByteArray log = readFile(path("log"));
+        QVERIFY2(log.startsWith("earlier lines\n{\"rows\":[{"), log.left(60).constData());
+        QCOMPARE(DocFile::decode(log.mid(14))->rows.value(0).code, QStringLiteral("A"));
+    }
+
+    // Every output that fails while the rows are still checked in the background ends the
+    // command with its one line and status 2, never a crash.
+    void failureWhileCheckingInTheBackground_data()
+    {
+        QTest::addColumn<QStringList>("action");
+        const QString missing = QStringLiteral("no/such/folder/out");
+        QTest::newRow("document") << QStringList{"--write-doc", missing, "--check"};
+        QTest::newRow("PDF") << QStringList{"--pdf", missing};
+        QTest::newRow("picture") << QStringList{"--png", missing};
+    }
+    void failureWhileCheckingInTheBackground()
+    {
+        QFETCH(QStringList, action);
+        QVERIFY(writeFile(path("doc.json"), longDocument()));
+        action[1] = path(action[1]);
+        const Run run = batch(QStringList{"--doc", path("doc.json")} + action);
+        QCOMPARE(run.status, 2);
+        QCOMPARE(lines(run.err), QStringList{QStringLiteral("quillmark-batch: %1 could not be written: No such file or directory").arg(action[1])});
+    }
+
+    // A write cut short names the system's reason; the previous file stays as it was.
+    void fullDiskNamesTheReason_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("file over the size limit") << "out.json" << "File too large";
+        QTest::newRow("full device") << "/dev/full" << "No space left on device";
+    }
+    void fullDiskNamesTheReason()
+    {
+        QFETCH(QString, target);
+        QFETCH(QString, reason);
+        const bool device = target.startsWith(u'/');
+        if (device && !QFile::exists(target))
+            QSKIP("no /dev/full here");
+        if (!device) {
+            target = path(target);
+            QVERIFY(writeFile(target, "the previous file"));
+        }
+        QVERIFY(writeFile(path("doc.json"), longDocument()));
+        const Run run = batch({"--doc", path("doc.json"), "--write-doc", target, "--check"}, {}, 4096);
+        QCOMPARE(run.status, 2);
+        QCOMPARE(lines(run.err), QStringList{QStringLiteral("quillmark-batch: %1 could not be written: %2").arg(target, reason)});
+        if (!device)
+            QCOMPARE(readFile(target), QByteArray("the previous file"));
+    }
+
+    // Two rows written with one id are two labels with their own codes and their own findings.
+    void repeatedRowIdsPrintBothCodes()
+    {
+        const QByteArray id = R"("id":"6F9619FF-8B86-D011-B42D-00C04FC964FF")";
+        QVERIFY(writeFile(path("doc.json"), "{\"sheetID\":\"roll-100x50\",\"rows\":[{" + id + R"(,"code":"FIRST-1"},{)" + id
+                                                + R"(,"code":"SECOND-2"},{)" + id + R"(,"code":"123","symbology":"ean13"}]})"));
+        const Run check = batch({"--doc", path("doc.json"), "--check"});
+        QCOMPARE(check.status, 1);
+        const QStringList out = lines(QString::fromUtf8(check.out));
+        QCOMPARE(out.filter(QStringLiteral(": error: ")).size(), 1);
+        QVERIFY2(out.first().startsWith(QStringLiteral("row 3: error: ")), qPrintable(out.first()));
+        QVERIFY2(out.last().startsWith(QStringLiteral("2 labels on 2 sheets. 1 row has a problem")), qPrintable(out.last()));
+
+        const Run pdf = batch({"--doc", path("doc.json"), "--pdf", path("out.pdf")});
+        QCOMPARE(pdf.status, 0);
+        const QByteArray bytes = readFile(path("out.pdf"));
+        QCOMPARE(TestSupport::pdfInfo(bytes)->pages, 2);
+        QStringList codes;
+        for (int page = 1; page <= 2; ++page)
+            for (const TestSupport::Decoded &found : TestSupport::decodeAll(TestSupport::rasterise(bytes, page, 200), {Symbology::code128}))
+                codes << found.text;
+        QCOMPARE(codes, (QStringList{"FIRST-1", "SECOND-2"}));
+    }
+};
+
+QTEST_GUILESS_MAIN(BatchFilesTest)
+#include "tst_batchfiles.moc"

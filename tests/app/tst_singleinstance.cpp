@@ -1,0 +1,165 @@
+// One window per data folder: a later start hands its files to the running program and ends;
+// a running program that does not answer is reported and its list left alone; a lock left by a
+// crash does not keep the next start out.
+#include "singleinstance.h"
+
+#include "testsupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtConcurrent>
+
+#include <csignal>
+
+namespace {
+
+using TestSupport::readFile;
+using TestSupport::writeFile;
+
+// The process id written in the folder's lock file, or 0.
+qint64 lockHolder(const QString &folder)
+{
+    return readFile(QDir(folder).filePath(QStringLiteral(".Quillmark.json.lock"))).split('\n').value(0).toLongLong();
+}
+
+} // namespace
+
+class SingleInstanceTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir home;
+    QString data() const { return home.filePath(QStringLiteral("data")); }
+    QString document() const { return QDir(data()).filePath(QStringLiteral("Quillmark.json")); }
+
+    // The application in a private data, runtime and configuration folder, without a display.
+    void startApp(QProcess &app, const QStringList &arguments = {})
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), data());
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.filePath(QStringLiteral("runtime")));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
+        app.setProcessEnvironment(environment);
+        app.start(QStringLiteral(QUILLMARK_APP), arguments);
+        QVERIFY(app.waitForStarted());
+    }
+
+    // Waits until the process holds the folder and answers a hand-over; this test process asks
+    // as a later start would, with the same runtime folder.
+    void waitUntilAnswering(QProcess &app)
+    {
+        QTRY_COMPARE_WITH_TIMEOUT(lockHolder(data()), app.processId(), 30000);
+        SingleInstance asking(data());
+        QCOMPARE(asking.claim({}, 30000), SingleInstance::Outcome::handedOver);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(QDir().mkpath(data()));
+        QVERIFY(QDir().mkpath(home.filePath(QStringLiteral("runtime"))));
+        QFile::setPermissions(home.filePath(QStringLiteral("runtime")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        // The programs started here use this runtime folder; so does this process when it asks
+        // as a later start.
+        qputenv("XDG_RUNTIME_DIR", home.filePath(QStringLiteral("runtime")).toUtf8());
+    }
+
+    // Within one process: the files reach the holder, which is asked to raise its window.
+    void handOverCarriesTheFiles()
+    {
+        QTemporaryDir folder;
+        SingleInstance holder(folder.path());
+        QCOMPARE(holder.claim({}), SingleInstance::Outcome::first);
+        QSignalSpy files(&holder, &SingleInstance::filesReceived);
+        QSignalSpy raise(&holder, &SingleInstance::raiseRequested);
+        const QStringList given = {QStringLiteral("/lists/one.csv"), QStringLiteral("/lists/two, with comma\n.csv")};
+        // The later start waits for its answer, so it runs beside this thread's event loop.
+        QFuture<SingleInstance::Outcome> later = QtConcurrent::run([&] {
+            SingleInstance second(folder.path());
+            return second.claim(given, 20000);
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(later.isFinished(), 20000);
+        QCOMPARE(later.result(), SingleInstance::Outcome::handedOver);
+        QCOMPARE(files.count(), 1);
+        QCOMPARE(files.at(0).at(0).toStringList(), given);
+        QCOMPARE(raise.count(), 1);
+    }
+
+    // Within one process: a holder whose event loop does not run gives no answer.
+    void busyHolderGivesNoAnswer()
+    {
+        QTemporaryDir folder;
+        SingleInstance holder(folder.path());
+        QCOMPARE(holder.claim({}), SingleInstance::Outcome::first);
+        SingleInstance second(folder.path());
+        QCOMPARE(second.claim({QStringLiteral("/lists/one.csv")}, 500), SingleInstance::Outcome::noAnswer);
+    }
+
+    // Two real programs on one data folder.
+    void secondStartOfTheApplication()
+    {
+        const QByteArray lenient = R"({"rows":[{"code":4006381333931,"quantity":"3"}],"start":50})";
+        QVERIFY(writeFile(document(), lenient));
+        QVERIFY(writeFile(home.filePath(QStringLiteral("list.csv")), "A,Apple\n"));
+        QProcess first;
+        startApp(first);
+        waitUntilAnswering(first);
+
+        QProcess second;
+        startApp(second, {home.filePath(QStringLiteral("list.csv"))});
+        QVERIFY(second.waitForFinished(30000));
+        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.exitCode(), 0);
+        QCOMPARE(first.state(), QProcess::Running);
+        // The running program imports the handed-over list, and saves it.
+        QTRY_VERIFY_WITH_TIMEOUT(readFile(document()).contains("\"text\":\"Apple\""), 30000);
+        const QByteArray imported = readFile(document());
+
+        // A holder that does not answer: the later start says so and leaves the list alone.
+        ::kill(pid_t(first.processId()), SIGSTOP);
+        const QStringList before = QDir(data()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        QProcess third;
+        startApp(third);
+        third.setReadChannel(QProcess::StandardError);
+        QTRY_VERIFY_WITH_TIMEOUT(third.canReadLine(), 30000);
+        QCOMPARE(QString::fromUtf8(third.readLine()).trimmed(),
+                 QStringLiteral("quillmark: ") + SingleInstance::noAnswerMessage());
+        // Its message box waits for the person; the test ends it.
+        third.kill();
+        third.waitForFinished();
+        QCOMPARE(readFile(document()), imported);
+        QCOMPARE(QDir(data()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
+
+        ::kill(pid_t(first.processId()), SIGCONT);
+        ::kill(pid_t(first.processId()), SIGTERM);
+        QVERIFY(first.waitForFinished(30000));
+        QCOMPARE(first.exitCode(), 0);
+        QCOMPARE(readFile(document()), imported);
+    }
+
+    // A lock left by a program that crashed is taken over by the next start.
+    void lockOfACrashedRunIsRecovered()
+    {
+        QProcess crashed;
+        startApp(crashed);
+        QTRY_COMPARE_WITH_TIMEOUT(lockHolder(data()), crashed.processId(), 30000);
+        crashed.kill();
+        QVERIFY(crashed.waitForFinished());
+        QVERIFY(QFile::exists(QDir(data()).filePath(QStringLiteral(".Quillmark.json.lock"))));
+
+        QProcess next;
+        startApp(next);
+        waitUntilAnswering(next);
+        ::kill(pid_t(next.processId()), SIGTERM);
+        QVERIFY(next.waitForFinished(30000));
+        QCOMPARE(next.exitCode(), 0);
+    }
+};
+
+QTEST_MAIN(SingleInstanceTest)
+#include "tst_singleinstance.moc"

@@ -1,0 +1,113 @@
+// Reading a document or list from outside: a regular file whole, anything else refused at once
+// with its sentence, never waited on and never read past 256 MB.
+#include "import/regularfile.h"
+
+#include "testsupport.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace {
+
+// Makes the special file a row names in the folder; false when this system does not allow it.
+bool make(const QString &kind, const QString &path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    if (kind == u"regular")
+        return TestSupport::writeFile(path, "A,Apple\n");
+    if (kind == u"FIFO")
+        return ::mkfifo(native.constData(), 0600) == 0;
+    if (kind == u"folder")
+        return ::mkdir(native.constData(), 0700) == 0;
+    if (kind == u"socket") {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address = {};
+        address.sun_family = AF_UNIX;
+        if (native.size() >= qsizetype(sizeof address.sun_path))
+            return false;
+        std::copy(native.begin(), native.end(), address.sun_path);
+        const bool bound = ::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
+        ::close(fd);
+        return bound;
+    }
+    if (kind == u"larger than 256 MB") {
+        // Sparse: takes no room on the disk.
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.resize(RegularFile::sizeLimit + 1);
+    }
+    if (kind == u"symbolic link to a device")
+        return ::symlink("/dev/zero", native.constData()) == 0;
+    return false;
+}
+
+} // namespace
+
+class RegularFileTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+
+private Q_SLOTS:
+    void read_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("message"); // empty: read
+        QTest::newRow("regular") << "regular" << "";
+        QTest::newRow("missing") << "missing" << "%1 could not be read: No such file or directory";
+        QTest::newRow("in a folder that is a file")
+            << "under a file" << "%1 could not be read: Not a directory";
+        QTest::newRow("FIFO with no writer") << "FIFO" << "%1 could not be read: it is not a regular file.";
+        QTest::newRow("folder") << "folder" << "%1 could not be read: it is not a regular file.";
+        QTest::newRow("socket") << "socket" << "%1 could not be read: it is not a regular file.";
+        QTest::newRow("endless device behind a link")
+            << "symbolic link to a device" << "%1 could not be read: it is not a regular file.";
+        QTest::newRow("one byte over the limit") << "larger than 256 MB" << "%1 is larger than 256 MB; split it.";
+    }
+    void read()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, message);
+        QString path = dir.filePath(QString::fromLatin1(QTest::currentDataTag()));
+        if (kind == u"under a file") {
+            QVERIFY(TestSupport::writeFile(path, "a file"));
+            path += QStringLiteral("/list.csv");
+        } else if (kind != u"missing")
+            QVERIFY2(make(kind, path), "the fixture could not be made");
+        const RegularFile::Read read = RegularFile::read(path);
+        if (message.isEmpty()) {
+            QVERIFY(!read.problem);
+            QCOMPARE(read.bytes, QByteArray("A,Apple\n"));
+        } else {
+            QCOMPARE(read.problem == RegularFile::Problem::missing, kind == u"missing" || kind == u"under a file");
+            QVERIFY(read.bytes.isEmpty());
+            QCOMPARE(RegularFile::message(path, read), message.arg(path));
+        }
+    }
+
+    // Standard input is read to its end, but no further than the limit.
+    void stream()
+    {
+        int ends[2];
+        QCOMPARE(::pipe(ends), 0);
+        QCOMPARE(::write(ends[1], "x,y\n", 4), 4);
+        ::close(ends[1]);
+        const RegularFile::Read read = RegularFile::readStream(ends[0]);
+        ::close(ends[0]);
+        QVERIFY(!read.problem);
+        QCOMPARE(read.bytes, QByteArray("x,y\n"));
+
+        QFile zero(QStringLiteral("/dev/zero"));
+        QVERIFY(zero.open(QIODevice::ReadOnly));
+        const RegularFile::Read endless = RegularFile::readStream(zero.handle());
+        QCOMPARE(endless.problem, std::optional(RegularFile::Problem::tooLarge));
+        QVERIFY(endless.bytes.isEmpty());
+    }
+};
+
+QTEST_APPLESS_MAIN(RegularFileTest)
+#include "tst_regularfile.moc"
