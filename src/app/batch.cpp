@@ -12,6 +12,7 @@
 #include "doc/docfile.h"
 #include "doc/sheets.h"
 #include "import/importnote.h"
+#include "import/listfile.h"
 #include "import/textfile.h"
 #include "sheet/geometry.h"
 
@@ -374,7 +375,10 @@ int perform(const Options &options, QTextStream &stdOut, QTextStream &err, bool 
         doc.borders = *options.borders;
 
     for (const QString &path : options.csv) {
-        const auto decoded = TextFile::decoded(readFile(path));
+        const QByteArray bytes = readFile(path);
+        if (const auto refusal = ListFile::refusal(bytes, path))
+            throw Failure{QStringLiteral("%1: %2").arg(path, *refusal)};
+        const auto decoded = TextFile::decoded(bytes);
         if (!decoded)
             throw Failure{QStringLiteral("%1 could not be read: it is in no text encoding we know.").arg(path)};
         const Rows::Import imported = Rows::read(decoded->text);

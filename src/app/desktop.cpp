@@ -5,11 +5,26 @@
 
 #include <QFutureWatcher>
 
-Desktop::Desktop(Printing::Ask ask, QObject *parent) : QObject(parent), m_ask(std::move(ask)) {}
+Desktop::Desktop(Printing::Ask ask, QFileDialog::Options dialogOptions, QObject *parent)
+    : QObject(parent), m_ask(std::move(ask)), m_files(dialogOptions)
+{
+}
 
 QString Desktop::supportAddress() const { return Support::address(); }
 
 QUrl Desktop::featureRequestURL() const { return Support::featureRequestURL(); }
+
+QString Desktop::version() const { return QStringLiteral(QUILLMARK_VERSION); }
+
+QString Desktop::licence() const { return Support::licence(); }
+
+void Desktop::setListFile(const QString &file)
+{
+    if (file == m_listFile)
+        return;
+    m_listFile = file;
+    Q_EMIT listFileChanged();
+}
 
 void Desktop::print(const QByteArray &pdf)
 {

@@ -1,7 +1,8 @@
-// What the desktop offers the window's views: printing a finished document, and the support
-// address with its feature-request mail link.
+// What the desktop offers the window's views: printing a finished document, the file chooser, the
+// support address with its feature-request mail link, and what the About box tells.
 #pragma once
 
+#include "filedialogs.h"
 #include "printing.h"
 
 #include <QObject>
@@ -12,13 +13,25 @@ class Desktop : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString supportAddress READ supportAddress CONSTANT)
     Q_PROPERTY(QUrl featureRequestURL READ featureRequestURL CONSTANT)
+    Q_PROPERTY(QObject *files READ files CONSTANT)
+    Q_PROPERTY(QString version READ version CONSTANT)
+    Q_PROPERTY(QString licence READ licence CONSTANT)
+    // The full path of the file that holds the list; empty when it is never saved.
+    Q_PROPERTY(QString listFile READ listFile NOTIFY listFileChanged)
 
 public:
-    // ask: how the printer is chosen; the print dialog unless a test chooses.
-    explicit Desktop(Printing::Ask ask = Printing::askWithDialog, QObject *parent = nullptr);
+    // ask: how the printer is chosen; the print dialog unless a test chooses. dialogOptions: for
+    // the file dialogs (tests ask for Qt's own).
+    explicit Desktop(Printing::Ask ask = Printing::askWithDialog, QFileDialog::Options dialogOptions = {},
+                     QObject *parent = nullptr);
 
     QString supportAddress() const;
     QUrl featureRequestURL() const;
+    FileDialogs *files() { return &m_files; }
+    QString version() const;
+    QString licence() const;
+    QString listFile() const { return m_listFile; }
+    void setListFile(const QString &file);
 
 public Q_SLOTS:
     // Prints the PDF bytes at true size; nothing happens for bytes that are not a document.
@@ -27,7 +40,10 @@ public Q_SLOTS:
 Q_SIGNALS:
     // The print system took the job (true) or did not (false).
     void printed(bool sent);
+    void listFileChanged();
 
 private:
     Printing::Ask m_ask;
+    FileDialogs m_files;
+    QString m_listFile;
 };

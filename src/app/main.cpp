@@ -4,6 +4,7 @@
 #include "singleinstance.h"
 #include "store.h"
 #include "unixsignals.h"
+#include "windowplace.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -11,8 +12,8 @@
 #include <QIcon>
 #include <QMessageBox>
 #include <QQmlApplicationEngine>
+#include <QQuickWindow>
 #include <QTextStream>
-#include <QWindow>
 
 #include <cstdio>
 #include <unistd.h>
@@ -25,19 +26,13 @@ int main(int argc, char *argv[])
         QCoreApplication::setApplicationName(QStringLiteral("Quillmark"));
         QCoreApplication::setApplicationVersion(QStringLiteral(QUILLMARK_VERSION));
         QCommandLineParser parser;
-        parser.setApplicationDescription(
-            QStringLiteral("Barcode labels on office label sheets and label-printer rolls.\n"
-                           "Start with -demo to replace the list by the sample list."));
-        // "-demo" is one word, not four letters; unknown arguments start the window as usual.
-        parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-        const QCommandLineOption help = parser.addHelpOption();
-        const QCommandLineOption version = parser.addVersionOption();
+        MainWindow::describe(parser);
         parser.parse(QCoreApplication::arguments());
-        if (parser.isSet(help)) {
+        if (parser.isSet(QStringLiteral("help"))) {
             QTextStream(stdout) << parser.helpText();
             return 0;
         }
-        if (parser.isSet(version)) {
+        if (parser.isSet(QStringLiteral("version"))) {
             QTextStream(stdout) << "Quillmark " << QCoreApplication::applicationVersion() << '\n';
             return 0;
         }
@@ -55,12 +50,8 @@ int main(int argc, char *argv[])
     const std::optional<QString> file = Store::defaultFile();
     std::optional<SingleInstance> instance;
     if (file) {
-        QStringList files;
-        for (const QString &argument : QApplication::arguments().mid(1))
-            if (!argument.startsWith(u'-'))
-                files.append(QFileInfo(argument).absoluteFilePath());
         instance.emplace(QFileInfo(*file).absolutePath());
-        switch (instance->claim(files)) {
+        switch (instance->claim(MainWindow::files(QApplication::arguments()))) {
         case SingleInstance::Outcome::first: break;
         case SingleInstance::Outcome::handedOver: return 0;
         case SingleInstance::Outcome::noAnswer:
@@ -75,14 +66,20 @@ int main(int argc, char *argv[])
     Desktop desktop;
     MainWindow::setStyle();
     QQmlApplicationEngine engine;
-    if (!MainWindow::load(engine, store, desktop))
+    QQuickWindow *window = MainWindow::load(engine, store, desktop);
+    if (!window)
         return 1;
+    WindowPlace::showAndKeep(*window);
     if (instance) {
-        QObject::connect(&*instance, &SingleInstance::raiseRequested, &engine,
-                         [&engine] { SingleInstance::raise(qobject_cast<QWindow *>(engine.rootObjects().value(0))); });
+        QObject::connect(&*instance, &SingleInstance::raiseRequested, window,
+                         [window] { SingleInstance::raise(window); });
+        QObject::connect(&*instance, &SingleInstance::filesReceived, window,
+                         [window](const QStringList &paths) { MainWindow::importFiles(*window, paths); });
     }
-    if (MainWindow::wantsSamples(QApplication::arguments()))
+    const QStringList arguments = QApplication::arguments();
+    if (MainWindow::wantsSamples(arguments))
         store.loadSamples();
+    MainWindow::importFiles(*window, MainWindow::files(arguments));
     const int status = app.exec();
     if (UnixSignals::received()) {
         // Told to end, and the list is saved by now: a check or picture of a huge text may take

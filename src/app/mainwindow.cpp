@@ -5,6 +5,8 @@
 #include "fonts.h"
 #include "store.h"
 
+#include <QCommandLineParser>
+#include <QFileInfo>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickStyle>
@@ -27,6 +29,7 @@ QQuickWindow *load(QQmlApplicationEngine &engine, Store &store, Desktop &desktop
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     engine.rootContext()->setContextProperty(QStringLiteral("store"), &store);
     engine.rootContext()->setContextProperty(QStringLiteral("desktop"), &desktop);
+    desktop.setListFile(store.file().value_or(QString()));
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Quillmark/qml/Main.qml")));
     if (engine.rootObjects().isEmpty())
         return nullptr;
@@ -34,5 +37,39 @@ QQuickWindow *load(QQmlApplicationEngine &engine, Store &store, Desktop &desktop
 }
 
 bool wantsSamples(const QStringList &arguments) { return arguments.contains(QStringLiteral("-demo")); }
+
+void describe(QCommandLineParser &parser)
+{
+    parser.setApplicationDescription(
+        QStringLiteral("Barcode labels on office label sheets and label-printer rolls.\n"
+                       "Start with -demo to replace the list by the sample list."));
+    // "-demo" is one word, not four letters; unknown arguments start the window as usual.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addPositionalArgument(QStringLiteral("files"), QStringLiteral("CSV lists to add to the list at start."),
+                                 QStringLiteral("[files...]"));
+}
+
+QStringList files(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    describe(parser);
+    parser.parse(arguments);
+    QStringList paths;
+    const QStringList named = parser.positionalArguments();
+    for (const QString &name : named) {
+        const QUrl url(name);
+        const QString path = url.isLocalFile() ? url.toLocalFile() : name;
+        paths.append(QFileInfo(path).absoluteFilePath());
+    }
+    return paths;
+}
+
+void importFiles(QQuickWindow &window, const QStringList &paths)
+{
+    if (!paths.isEmpty())
+        QMetaObject::invokeMethod(&window, "importFiles", Q_ARG(QVariant, QVariant(paths)));
+}
 
 } // namespace MainWindow

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 class Desktop;
+class QCommandLineParser;
 class QQmlApplicationEngine;
 class QQuickWindow;
 class Store;
@@ -20,5 +21,14 @@ QQuickWindow *load(QQmlApplicationEngine &engine, Store &store, Desktop &desktop
 
 // The start-up switch: "-demo", whole and case-sensitive, anywhere among the arguments.
 bool wantsSamples(const QStringList &arguments);
+
+// The program's command line: --help, --version, "-demo" and the files to import.
+void describe(QCommandLineParser &parser);
+// The files named on the command line, as full paths (file: links too, as some file managers
+// pass them).
+QStringList files(const QStringList &arguments);
+// Imports the files into the list in turn, as the Import command does, and shows the Labels tab
+// with their note.
+void importFiles(QQuickWindow &window, const QStringList &paths);
 
 } // namespace MainWindow

@@ -7,6 +7,8 @@ namespace Support {
 
 QString address() { return QStringLiteral(QUILLMARK_SUPPORT_EMAIL); }
 
+QString licence() { return QStringLiteral(QUILLMARK_LICENCE); }
+
 QUrl featureRequestURL(const QString &version)
 {
     QUrlQuery query;

@@ -9,6 +9,9 @@ namespace Support {
 // The support address, shown on the Settings tab for when no mail program opens.
 QString address();
 
+// The licence line of the About box, a build setting.
+QString licence();
+
 // The mailto link with the request's subject and a body that names the version (empty when
 // unknown). Falls back to the bare address when the link cannot be formed.
 QUrl featureRequestURL(const QString &version = QStringLiteral(QUILLMARK_VERSION));

@@ -2,16 +2,17 @@
 #include "previewstate.h"
 
 #include "preview.h"
+#include "remembered.h"
 #include "sheet/geometry.h"
 #include "summary.h"
 
+#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QFutureWatcher>
 #include <QPromise>
 #include <QQmlEngine>
 #include <QSaveFile>
-#include <QStandardPaths>
 #include <QtConcurrent>
 
 #include <algorithm>
@@ -72,6 +73,15 @@ void PreviewState::setPrinter(QObject *printer)
     Q_EMIT printerChanged();
 }
 
+void PreviewState::setChooser(QObject *chooser)
+{
+    auto *files = qobject_cast<FileChooser *>(chooser);
+    if (files == m_chooser)
+        return;
+    m_chooser = files;
+    Q_EMIT chooserChanged();
+}
+
 void PreviewState::setPage(int page)
 {
     if (page == m_page)
@@ -108,17 +118,9 @@ bool PreviewState::canMakePDF() const
     return m_store && m_store->stats().labels > 0 && Geometry::fits(m_store->doc().sheet()) && !m_preparing;
 }
 
-QUrl PreviewState::exportFolder() const
+QString PreviewState::exportFile() const
 {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty() || !QFileInfo(folder).isDir())
-        folder = QDir::homePath();
-    return QUrl::fromLocalFile(folder);
-}
-
-QUrl PreviewState::exportFile() const
-{
-    return QUrl::fromLocalFile(QDir(exportFolder().toLocalFile()).filePath(QStringLiteral("Labels.pdf")));
+    return QDir(Remembered::folder(Remembered::Folder::savedTo)).filePath(QStringLiteral("Labels.pdf"));
 }
 
 void PreviewState::previous() { setPage(std::max(shown() - 1, 0)); }
@@ -221,26 +223,62 @@ void PreviewState::print()
 
 void PreviewState::saveAsPDF()
 {
+    if (m_preparing)
+        return;
+    setSaveNote({}, false);
     makePDF([this](const RenderResult &result) {
         m_file = result.data;
+        m_filePages = result.pages;
         setExporting(true);
+        if (!m_chooser) {
+            finishExport();
+            return;
+        }
+        m_chooser->choosePDF(exportFile(), [self = QPointer(this)](const QString &path) {
+            if (!self)
+                return;
+            if (!path.isEmpty())
+                self->writeFile(path);
+            self->finishExport();
+        });
     });
 }
 
-bool PreviewState::writeFile(const QUrl &file)
+bool PreviewState::writeFile(const QString &chosen)
 {
-    if (!file.isLocalFile())
-        return false;
-    QSaveFile out(file.toLocalFile());
+    // A portal or a typed name may come without the extension the dialog would have added.
+    const QString path = QFileInfo(chosen).suffix().isEmpty() ? chosen + QStringLiteral(".pdf") : chosen;
+    const QString name = QFileInfo(path).fileName();
+    QSaveFile out(path);
     // Qt 6.4's commit() puts the file in place even when its own flush fails (a full disk).
-    return out.open(QIODevice::WriteOnly) && out.write(m_file) == m_file.size() && out.flush()
-           && out.commit();
+    const bool written = out.open(QIODevice::WriteOnly) && out.write(m_file) == m_file.size() && out.flush()
+                         && out.commit();
+    if (!written) {
+        QString reason = out.errorString();
+        if (reason.isEmpty() || reason == QLatin1String("Unknown error"))
+            reason = QStringLiteral("the file could not be written");
+        setSaveNote(QStringLiteral("Could not save %1: %2.").arg(name, reason), true);
+        return false;
+    }
+    m_saved = QFileInfo(path).absoluteFilePath();
+    Remembered::setFolder(Remembered::Folder::savedTo, QFileInfo(m_saved).absolutePath());
+    setSaveNote(QStringLiteral("Saved %1 \u2014 %2 page%3.")
+                    .arg(name, QString::number(m_filePages),
+                         m_filePages == 1 ? QString() : QStringLiteral("s")),
+                false);
+    return true;
 }
 
 void PreviewState::finishExport()
 {
     m_file.clear();
     setExporting(false);
+}
+
+void PreviewState::openSaved() const
+{
+    if (!m_saved.isEmpty())
+        QDesktopServices::openUrl(QUrl::fromLocalFile(m_saved));
 }
 
 void PreviewState::setPreparing(bool preparing)
@@ -258,6 +296,15 @@ void PreviewState::setProgress(double progress)
         return;
     m_progress = progress;
     Q_EMIT progressChanged();
+}
+
+void PreviewState::setSaveNote(const QString &note, bool failed)
+{
+    if (note == m_saveNote && failed == m_saveFailed)
+        return;
+    m_saveNote = note;
+    m_saveFailed = failed;
+    Q_EMIT saveNoteChanged();
 }
 
 void PreviewState::setExporting(bool exporting)

@@ -3,6 +3,7 @@
 // the PDF document made for printing or saving, with its progress.
 #pragma once
 
+#include "filechooser.h"
 #include "pdf.h"
 #include "previewprovider.h"
 #include "store.h"
@@ -38,11 +39,13 @@ class PreviewState : public QObject, public QQmlParserStatus {
     Q_PROPERTY(bool canMakePDF READ canMakePDF NOTIFY canMakePDFChanged)
     Q_PROPERTY(bool preparing READ preparing NOTIFY preparingChanged)
     Q_PROPERTY(double progress READ progress NOTIFY progressChanged)
+    // Asks where the document goes (a FileChooser).
+    Q_PROPERTY(QObject *chooser READ chooser WRITE setChooser NOTIFY chooserChanged)
     // A finished document waits for the file dialog.
     Q_PROPERTY(bool exporting READ exporting NOTIFY exportingChanged)
-    // Where the file dialog starts, and the name it offers: "Labels".
-    Q_PROPERTY(QUrl exportFolder READ exportFolder CONSTANT)
-    Q_PROPERTY(QUrl exportFile READ exportFile CONSTANT)
+    // What became of the last save: "Saved First.pdf — 7 pages." or why it failed; empty before.
+    Q_PROPERTY(QString saveNote READ saveNote NOTIFY saveNoteChanged)
+    Q_PROPERTY(bool saveFailed READ saveFailed NOTIFY saveNoteChanged)
     // The picture of the shown sheet as an image:// address; empty while there is none.
     Q_PROPERTY(QUrl picture READ picture NOTIFY pictureChanged)
 
@@ -58,6 +61,8 @@ public:
     void setStore(Store *store);
     QObject *printer() const { return m_printer; }
     void setPrinter(QObject *printer);
+    QObject *chooser() const { return m_chooser; }
+    void setChooser(QObject *chooser);
 
     int page() const { return m_page; }
     void setPage(int page);
@@ -70,19 +75,24 @@ public:
     double progress() const { return m_progress; }
     bool exporting() const { return m_exporting; }
     QUrl picture() const { return m_picture; }
-    QUrl exportFolder() const;
-    QUrl exportFile() const;
+    QString saveNote() const { return m_saveNote; }
+    bool saveFailed() const { return m_saveFailed; }
+    // The file the dialog offers: "Labels.pdf" in the folder last saved to.
+    QString exportFile() const;
 
     Q_INVOKABLE void previous();
     Q_INVOKABLE void next();
     // Make the document, then hand it to the printer object; ignored while one is being made.
     Q_INVOKABLE void print();
-    // Make the document, then raise exporting for the file dialog.
+    // Make the document, then ask the chooser where it goes and write it there.
     Q_INVOKABLE void saveAsPDF();
-    // Writes exactly the waiting document's bytes to the chosen file.
-    Q_INVOKABLE bool writeFile(const QUrl &file);
+    // Writes exactly the waiting document's bytes to `path` (".pdf" added when it has no
+    // extension) and says so in saveNote; false when it failed.
+    bool writeFile(const QString &path);
     // The file dialog closed, whatever its outcome.
-    Q_INVOKABLE void finishExport();
+    void finishExport();
+    // Opens the file last saved with the desktop's program for PDF documents.
+    Q_INVOKABLE void openSaved() const;
 
     // Renders the document in the background and calls back on the main thread.
     void makePDF(std::function<void(const RenderResult &)> completion);
@@ -93,6 +103,7 @@ public:
 Q_SIGNALS:
     void storeChanged();
     void printerChanged();
+    void chooserChanged();
     void pageChanged();
     void shownChanged();
     void pagesChanged();
@@ -102,6 +113,7 @@ Q_SIGNALS:
     void preparingChanged();
     void progressChanged();
     void exportingChanged();
+    void saveNoteChanged();
     void pictureChanged();
 
 private:
@@ -118,9 +130,11 @@ private:
     void setPreparing(bool preparing);
     void setProgress(double progress);
     void setExporting(bool exporting);
+    void setSaveNote(const QString &note, bool failed);
 
     QPointer<Store> m_store;
     QPointer<QObject> m_printer;
+    QPointer<FileChooser> m_chooser;
     int m_page = 0;
     int m_lastShown = 0;
     bool m_complete = false;
@@ -137,4 +151,8 @@ private:
     double m_progress = 0;
     bool m_exporting = false;
     QByteArray m_file;
+    int m_filePages = 0;
+    QString m_saveNote;
+    bool m_saveFailed = false;
+    QString m_saved;
 };

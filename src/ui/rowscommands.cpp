@@ -1,10 +1,13 @@
 #include "rowscommands.h"
 
 #include "import/importnote.h"
+#include "import/listfile.h"
 #include "import/regularfile.h"
 #include "import/textfile.h"
 #include "listnotes.h"
+#include "remembered.h"
 
+#include <QFileInfo>
 #include <QSet>
 #include <QTimer>
 
@@ -27,20 +30,63 @@ void RowsCommands::addRow()
     m_store->setDoc(std::move(next));
 }
 
-QString RowsCommands::importFile(const QUrl &file)
+void RowsCommands::setChooser(QObject *chooser)
+{
+    auto *files = qobject_cast<FileChooser *>(chooser);
+    if (files == m_chooser)
+        return;
+    m_chooser = files;
+    Q_EMIT chooserChanged();
+}
+
+void RowsCommands::chooseFile()
+{
+    if (!m_chooser)
+        return;
+    m_chooser->chooseList(Remembered::folder(Remembered::Folder::importedFrom),
+                          [self = QPointer(this)](const QString &path) {
+                              if (!self || path.isEmpty())
+                                  return;
+                              Remembered::setFolder(Remembered::Folder::importedFrom,
+                                                    QFileInfo(path).absolutePath());
+                              Q_EMIT self->imported(self->importPath(path));
+                          });
+}
+
+QString RowsCommands::importPath(const QString &path)
 {
     if (!m_store)
         return {};
     // Never waits on a FIFO, never fills the memory with a huge file.
-    const RegularFile::Read read = RegularFile::read(file.toLocalFile());
+    const RegularFile::Read read = RegularFile::read(path);
     if (read.problem == RegularFile::Problem::tooLarge)
-        return RegularFile::message(file.fileName(), read);
+        return RegularFile::message(QFileInfo(path).fileName(), read);
     if (read.problem)
         return ListNotes::unreadable();
+    if (const auto refusal = ListFile::refusal(read.bytes, path))
+        return *refusal;
     const auto decoded = TextFile::decoded(read.bytes);
     if (!decoded)
         return ListNotes::unreadable();
     return Rows::importNote(m_store->importCSV(decoded->text), decoded->repairs);
+}
+
+QString RowsCommands::importFiles(const QStringList &paths)
+{
+    if (paths.size() == 1)
+        return importPath(paths.first());
+    QStringList notes;
+    for (const QString &path : paths)
+        notes.append(QFileInfo(path).fileName() + QStringLiteral(": ") + importPath(path));
+    return notes.join(u'\n');
+}
+
+QString RowsCommands::importDropped(const QList<QUrl> &files)
+{
+    QStringList paths;
+    for (const QUrl &file : files)
+        paths.append(file.isLocalFile() ? file.toLocalFile() : file.toString());
+    return importFiles(paths);
 }
 
 void RowsCommands::duplicate(const QString &id)

@@ -4,6 +4,7 @@
 // keyboard focus away from the fields of the rows that go.
 #pragma once
 
+#include "filechooser.h"
 #include "store.h"
 
 #include <QObject>
@@ -15,17 +16,29 @@ class RowsCommands : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(Store *store READ store WRITE setStore NOTIFY storeChanged)
+    // Asks for the list to import (a FileChooser).
+    Q_PROPERTY(QObject *chooser READ chooser WRITE setChooser NOTIFY chooserChanged)
 
 public:
     explicit RowsCommands(QObject *parent = nullptr);
 
     Store *store() const { return m_store; }
     void setStore(Store *store);
+    QObject *chooser() const { return m_chooser; }
+    void setChooser(QObject *chooser);
 
     // Appends an empty row.
     Q_INVOKABLE void addRow();
-    // Appends the rows of a CSV file and gives the note that tells the user what happened.
-    Q_INVOKABLE QString importFile(const QUrl &file);
+    // Asks for a list, starting in the folder last imported from, and imports it; `imported`
+    // gives the note.
+    Q_INVOKABLE void chooseFile();
+    // Appends the rows of a CSV file and gives the note that tells the user what happened. A file
+    // that is clearly not a text list adds nothing, and the note says what it is.
+    QString importPath(const QString &path);
+    // Several files in turn; each note after the file's name when there are more than one.
+    Q_INVOKABLE QString importFiles(const QStringList &paths);
+    // Files dropped on the tab; links that are not local files cannot be read.
+    Q_INVOKABLE QString importDropped(const QList<QUrl> &files);
     Q_INVOKABLE void duplicate(const QString &id);
     Q_INVOKABLE void sortByCode();
     Q_INVOKABLE void loadSamples();
@@ -42,10 +55,14 @@ public:
 
 Q_SIGNALS:
     void storeChanged();
+    void chooserChanged();
+    // A file chosen with chooseFile() was imported, with this note.
+    void imported(const QString &note);
 
 private:
     void remove(const QSet<QUuid> &ids);
     void clear();
 
     QPointer<Store> m_store;
+    QPointer<FileChooser> m_chooser;
 };

@@ -97,17 +97,21 @@ private Q_SLOTS:
         QVERIFY2(!QFile::exists(out), "a document was written from unreadable input");
     }
 
-    // Whatever the bytes, the list is read without failing, or refused as no text, and the rows
-    // already there are kept.
+    // Whatever the bytes, the command does not fail on them: a binary file is refused with exit
+    // status 2 and nothing written, as is text that no encoding reads without U+0000; other text
+    // is read and the rows already there are kept.
     void binaryAndEnormousLists_data()
     {
         QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("binary");
         TestSupport::addHostileLists(';', "\n");
-        QTest::newRow("a picture") << QByteArray::fromHex("89504e470d0a1a0a0000000d4948445200000001000000010806000000");
+        QTest::newRow("a picture")
+            << QByteArray::fromHex("89504e470d0a1a0a0000000d4948445200000001000000010806000000") << true;
     }
     void binaryAndEnormousLists()
     {
         QFETCH(QByteArray, content);
+        QFETCH(bool, binary);
         const LabelDoc before = *DocFile::decode(R"({"rows":[{"code":"KEPT","text":"first","quantity":3}]})");
         QVERIFY(writeFile(path(QStringLiteral("before.json")), DocFile::encode(before)));
         QVERIFY(writeFile(path(QStringLiteral("input.csv")), content));
@@ -115,6 +119,14 @@ private Q_SLOTS:
         QFile::remove(out);
         const Run run = batch({"--doc", path(QStringLiteral("before.json")), "--csv", path(QStringLiteral("input.csv")),
                                "--write-doc", out});
+        if (binary) {
+            QCOMPARE(run.status, 2);
+            QCOMPARE(run.errors.size(), 1);
+            QVERIFY2(run.errors[0].startsWith(QStringLiteral("quillmark-batch: ") + path(QStringLiteral("input.csv")) + ": This is "),
+                     qPrintable(run.errors[0]));
+            QVERIFY(!QFile::exists(out));
+            return;
+        }
         QCOMPARE(run.errors.size(), 1);
         // Bytes that every encoding reads with U+0000 in them are refused whole, nothing written.
         if (content.contains('\0') && run.status == 2) {

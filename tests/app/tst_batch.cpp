@@ -151,6 +151,30 @@ private Q_SLOTS:
                                 "barcode."));
     }
 
+    // A file that is clearly not a list is refused with what it is, and nothing is written.
+    void notAList_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("PNG") << "labels.png" << "This is a picture, not a CSV list.";
+        QTest::newRow("ZIP") << "labels.zip" << "This is a compressed archive, not a CSV list.";
+        QTest::newRow("xlsx") << "labels.xlsx"
+                              << "This is a spreadsheet file, not a CSV list. In your spreadsheet program choose "
+                                 "Save As and the CSV format.";
+    }
+    void notAList()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, message);
+        const QString list = TestSupport::dataFile(QStringLiteral("notalist/") + file);
+        QFile::remove(path("out.pdf"));
+        const Run run = batch({"--csv", list, "--pdf", path("out.pdf")});
+        QCOMPARE(run.status, 2);
+        QCOMPARE(run.out, QString());
+        QCOMPARE(lines(run.err), QStringList{QStringLiteral("quillmark-batch: ") + list + QStringLiteral(": ") + message});
+        QVERIFY(!QFile::exists(path("out.pdf")));
+    }
+
     // Rows from a CSV list are appended to the document's; the settings change the document,
     // which is written as the application saves it.
     void inputsAndSettings()

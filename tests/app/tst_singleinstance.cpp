@@ -116,6 +116,9 @@ private Q_SLOTS:
         QCOMPARE(second.exitStatus(), QProcess::NormalExit);
         QCOMPARE(second.exitCode(), 0);
         QCOMPARE(first.state(), QProcess::Running);
+        // The running program imports the handed-over list, and saves it.
+        QTRY_VERIFY_WITH_TIMEOUT(readFile(document()).contains("\"text\":\"Apple\""), 30000);
+        const QByteArray imported = readFile(document());
 
         // A holder that does not answer: the later start says so and leaves the list alone.
         ::kill(pid_t(first.processId()), SIGSTOP);
@@ -129,14 +132,14 @@ private Q_SLOTS:
         // Its message box waits for the person; the test ends it.
         third.kill();
         third.waitForFinished();
-        QCOMPARE(readFile(document()), lenient);
+        QCOMPARE(readFile(document()), imported);
         QCOMPARE(QDir(data()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
 
         ::kill(pid_t(first.processId()), SIGCONT);
         ::kill(pid_t(first.processId()), SIGTERM);
         QVERIFY(first.waitForFinished(30000));
         QCOMPARE(first.exitCode(), 0);
-        QCOMPARE(readFile(document()), lenient);
+        QCOMPARE(readFile(document()), imported);
     }
 
     // A lock left by a program that crashed is taken over by the next start.

@@ -46,14 +46,14 @@ void addHostileLists(char separator, const QByteArray &lineEnd)
     QRandomGenerator seeded(20240305);
     for (char &c : random)
         c = char(seeded.bounded(256));
-    QTest::newRow("random bytes") << random;
-    QTest::newRow("zero bytes") << QByteArray(1 << 20, '\0');
+    QTest::newRow("random bytes") << random << true;
+    QTest::newRow("zero bytes") << QByteArray(1 << 20, '\0') << true;
     const QByteArray quoted = "\"Text, with \"\"quotes\"\"" + lineEnd + " and a line break\"";
     QByteArray lines;
     for (int i = 0; i < 100000; ++i)
         lines += "SKU-" + QByteArray::number(i) + separator + quoted + separator + QByteArray::number(i % 7) + lineEnd;
-    QTest::newRow("100 000 rows") << lines;
-    QTest::newRow("one line of 1 MB") << QByteArray(1 << 20, 'A');
+    QTest::newRow("100 000 rows") << lines << false;
+    QTest::newRow("one line of 1 MB") << QByteArray(1 << 20, 'A') << false;
 }
 
 } // namespace TestSupport

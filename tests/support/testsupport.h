@@ -25,8 +25,9 @@ QByteArray readFile(const QString &path);
 // True when every byte was written.
 bool writeFile(const QString &path, const QByteArray &bytes);
 
-// Rows of a QByteArray column "content": lists no reader may fail on or lose rows to. Random and
-// zero bytes (1 MB each), 100 000 rows with quotes and a line break in a field, written with this
-// separator and line end, and one line of 1 MB.
+// Rows of a QByteArray column "content" and a bool column "binary": lists no reader may fail on
+// or lose rows to. Random and zero bytes (1 MB each; binary, so a file of them is refused before
+// it is read), 100 000 rows with quotes and a line break in a field, written with this separator
+// and line end, and one line of 1 MB.
 void addHostileLists(char separator, const QByteArray &lineEnd);
 } // namespace TestSupport

@@ -1,5 +1,6 @@
 // The whole main window under the offscreen platform, loaded as the application loads it, with a
-// store that is never saved (unless a file is given) and a desktop whose printer the test chooses.
+// store that is never saved (unless a file is given), a desktop whose printer the test chooses,
+// and Qt's own file dialog, which a test drives with keys.
 // Every QML warning is collected, so that each test can fail on it.
 #pragma once
 
@@ -13,6 +14,7 @@
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <optional>
@@ -21,9 +23,12 @@ namespace MainWindowTest {
 
 using QuickItems::takeWarnings;
 
-// The application's style, and the collecting of warnings from QML and Qt Quick.
+// The application's style, the collecting of warnings from QML and Qt Quick, and a settings
+// folder of the test's own, so that the folders the file dialogs remember are never the user's.
 inline void setUp()
 {
+    static QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     MainWindow::setStyle();
     QuickItems::collectWarnings();
 }
@@ -42,7 +47,7 @@ inline LabelRow row(const QString &code, int quantity = 1, std::optional<Symbolo
 
 struct Window {
     explicit Window(Printing::Ask ask = decline, std::optional<QString> file = std::nullopt)
-        : store(std::move(file)), desktop(std::move(ask))
+        : store(std::move(file)), desktop(std::move(ask), QFileDialog::DontUseNativeDialog)
     {
         window = MainWindow::load(engine, store, desktop);
     }

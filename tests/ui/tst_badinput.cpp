@@ -1,6 +1,7 @@
-// Bad CSV files where the Labels tab takes them in (RowsCommands::importFile): a folder and a file
+// Bad CSV files where the Labels tab takes them in (RowsCommands::importPath): a folder and a file
 // that fails while being read give "That file could not be read." and leave the list alone; binary
-// and enormous files are read without failing, only append, and the note counts what was added.
+// files are refused whole; enormous files are read without failing, only append, and the note
+// counts what was added.
 #include "listnotes.h"
 #include "rowscommands.h"
 #include "store.h"
@@ -51,25 +52,33 @@ private Q_SLOTS:
         store.setDoc(oneRow());
         RowsCommands commands;
         commands.setStore(&store);
-        QCOMPARE(commands.importFile(QUrl::fromLocalFile(file)), QStringLiteral("That file could not be read."));
+        QCOMPARE(commands.importPath(file), QStringLiteral("That file could not be read."));
         QCOMPARE(store.doc(), oneRow());
     }
 
+    // Binary files are refused whole; text, however long, is only appended.
     void binaryAndEnormousFilesOnlyAppend_data()
     {
         QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("binary");
         TestSupport::addHostileLists(',', "\r\n");
     }
     void binaryAndEnormousFilesOnlyAppend()
     {
         QFETCH(QByteArray, content);
+        QFETCH(bool, binary);
         const QString file = dir.filePath(QStringLiteral("input.csv"));
         QVERIFY(writeFile(file, content));
         Store store(std::nullopt);
         store.setDoc(oneRow());
         RowsCommands commands;
         commands.setStore(&store);
-        const QString note = commands.importFile(QUrl::fromLocalFile(file));
+        const QString note = commands.importPath(file);
+        if (binary) {
+            QCOMPARE(note, QStringLiteral("This is not a text file, so it cannot be a CSV list."));
+            QCOMPARE(store.doc(), oneRow());
+            return;
+        }
         QCOMPARE(store.doc().rows.first(), oneRow().rows.first());
         const qsizetype added = store.doc().rows.size() - 1;
         const QRegularExpression addedNote(QStringLiteral("^Added (\\d+) rows?\\."));

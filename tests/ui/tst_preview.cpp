@@ -1,6 +1,7 @@
 // The preview pane: the sheet shown and the way between sheets, the summary, the enabling of the
 // buttons, the picture (a quarter second after the last change, never from an older input), the
 // unusable sheet, and the document made for printing and for saving.
+#include "dialogdriver.h"
 #include "mainwindowtest.h"
 
 #include "preview.h"
@@ -308,11 +309,13 @@ private Q_SLOTS:
         QCOMPARE(exporting.count(), 1);
         QVERIFY(!w.find(QStringLiteral("preparing")));
         QCOMPARE(w.preview()->progress(), 1.0);
-        QCOMPARE(w.preview()->exportFile().fileName(), QStringLiteral("Labels.pdf"));
+        QCOMPARE(QFileInfo(w.preview()->exportFile()).fileName(), QStringLiteral("Labels.pdf"));
 
         const QString path = dir.filePath(QStringLiteral("out.pdf"));
-        QVERIFY(w.preview()->writeFile(QUrl::fromLocalFile(path)));
-        w.preview()->finishExport();
+        QFileDialog *dialog = DialogDriver::waitForDialog();
+        QVERIFY(dialog);
+        DialogDriver::typeAndAccept(dialog, path);
+        QTRY_VERIFY(!w.preview()->exporting());
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const RenderJob job = w.store.renderJob();

@@ -450,8 +450,8 @@ private Q_SLOTS:
         setRows(store, {row(QStringLiteral("OLD"))});
         QuickTest::View view(store, tabQml());
         QVERIFY(view.show());
-        QMetaObject::invokeMethod(view.find(QStringLiteral("tab")), "importFile",
-                                  Q_ARG(QVariant, QUrl::fromLocalFile(path)));
+        QMetaObject::invokeMethod(view.find(QStringLiteral("tab")), "importFiles",
+                                  Q_ARG(QVariant, QStringList{path}));
         QCOMPARE(view.find(QStringLiteral("note"))->property("text").toString(), note);
         QCOMPARE(store.doc().rows.size(), 1 + added);
         QCOMPARE(store.doc().rows.first().code, QStringLiteral("OLD"));
@@ -490,8 +490,8 @@ private Q_SLOTS:
         QuickTest::View view(store, tabQml());
         QVERIFY(view.show());
         QTemporaryDir dir;
-        QMetaObject::invokeMethod(view.find(QStringLiteral("tab")), "importFile",
-                                  Q_ARG(QVariant, QUrl::fromLocalFile(dir.filePath(QStringLiteral("missing.csv")))));
+        QMetaObject::invokeMethod(view.find(QStringLiteral("tab")), "importFiles",
+                                  Q_ARG(QVariant, QStringList{dir.filePath(QStringLiteral("missing.csv"))}));
         QCOMPARE(view.find(QStringLiteral("note"))->property("text").toString(), QStringLiteral("That file could not be read."));
         QCOMPARE(store.doc().rows.size(), 0);
     }

@@ -1,5 +1,6 @@
 // The main window: its minimum size and how its width is shared, the menus and shortcuts, the
 // Settings tab, the two status lines, the feature-request link and the start-up switch.
+#include "dialogdriver.h"
 #include "mainwindowtest.h"
 #include "support.h"
 
@@ -92,7 +93,7 @@ private Q_SLOTS:
         QTRY_VERIFY(w.find(QStringLiteral("requestFeature")));
     }
 
-    // The Help menu holds one command, which opens the prepared mail.
+    // The Help menu's first command opens the prepared mail (the other is the About box).
     void helpMenu()
     {
         LinkCatcher catcher;
@@ -100,7 +101,7 @@ private Q_SLOTS:
         QVERIFY(w.show());
         auto *menu = w.window->findChild<QObject *>(QStringLiteral("helpMenu"));
         QVERIFY(menu);
-        QCOMPARE(menu->property("count").toInt(), 1);
+        QCOMPARE(menu->property("count").toInt(), 2);
         w.click(w.withText(QStringLiteral("&Help")));
         QTRY_VERIFY(w.find(QStringLiteral("requestFeature")));
         w.click(w.find(QStringLiteral("requestFeature")));
@@ -217,10 +218,12 @@ private Q_SLOTS:
 
         QTest::keyClick(w.window, Qt::Key_P, Qt::ControlModifier);
         QTRY_COMPARE(asked, 1);
-        QSignalSpy exporting(w.preview(), &PreviewState::exportingChanged);
         QTest::keyClick(w.window, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
-        QTRY_VERIFY(w.preview()->exporting());
-        w.preview()->finishExport();
+        QFileDialog *dialog = DialogDriver::waitForDialog();
+        QVERIFY(dialog);
+        QVERIFY(w.preview()->exporting());
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        QTRY_VERIFY(!w.preview()->exporting());
     }
 
     // A logout or a kill quits through the event loop (status 0), which saves a pending change
@@ -249,6 +252,7 @@ private Q_SLOTS:
         QProcess app;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("XDG_DATA_HOME"), data.path());
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), data.path());
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         environment.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
         app.setProcessEnvironment(environment);

@@ -13,7 +13,8 @@ ApplicationWindow {
     readonly property int contentMinimumHeight: 680
 
     title: "Quillmark"
-    visible: true
+    // Shown by the application once its remembered place is set, so that it does not jump.
+    visible: false
     minimumWidth: contentMinimumWidth
     minimumHeight: contentMinimumHeight + (menuBar ? menuBar.implicitHeight : 0)
     width: minimumWidth
@@ -40,6 +41,11 @@ ApplicationWindow {
                 objectName: "requestFeature"
                 text: "Request a feature"
                 onTriggered: Qt.openUrlExternally(desktop.featureRequestURL)
+            }
+            MenuItem {
+                objectName: "about"
+                text: "About Quillmark"
+                onTriggered: about.open()
             }
         }
     }
@@ -71,6 +77,12 @@ ApplicationWindow {
     Shortcut {
         sequence: StandardKey.MoveToNextPage
         onActivated: preview.state.next()
+    }
+
+    // Lists named when the program was started, imported as the Import command does.
+    function importFiles(paths) {
+        tabs.currentIndex = 0
+        labelsTab.importFiles(paths)
     }
 
     // At quitting, the field being edited gives up its focus so that its value is committed first.
@@ -116,7 +128,9 @@ ApplicationWindow {
                     currentIndex: tabs.currentIndex
 
                     RowsEditor {
+                        id: labelsTab
                         objectName: "labelsTab"
+                        chooser: desktop.files
                     }
                     SheetSettings {
                         objectName: "sheetTab"
@@ -131,6 +145,57 @@ ApplicationWindow {
             objectName: "preview"
             Layout.fillWidth: true
             Layout.fillHeight: true
+        }
+    }
+
+    Dialog {
+        id: about
+        objectName: "aboutDialog"
+        title: "About Quillmark"
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        modal: true
+        focus: true
+        width: 440
+        standardButtons: Dialog.Close
+
+        ColumnLayout {
+            width: about.availableWidth
+            spacing: 8
+
+            Label {
+                text: "Quillmark"
+                font.bold: true
+                font.pointSize: Qt.application.font.pointSize * 1.4
+            }
+            Label {
+                objectName: "aboutVersion"
+                text: "Version " + desktop.version
+            }
+            Label {
+                objectName: "aboutLicence"
+                text: desktop.licence
+                wrapMode: Text.Wrap
+                Layout.fillWidth: true
+            }
+            Label {
+                text: "Your list is kept in:"
+                Layout.topMargin: 4
+            }
+            // Selectable, so that the path can be copied into a file manager or a backup.
+            TextEdit {
+                objectName: "aboutListFile"
+                text: desktop.listFile.length > 0 ? desktop.listFile : "nowhere: this list is not saved"
+                readOnly: true
+                selectByMouse: true
+                selectByKeyboard: true
+                wrapMode: TextEdit.WrapAnywhere
+                color: palette.text
+                selectionColor: palette.highlight
+                selectedTextColor: palette.highlightedText
+                font.family: "monospace"
+                Layout.fillWidth: true
+            }
         }
     }
 }

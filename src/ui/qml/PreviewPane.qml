@@ -2,7 +2,6 @@
 // will be printed and what is wrong, and the "Print" and "Save as PDF" buttons.
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Dialogs
 import QtQuick.Layouts
 import Quillmark
 
@@ -30,7 +29,7 @@ Pane {
         id: previewState
         store: pane.sharedStore
         printer: desktop
-        onExportingChanged: if (exporting) exporter.open()
+        chooser: desktop.files
     }
 
     ColumnLayout {
@@ -184,21 +183,41 @@ Pane {
                 onClicked: previewState.saveAsPDF()
             }
         }
+
+        // What became of the last "Save as PDF": the file and its pages with a way to open it,
+        // or in red why it could not be written.
+        RowLayout {
+            visible: previewState.saveNote.length > 0
+            spacing: 6
+            Layout.alignment: Qt.AlignHCenter
+
+            Label {
+                objectName: "saveNote"
+                text: previewState.saveNote
+                color: previewState.saveFailed ? pane.red : palette.windowText
+                font.pointSize: pane.footnoteSize
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                // As wide as the sentence, so that "Open" follows it; wrapped when the pane is narrow.
+                Layout.maximumWidth: pane.availableWidth - (openSaved.visible ? openSaved.implicitWidth + 6 : 0)
+            }
+            Label {
+                id: openSaved
+                objectName: "openSaved"
+                visible: !previewState.saveFailed
+                text: "<a href=\"open\">Open</a>"
+                textFormat: Text.StyledText
+                linkColor: palette.link
+                font.pointSize: pane.footnoteSize
+                Accessible.role: Accessible.Link
+                Accessible.name: "Open"
+                onLinkActivated: previewState.openSaved()
+
+                HoverHandler {
+                    cursorShape: Qt.PointingHandCursor
+                }
+            }
+        }
     }
 
-    FileDialog {
-        id: exporter
-        title: "Save as PDF"
-        fileMode: FileDialog.SaveFile
-        acceptLabel: "Save"
-        nameFilters: ["PDF document (*.pdf)"]
-        defaultSuffix: "pdf"
-        currentFolder: previewState.exportFolder
-        selectedFile: previewState.exportFile
-        onAccepted: {
-            previewState.writeFile(selectedFile)
-            previewState.finishExport()
-        }
-        onRejected: previewState.finishExport()
-    }
 }

@@ -6,7 +6,6 @@
 // "" for none; RowLine describes its form.
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Dialogs
 import QtQuick.Layouts
 import Quillmark
 
@@ -21,6 +20,8 @@ Item {
     property string note: ""
     property string focusField: ""
     property bool addingSeries: false
+    // Asks for the list to import: the desktop's file chooser, given by the window.
+    property QtObject chooser: null
 
     readonly property color errorColor: "#d70015"
     readonly property real footnoteSize: Math.max(7, Qt.application.font.pointSize - 1)
@@ -37,8 +38,9 @@ Item {
         commands.removeLater(ids)
     }
 
-    function importFile(url) {
-        note = commands.importFile(url)
+    // Files named when the program was started, as full paths.
+    function importFiles(paths) {
+        note = commands.importFiles(paths)
     }
 
     implicitWidth: 540
@@ -51,6 +53,8 @@ Item {
     RowsCommands {
         id: commands
         store: editor.documentStore
+        chooser: editor.chooser
+        onImported: (note) => editor.note = note
     }
     Connections {
         target: store
@@ -111,7 +115,7 @@ Item {
                     id: importButton
                     objectName: "import"
                     text: "Import a list (CSV)"
-                    onClicked: fileDialog.open()
+                    onClicked: commands.chooseFile()
                 }
                 Button {
                     id: moreButton
@@ -244,18 +248,10 @@ Item {
         keys: ["text/uri-list"]
         onDropped: (drop) => {
             if (drop.hasUrls) {
-                editor.importFile(drop.urls[0])
+                editor.note = commands.importDropped(drop.urls)
                 drop.accept(Qt.CopyAction)
             }
         }
-    }
-
-    FileDialog {
-        id: fileDialog
-        title: "Import a list (CSV)"
-        fileMode: FileDialog.OpenFile
-        nameFilters: ["Lists (*.csv *.txt *.tsv *.tab)", "All files (*)"]
-        onAccepted: editor.importFile(selectedFile)
     }
 
     ConfirmDialog {
