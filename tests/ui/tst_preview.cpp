@@ -228,14 +228,15 @@ private Q_SLOTS:
         QVERIFY(w.show());
         w.setRows(copies(3));
         QTRY_VERIFY(!w.preview()->picture().isEmpty());
-        QSignalSpy pictures(w.preview(), &PreviewState::pictureChanged);
+        // Each picture's arrival is timed as it comes, so a slow machine cannot make the test
+        // look past the quarter second before it looks.
         QElapsedTimer clock;
+        QList<qint64> arrivals;
+        connect(w.preview(), &PreviewState::pictureChanged, this, [&] { arrivals.append(clock.elapsed()); });
         clock.start();
         w.setRows(copies(30));
-        QTest::qWait(200);
-        QCOMPARE(pictures.count(), 0);
-        QTRY_COMPARE(pictures.count(), 1);
-        QVERIFY(clock.elapsed() >= 250);
+        QTRY_COMPARE(arrivals.size(), 1);
+        QVERIFY2(arrivals.first() >= PreviewState::waitMilliseconds, qPrintable(QString::number(arrivals.first())));
     }
 
     // Edits in quick succession give one picture, of the last input.
