@@ -133,6 +133,11 @@ std::optional<QString> Store::defaultFile()
 Store::Store(std::optional<QString> file, QObject *parent, Clock clock)
     : QObject(parent),
       m_file(std::move(file)),
+      m_history([this]() -> const LabelDoc & { return m_doc; },
+                [this](LabelDoc doc) {
+                    const LabelDoc previous = std::exchange(m_doc, std::move(doc));
+                    changed(previous, nullptr);
+                }),
       m_rowChecker(&Checks::row),
       m_checkCache(std::make_shared<StoreChecks::Cache>(StoreChecks::cacheLimit))
 {
@@ -188,13 +193,13 @@ Store::Loaded Store::load(const std::optional<QString> &file, const Clock &clock
     return {LabelDoc{}, !moved};
 }
 
-void Store::setDoc(LabelDoc doc)
+void Store::setDoc(LabelDoc doc, const Edit &edit)
 {
     const LabelDoc previous = std::exchange(m_doc, std::move(doc));
-    changed(previous);
+    changed(previous, &edit);
 }
 
-void Store::changed(const LabelDoc &previous)
+void Store::changed(const LabelDoc &previous, const Edit *edit)
 {
     const int clamped = m_doc.clampedStart();
     const bool wasClamped = m_doc.start != clamped;
@@ -205,6 +210,9 @@ void Store::changed(const LabelDoc &previous)
             Q_EMIT docChanged();
         return;
     }
+    // Recorded before the views hear of it, since they may change the document again in answer.
+    if (edit)
+        m_history.record(previous, m_doc, edit->name, edit->field);
     Q_EMIT docChanged();
     recompute(&previous);
     m_unsaved = true;
@@ -219,7 +227,7 @@ bool Store::setCustom(CustomField which, double value)
         return true;
     LabelDoc next = m_doc;
     field(next.custom, which) = value;
-    setDoc(std::move(next));
+    setDoc(std::move(next), {QStringLiteral("Custom sheet"), QStringLiteral("custom/%1").arg(int(which))});
     return true;
 }
 

@@ -41,13 +41,30 @@ Item {
     implicitHeight: lines.implicitHeight + 12
     implicitWidth: lines.implicitWidth
 
-    // The context menu of the whole line, over the fields: it takes right clicks only, so left
-    // clicks and typing reach the fields.
+    // The field of this line under a point of the line, if any.
+    function fieldAt(x, y) {
+        for (const field of [codeField, textField, quantityField.textInput]) {
+            if (field.contains(field.mapFromItem(line, x, y)))
+                return field
+        }
+        return null
+    }
+
+    // Right clicks, over the fields: inside a text field they show the field's editing commands
+    // with the row's below them, elsewhere the row's menu. Left clicks and typing reach the fields.
     MouseArea {
         anchors.fill: parent
         acceptedButtons: Qt.RightButton
         z: 1
-        onClicked: contextMenu.popup()
+        onClicked: (mouse) => {
+            const field = line.fieldAt(mouse.x, mouse.y)
+            if (field) {
+                field.forceActiveFocus(Qt.MouseFocusReason)
+                fieldMenu.openFor(field)
+            } else {
+                contextMenu.popup()
+            }
+        }
     }
 
     ColumnLayout {
@@ -60,7 +77,8 @@ Item {
         RowLayout {
             Layout.fillWidth: true
 
-            TextField {
+            EditField {
+                id: codeField
                 objectName: "code"
                 readonly property string fieldID: "code/" + line.rowId
                 placeholderText: "Code"
@@ -74,7 +92,8 @@ Item {
                 onTextEdited: line.model.code = text
                 Component.onCompleted: if (line.focusField === fieldID) forceActiveFocus()
             }
-            TextField {
+            EditField {
+                id: textField
                 objectName: "text"
                 readonly property string fieldID: "text/" + line.rowId
                 placeholderText: "Text on the label"
@@ -93,6 +112,7 @@ Item {
                 onChosen: (type) => line.model.symbology = type
             }
             QuantityField {
+                id: quantityField
                 quantity: line.quantity
                 fieldID: "quantity/" + line.rowId
                 focusField: line.focusField
@@ -151,13 +171,24 @@ Item {
         color: Qt.rgba(0, 0, 0, 0.12)
     }
 
+    TextMenu {
+        id: fieldMenu
+        objectName: "fieldMenu"
+        withRow: true
+        onDuplicateRequested: line.duplicateRequested(line.rowId)
+        onDeleteRequested: line.deleteRequested(line.rowId)
+    }
+
     Menu {
         id: contextMenu
+        objectName: "rowMenu"
         MenuItem {
+            objectName: "rowDuplicate"
             text: "Duplicate"
             onTriggered: line.duplicateRequested(line.rowId)
         }
         MenuItem {
+            objectName: "rowDelete"
             text: "Delete"
             palette.text: line.errorColor
             onTriggered: line.deleteRequested(line.rowId)

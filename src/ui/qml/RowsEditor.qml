@@ -40,7 +40,24 @@ Item {
 
     // Files named when the program was started, as full paths.
     function importFiles(paths) {
+        const first = rows.count
         note = commands.importFiles(paths)
+        showAdded(first)
+    }
+
+    // The rows of the clipboard's text, added as an import adds them.
+    function pasteRows() {
+        const first = rows.count
+        const pasted = commands.pasteRows()
+        if (pasted !== "")
+            note = pasted
+        showAdded(first)
+    }
+
+    // Rows were added at the end from this position on: the first of them comes into sight.
+    function showAdded(first) {
+        if (rows.count > first)
+            list.positionViewAtIndex(first, ListView.Beginning)
     }
 
     implicitWidth: 540
@@ -54,7 +71,10 @@ Item {
         id: commands
         store: editor.documentStore
         chooser: editor.chooser
-        onImported: (note) => editor.note = note
+        onImported: (note, first) => {
+            editor.note = note
+            editor.showAdded(first)
+        }
     }
     Connections {
         target: store
@@ -248,7 +268,9 @@ Item {
         keys: ["text/uri-list"]
         onDropped: (drop) => {
             if (drop.hasUrls) {
+                const first = rows.count
                 editor.note = commands.importDropped(drop.urls)
+                editor.showAdded(first)
                 drop.accept(Qt.CopyAction)
             }
         }
@@ -271,7 +293,7 @@ Item {
         objectName: "clearConfirm"
         title: "Remove all rows?"
         destructiveText: commands.removeAllButton(rows.count)
-        message: "This cannot be undone."
+        message: "Edit → Undo brings them back."
         onConfirmed: {
             editor.clearFocus()
             commands.clearLater()
@@ -283,7 +305,10 @@ Item {
         sourceComponent: SeriesDialog {
             objectName: "seriesDialog"
             sheetType: rows.sheetType
-            onAdded: (count) => editor.note = commands.seriesNote(count)
+            onAdded: (count) => {
+                editor.note = commands.seriesNote(count)
+                editor.showAdded(rows.count - count)
+            }
             onClosed: editor.addingSeries = false
             Component.onCompleted: open()
         }

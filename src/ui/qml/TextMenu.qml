@@ -1,0 +1,78 @@
+// What a right click inside a text field shows: Cut, Copy, Paste and Select All for that field,
+// and, for a field of a row, the row's Duplicate and Delete below a line. It does not take the
+// keyboard focus, so the field keeps its selection and its cursor while the menu is open.
+import QtQuick
+import QtQuick.Controls
+
+Menu {
+    id: menu
+
+    // The field the menu acts on, set when it opens.
+    property Item field: null
+    property bool withRow: false
+    readonly property color errorColor: "#d70015"
+
+    signal duplicateRequested()
+    signal deleteRequested()
+
+    // The selection when the menu opened: a click on an item may take it from the field.
+    property int selectionStart: 0
+    property int selectionEnd: 0
+
+    function openFor(target) {
+        field = target
+        selectionStart = target.selectionStart
+        selectionEnd = target.selectionEnd
+        popup()
+    }
+    function withSelection(action) {
+        field.select(selectionStart, selectionEnd)
+        action()
+    }
+
+    focus: false
+
+    MenuItem {
+        objectName: "menuCut"
+        text: "Cut"
+        enabled: menu.field !== null && menu.selectionEnd > menu.selectionStart && !menu.field.readOnly
+        onTriggered: menu.withSelection(() => menu.field.cut())
+    }
+    MenuItem {
+        objectName: "menuCopy"
+        text: "Copy"
+        enabled: menu.field !== null && menu.selectionEnd > menu.selectionStart
+        onTriggered: menu.withSelection(() => menu.field.copy())
+    }
+    MenuItem {
+        objectName: "menuPaste"
+        text: "Paste"
+        enabled: menu.field !== null && menu.field.canPaste
+        onTriggered: menu.withSelection(() => menu.field.paste())
+    }
+    MenuItem {
+        objectName: "menuSelectAll"
+        text: "Select All"
+        enabled: menu.field !== null && menu.field.text !== ""
+        onTriggered: menu.field.selectAll()
+    }
+    MenuSeparator {
+        visible: menu.withRow
+        height: visible ? implicitHeight : 0
+    }
+    MenuItem {
+        objectName: "menuDuplicate"
+        text: "Duplicate"
+        visible: menu.withRow
+        height: visible ? implicitHeight : 0
+        onTriggered: menu.duplicateRequested()
+    }
+    MenuItem {
+        objectName: "menuDelete"
+        text: "Delete"
+        visible: menu.withRow
+        height: visible ? implicitHeight : 0
+        palette.text: menu.errorColor
+        onTriggered: menu.deleteRequested()
+    }
+}
