@@ -320,12 +320,17 @@ private Q_SLOTS:
         for (const QString name : {"menuCut", "menuCopy", "menuPaste", "menuDuplicate", "menuDelete"})
             QVERIFY2(w.find(name), qPrintable(name));
         QVERIFY(!w.find(QStringLiteral("menuCopy"))->isEnabled()); // nothing selected yet
-        QVERIFY(code->hasActiveFocus());
+        QTest::keyClick(w.window, Qt::Key_Escape);
+        QTRY_VERIFY(!w.find(QStringLiteral("menuSelectAll")));
+        QTRY_VERIFY(code->hasActiveFocus());
+        rightClick(w, code, {8, code->height() / 2});
+        QTRY_VERIFY(w.find(QStringLiteral("menuSelectAll")));
         w.click(w.find(QStringLiteral("menuSelectAll")));
         QTRY_VERIFY(!w.find(QStringLiteral("menuSelectAll")));
+        QTRY_VERIFY(code->hasActiveFocus());
         QCOMPARE(code->property("selectedText").toString(), QStringLiteral("B2"));
 
-        // The field keeps its selection while the menu is open, so Copy has something to copy.
+        // The selection the field had is what Copy copies.
         rightClick(w, code, {8, code->height() / 2});
         QTRY_VERIFY(w.find(QStringLiteral("menuCopy")));
         QVERIFY(w.find(QStringLiteral("menuCopy"))->isEnabled());

@@ -1,6 +1,6 @@
 // What a right click inside a text field shows: Cut, Copy, Paste and Select All for that field,
-// and, for a field of a row, the row's Duplicate and Delete below a line. It does not take the
-// keyboard focus, so the field keeps its selection and its cursor while the menu is open.
+// and, for a field of a row, the row's Duplicate and Delete below a line. The field's selection
+// is taken when the menu opens and put back before a command acts on it.
 import QtQuick
 import QtQuick.Controls
 
@@ -15,7 +15,7 @@ Menu {
     signal duplicateRequested()
     signal deleteRequested()
 
-    // The selection when the menu opened: a click on an item may take it from the field.
+    // The selection when the menu opened: the menu takes the focus, and with it the selection.
     property int selectionStart: 0
     property int selectionEnd: 0
 
@@ -29,8 +29,6 @@ Menu {
         field.select(selectionStart, selectionEnd)
         action()
     }
-
-    focus: false
 
     MenuItem {
         objectName: "menuCut"
