@@ -30,9 +30,6 @@ Item {
     signal deleteRequested(string rowId)
     signal duplicateRequested(string rowId)
 
-    readonly property color errorColor: "#d70015"
-    readonly property color noteColor: Qt.rgba(0.8, 0.38, 0.0, 1.0)
-    readonly property real footnoteSize: Math.max(7, Qt.application.font.pointSize - 1)
     // More characters than a field can show at any width.
     readonly property int shownLength: 1000
     // A field would otherwise cut an imported text at 32767 characters as soon as it is edited.
@@ -122,7 +119,7 @@ Item {
                 objectName: "delete"
                 icon.name: "edit-delete"
                 icon.source: "qrc:/qt/qml/Quillmark/icons/trash.svg"
-                icon.color: line.errorColor
+                icon.color: Theme.errorColor
                 focusPolicy: Qt.TabFocus
                 ToolTip.text: "Delete this label"
                 ToolTip.visible: hovered
@@ -136,8 +133,8 @@ Item {
             objectName: "error"
             visible: line.error !== ""
             text: line.error
-            color: line.errorColor
-            font.pointSize: line.footnoteSize
+            color: Theme.errorColor
+            font.pointSize: Theme.footnoteSize
             wrapMode: Text.Wrap
             Layout.fillWidth: true
         }
@@ -145,8 +142,8 @@ Item {
             objectName: "tooSmall"
             visible: line.tooSmall !== ""
             text: line.tooSmall
-            color: line.errorColor
-            font.pointSize: line.footnoteSize
+            color: Theme.errorColor
+            font.pointSize: Theme.footnoteSize
             wrapMode: Text.Wrap
             Layout.fillWidth: true
         }
@@ -156,8 +153,8 @@ Item {
                 required property string modelData
                 objectName: "note"
                 text: modelData
-                color: line.noteColor
-                font.pointSize: line.footnoteSize
+                color: Theme.noteColor
+                font.pointSize: Theme.footnoteSize
                 wrapMode: Text.Wrap
                 Layout.fillWidth: true
             }
@@ -190,7 +187,7 @@ Item {
         MenuItem {
             objectName: "rowDelete"
             text: "Delete"
-            palette.text: line.errorColor
+            palette.text: Theme.errorColor
             onTriggered: line.deleteRequested(line.rowId)
         }
     }

@@ -23,8 +23,6 @@ Item {
     // Asks for the list to import: the desktop's file chooser, given by the window.
     property QtObject chooser: null
 
-    readonly property color errorColor: "#d70015"
-    readonly property real footnoteSize: Math.max(7, Qt.application.font.pointSize - 1)
 
     // Takes the keyboard focus away from the rows, so that no field of a row that goes keeps it.
     function clearFocus() {
@@ -186,8 +184,8 @@ Item {
                     objectName: "clear"
                     text: "Clear"
                     enabled: rows.count > 0
-                    palette.active.buttonText: editor.errorColor
-                    palette.inactive.buttonText: editor.errorColor
+                    palette.active.buttonText: Theme.errorColor
+                    palette.inactive.buttonText: Theme.errorColor
                     onClicked: clearConfirm.open()
                 }
                 Item {
@@ -211,7 +209,7 @@ Item {
                 objectName: "note"
                 visible: editor.note !== ""
                 text: editor.note
-                font.pointSize: editor.footnoteSize
+                font.pointSize: Theme.footnoteSize
                 wrapMode: Text.Wrap
                 Layout.fillWidth: true
             }
@@ -257,7 +255,7 @@ Item {
         Label {
             objectName: "help"
             text: "A CSV saved from Excel can have up to four columns: code, text, quantity, barcode type (for example EAN-13 or QR). A heading row is skipped."
-            font.pointSize: editor.footnoteSize
+            font.pointSize: Theme.footnoteSize
             wrapMode: Text.Wrap
             Layout.fillWidth: true
         }

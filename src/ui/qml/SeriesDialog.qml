@@ -155,8 +155,8 @@ Dialog {
                     objectName: "problem"
                     visible: form.problem !== ""
                     text: form.problem
-                    color: "#d70015"
-                    font.pointSize: Math.max(7, Qt.application.font.pointSize - 1)
+                    color: Theme.errorColor
+                    font.pointSize: Theme.footnoteSize
                     wrapMode: Text.Wrap
                     Layout.fillWidth: true
                 }

@@ -3,6 +3,7 @@
 // is taken when the menu opens and put back before a command acts on it.
 import QtQuick
 import QtQuick.Controls
+import Quillmark
 
 Menu {
     id: menu
@@ -10,7 +11,6 @@ Menu {
     // The field the menu acts on, set when it opens.
     property Item field: null
     property bool withRow: false
-    readonly property color errorColor: "#d70015"
 
     signal duplicateRequested()
     signal deleteRequested()
@@ -70,7 +70,7 @@ Menu {
         text: "Delete"
         visible: menu.withRow
         height: visible ? implicitHeight : 0
-        palette.text: menu.errorColor
+        palette.text: Theme.errorColor
         onTriggered: menu.deleteRequested()
     }
 }
