@@ -2,6 +2,8 @@
 // the rows model (the document change, the model's answer and the check of that row), then
 // through the Labels tab itself (the key event, the field, the bindings of the row line). And
 // the main thread's share of adding a 10000-row series, whose checks run in the background.
+// Undo: taking back a 10000-row series, and a code edit in a 50000-row list, and what 100
+// steps on that list hold.
 #include "rowsmodel.h"
 #include "seriesform.h"
 #include "store.h"
@@ -17,6 +19,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 
 void qml_register_types_Quillmark();
@@ -26,11 +29,11 @@ namespace {
 constexpr int listLength = 10000;
 constexpr int editedRow = 5000;
 
-LabelDoc longList()
+LabelDoc longList(int length = listLength)
 {
     LabelDoc doc;
-    doc.rows.reserve(listLength);
-    for (int i = 0; i < listLength; ++i) {
+    doc.rows.reserve(length);
+    for (int i = 0; i < length; ++i) {
         LabelRow row;
         row.code = QStringLiteral("SKU-%1").arg(i, 5, 10, QChar(u'0'));
         row.text = QStringLiteral("Item %1").arg(i);
@@ -103,6 +106,76 @@ void BM_AddSeriesOf10000(benchmark::State &state)
     state.counters["background"] = background;
 }
 BENCHMARK(BM_AddSeriesOf10000)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// Undo and redo of a whole 10000-row series on a 10000-row list: the main thread's part.
+void BM_UndoSeriesOf10000(benchmark::State &state)
+{
+    Store store(std::nullopt);
+    store.setDoc(longList());
+    settle(store);
+    RowsModel model;
+    model.setStore(&store);
+    SeriesForm form;
+    form.setStore(&store);
+    form.setCount(Series::maxCount);
+    form.add();
+    settle(store);
+    UndoHistory &history = *store.history();
+    for (auto _ : state) {
+        history.undo();
+        state.PauseTiming();
+        settle(store);
+        history.redo();
+        settle(store);
+        state.ResumeTiming();
+    }
+    state.counters["rows"] = double(store.doc().rows.size());
+}
+BENCHMARK(BM_UndoSeriesOf10000)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// Undo of one code edit in a 50000-row list, with 100 such steps kept; "heldRows" counts the rows
+// the steps keep and "heldMB" their records (their texts are shared with the list).
+void BM_UndoCodeEditIn50000(benchmark::State &state)
+{
+    constexpr int length = 50000;
+    Store store(std::nullopt);
+    store.setDoc(longList(length));
+    settle(store);
+    RowsModel model;
+    model.setStore(&store);
+    UndoHistory &history = *store.history();
+    for (int i = 0; i < UndoHistory::stepLimit; ++i) {
+        history.seal();
+        model.setData(model.index(i * 400), QStringLiteral("EDIT-%1").arg(i), RowsModel::CodeRole);
+    }
+    settle(store);
+    for (auto _ : state) {
+        history.undo();
+        state.PauseTiming();
+        history.redo();
+        state.ResumeTiming();
+    }
+    state.counters["heldRows"] = double(history.rowsHeld());
+    state.counters["heldMB"] = double(history.rowsHeld()) * double(sizeof(LabelRow)) / 1e6;
+}
+BENCHMARK(BM_UndoCodeEditIn50000)->Unit(benchmark::kMillisecond);
+
+// What 100 sort-sized steps on a 50000-row list hold: the budget drops the oldest.
+void BM_HundredReversalsOf50000(benchmark::State &state)
+{
+    for (auto _ : state) {
+        Store store(std::nullopt);
+        store.setDoc(longList(50000));
+        for (int i = 0; i < 100; ++i) {
+            LabelDoc next = store.doc();
+            std::reverse(next.rows.begin(), next.rows.end());
+            store.setDoc(std::move(next));
+        }
+        state.counters["heldRows"] = double(store.history()->rowsHeld());
+        state.counters["heldMB"] = double(store.history()->rowsHeld()) * double(sizeof(LabelRow)) / 1e6;
+    }
+}
+BENCHMARK(BM_HundredReversalsOf50000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_KeystrokeThroughLabelsTab(benchmark::State &state)
 {

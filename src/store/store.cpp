@@ -135,6 +135,11 @@ std::optional<QString> Store::defaultFile()
 Store::Store(std::optional<QString> file, QObject *parent, Clock clock, Loading loading)
     : QObject(parent),
       m_file(std::move(file)),
+      m_history([this]() -> const LabelDoc & { return m_doc; },
+                [this](LabelDoc doc) {
+                    const LabelDoc previous = std::exchange(m_doc, std::move(doc));
+                    changed(previous, nullptr);
+                }),
       m_rowChecker(&Checks::row),
       m_checkCache(std::make_shared<StoreChecks::Cache>(StoreChecks::cacheLimit))
 {
@@ -177,6 +182,8 @@ void Store::adopt(Loaded read)
     read.doc.start = read.doc.clampedStart();
     m_doc = std::move(read.doc);
     m_saveBlocked = read.blocked;
+    // The list as read is where the history starts: loading is not a step.
+    m_history.clear();
     recompute();
     if (std::exchange(m_loading, false)) {
         Q_EMIT docChanged();
@@ -212,15 +219,15 @@ Store::Loaded Store::load(const std::optional<QString> &file, const Clock &clock
     return {LabelDoc{}, !moved};
 }
 
-void Store::setDoc(LabelDoc doc)
+void Store::setDoc(LabelDoc doc, const Edit &edit)
 {
     if (m_loading)
         return;
     const LabelDoc previous = std::exchange(m_doc, std::move(doc));
-    changed(previous);
+    changed(previous, &edit);
 }
 
-void Store::changed(const LabelDoc &previous)
+void Store::changed(const LabelDoc &previous, const Edit *edit)
 {
     const int clamped = m_doc.clampedStart();
     const bool wasClamped = m_doc.start != clamped;
@@ -231,6 +238,9 @@ void Store::changed(const LabelDoc &previous)
             Q_EMIT docChanged();
         return;
     }
+    // Recorded before the views hear of it, since they may change the document again in answer.
+    if (edit)
+        m_history.record(previous, m_doc, edit->name, edit->field);
     Q_EMIT docChanged();
     recompute(&previous);
     setUnsaved(true);
@@ -245,7 +255,7 @@ bool Store::setCustom(CustomField which, double value)
         return true;
     LabelDoc next = m_doc;
     field(next.custom, which) = value;
-    setDoc(std::move(next));
+    setDoc(std::move(next), {QStringLiteral("Custom sheet"), QStringLiteral("custom/%1").arg(int(which))});
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "doc/model.h"
 #include "import/rows.h"
 #include "pdf.h"
+#include "undo.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -21,11 +22,23 @@
 #include <memory>
 #include <optional>
 
+// How the Edit menu names a change of the document ("Delete", "Import of 30 rows"); changes of
+// one `field` while it keeps the focus are one step.
+struct DocEdit {
+    DocEdit(QString name = QStringLiteral("Change"), QString field = {})
+        : name(std::move(name)), field(std::move(field))
+    {
+    }
+    QString name;
+    QString field;
+};
+
 class Store : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool checking READ checking NOTIFY checkingChanged)
     Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
     Q_PROPERTY(QString saveError READ saveErrorText NOTIFY saveErrorChanged)
+    Q_PROPERTY(UndoHistory *history READ history CONSTANT)
 
 public:
     using Clock = std::function<QDateTime()>;
@@ -51,10 +64,13 @@ public:
                    Loading loading = Loading::now);
     ~Store() override;
 
+    using Edit = DocEdit;
+
     const LabelDoc &doc() const { return m_doc; }
-    // Every assignment of the document goes through here. Until the saved list is read there is
-    // nothing to change, and the document stays as it is.
-    void setDoc(LabelDoc doc);
+    // Every assignment of the document goes through here; each real change is one undo step.
+    // Until the saved list is read there is nothing to change, and the document stays as it is.
+    void setDoc(LabelDoc doc, const Edit &edit = {});
+    UndoHistory *history() { return &m_history; }
     // The saved list is still being read; loaded() follows.
     bool loading() const { return m_loading; }
 
@@ -80,7 +96,8 @@ public:
 
     // Operations on the list as a whole; each is one change of the document.
     void loadSamples();
-    Rows::Import importCSV(const QString &text);
+    // `action` names the step in the Edit menu: "Import of 30 rows", "Paste of 2 rows".
+    Rows::Import importCSV(const QString &text, const QString &action = QStringLiteral("Import"));
     void duplicate(const QUuid &id);
     void sortByCode();
 
@@ -109,7 +126,9 @@ private:
     static Loaded load(const std::optional<QString> &file, const Clock &clock);
     void adopt(Loaded read);
 
-    void changed(const LabelDoc &previous);
+    // Answers the assignment that replaced `previous`; a real change is recorded as `edit`
+    // (none: an undo or redo is putting a recorded document back).
+    void changed(const LabelDoc &previous, const Edit *edit);
     void scheduleSave();
     void setSaveError(std::optional<QString> message);
     void setUnsaved(bool unsaved);
@@ -129,6 +148,7 @@ private:
     // The document changed since it was read or last written.
     bool m_unsaved = false;
     QTimer m_saveTimer;
+    UndoHistory m_history;
 
     RowChecker m_rowChecker;
     // Shared with the background runs, which may outlive a superseded run.

@@ -37,15 +37,16 @@ void Store::loadSamples()
         {.code = QStringLiteral(QUILLMARK_WEBSITE), .text = QStringLiteral("Scan for help"), .quantity = 3,
          .symbology = Symbology::qr},
     };
-    setDoc(std::move(next));
+    setDoc(std::move(next), {QStringLiteral("Sample list")});
 }
 
-Rows::Import Store::importCSV(const QString &text)
+Rows::Import Store::importCSV(const QString &text, const QString &action)
 {
     Rows::Import result = Rows::read(text);
     LabelDoc next = m_doc;
     next.rows.append(result.rows);
-    setDoc(std::move(next));
+    const qsizetype added = result.rows.size();
+    setDoc(std::move(next), {QStringLiteral("%1 of %2 row%3").arg(action).arg(added).arg(added == 1 ? "" : "s")});
     return result;
 }
 
@@ -59,7 +60,7 @@ void Store::duplicate(const QUuid &id)
     copy.id = QUuid::createUuid();
     LabelDoc next = m_doc;
     next.rows.insert(found - m_doc.rows.cbegin() + 1, copy);
-    setDoc(std::move(next));
+    setDoc(std::move(next), {QStringLiteral("Duplicate")});
 }
 
 void Store::sortByCode()
@@ -69,5 +70,5 @@ void Store::sortByCode()
     std::stable_sort(next.rows.begin(), next.rows.end(), [&](const LabelRow &a, const LabelRow &b) {
         return collator.compare(a.code, b.code) < 0;
     });
-    setDoc(std::move(next));
+    setDoc(std::move(next), {QStringLiteral("Sort by code")});
 }

@@ -4,6 +4,8 @@
 
 #include <QLocale>
 
+#include <algorithm>
+
 NumberField::NumberField(QObject *parent) : QObject(parent) {}
 
 NumberField::NumberField(Kind kind, double value, QObject *parent) : QObject(parent), m_kind(kind)
@@ -44,6 +46,29 @@ void NumberField::edit(const QString &text)
         Q_EMIT commit(*number);
 }
 
+void NumberField::setMinimum(double minimum)
+{
+    if (m_minimum == minimum)
+        return;
+    m_minimum = minimum;
+    Q_EMIT rangeChanged();
+}
+
+void NumberField::setMaximum(double maximum)
+{
+    if (m_maximum == maximum)
+        return;
+    m_maximum = maximum;
+    Q_EMIT rangeChanged();
+}
+
+void NumberField::step(int by)
+{
+    const double next = std::clamp(m_value + by, m_minimum, std::max(m_minimum, m_maximum));
+    if (next != m_value)
+        Q_EMIT commit(next);
+}
+
 void NumberField::leave() { setTyped(show(m_value)); }
 
 std::optional<double> NumberField::read(const QString &text) const
@@ -55,7 +80,7 @@ std::optional<double> NumberField::read(const QString &text) const
         return std::nullopt;
     case Kind::Whole:
         if (const auto number = NumberText::whole(text))
-            return double(*number);
+            return std::clamp(double(*number), m_minimum, std::max(m_minimum, m_maximum));
         return std::nullopt;
     case Kind::Millimetres:
         return NumberText::millimetres(text, QLocale());

@@ -20,6 +20,10 @@ class NumberField : public QObject, public QQmlParserStatus {
     Q_PROPERTY(double value READ value WRITE setValue NOTIFY valueChanged)
     // The text the field shows; writing it is the user typing.
     Q_PROPERTY(QString typed READ typed WRITE edit NOTIFY typedChanged)
+    // The range of the number: a whole number typed beyond it reads as its nearest end, as a
+    // quantity does, and stepping stays inside it.
+    Q_PROPERTY(double minimum READ minimum WRITE setMinimum NOTIFY rangeChanged)
+    Q_PROPERTY(double maximum READ maximum WRITE setMaximum NOTIFY rangeChanged)
 
 public:
     enum class Kind { Quantity, Millimetres, Whole };
@@ -34,6 +38,13 @@ public:
     void setValue(double value);
     const QString &typed() const { return m_typed; }
     void edit(const QString &text);
+    double minimum() const { return m_minimum; }
+    void setMinimum(double minimum);
+    double maximum() const { return m_maximum; }
+    void setMaximum(double maximum);
+
+    // The Up and Down keys and the wheel: the value moves by whole units within the range.
+    Q_INVOKABLE void step(int by);
 
     // Leaving the field or pressing Return: the text becomes the shown form of the value.
     Q_INVOKABLE void leave();
@@ -48,6 +59,7 @@ Q_SIGNALS:
     void kindChanged();
     void valueChanged();
     void typedChanged();
+    void rangeChanged();
     // The user typed a readable number that differs from the value: write it to the document.
     void commit(double value);
 
@@ -57,6 +69,8 @@ private:
     Kind m_kind = Kind::Quantity;
     double m_value = 0;
     QString m_typed;
+    double m_minimum = 0;
+    double m_maximum = 999999999;
     bool m_building = false;
     bool m_shown = false;
 };

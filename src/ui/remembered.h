@@ -1,5 +1,6 @@
 // What the program remembers between runs besides the list: the folders the file dialogs last
-// used, and the window's place. Kept in Quillmark/Quillmark.conf in the XDG config folder.
+// used, the window's place and the width of its editing column. Kept in Quillmark/Quillmark.conf
+// in the XDG config folder.
 #pragma once
 
 #include <QString>

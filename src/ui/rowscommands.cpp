@@ -7,7 +7,9 @@
 #include "listnotes.h"
 #include "remembered.h"
 
+#include <QClipboard>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QSet>
 #include <QTimer>
 
@@ -27,7 +29,7 @@ void RowsCommands::addRow()
         return;
     LabelDoc next = m_store->doc();
     next.rows.append(LabelRow{});
-    m_store->setDoc(std::move(next));
+    m_store->setDoc(std::move(next), {QStringLiteral("Add a label")});
 }
 
 void RowsCommands::setChooser(QObject *chooser)
@@ -49,7 +51,8 @@ void RowsCommands::chooseFile()
                                   return;
                               Remembered::setFolder(Remembered::Folder::importedFrom,
                                                     QFileInfo(path).absolutePath());
-                              Q_EMIT self->imported(self->importPath(path));
+                              const int first = self->m_store ? int(self->m_store->doc().rows.size()) : 0;
+                              Q_EMIT self->imported(self->importPath(path), first);
                           });
 }
 
@@ -87,6 +90,20 @@ QString RowsCommands::importDropped(const QList<QUrl> &files)
     for (const QUrl &file : files)
         paths.append(file.isLocalFile() ? file.toLocalFile() : file.toString());
     return importFiles(paths);
+}
+
+QString RowsCommands::pasteRows()
+{
+    const QString text = QGuiApplication::clipboard()->text();
+    if (!m_store || text.isEmpty())
+        return {};
+    const Rows::Import result = m_store->importCSV(text, QStringLiteral("Paste"));
+    QString note = Rows::importNote(result);
+    // The note's words are a file's; here the rows came from the clipboard.
+    static const QString fileNone = QStringLiteral("No codes were found in that file.");
+    if (note.startsWith(fileNone))
+        note.replace(0, fileNone.size(), QStringLiteral("No codes were found in the copied text."));
+    return note;
 }
 
 void RowsCommands::duplicate(const QString &id)
@@ -137,7 +154,7 @@ void RowsCommands::remove(const QSet<QUuid> &ids)
         return;
     LabelDoc next = m_store->doc();
     next.rows.removeIf([&](const LabelRow &row) { return ids.contains(row.id); });
-    m_store->setDoc(std::move(next));
+    m_store->setDoc(std::move(next), {QStringLiteral("Delete")});
 }
 
 void RowsCommands::clear()
@@ -146,5 +163,5 @@ void RowsCommands::clear()
         return;
     LabelDoc next = m_store->doc();
     next.rows.clear();
-    m_store->setDoc(std::move(next));
+    m_store->setDoc(std::move(next), {QStringLiteral("Clear")});
 }

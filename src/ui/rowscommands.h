@@ -39,6 +39,9 @@ public:
     Q_INVOKABLE QString importFiles(const QStringList &paths);
     // Files dropped on the tab; links that are not local files cannot be read.
     Q_INVOKABLE QString importDropped(const QList<QUrl> &files);
+    // Adds the rows of the clipboard's text, read as a CSV list (cells copied from a spreadsheet
+    // arrive tab-separated), and gives the note; nothing happens when the clipboard holds no text.
+    Q_INVOKABLE QString pasteRows();
     Q_INVOKABLE void duplicate(const QString &id);
     Q_INVOKABLE void sortByCode();
     Q_INVOKABLE void loadSamples();
@@ -56,8 +59,9 @@ public:
 Q_SIGNALS:
     void storeChanged();
     void chooserChanged();
-    // A file chosen with chooseFile() was imported, with this note.
-    void imported(const QString &note);
+    // A file chosen with chooseFile() was imported, with this note; the rows it added start at
+    // `first`.
+    void imported(const QString &note, int first);
 
 private:
     void remove(const QSet<QUuid> &ids);

@@ -105,19 +105,32 @@ bool RowsModel::setData(const QModelIndex &index, const QVariant &value, int rol
         return false;
     LabelDoc next = m_store->doc();
     LabelRow &row = next.rows[index.row()];
+    // Typing into one field is one step; the field's name matches the row line's focus identity.
+    const QString id = row.id.toString(QUuid::WithoutBraces);
+    Store::Edit edit;
     switch (role) {
-    case CodeRole: row.code = value.toString(); break;
-    case TextRole: row.text = value.toString(); break;
-    case QuantityRole: row.quantity = std::clamp(value.toInt(), 1, 1000); break;
+    case CodeRole:
+        row.code = value.toString();
+        edit = {QStringLiteral("Typing"), QStringLiteral("code/") + id};
+        break;
+    case TextRole:
+        row.text = value.toString();
+        edit = {QStringLiteral("Typing"), QStringLiteral("text/") + id};
+        break;
+    case QuantityRole:
+        row.quantity = std::clamp(value.toInt(), 1, 1000);
+        edit = {QStringLiteral("Quantity"), QStringLiteral("quantity/") + id};
+        break;
     case SymbologyRole: {
         const int type = value.toInt();
         row.symbology = type >= 0 && type < int(Symbologies::all.size()) ? std::optional(Symbology(type))
                                                                          : std::nullopt;
+        edit = {QStringLiteral("Barcode type")};
         break;
     }
     default: return false;
     }
-    m_store->setDoc(std::move(next));
+    m_store->setDoc(std::move(next), edit);
     return true;
 }
 

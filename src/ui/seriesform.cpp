@@ -61,6 +61,6 @@ int SeriesForm::add()
     const QList<LabelRow> rows = Series::rows(m_spec, m_text, m_quantity, m_type);
     LabelDoc next = m_store->doc();
     next.rows.append(rows);
-    m_store->setDoc(std::move(next));
+    m_store->setDoc(std::move(next), {QStringLiteral("Numbered series")});
     return int(rows.size());
 }

@@ -47,13 +47,13 @@ const LabelDoc &SheetForm::doc() const
     return m_store ? m_store->doc() : none;
 }
 
-template<typename Change> void SheetForm::edit(Change change)
+template<typename Change> void SheetForm::edit(const Store::Edit &named, Change change)
 {
     if (!m_store)
         return;
     LabelDoc next = m_store->doc();
     change(next);
-    m_store->setDoc(std::move(next));
+    m_store->setDoc(std::move(next), named);
 }
 
 int SheetForm::symbology() const { return int(doc().symbology); }
@@ -62,7 +62,7 @@ void SheetForm::setSymbology(int type)
 {
     if (type < 0 || type >= int(Symbologies::all.size()))
         return;
-    edit([&](LabelDoc &next) { next.symbology = Symbology(type); });
+    edit({QStringLiteral("Barcode type")}, [&](LabelDoc &next) { next.symbology = Symbology(type); });
 }
 
 QString SheetForm::typeHelp() const
@@ -74,14 +74,14 @@ bool SheetForm::showText() const { return doc().showText; }
 
 void SheetForm::setShowText(bool on)
 {
-    edit([&](LabelDoc &next) { next.showText = on; });
+    edit({QStringLiteral("Text line")}, [&](LabelDoc &next) { next.showText = on; });
 }
 
 bool SheetForm::borders() const { return doc().borders; }
 
 void SheetForm::setBorders(bool on)
 {
-    edit([&](LabelDoc &next) { next.borders = on; });
+    edit({QStringLiteral("Borders")}, [&](LabelDoc &next) { next.borders = on; });
 }
 
 QString SheetForm::sheetName() const
@@ -109,7 +109,7 @@ void SheetForm::chooseSheet(const QString &name)
         if (!entry)
             return;
     }
-    edit([&](LabelDoc &next) {
+    edit({QStringLiteral("Sheet")}, [&](LabelDoc &next) {
         if (entry) {
             Catalogue::choose(next, *entry);
             return;
@@ -132,12 +132,12 @@ bool SheetForm::custom() const
 
 void SheetForm::setColumns(int columns)
 {
-    edit([&](LabelDoc &next) { next.custom.columns = columns; });
+    edit({QStringLiteral("Custom sheet"), QStringLiteral("columns")}, [&](LabelDoc &next) { next.custom.columns = columns; });
 }
 
 void SheetForm::setRows(int rows)
 {
-    edit([&](LabelDoc &next) { next.custom.rows = rows; });
+    edit({QStringLiteral("Custom sheet"), QStringLiteral("rows")}, [&](LabelDoc &next) { next.custom.rows = rows; });
 }
 
 QString SheetForm::problem() const { return Geometry::problem(doc().sheet()).value_or(QString()); }
@@ -145,7 +145,7 @@ QString SheetForm::problem() const { return Geometry::problem(doc().sheet()).val
 void SheetForm::setStart(int start)
 {
     const int held = std::clamp(start, 1, perSheet());
-    edit([&](LabelDoc &next) { next.start = held; });
+    edit({QStringLiteral("Start position"), QStringLiteral("start")}, [&](LabelDoc &next) { next.start = held; });
 }
 
 int SheetForm::perSheet() const

@@ -95,7 +95,7 @@ Q_SIGNALS:
 
 private:
     const LabelDoc &doc() const;
-    template<typename Change> void edit(Change change);
+    template<typename Change> void edit(const Store::Edit &named, Change change);
 
     QPointer<Store> m_store;
     SheetChoices *m_choices;

@@ -380,7 +380,7 @@ private Q_SLOTS:
         QTRY_VERIFY(view.popup(QStringLiteral("clearConfirm")));
         QCOMPARE(view.popup(QStringLiteral("clearConfirm"))->property("title").toString(), QStringLiteral("Remove all rows?"));
         QCOMPARE(view.find(QStringLiteral("destructive"))->property("text").toString(), QStringLiteral("Remove all 1 row"));
-        QCOMPARE(view.find(QStringLiteral("message"))->property("text").toString(), QStringLiteral("This cannot be undone."));
+        QCOMPARE(view.find(QStringLiteral("message"))->property("text").toString(), QStringLiteral("Edit → Undo brings them back."));
         view.click(view.find(QStringLiteral("cancel")));
         QTRY_VERIFY(!view.popup(QStringLiteral("clearConfirm")));
         QCOMPARE(store.doc().rows.size(), 1);

@@ -50,13 +50,13 @@ private Q_SLOTS:
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(u'\n')));
     }
 
-    // The content never gets smaller than 1000 x 680; the tab column keeps 540 plus 8 all round
-    // and the preview takes the rest.
+    // The content never gets smaller than 1000 x 680; the tab column starts at 540 plus 8 all
+    // round, the handle between it and the preview follows, and the preview takes the rest.
     void layout_data()
     {
         QTest::addColumn<QSize>("content");
         QTest::addColumn<int>("previewWidth");
-        QTest::newRow("at the minimum, the preview gets 1000 - 556") << QSize(1000, 680) << 444;
+        QTest::newRow("at the minimum, the preview gets 1000 - 556 - the handle") << QSize(1000, 680) << 444;
         QTest::newRow("a wider window widens only the preview") << QSize(1400, 900) << 844;
     }
     void layout()
@@ -73,8 +73,9 @@ private Q_SLOTS:
         auto *preview = w.window->findChild<QQuickItem *>(QStringLiteral("preview"));
         auto *tabs = w.window->findChild<QQuickItem *>(QStringLiteral("tabColumn"));
         QVERIFY(preview && tabs);
-        QCOMPARE(preview->width(), previewWidth);
-        QCOMPARE(preview->mapToItem(w.content(), QPointF()).x(), 556.0);
+        const qreal handle = preview->mapToItem(w.content(), QPointF()).x() - 556;
+        QVERIFY(handle > 0 && handle < 12);
+        QCOMPARE(preview->width(), previewWidth - handle);
         QCOMPARE(preview->height(), content.height());
         QCOMPARE(tabs->width(), 540.0);
         QCOMPARE(tabs->mapToItem(w.content(), QPointF()), QPointF(8, 8));

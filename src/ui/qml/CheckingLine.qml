@@ -3,6 +3,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Quillmark
 
 RowLayout {
     id: line
@@ -20,6 +21,6 @@ RowLayout {
     }
     Label {
         text: "Checking labels…"
-        font.pointSize: Math.max(7, Qt.application.font.pointSize - 1)
+        font.pointSize: Theme.footnoteSize
     }
 }

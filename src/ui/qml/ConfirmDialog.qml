@@ -1,6 +1,7 @@
 // A confirmation with its title always shown, a message, a destructive button and "Cancel".
 import QtQuick
 import QtQuick.Controls
+import Quillmark
 
 Dialog {
     id: confirm
@@ -29,8 +30,8 @@ Dialog {
         Button {
             objectName: "destructive"
             text: confirm.destructiveText
-            palette.active.buttonText: "#d70015"
-            palette.inactive.buttonText: "#d70015"
+            palette.active.buttonText: Theme.errorColor
+            palette.inactive.buttonText: Theme.errorColor
             DialogButtonBox.buttonRole: DialogButtonBox.DestructiveRole
             onClicked: {
                 confirm.close()

@@ -23,15 +23,45 @@ ApplicationWindow {
     menuBar: MenuBar {
         Menu {
             title: "&File"
-            MenuItem {
+            ShortcutItem {
                 action: printAction
             }
-            MenuItem {
+            ShortcutItem {
                 action: saveAction
             }
             MenuSeparator {}
-            MenuItem {
+            ShortcutItem {
                 action: quitAction
+            }
+        }
+        Menu {
+            objectName: "editMenu"
+            title: "&Edit"
+            ShortcutItem {
+                objectName: "undo"
+                action: undoAction
+            }
+            ShortcutItem {
+                objectName: "redo"
+                action: redoAction
+            }
+            MenuSeparator {}
+            ShortcutItem {
+                action: cutAction
+            }
+            ShortcutItem {
+                action: copyAction
+            }
+            ShortcutItem {
+                action: pasteAction
+            }
+            ShortcutItem {
+                objectName: "pasteRows"
+                action: pasteRowsAction
+            }
+            MenuSeparator {}
+            ShortcutItem {
+                action: selectAllAction
             }
         }
         Menu {
@@ -50,10 +80,99 @@ ApplicationWindow {
         }
     }
 
+    // The text field the Edit menu acts on: the one with the focus, kept while a menu has it.
+    property Item editField: null
+
+    function isTextField(item) {
+        return item !== null && item.selectAll !== undefined && item.paste !== undefined
+    }
+    function inPopup(item) {
+        for (let parent = item; parent; parent = parent.parent) {
+            if (parent === Overlay.overlay)
+                return true
+        }
+        return false
+    }
+    onActiveFocusItemChanged: {
+        if (isTextField(activeFocusItem))
+            editField = activeFocusItem
+        else if (!inPopup(activeFocusItem))
+            editField = null
+    }
+
+    Action {
+        id: undoAction
+        text: store.history.canUndo ? "&Undo " + store.history.undoName : "&Undo"
+        shortcut: "Ctrl+Z"
+        enabled: store.history.canUndo
+        onTriggered: store.history.undo()
+    }
+    Action {
+        id: redoAction
+        text: store.history.canRedo ? "&Redo " + store.history.redoName : "&Redo"
+        shortcut: "Ctrl+Shift+Z"
+        enabled: store.history.canRedo
+        onTriggered: store.history.redo()
+    }
+    Shortcut {
+        sequence: "Ctrl+Y"
+        enabled: store.history.canRedo
+        onActivated: store.history.redo()
+    }
+    Action {
+        id: cutAction
+        text: "Cu&t"
+        shortcut: "Ctrl+X"
+        enabled: window.editField !== null && window.editField.selectedText !== ""
+        onTriggered: window.editField.cut()
+    }
+    Action {
+        id: copyAction
+        text: "&Copy"
+        shortcut: "Ctrl+C"
+        enabled: window.editField !== null && window.editField.selectedText !== ""
+        onTriggered: window.editField.copy()
+    }
+    // With no text field to paste into, Ctrl+V adds the copied rows to the list.
+    Action {
+        id: pasteAction
+        text: "&Paste"
+        shortcut: "Ctrl+V"
+        onTriggered: window.editField !== null ? window.editField.paste() : pasteRowsAction.trigger()
+    }
+    Action {
+        id: pasteRowsAction
+        text: "Paste &rows"
+        onTriggered: {
+            tabs.currentIndex = 0
+            labelsTab.pasteRows()
+        }
+    }
+    Action {
+        id: selectAllAction
+        text: "Select &All"
+        shortcut: "Ctrl+A"
+        enabled: window.editField !== null
+        onTriggered: window.editField.selectAll()
+    }
+
+    // Ctrl+Tab and Ctrl+Page Down go to the next tab, with Shift or Page Up to the one before.
+    function switchTab(by) {
+        tabs.currentIndex = (tabs.currentIndex + by + tabs.count) % tabs.count
+    }
+    Shortcut {
+        sequences: ["Ctrl+Tab", "Ctrl+PgDown"]
+        onActivated: window.switchTab(1)
+    }
+    Shortcut {
+        sequences: ["Ctrl+Shift+Tab", "Ctrl+Shift+Backtab", "Ctrl+PgUp"]
+        onActivated: window.switchTab(-1)
+    }
+
     Action {
         id: printAction
         text: "&Print…"
-        shortcut: StandardKey.Print
+        shortcut: "Ctrl+P"
         enabled: preview.state.canMakePDF
         onTriggered: preview.print()
     }
@@ -67,7 +186,7 @@ ApplicationWindow {
     Action {
         id: quitAction
         text: "&Quit"
-        shortcut: StandardKey.Quit
+        shortcut: "Ctrl+Q"
         onTriggered: Qt.quit()
     }
     Shortcut {
@@ -93,60 +212,83 @@ ApplicationWindow {
         }
     }
 
-    RowLayout {
+    // The editing column and the preview, with a handle between them; the column is never
+    // narrower than 540 and keeps the width the user gave it.
+    SplitView {
+        id: split
+        objectName: "split"
         anchors.fill: parent
-        spacing: 0
+        orientation: Qt.Horizontal
+        // Wide enough to take hold of.
+        handle: Rectangle {
+            implicitWidth: 6
+            color: SplitHandle.pressed || SplitHandle.hovered ? palette.midlight : palette.window
 
-        ColumnLayout {
-            objectName: "tabColumn"
-            spacing: 0
-            Layout.preferredWidth: 540
-            Layout.minimumWidth: 540
-            Layout.maximumWidth: 540
-            Layout.fillHeight: true
-            Layout.margins: 8
-
-            TabBar {
-                id: tabs
-                Layout.fillWidth: true
-                TabButton {
-                    text: "Labels"
-                }
-                TabButton {
-                    text: "Sheet"
-                }
-                TabButton {
-                    text: "Settings"
-                }
+            Rectangle {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 1
+                height: parent.height
+                color: palette.mid
             }
-            Frame {
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-                // Nothing can be changed before the saved list is there to change.
-                enabled: !store.loading
+        }
 
-                BusyIndicator {
-                    objectName: "opening"
-                    anchors.centerIn: parent
-                    running: store.loading
-                    visible: running
-                    z: 1
-                    Accessible.name: "Opening the list"
+        onResizingChanged: if (!resizing) ColumnWidth.save(Math.round(tabPadding.width))
+
+        Item {
+            id: tabPadding
+            SplitView.minimumWidth: 540 + 16
+            // A remembered width from a wider window still leaves the preview its room.
+            SplitView.maximumWidth: Math.max(540 + 16, split.width - 300 - 12)
+            SplitView.preferredWidth: ColumnWidth.load(540 + 16)
+
+            ColumnLayout {
+                objectName: "tabColumn"
+                spacing: 0
+                anchors.fill: parent
+                anchors.margins: 8
+
+                TabBar {
+                    id: tabs
+                    Layout.fillWidth: true
+                    FocusTabButton {
+                        text: "Labels"
+                    }
+                    FocusTabButton {
+                        text: "Sheet"
+                    }
+                    FocusTabButton {
+                        text: "Settings"
+                    }
                 }
+                Frame {
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    // Nothing can be changed before the saved list is there to change.
+                    enabled: !store.loading
 
-                StackLayout {
-                    anchors.fill: parent
-                    currentIndex: tabs.currentIndex
+                    BusyIndicator {
+                        objectName: "opening"
+                        anchors.centerIn: parent
+                        running: store.loading
+                        visible: running
+                        z: 1
+                        Accessible.name: "Opening the list"
+                    }
 
-                    RowsEditor {
-                        id: labelsTab
-                        objectName: "labelsTab"
-                        chooser: desktop.files
+                    StackLayout {
+                        anchors.fill: parent
+                        currentIndex: tabs.currentIndex
+
+                        RowsEditor {
+                            id: labelsTab
+                            objectName: "labelsTab"
+                            chooser: desktop.files
+                        }
+                        SheetSettings {
+                            objectName: "sheetTab"
+                        }
+                        SettingsPanel {}
                     }
-                    SheetSettings {
-                        objectName: "sheetTab"
-                    }
-                    SettingsPanel {}
                 }
             }
         }
@@ -154,8 +296,8 @@ ApplicationWindow {
         PreviewPane {
             id: preview
             objectName: "preview"
-            Layout.fillWidth: true
-            Layout.fillHeight: true
+            SplitView.fillWidth: true
+            SplitView.minimumWidth: 300
         }
     }
 

@@ -16,27 +16,18 @@ RowLayout {
 
     Layout.fillWidth: true
 
-    NumberField {
-        id: logic
-        kind: row.kind
-        value: row.value
-        onCommit: (value) => row.commit(value)
-    }
-
     Label {
         text: row.title
         Layout.fillWidth: true
     }
-    TextField {
+    NumberInput {
         objectName: row.title
+        kind: row.kind
+        value: row.value
         placeholderText: row.title
-        text: logic.typed
-        horizontalAlignment: TextInput.AlignRight
         Layout.preferredWidth: 90
         Layout.maximumWidth: 90
         Accessible.name: row.title
-        onTextEdited: logic.typed = text
-        onAccepted: logic.leave()
-        onActiveFocusChanged: if (!activeFocus) logic.leave()
+        onCommit: (value) => row.commit(value)
     }
 }

@@ -11,8 +11,6 @@ Pane {
     readonly property alias state: previewState
     // The window's store, under a name that PreviewState's own `store` does not hide.
     readonly property QtObject sharedStore: store
-    readonly property color red: "#d70015"
-    readonly property real footnoteSize: Math.max(7, Qt.application.font.pointSize - 1)
 
     function print() {
         if (previewState.canMakePDF)
@@ -82,7 +80,7 @@ Pane {
             objectName: "sheetProblem"
             visible: previewState.sheetProblem.length > 0
             text: previewState.sheetProblem
-            color: pane.red
+            color: Theme.errorColor
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             Layout.fillWidth: true
@@ -129,7 +127,7 @@ Pane {
         Label {
             objectName: "summary"
             text: previewState.summary
-            font.pointSize: pane.footnoteSize
+            font.pointSize: Theme.footnoteSize
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             maximumLineCount: 10
@@ -145,7 +143,7 @@ Pane {
 
             Label {
                 text: "Preparing…"
-                font.pointSize: pane.footnoteSize
+                font.pointSize: Theme.footnoteSize
             }
             ProgressBar {
                 objectName: "preparing"
@@ -194,8 +192,8 @@ Pane {
             Label {
                 objectName: "saveNote"
                 text: previewState.saveNote
-                color: previewState.saveFailed ? pane.red : palette.windowText
-                font.pointSize: pane.footnoteSize
+                color: previewState.saveFailed ? Theme.errorColor : palette.windowText
+                font.pointSize: Theme.footnoteSize
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
                 // As wide as the sentence, so that "Open" follows it; wrapped when the pane is narrow.
@@ -208,7 +206,7 @@ Pane {
                 text: "<a href=\"open\">Open</a>"
                 textFormat: Text.StyledText
                 linkColor: palette.link
-                font.pointSize: pane.footnoteSize
+                font.pointSize: Theme.footnoteSize
                 Accessible.role: Accessible.Link
                 Accessible.name: "Open"
                 onLinkActivated: previewState.openSaved()

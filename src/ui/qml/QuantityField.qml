@@ -13,33 +13,29 @@ RowLayout {
     required property string fieldID
     property string focusField
 
+    // The text field, for the line's context menu.
+    readonly property Item textInput: input
+
     signal quantityEdited(int quantity)
 
     spacing: 4
     Layout.fillWidth: false
 
-    NumberField {
-        id: logic
-        kind: NumberField.Quantity
-        value: quantityField.quantity
-        onCommit: (value) => quantityField.quantityEdited(value)
-    }
-
     Label {
         text: "x"
     }
-    TextField {
+    NumberInput {
         id: input
         objectName: "quantity"
         readonly property string fieldID: quantityField.fieldID
+        kind: NumberField.Quantity
+        value: quantityField.quantity
+        from: 1
+        to: 1000
         placeholderText: "Quantity"
-        text: logic.typed
-        horizontalAlignment: TextInput.AlignRight
         Layout.preferredWidth: 58
         Accessible.name: "Quantity"
-        onTextEdited: logic.typed = text
-        onAccepted: logic.leave()
-        onActiveFocusChanged: if (!activeFocus) logic.leave()
+        onCommit: (value) => quantityField.quantityEdited(value)
         Component.onCompleted: if (quantityField.focusField === quantityField.fieldID) forceActiveFocus()
     }
     Stepper {

@@ -30,9 +30,6 @@ Item {
     signal deleteRequested(string rowId)
     signal duplicateRequested(string rowId)
 
-    readonly property color errorColor: "#d70015"
-    readonly property color noteColor: Qt.rgba(0.8, 0.38, 0.0, 1.0)
-    readonly property real footnoteSize: Math.max(7, Qt.application.font.pointSize - 1)
     // More characters than a field can show at any width.
     readonly property int shownLength: 1000
     // A field would otherwise cut an imported text at 32767 characters as soon as it is edited.
@@ -41,13 +38,30 @@ Item {
     implicitHeight: lines.implicitHeight + 12
     implicitWidth: lines.implicitWidth
 
-    // The context menu of the whole line, over the fields: it takes right clicks only, so left
-    // clicks and typing reach the fields.
+    // The field of this line under a point of the line, if any.
+    function fieldAt(x, y) {
+        for (const field of [codeField, textField, quantityField.textInput]) {
+            if (field.contains(field.mapFromItem(line, x, y)))
+                return field
+        }
+        return null
+    }
+
+    // Right clicks, over the fields: inside a text field they show the field's editing commands
+    // with the row's below them, elsewhere the row's menu. Left clicks and typing reach the fields.
     MouseArea {
         anchors.fill: parent
         acceptedButtons: Qt.RightButton
         z: 1
-        onClicked: contextMenu.popup()
+        onClicked: (mouse) => {
+            const field = line.fieldAt(mouse.x, mouse.y)
+            if (field) {
+                field.forceActiveFocus(Qt.MouseFocusReason)
+                fieldMenu.openFor(field)
+            } else {
+                contextMenu.popup()
+            }
+        }
     }
 
     ColumnLayout {
@@ -60,7 +74,8 @@ Item {
         RowLayout {
             Layout.fillWidth: true
 
-            TextField {
+            EditField {
+                id: codeField
                 objectName: "code"
                 readonly property string fieldID: "code/" + line.rowId
                 placeholderText: "Code"
@@ -74,7 +89,8 @@ Item {
                 onTextEdited: line.model.code = text
                 Component.onCompleted: if (line.focusField === fieldID) forceActiveFocus()
             }
-            TextField {
+            EditField {
+                id: textField
                 objectName: "text"
                 readonly property string fieldID: "text/" + line.rowId
                 placeholderText: "Text on the label"
@@ -93,6 +109,7 @@ Item {
                 onChosen: (type) => line.model.symbology = type
             }
             QuantityField {
+                id: quantityField
                 quantity: line.quantity
                 fieldID: "quantity/" + line.rowId
                 focusField: line.focusField
@@ -102,7 +119,7 @@ Item {
                 objectName: "delete"
                 icon.name: "edit-delete"
                 icon.source: "qrc:/qt/qml/Quillmark/icons/trash.svg"
-                icon.color: line.errorColor
+                icon.color: Theme.errorColor
                 focusPolicy: Qt.TabFocus
                 ToolTip.text: "Delete this label"
                 ToolTip.visible: hovered
@@ -116,8 +133,8 @@ Item {
             objectName: "error"
             visible: line.error !== ""
             text: line.error
-            color: line.errorColor
-            font.pointSize: line.footnoteSize
+            color: Theme.errorColor
+            font.pointSize: Theme.footnoteSize
             wrapMode: Text.Wrap
             Layout.fillWidth: true
         }
@@ -125,8 +142,8 @@ Item {
             objectName: "tooSmall"
             visible: line.tooSmall !== ""
             text: line.tooSmall
-            color: line.errorColor
-            font.pointSize: line.footnoteSize
+            color: Theme.errorColor
+            font.pointSize: Theme.footnoteSize
             wrapMode: Text.Wrap
             Layout.fillWidth: true
         }
@@ -136,8 +153,8 @@ Item {
                 required property string modelData
                 objectName: "note"
                 text: modelData
-                color: line.noteColor
-                font.pointSize: line.footnoteSize
+                color: Theme.noteColor
+                font.pointSize: Theme.footnoteSize
                 wrapMode: Text.Wrap
                 Layout.fillWidth: true
             }
@@ -151,15 +168,26 @@ Item {
         color: Qt.rgba(0, 0, 0, 0.12)
     }
 
+    TextMenu {
+        id: fieldMenu
+        objectName: "fieldMenu"
+        withRow: true
+        onDuplicateRequested: line.duplicateRequested(line.rowId)
+        onDeleteRequested: line.deleteRequested(line.rowId)
+    }
+
     Menu {
         id: contextMenu
+        objectName: "rowMenu"
         MenuItem {
+            objectName: "rowDuplicate"
             text: "Duplicate"
             onTriggered: line.duplicateRequested(line.rowId)
         }
         MenuItem {
+            objectName: "rowDelete"
             text: "Delete"
-            palette.text: line.errorColor
+            palette.text: Theme.errorColor
             onTriggered: line.deleteRequested(line.rowId)
         }
     }

@@ -23,8 +23,6 @@ Item {
     // Asks for the list to import: the desktop's file chooser, given by the window.
     property QtObject chooser: null
 
-    readonly property color errorColor: "#d70015"
-    readonly property real footnoteSize: Math.max(7, Qt.application.font.pointSize - 1)
 
     // Takes the keyboard focus away from the rows, so that no field of a row that goes keeps it.
     function clearFocus() {
@@ -40,7 +38,24 @@ Item {
 
     // Files named when the program was started, as full paths.
     function importFiles(paths) {
+        const first = rows.count
         note = commands.importFiles(paths)
+        showAdded(first)
+    }
+
+    // The rows of the clipboard's text, added as an import adds them.
+    function pasteRows() {
+        const first = rows.count
+        const pasted = commands.pasteRows()
+        if (pasted !== "")
+            note = pasted
+        showAdded(first)
+    }
+
+    // Rows were added at the end from this position on: the first of them comes into sight.
+    function showAdded(first) {
+        if (rows.count > first)
+            list.positionViewAtIndex(first, ListView.Beginning)
     }
 
     implicitWidth: 540
@@ -54,7 +69,10 @@ Item {
         id: commands
         store: editor.documentStore
         chooser: editor.chooser
-        onImported: (note) => editor.note = note
+        onImported: (note, first) => {
+            editor.note = note
+            editor.showAdded(first)
+        }
     }
     Connections {
         target: store
@@ -166,8 +184,8 @@ Item {
                     objectName: "clear"
                     text: "Clear"
                     enabled: rows.count > 0
-                    palette.active.buttonText: editor.errorColor
-                    palette.inactive.buttonText: editor.errorColor
+                    palette.active.buttonText: Theme.errorColor
+                    palette.inactive.buttonText: Theme.errorColor
                     onClicked: clearConfirm.open()
                 }
                 Item {
@@ -191,7 +209,7 @@ Item {
                 objectName: "note"
                 visible: editor.note !== ""
                 text: editor.note
-                font.pointSize: editor.footnoteSize
+                font.pointSize: Theme.footnoteSize
                 wrapMode: Text.Wrap
                 Layout.fillWidth: true
             }
@@ -237,7 +255,7 @@ Item {
         Label {
             objectName: "help"
             text: "A CSV saved from Excel can have up to four columns: code, text, quantity, barcode type (for example EAN-13 or QR). A heading row is skipped."
-            font.pointSize: editor.footnoteSize
+            font.pointSize: Theme.footnoteSize
             wrapMode: Text.Wrap
             Layout.fillWidth: true
         }
@@ -248,7 +266,9 @@ Item {
         keys: ["text/uri-list"]
         onDropped: (drop) => {
             if (drop.hasUrls) {
+                const first = rows.count
                 editor.note = commands.importDropped(drop.urls)
+                editor.showAdded(first)
                 drop.accept(Qt.CopyAction)
             }
         }
@@ -271,7 +291,7 @@ Item {
         objectName: "clearConfirm"
         title: "Remove all rows?"
         destructiveText: commands.removeAllButton(rows.count)
-        message: "This cannot be undone."
+        message: "Edit → Undo brings them back."
         onConfirmed: {
             editor.clearFocus()
             commands.clearLater()
@@ -283,7 +303,10 @@ Item {
         sourceComponent: SeriesDialog {
             objectName: "seriesDialog"
             sheetType: rows.sheetType
-            onAdded: (count) => editor.note = commands.seriesNote(count)
+            onAdded: (count) => {
+                editor.note = commands.seriesNote(count)
+                editor.showAdded(rows.count - count)
+            }
             onClosed: editor.addingSeries = false
             Component.onCompleted: open()
         }

@@ -3,6 +3,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Quillmark
 
 RowLayout {
     id: banner
@@ -19,9 +20,9 @@ RowLayout {
     }
     Label {
         text: banner.message
-        color: "#d70015"
+        color: Theme.errorColor
         wrapMode: Text.Wrap
-        font.pointSize: Math.max(7, Qt.application.font.pointSize - 1)
+        font.pointSize: Theme.footnoteSize
         Layout.fillWidth: true
     }
 }

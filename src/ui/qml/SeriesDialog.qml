@@ -33,54 +33,66 @@ Dialog {
         sheetType: dialog.sheetType
     }
 
+    // The Code field has the focus, its text selected, so typing replaces the prefix.
+    onOpened: {
+        prefixField.forceActiveFocus()
+        prefixField.selectAll()
+    }
+
     ColumnLayout {
         anchors.fill: parent
         spacing: 10
+        // Return in any field adds the series; a number field has read its text by then.
+        Keys.onReturnPressed: dialog.accept()
+        Keys.onEnterPressed: dialog.accept()
 
         GroupBox {
             title: "Code"
             Layout.fillWidth: true
             ColumnLayout {
                 anchors.fill: parent
-                TextField {
+                EditField {
+                    id: prefixField
                     objectName: "prefix"
+                    undoesDocument: false
                     placeholderText: "Before the number"
                     text: form.prefix
                     onTextEdited: form.prefix = text
                     Layout.fillWidth: true
                 }
-                StepperRow {
+                SeriesNumber {
                     objectName: "start"
-                    title: "First number: " + form.start
+                    title: "First number:"
                     value: form.start
                     to: 999999999
-                    onStepped: (value) => form.start = value
+                    onEdited: (value) => form.start = value
                 }
-                StepperRow {
+                SeriesNumber {
                     objectName: "count"
-                    title: "How many: " + form.count
+                    title: "How many:"
                     value: form.count
                     from: 1
                     to: 10000
-                    onStepped: (value) => form.count = value
+                    onEdited: (value) => form.count = value
                 }
-                StepperRow {
+                SeriesNumber {
                     objectName: "step"
-                    title: "Count up by: " + form.step
+                    title: "Count up by:"
                     value: form.step
                     from: 1
                     to: 1000
-                    onStepped: (value) => form.step = value
+                    onEdited: (value) => form.step = value
                 }
-                StepperRow {
+                SeriesNumber {
                     objectName: "digits"
-                    title: "Digits (zeros in front): " + form.digits
+                    title: "Digits (zeros in front):"
                     value: form.digits
                     to: 12
-                    onStepped: (value) => form.digits = value
+                    onEdited: (value) => form.digits = value
                 }
-                TextField {
+                EditField {
                     objectName: "suffix"
+                    undoesDocument: false
                     placeholderText: "After the number"
                     text: form.suffix
                     onTextEdited: form.suffix = text
@@ -94,20 +106,21 @@ Dialog {
             Layout.fillWidth: true
             ColumnLayout {
                 anchors.fill: parent
-                TextField {
+                EditField {
                     objectName: "text"
+                    undoesDocument: false
                     placeholderText: "Text on the label (optional)"
                     text: form.text
                     onTextEdited: form.text = text
                     Layout.fillWidth: true
                 }
-                StepperRow {
+                SeriesNumber {
                     objectName: "quantity"
-                    title: "Copies of each: " + form.quantity
+                    title: "Copies of each:"
                     value: form.quantity
                     from: 1
                     to: 1000
-                    onStepped: (value) => form.quantity = value
+                    onEdited: (value) => form.quantity = value
                 }
                 RowLayout {
                     Label {
@@ -142,8 +155,8 @@ Dialog {
                     objectName: "problem"
                     visible: form.problem !== ""
                     text: form.problem
-                    color: "#d70015"
-                    font.pointSize: Math.max(7, Qt.application.font.pointSize - 1)
+                    color: Theme.errorColor
+                    font.pointSize: Theme.footnoteSize
                     wrapMode: Text.Wrap
                     Layout.fillWidth: true
                 }

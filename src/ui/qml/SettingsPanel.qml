@@ -3,6 +3,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Quillmark
 
 ColumnLayout {
     spacing: 0
@@ -26,7 +27,7 @@ ColumnLayout {
                 spacing: 2
                 Label {
                     text: "If no email app opens, write to:"
-                    font.pointSize: Math.max(7, Qt.application.font.pointSize - 1)
+                    font.pointSize: Theme.footnoteSize
                 }
                 // Plain text that can be selected and copied.
                 TextField {
@@ -40,7 +41,7 @@ ColumnLayout {
             }
             Label {
                 text: "Everything stays on this device."
-                font.pointSize: Math.max(7, Qt.application.font.pointSize - 1)
+                font.pointSize: Theme.footnoteSize
             }
         }
     }

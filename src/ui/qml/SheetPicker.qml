@@ -109,7 +109,7 @@ Button {
                         Label {
                             visible: choice.detail !== ""
                             text: choice.detail
-                            font.pointSize: Math.max(7, Qt.application.font.pointSize - 1)
+                            font.pointSize: Theme.footnoteSize
                             opacity: 0.75
                             elide: Text.ElideRight
                             Layout.fillWidth: true

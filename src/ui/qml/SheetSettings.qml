@@ -12,8 +12,6 @@ ScrollView {
     // property of the form does not hide.
     readonly property QtObject documentStore: store
 
-    readonly property color errorColor: "#d70015"
-    readonly property real footnoteSize: Math.max(7, Qt.application.font.pointSize - 1)
 
     implicitWidth: 540
     implicitHeight: 600
@@ -71,7 +69,7 @@ ScrollView {
                 Label {
                     objectName: "typeHelp"
                     text: form.typeHelp
-                    font.pointSize: tab.footnoteSize
+                    font.pointSize: Theme.footnoteSize
                     wrapMode: Text.Wrap
                     maximumLineCount: 5
                     elide: Text.ElideRight
@@ -170,7 +168,7 @@ ScrollView {
                     objectName: "problem"
                     visible: form.problem !== ""
                     text: form.problem
-                    color: tab.errorColor
+                    color: Theme.errorColor
                     wrapMode: Text.Wrap
                     Layout.fillWidth: true
                 }
@@ -185,7 +183,7 @@ ScrollView {
                 Label {
                     objectName: "startHelp"
                     text: "Use this to finish a sheet that is partly used: label 1 is top left, counting across."
-                    font.pointSize: tab.footnoteSize
+                    font.pointSize: Theme.footnoteSize
                     wrapMode: Text.Wrap
                     maximumLineCount: 3
                     elide: Text.ElideRight

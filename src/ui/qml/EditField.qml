@@ -1,0 +1,54 @@
+// A text field as desktop programs have them: Tab (or Shift+Tab) into it selects its text, so
+// that typing replaces it, while a click places the cursor; a right click shows Cut, Copy,
+// Paste and Select All. A field of the document hands Undo and Redo to the document's history,
+// and each visit of the field is one step there.
+import QtQuick
+import QtQuick.Controls
+
+TextField {
+    id: field
+
+    // Undo and Redo take back whole changes of the document, not the field's own keystrokes.
+    property bool undoesDocument: true
+    // What a right click shows; a menu of the field's own unless the owner gives one.
+    property TextMenu menu: null
+    property TextMenu ownMenu: null
+
+    readonly property QtObject history: undoesDocument ? store.history : null
+
+    onActiveFocusChanged: {
+        if (history)
+            history.seal()
+        if (activeFocus && (focusReason === Qt.TabFocusReason || focusReason === Qt.BacktabFocusReason))
+            selectAll()
+    }
+
+    Keys.onPressed: (event) => {
+        if (!field.history)
+            return
+        const control = event.modifiers & ~Qt.KeypadModifier
+        if (event.key === Qt.Key_Z && control === Qt.ControlModifier) {
+            field.history.undo()
+            event.accepted = true
+        } else if ((event.key === Qt.Key_Z && control === (Qt.ControlModifier | Qt.ShiftModifier))
+                   || (event.key === Qt.Key_Y && control === Qt.ControlModifier)) {
+            field.history.redo()
+            event.accepted = true
+        }
+    }
+
+    TapHandler {
+        acceptedButtons: Qt.RightButton
+        onTapped: {
+            field.forceActiveFocus(Qt.MouseFocusReason)
+            if (!field.menu && !field.ownMenu)
+                field.ownMenu = ownMenuComponent.createObject(field)
+            (field.menu || field.ownMenu).openFor(field)
+        }
+    }
+
+    Component {
+        id: ownMenuComponent
+        TextMenu {}
+    }
+}

@@ -1,0 +1,43 @@
+// A number of the numbered-series dialogue: its title, a number field (typed, Up and Down keys,
+// the wheel) and a stepper beside it, both within the number's range.
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Quillmark
+
+RowLayout {
+    id: row
+
+    required property string title
+    required property int value
+    property int from: 0
+    property int to: 99
+
+    signal edited(int value)
+
+    Layout.fillWidth: true
+
+    Label {
+        objectName: "title"
+        text: row.title
+        Layout.fillWidth: true
+    }
+    NumberInput {
+        objectName: "field"
+        undoesDocument: false
+        value: row.value
+        from: row.from
+        to: row.to
+        placeholderText: row.title
+        Accessible.name: row.title
+        Layout.preferredWidth: 110
+        onCommit: (value) => row.edited(value)
+    }
+    Stepper {
+        title: row.title
+        value: row.value
+        from: row.from
+        to: row.to
+        onStepped: (value) => row.edited(value)
+    }
+}

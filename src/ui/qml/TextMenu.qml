@@ -1,0 +1,76 @@
+// What a right click inside a text field shows: Cut, Copy, Paste and Select All for that field,
+// and, for a field of a row, the row's Duplicate and Delete below a line. The field's selection
+// is taken when the menu opens and put back before a command acts on it.
+import QtQuick
+import QtQuick.Controls
+import Quillmark
+
+Menu {
+    id: menu
+
+    // The field the menu acts on, set when it opens.
+    property Item field: null
+    property bool withRow: false
+
+    signal duplicateRequested()
+    signal deleteRequested()
+
+    // The selection when the menu opened: the menu takes the focus, and with it the selection.
+    property int selectionStart: 0
+    property int selectionEnd: 0
+
+    function openFor(target) {
+        field = target
+        selectionStart = target.selectionStart
+        selectionEnd = target.selectionEnd
+        popup()
+    }
+    function withSelection(action) {
+        field.select(selectionStart, selectionEnd)
+        action()
+    }
+
+    MenuItem {
+        objectName: "menuCut"
+        text: "Cut"
+        enabled: menu.field !== null && menu.selectionEnd > menu.selectionStart && !menu.field.readOnly
+        onTriggered: menu.withSelection(() => menu.field.cut())
+    }
+    MenuItem {
+        objectName: "menuCopy"
+        text: "Copy"
+        enabled: menu.field !== null && menu.selectionEnd > menu.selectionStart
+        onTriggered: menu.withSelection(() => menu.field.copy())
+    }
+    MenuItem {
+        objectName: "menuPaste"
+        text: "Paste"
+        enabled: menu.field !== null && menu.field.canPaste
+        onTriggered: menu.withSelection(() => menu.field.paste())
+    }
+    MenuItem {
+        objectName: "menuSelectAll"
+        text: "Select All"
+        enabled: menu.field !== null && menu.field.text !== ""
+        onTriggered: menu.field.selectAll()
+    }
+    MenuSeparator {
+        visible: menu.withRow
+        height: visible ? implicitHeight : 0
+    }
+    MenuItem {
+        objectName: "menuDuplicate"
+        text: "Duplicate"
+        visible: menu.withRow
+        height: visible ? implicitHeight : 0
+        onTriggered: menu.duplicateRequested()
+    }
+    MenuItem {
+        objectName: "menuDelete"
+        text: "Delete"
+        visible: menu.withRow
+        height: visible ? implicitHeight : 0
+        palette.text: Theme.errorColor
+        onTriggered: menu.deleteRequested()
+    }
+}
