@@ -75,10 +75,17 @@ int main(int argc, char *argv[])
         }
     }
 
-    UnixSignals::quitOnTermination(app);
-    UnixSignals::endAtOnceUntilRunning(app);
     // The window appears while the saved list is read; what changes the list waits for it.
     Store store(file, nullptr, {}, Store::Loading::inBackground);
+    UnixSignals::endOnTermination(app, [&store, &instance] {
+        store.finish();
+        instance.reset();
+        std::fflush(nullptr);
+        // Saved by now: a check or picture of a huge text may take seconds to reach its next
+        // stop, and nobody will see its result.
+        ::_exit(0);
+    });
+    UnixSignals::endAtOnceUntilRunning(app);
     QObject::connect(&store, &Store::unsavedChanged, &store, [&store] { UnixSignals::setUnsaved(store.unsaved()); });
     Desktop desktop;
     MainWindow::setStyle();
@@ -100,13 +107,5 @@ int main(int argc, char *argv[])
             store.loadSamples();
         MainWindow::importFiles(*window, MainWindow::files(arguments));
     });
-    const int status = app.exec();
-    if (UnixSignals::received()) {
-        // Told to end, and the list is saved by now: a check or picture of a huge text may take
-        // seconds to reach its next stop, and nobody will see its result.
-        instance.reset();
-        std::fflush(nullptr);
-        ::_exit(status);
-    }
-    return status;
+    return app.exec();
 }

@@ -1,4 +1,5 @@
-// A signal handler may only write to a pipe; the event loop reads it and quits.
+// A signal handler may only write to a pipe; the event loop reads it and ends the program, and a
+// watching thread ends it when the event loop is too busy to and nothing would be lost.
 #include "unixsignals.h"
 
 #include <QCoreApplication>
@@ -21,12 +22,11 @@ int pipeEnds[2] = {-1, -1};
 int watchEnds[2] = {-1, -1};
 // How long the event loop may take to answer a signal before the watch ends the process.
 constexpr auto answerTime = std::chrono::milliseconds(300);
-// Set on the main thread when a signal ended the event loop.
-bool signalled = false;
-// Read by the handler: no event loop runs yet.
-std::atomic<bool> starting{false};
+
 static_assert(std::atomic<bool>::is_always_lock_free, "read in a signal handler");
-// Set by the event loop when it took a signal; read by the watching thread.
+// No event loop runs yet.
+std::atomic<bool> starting{false};
+// The event loop took a signal and is ending the program in order.
 std::atomic<bool> answered{false};
 std::atomic<bool> unsaved{false};
 
@@ -54,7 +54,7 @@ void watch()
 
 namespace UnixSignals {
 
-void quitOnTermination(QCoreApplication &application)
+void endOnTermination(QCoreApplication &application, std::function<void()> end)
 {
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pipeEnds) != 0 ||
         ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, watchEnds) != 0)
@@ -63,12 +63,11 @@ void quitOnTermination(QCoreApplication &application)
     ::fcntl(watchEnds[0], F_SETFL, O_NONBLOCK);
     std::thread(watch).detach();
     auto *notifier = new QSocketNotifier(pipeEnds[1], QSocketNotifier::Read, &application);
-    QObject::connect(notifier, &QSocketNotifier::activated, &application, [&application] {
-        char byte;
-        [[maybe_unused]] const ssize_t read = ::read(pipeEnds[1], &byte, 1);
-        signalled = true;
+    // Ended here rather than through quit(): the event loop would first finish the turn it is
+    // in, which may bring a whole list's row lines to build.
+    QObject::connect(notifier, &QSocketNotifier::activated, &application, [end = std::move(end)] {
         answered.store(true);
-        application.quit();
+        end();
     });
     struct sigaction action = {};
     action.sa_handler = handle;
@@ -86,7 +85,5 @@ void endAtOnceUntilRunning(QCoreApplication &application)
 }
 
 void setUnsaved(bool changed) { unsaved.store(changed); }
-
-bool received() { return signalled; }
 
 } // namespace UnixSignals

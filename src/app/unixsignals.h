@@ -1,22 +1,23 @@
-// SIGTERM, SIGINT and SIGHUP end the application through its event loop, as closing the window
-// does, so that the list is saved on a logout or a kill; with nothing to save, they end it within
-// half a second however busy the window is.
+// SIGTERM, SIGINT and SIGHUP end the application as closing the window does, so that the list is
+// saved on a logout or a kill; with nothing to save, they end it within half a second however
+// busy the window is.
 #pragma once
+
+#include <functional>
 
 class QCoreApplication;
 
 namespace UnixSignals {
 
-// Installs the handlers; the application quits on the next turn of its event loop.
-void quitOnTermination(QCoreApplication &application);
+// Installs the handlers. `end` runs on the main thread at the next turn of its event loop; it
+// saves what is pending and ends the process.
+void endOnTermination(QCoreApplication &application, std::function<void()> end);
 // Until the event loop runs nothing can have been changed, so a signal then ends the process at
 // once instead of waiting for the window to be built.
 void endAtOnceUntilRunning(QCoreApplication &application);
 // Whether the list holds changes not yet written. While it holds none, a signal that the event
-// loop has not taken within a moment (the window is busy building hundreds of row lines) ends
-// the process at once: there is nothing the orderly way would save.
+// loop has not taken within a moment (the window is busy building row lines) ends the process
+// at once: there is nothing the orderly way would save.
 void setUnsaved(bool unsaved);
-// Whether one of the signals ended the event loop.
-bool received();
 
 } // namespace UnixSignals

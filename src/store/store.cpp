@@ -158,16 +158,17 @@ Store::Store(std::optional<QString> file, QObject *parent, Clock clock, Loading 
             watcher->deleteLater();
             adopt(watcher->result());
         });
-        watcher->setFuture(QtConcurrent::run(&m_checkPool, [file = m_file, clock] { return load(file, clock); }));
+        // Reading starts with the event loop, once the window is built: both want the
+        // processor, and the window comes first.
+        QMetaObject::invokeMethod(this, [this, watcher, clock] {
+            watcher->setFuture(QtConcurrent::run(&m_checkPool, [file = m_file, clock] { return load(file, clock); }));
+        }, Qt::QueuedConnection);
     } else {
         adopt(load(m_file, clock));
     }
 
     if (QCoreApplication::instance()) {
-        connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, [this] {
-            Q_EMIT finishEditing();
-            saveNow();
-        });
+        connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, &Store::finish);
     }
     if (auto *gui = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
         connect(gui, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
@@ -276,6 +277,12 @@ void Store::saveNow()
     if (written)
         setUnsaved(false);
     setSaveError(written ? std::nullopt : std::optional(failedMessage));
+}
+
+void Store::finish()
+{
+    Q_EMIT finishEditing();
+    saveNow();
 }
 
 void Store::setUnsaved(bool unsaved)

@@ -86,6 +86,8 @@ public:
     bool setCustom(CustomField field, double value);
 
     void saveNow();
+    // At the end of the program: the field being edited commits its value, then the list is saved.
+    void finish();
 
     // The check of one row for its editor line: the last published result, or one made now.
     RowCheck check(const LabelRow &row);
