@@ -3,6 +3,7 @@
 #include "batch.h"
 #include "batchfiles.h"
 
+#include "documentrows.h"
 #include "preview.h"
 #include "store.h"
 #include "summary.h"
@@ -400,6 +401,16 @@ int perform(const Options &options, QTextStream &stdOut, QTextStream &err, bool 
                              (options.writeDoc && BatchFiles::isStandardOutput(*options.writeDoc));
     QTextStream &out = outputTaken ? err : stdOut;
 
+    // A PDF or a picture never shows the rows past the one that fills the document, so they are
+    // neither checked nor kept; only the labels they ask for are counted, for the summary.
+    qint64 askedBeyond = 0;
+    if (!options.check) {
+        const qsizetype reached = LabelRenderer::rowsInDocument(doc.rows, doc.symbology);
+        for (qsizetype i = reached; i < doc.rows.size(); ++i)
+            askedBeyond += std::max(doc.rows[i].quantity, 0);
+        doc.rows = doc.rows.first(reached);
+    }
+
     Store store(std::nullopt);
     store.setDoc(doc);
     // The PDF makes its own choice of rows, so it is made while the checks run.
@@ -411,9 +422,11 @@ int perform(const Options &options, QTextStream &stdOut, QTextStream &err, bool 
                  options.ppmm.value_or(4));
 
     const bool errors = options.check && printFindings(store, out);
-    if (options.check || options.pdf)
-        out << Summary::text(store.stats(), store.doc().sheet(), store.checking(), QLocale::system())
-            << "\n";
+    if (options.check || options.pdf) {
+        DocStats stats = store.stats();
+        stats.requested += askedBeyond;
+        out << Summary::text(stats, store.doc().sheet(), store.checking(), QLocale::system()) << "\n";
+    }
     return errors ? 1 : 0;
 }
 
