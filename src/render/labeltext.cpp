@@ -18,6 +18,7 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -61,8 +62,7 @@ QString withLineSeparators(const QString &text)
 }
 
 // Bold text laid out at unit size, wrapped to `width` points at `size` points; `keep` decides
-// from the line's index whether to lay out one more line. Laying the same layout out again at
-// another size breaks its lines anew but keeps the shaping of the text.
+// from the line's index whether to lay out one more line.
 template<typename Keep>
 int layOutWrapped(QTextLayout &layout, double width, double size, Keep keep)
 {
@@ -86,23 +86,43 @@ int layOutWrapped(QTextLayout &layout, double width, double size, Keep keep)
     return lines;
 }
 
-// The size at which the whole text of `layout` fits, found by stepping down half a point at a
-// time from a size suited to the height.
+// The size at which the whole text of `layout` fits: the first of the sizes from one suited to
+// the height down in half points to 5 pt. Each size tried costs a layout with its shaping, so
+// they are not tried one by one: a smaller size never needs more lines, so once the largest size
+// has been tried the first size that fits is found by halving. Tab stops are set in points, which
+// could break that order, so text with a tab is tried size by size.
 LabelRenderer::WrappedFit fitLayout(QTextLayout &layout, double width, double height)
 {
     if (width <= 4 || height < 5)
         return {0, true};
-    double size = std::max(std::min(height / 3.4, 14.0), 5.0);
+    const double largest = std::max(std::min(height / 3.4, 14.0), 5.0);
+    const int smallest = int(std::ceil((largest - 5) / 0.5)); // the step that reaches 5 pt
+    auto size = [&](int step) { return std::max(largest - 0.5 * step, 5.0); };
     const double allowed = height + 0.01;
     const double lineHeight = Fonts::lineMetrics(true).lineHeight();
-    for (;;) {
-        const int lines = layOutWrapped(layout, width, size, [](int) { return true; });
-        if (lines * lineHeight * fontSize(size) <= allowed)
-            return {size, false};
-        if (size <= 5)
-            return {5, true};
-        size = std::max(size - 0.5, 5.0);
+    auto fits = [&](int step) {
+        const int lines = layOutWrapped(layout, width, size(step), [](int) { return true; });
+        return lines * lineHeight * fontSize(size(step)) <= allowed;
+    };
+    if (layout.text().contains(u'\t')) {
+        for (int step = 0; step <= smallest; ++step)
+            if (fits(step))
+                return {size(step), false};
+        return {5, true};
     }
+    if (fits(0))
+        return {largest, false};
+    if (!fits(smallest))
+        return {5, true};
+    int low = 1, high = smallest; // the first fitting step lies in [low, high]
+    while (low < high) {
+        const int mid = (low + high) / 2;
+        if (fits(mid))
+            high = mid;
+        else
+            low = mid + 1;
+    }
+    return {size(low), false};
 }
 
 // One line laid out at unit size with the option for `size` points: shaped once, then measured
