@@ -250,6 +250,20 @@ QByteArray readFile(const QString &path)
     return std::move(input.bytes);
 }
 
+// The rows of a CSV list, its note written to err; the file's bytes and text are let go on return.
+Rows::Import importList(const QString &path, QTextStream &err)
+{
+    const QByteArray bytes = readFile(path);
+    if (const auto refusal = ListFile::refusal(bytes, path))
+        throw Failure{QStringLiteral("%1: %2").arg(path, *refusal)};
+    const auto decoded = TextFile::decoded(bytes);
+    if (!decoded)
+        throw Failure{QStringLiteral("%1 could not be read: it is in no text encoding we know.").arg(path)};
+    Rows::Import imported = Rows::read(decoded->text);
+    err << Rows::importNote(imported, decoded->repairs) << "\n";
+    return imported;
+}
+
 LabelDoc readDoc(const QString &path)
 {
     const auto doc = DocFile::decode(readFile(path));
@@ -376,15 +390,12 @@ int perform(const Options &options, QTextStream &stdOut, QTextStream &err, bool 
         doc.borders = *options.borders;
 
     for (const QString &path : options.csv) {
-        const QByteArray bytes = readFile(path);
-        if (const auto refusal = ListFile::refusal(bytes, path))
-            throw Failure{QStringLiteral("%1: %2").arg(path, *refusal)};
-        const auto decoded = TextFile::decoded(bytes);
-        if (!decoded)
-            throw Failure{QStringLiteral("%1 could not be read: it is in no text encoding we know.").arg(path)};
-        const Rows::Import imported = Rows::read(decoded->text);
-        doc.rows.append(imported.rows);
-        err << Rows::importNote(imported, decoded->repairs) << "\n";
+        Rows::Import imported = importList(path, err);
+        // The first list's rows are taken over, not copied: a list may hold millions.
+        if (doc.rows.isEmpty())
+            doc.rows = std::move(imported.rows);
+        else
+            doc.rows.append(std::move(imported.rows));
     }
     // As the store holds it on every change.
     doc.start = doc.clampedStart();
