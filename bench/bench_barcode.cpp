@@ -78,7 +78,7 @@ BENCHMARK(qr100Bytes);
 
 void cacheHit(benchmark::State &state)
 {
-    EncodingCache cache(20000);
+    EncodingCache cache(EncodingCache::sharedLimit);
     const QString code = QStringLiteral("SKU-2024/Blue-shirts");
     cache.encoded(code, Symbology::code128);
     for (auto _ : state)
@@ -89,7 +89,7 @@ BENCHMARK(cacheHit);
 // A full cache, so each new code also pays its share of eviction.
 void cacheMiss(benchmark::State &state)
 {
-    EncodingCache cache(20000);
+    EncodingCache cache(EncodingCache::sharedLimit);
     int next = 0;
     for (auto _ : state)
         benchmark::DoNotOptimize(cache.encoded(QString::number(next++), Symbology::code128));

@@ -1,5 +1,11 @@
 // Rendering: the preview picture of one full A4 sheet of 21 labels (what the preview pane waits
-// for after each edit), and a whole PDF document of 50000 labels on the A4 65-up sheet.
+// for after each edit), whole PDF documents of 50000 labels on A4 65-up and 21-up sheets (QR
+// codes with their text wrapped beside them on 65-up), and a list of a million rows, of which
+// a document takes the first 50000.
+//
+// Targets on the 2-core reference machine: 50000 Code 128 labels with text, 65-up, 1.2 s and
+// 21-up 1.6 s; 50000 QR labels with text beside them, 4 s of CPU; the million rows 4 s. Time is
+// the wall clock, CPU that of all the process's threads.
 #include "pdf.h"
 #include "preview.h"
 
@@ -22,12 +28,15 @@ SheetSpec preset(const QString &id)
 QList<LabelRow> rows(int count, Symbology type)
 {
     QList<LabelRow> result;
+    result.reserve(count);
     for (int i = 0; i < count; ++i) {
         LabelRow row;
-        // Codes that scan on the smallest labels benchmarked (38.1 x 21.2 mm).
-        row.code = type == Symbology::qr ? QStringLiteral("https://example.com/p/%1").arg(i, 5, 10, QLatin1Char('0'))
-                                         : QStringLiteral("SKU-%1").arg(i, 5, 10, QLatin1Char('0'));
-        row.text = QStringLiteral("Blue mug, no. %1").arg(i);
+        // Codes that scan on the smallest labels benchmarked (38.1 x 21.2 mm); the QR codes
+        // are 38-character web addresses.
+        row.code = type == Symbology::qr
+                       ? QStringLiteral("https://example.com/product/item-%1").arg(i, 5, 10, QLatin1Char('0'))
+                       : QStringLiteral("SKU-%1").arg(i, 7, 10, QLatin1Char('0'));
+        row.text = QStringLiteral("Blue ceramic mug, no. %1").arg(i);
         result.append(row);
     }
     return result;
@@ -44,11 +53,12 @@ void previewA4(benchmark::State &state, Symbology type)
     }
 }
 
-// 50000 different codes: most miss the encoding cache, as for a freshly imported list.
-void pdf50000(benchmark::State &state, Symbology type, bool showText)
+// Different codes: the first document misses the encoding cache, as for a freshly imported
+// list; later ones find the symbols there, as after the store's checks.
+void pdfOf(benchmark::State &state, int count, const QString &sheetID, Symbology type, bool showText)
 {
-    const SheetSpec sheet = preset(QStringLiteral("a4-65"));
-    const QList<LabelRow> list = rows(LabelRenderer::maxLabels, type);
+    const SheetSpec sheet = preset(sheetID);
+    const QList<LabelRow> list = rows(count, type);
     qint64 bytes = 0;
     for (auto _ : state) {
         const RenderResult result = LabelRenderer::pdf(list, sheet, 1, type, showText, false);
@@ -67,14 +77,28 @@ int main(int argc, char **argv)
     benchmark::RegisterBenchmark("previewA4_21/Code 128", previewA4, Symbology::code128)
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("previewA4_21/QR", previewA4, Symbology::qr)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("pdf50000_A4_65/Code 128 with text", pdf50000, Symbology::code128, true)
+    const QString a4x65 = QStringLiteral("a4-65"), a4x21 = QStringLiteral("a4-21");
+    const int labels = LabelRenderer::maxLabels;
+    benchmark::RegisterBenchmark("pdf50000_A4_65/Code 128 with text", pdfOf, labels, a4x65, Symbology::code128, true)
         ->Unit(benchmark::kMillisecond)
+        ->MeasureProcessCPUTime()
         ->Iterations(2);
-    benchmark::RegisterBenchmark("pdf50000_A4_65/Code 128", pdf50000, Symbology::code128, false)
+    benchmark::RegisterBenchmark("pdf50000_A4_65/Code 128", pdfOf, labels, a4x65, Symbology::code128, false)
         ->Unit(benchmark::kMillisecond)
+        ->MeasureProcessCPUTime()
         ->Iterations(2);
-    benchmark::RegisterBenchmark("pdf50000_A4_65/QR with text", pdf50000, Symbology::qr, true)
+    benchmark::RegisterBenchmark("pdf50000_A4_21/Code 128 with text", pdfOf, labels, a4x21, Symbology::code128, true)
         ->Unit(benchmark::kMillisecond)
+        ->MeasureProcessCPUTime()
+        ->Iterations(2);
+    benchmark::RegisterBenchmark("pdf50000_A4_65/QR with text beside", pdfOf, labels, a4x65, Symbology::qr, true)
+        ->Unit(benchmark::kMillisecond)
+        ->MeasureProcessCPUTime()
+        ->Iterations(2);
+    benchmark::RegisterBenchmark("pdf1000000rows_A4_65/Code 128 with text", pdfOf, 1'000'000, a4x65,
+                                 Symbology::code128, true)
+        ->Unit(benchmark::kMillisecond)
+        ->MeasureProcessCPUTime()
         ->Iterations(1);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

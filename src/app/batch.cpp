@@ -3,6 +3,7 @@
 #include "batch.h"
 #include "batchfiles.h"
 
+#include "documentrows.h"
 #include "preview.h"
 #include "store.h"
 #include "summary.h"
@@ -249,6 +250,20 @@ QByteArray readFile(const QString &path)
     return std::move(input.bytes);
 }
 
+// The rows of a CSV list, its note written to err; the file's bytes and text are let go on return.
+Rows::Import importList(const QString &path, QTextStream &err)
+{
+    const QByteArray bytes = readFile(path);
+    if (const auto refusal = ListFile::refusal(bytes, path))
+        throw Failure{QStringLiteral("%1: %2").arg(path, *refusal)};
+    const auto decoded = TextFile::decoded(bytes);
+    if (!decoded)
+        throw Failure{QStringLiteral("%1 could not be read: it is in no text encoding we know.").arg(path)};
+    Rows::Import imported = Rows::read(decoded->text);
+    err << Rows::importNote(imported, decoded->repairs) << "\n";
+    return imported;
+}
+
 LabelDoc readDoc(const QString &path)
 {
     const auto doc = DocFile::decode(readFile(path));
@@ -375,15 +390,12 @@ int perform(const Options &options, QTextStream &stdOut, QTextStream &err, bool 
         doc.borders = *options.borders;
 
     for (const QString &path : options.csv) {
-        const QByteArray bytes = readFile(path);
-        if (const auto refusal = ListFile::refusal(bytes, path))
-            throw Failure{QStringLiteral("%1: %2").arg(path, *refusal)};
-        const auto decoded = TextFile::decoded(bytes);
-        if (!decoded)
-            throw Failure{QStringLiteral("%1 could not be read: it is in no text encoding we know.").arg(path)};
-        const Rows::Import imported = Rows::read(decoded->text);
-        doc.rows.append(imported.rows);
-        err << Rows::importNote(imported, decoded->repairs) << "\n";
+        Rows::Import imported = importList(path, err);
+        // The first list's rows are taken over, not copied: a list may hold millions.
+        if (doc.rows.isEmpty())
+            doc.rows = std::move(imported.rows);
+        else
+            doc.rows.append(std::move(imported.rows));
     }
     // As the store holds it on every change.
     doc.start = doc.clampedStart();
@@ -400,6 +412,16 @@ int perform(const Options &options, QTextStream &stdOut, QTextStream &err, bool 
                              (options.writeDoc && BatchFiles::isStandardOutput(*options.writeDoc));
     QTextStream &out = outputTaken ? err : stdOut;
 
+    // A PDF or a picture never shows the rows past the one that fills the document, so they are
+    // neither checked nor kept; only the labels they ask for are counted, for the summary.
+    qint64 askedBeyond = 0;
+    if (!options.check) {
+        const qsizetype reached = LabelRenderer::rowsInDocument(doc.rows, doc.symbology);
+        for (qsizetype i = reached; i < doc.rows.size(); ++i)
+            askedBeyond += std::max(doc.rows[i].quantity, 0);
+        doc.rows = doc.rows.first(reached);
+    }
+
     Store store(std::nullopt);
     store.setDoc(doc);
     // The PDF makes its own choice of rows, so it is made while the checks run.
@@ -411,9 +433,11 @@ int perform(const Options &options, QTextStream &stdOut, QTextStream &err, bool 
                  options.ppmm.value_or(4));
 
     const bool errors = options.check && printFindings(store, out);
-    if (options.check || options.pdf)
-        out << Summary::text(store.stats(), store.doc().sheet(), store.checking(), QLocale::system())
-            << "\n";
+    if (options.check || options.pdf) {
+        DocStats stats = store.stats();
+        stats.requested += askedBeyond;
+        out << Summary::text(stats, store.doc().sheet(), store.checking(), QLocale::system()) << "\n";
+    }
     return errors ? 1 : 0;
 }
 

@@ -13,12 +13,13 @@
 #include "fonts.h"
 #include "labelgeometry.h"
 
-#include <QFontMetricsF>
 #include <QPainter>
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
 
 #include <algorithm>
+#include <cmath>
+#include <memory>
 
 namespace {
 
@@ -85,12 +86,61 @@ int layOutWrapped(QTextLayout &layout, double width, double size, Keep keep)
     return lines;
 }
 
-// The height that the whole text needs, wrapped to `width` points at `size` points.
-double wrappedHeight(const QString &text, double width, double size)
+// The size at which the whole text of `layout` fits: the first of the sizes from one suited to
+// the height down in half points to 5 pt. Each size tried costs a layout with its shaping, so
+// they are not tried one by one: a smaller size never needs more lines, so once the largest size
+// has been tried the first size that fits is found by halving. Tab stops are set in points, which
+// could break that order, so text with a tab is tried size by size.
+LabelRenderer::WrappedFit fitLayout(QTextLayout &layout, double width, double height)
 {
-    QTextLayout layout(withLineSeparators(text), Fonts::label(true));
-    const int lines = layOutWrapped(layout, width, size, [](int) { return true; });
-    return lines * Fonts::lineMetrics(true).lineHeight() * fontSize(size);
+    if (width <= 4 || height < 5)
+        return {0, true};
+    const double largest = std::max(std::min(height / 3.4, 14.0), 5.0);
+    const int smallest = int(std::ceil((largest - 5) / 0.5)); // the step that reaches 5 pt
+    auto size = [&](int step) { return std::max(largest - 0.5 * step, 5.0); };
+    const double allowed = height + 0.01;
+    const double lineHeight = Fonts::lineMetrics(true).lineHeight();
+    auto fits = [&](int step) {
+        const int lines = layOutWrapped(layout, width, size(step), [](int) { return true; });
+        return lines * lineHeight * fontSize(size(step)) <= allowed;
+    };
+    if (layout.text().contains(u'\t')) {
+        for (int step = 0; step <= smallest; ++step)
+            if (fits(step))
+                return {size(step), false};
+        return {5, true};
+    }
+    if (fits(0))
+        return {largest, false};
+    if (!fits(smallest))
+        return {5, true};
+    int low = 1, high = smallest; // the first fitting step lies in [low, high]
+    while (low < high) {
+        const int mid = (low + high) / 2;
+        if (fits(mid))
+            high = mid;
+        else
+            low = mid + 1;
+    }
+    return {size(low), false};
+}
+
+// One line laid out at unit size with the option for `size` points: shaped once, then measured
+// and drawn from the same layout.
+std::unique_ptr<QTextLayout> layOutLine(const QString &text, double size, bool bold)
+{
+    auto layout = std::make_unique<QTextLayout>(text, Fonts::label(bold));
+    layout->setTextOption(Fonts::option(size));
+    layout->beginLayout();
+    layout->createLine().setLineWidth(1e9);
+    layout->endLayout();
+    return layout;
+}
+
+// The width in points of a laid-out line set at `size` points.
+double widthAt(const QTextLayout &layout, double size)
+{
+    return layout.lineAt(0).naturalTextWidth() * fontSize(size) / Fonts::unitSize;
 }
 
 // The line cut at its end so that it and "…" fit `width` points, or none when not even "…"
@@ -120,6 +170,39 @@ bool cutAt(double width, double areaWidth, double size)
     return width > areaWidth && areaWidth * size / width < LabelRenderer::minLineSize;
 }
 
+// A fitted line with the layout it is drawn from.
+struct ShapedLine {
+    LabelRenderer::FittedLine fitted;
+    std::unique_ptr<QTextLayout> layout;
+};
+
+// The line is shaped once at the size its area suggests. Only the tab stops depend on the size
+// (they are set in points), so without a tab the same layout serves at the fitted size; a cut
+// line is laid out anew.
+std::optional<ShapedLine> shapedLine(const QString &text, QSizeF area, bool bold)
+{
+    using namespace LabelRenderer;
+    const QString line = oneLine(text);
+    if (line.isEmpty() || !lineRoom(area))
+        return std::nullopt;
+    const double first = lineShare * area.height();
+    std::unique_ptr<QTextLayout> layout = layOutLine(line, first, bold);
+    const double width = widthAt(*layout, first);
+    const bool truncate = cutAt(width, area.width(), first);
+    double size = first;
+    if (truncate)
+        size = minLineSize;
+    else if (width > area.width())
+        size = area.width() * size / width;
+    FittedLine fitted{size, line, 0};
+    if (truncate)
+        fitted.text = truncated(line, area.width(), size, bold).value_or(line);
+    if (truncate || (size != first && line.contains(u'\t')))
+        layout = layOutLine(fitted.text, size, bold);
+    fitted.width = widthAt(*layout, size);
+    return ShapedLine{fitted, std::move(layout)};
+}
+
 } // namespace
 
 namespace LabelRenderer {
@@ -140,8 +223,7 @@ QString oneLine(const QString &text)
 
 double lineWidth(const QString &text, double size, bool bold)
 {
-    const QFontMetricsF metrics(Fonts::label(bold));
-    return metrics.horizontalAdvance(text, Fonts::option(size)) * fontSize(size) / Fonts::unitSize;
+    return widthAt(*layOutLine(text, size, bold), size);
 }
 
 bool lineRoom(QSizeF area) { return area.width() > 1 && lineShare * area.height() >= minLineSize; }
@@ -158,21 +240,10 @@ bool lineCut(const QString &line, QSizeF area, bool bold)
 
 std::optional<FittedLine> fitLine(const QString &text, QSizeF area, bool bold)
 {
-    const QString line = oneLine(text);
-    if (line.isEmpty() || !lineRoom(area))
+    const std::optional<ShapedLine> shaped = shapedLine(text, area, bold);
+    if (!shaped)
         return std::nullopt;
-    double size = lineShare * area.height();
-    const double width = lineWidth(line, size, bold);
-    const bool truncate = cutAt(width, area.width(), size);
-    if (truncate)
-        size = minLineSize;
-    else if (width > area.width())
-        size = area.width() * size / width;
-    FittedLine fitted{size, line, 0};
-    if (truncate)
-        fitted.text = truncated(line, area.width(), size, bold).value_or(line);
-    fitted.width = lineWidth(fitted.text, size, bold);
-    return fitted;
+    return shaped->fitted;
 }
 
 WrappedFit fitWrapped(const QString &text, double width, double height)
@@ -181,33 +252,21 @@ WrappedFit fitWrapped(const QString &text, double width, double height)
         return {0, false};
     if (width <= 4 || height < 5)
         return {0, true};
-    double size = std::max(std::min(height / 3.4, 14.0), 5.0);
-    const double allowed = height + 0.01;
-    for (;;) {
-        if (wrappedHeight(text, width, size) <= allowed)
-            return {size, false};
-        if (size <= 5)
-            return {5, true};
-        size = std::max(size - 0.5, 5.0);
-    }
+    QTextLayout layout(withLineSeparators(text), Fonts::label(true));
+    return fitLayout(layout, width, height);
 }
 
 void drawLine(QPainter &painter, const QString &text, const QRectF &area, bool bold)
 {
-    const std::optional<FittedLine> line = fitLine(text, area.size(), bold);
-    if (!line)
+    const std::optional<ShapedLine> shaped = shapedLine(text, area.size(), bold);
+    if (!shaped)
         return;
-    QTextLayout layout(line->text, Fonts::label(bold));
-    layout.setTextOption(Fonts::option(line->size));
-    layout.beginLayout();
-    QTextLine textLine = layout.createLine();
-    textLine.setLineWidth(1e9);
-    layout.endLayout();
-
-    const double baselineUp = (area.height() - line->size) * 0.5 + 0.22 * line->size;
+    const FittedLine &line = shaped->fitted;
+    const QTextLine textLine = shaped->layout->lineAt(0);
+    const double baselineUp = (area.height() - line.size) * 0.5 + 0.22 * line.size;
     painter.save();
-    painter.translate(area.left() + (area.width() - line->width) * 0.5, area.bottom() - baselineUp);
-    painter.scale(line->size / Fonts::unitSize, line->size / Fonts::unitSize);
+    painter.translate(area.left() + (area.width() - line.width) * 0.5, area.bottom() - baselineUp);
+    painter.scale(line.size / Fonts::unitSize, line.size / Fonts::unitSize);
     painter.setPen(black());
     textLine.draw(&painter, QPointF(0, -textLine.ascent()));
     painter.restore();
@@ -217,12 +276,12 @@ void drawWrapped(QPainter &painter, const QString &text, const QRectF &area)
 {
     if (text.isEmpty() || area.width() <= 4 || area.height() <= 4)
         return;
-    const WrappedFit fit = fitWrapped(text, area.width(), area.height());
+    QTextLayout layout(withLineSeparators(text), Fonts::label(true));
+    const WrappedFit fit = fitLayout(layout, area.width(), area.height());
     if (fit.size <= 0)
         return;
     const double lineHeight = Fonts::lineMetrics(true).lineHeight() * fit.size;
     const double allowed = area.height() + 0.01;
-    QTextLayout layout(withLineSeparators(text), Fonts::label(true));
     const int lines = layOutWrapped(layout, area.width(), fit.size,
                                     [&](int index) { return (index + 1) * lineHeight <= allowed; });
 

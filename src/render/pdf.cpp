@@ -1,6 +1,7 @@
 // The PDF document: which rows take positions, and every page drawn at the sheet's true size.
 #include "pdf.h"
 
+#include "documentrows.h"
 #include "labeldraw.h"
 #include "mediabox.h"
 #include "pagedpdf.h"
@@ -19,6 +20,8 @@
 namespace {
 
 constexpr double pointsPerMM = 72 / 25.4;
+static_assert(EncodingCache::sharedLimit > LabelRenderer::maxLabels,
+              "a checked document's symbols must all stay in the encoding cache for drawing");
 // Long documents are drawn in parts side by side, one thread each, and joined; a part of fewer
 // pages is not worth its thread.
 constexpr int pagesPerPart = 16;
@@ -138,7 +141,10 @@ Prepared prepare(const QList<LabelRow> &rows, Symbology symbology)
 RenderResult pdf(const QList<LabelRow> &rows, const SheetSpec &sheet, int start,
                  Symbology symbology, bool showText, bool borders, const Progress &progress)
 {
-    const Prepared prepared = prepare(rows, symbology);
+    // Rows past the one that fills the last label are not encoded; one that could take a label
+    // is enough to know the list asks for more than the document holds.
+    const qsizetype reached = rowsInDocument(rows, symbology);
+    const Prepared prepared = prepare(rows.first(reached), symbology);
     RenderResult empty;
     empty.skippedRows = prepared.skipped;
     if (!Geometry::isSane(sheet))
@@ -180,7 +186,7 @@ RenderResult pdf(const QList<LabelRow> &rows, const SheetSpec &sheet, int start,
     result.pages = pages;
     result.labels = int(placements.size());
     result.skippedRows = prepared.skipped;
-    result.capped = total > maxLabels;
+    result.capped = total > maxLabels || anyLabel(rows.sliced(reached), symbology);
     return result;
 }
 

@@ -35,7 +35,7 @@ struct RenderResult {
     QByteArray data; // the PDF file; empty when nothing could be rendered
     int pages = 0;
     int labels = 0;      // labels drawn into positions
-    int skippedRows = 0; // rows left out because their code cannot be made
+    int skippedRows = 0; // rows the document reaches left out because their code cannot be made
     bool capped = false; // the list asks for more labels than one document holds
 
     bool operator==(const RenderResult &) const = default;

@@ -411,6 +411,34 @@ private Q_SLOTS:
                              printLine});
     }
 
+    // A PDF leaves the rows past the one that fills the document unchecked but counts what they
+    // ask for; --check still checks every row.
+    void rowsPastTheCap()
+    {
+        QByteArray csv;
+        for (int i = 0; i < 50; ++i)
+            csv += "4006381333931,,1000\n";
+        csv += "4006381333932,,1\n4006381333931,,1\n";
+        QVERIFY(writeFile(path("list.csv"), csv));
+        const QStringList list{"--csv", path("list.csv"), "--type", "EAN-13"};
+        const QString capped = QStringLiteral("50000 labels on 2381 sheets. The list asks for %1 labels, but one "
+                                              "document can hold 50,000: only the first 50,000 are made. Split "
+                                              "the list to print the rest.");
+
+        const Run pdf = batch(list + QStringList{"--pdf", path("out.pdf")});
+        QCOMPARE(pdf.status, 0);
+        QCOMPARE(lines(pdf.out), QStringList{capped.arg("50,002") + printLine});
+        const auto info = TestSupport::pdfInfo(readFile(path("out.pdf")));
+        QVERIFY(info);
+        QCOMPARE(info->pages, 2381);
+
+        const Run check = batch(list + QStringList{"--check"});
+        QCOMPARE(check.status, 1);
+        QCOMPARE(lines(check.out),
+                 (QStringList{"row 51: error: " + BarcodeError::badCheckDigit(1).errorDescription(),
+                              capped.arg("50,001") + " 1 row has a problem and will be left out." + printLine}));
+    }
+
     // On a terminal a long document shows a bar that reaches 100 %; elsewhere nothing.
     void progressOnATerminal()
     {

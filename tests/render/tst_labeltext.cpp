@@ -221,6 +221,14 @@ private Q_SLOTS:
         // Kept whole, the word would fit on one line at 11.76 pt; broken, it needs four lines of
         // three letters at 6.76 pt.
         QTest::newRow("a long word breaks anywhere") << "WWWWWWWWWW" << 20.0 << 40.0 << 40 / 3.4 - 5 << false;
+        // The first size that fits lies many half points down, and sizes above and below it
+        // are tried out of order; text with tabs is tried size by size.
+        QTest::newRow("a sentence twelve steps down") << "Blue ceramic mug, 350 ml, no. 49999" << 40.0 << 50.0
+                                                      << 8.0 << false;
+        QTest::newRow("a sentence ten steps down") << "Blue ceramic mug, 350 ml, no. 49999" << 55.0 << 48.6
+                                                   << 9.0 << false;
+        QTest::newRow("tabs") << "Price:\t4.99\tEUR each, while stocks last" << 40.0 << 40.0 << 40 / 3.4 - 5.5
+                              << false;
     }
     void fitWrapped()
     {

@@ -3,6 +3,7 @@
 #include "pdf.h"
 
 #include "decode.h"
+#include "documentrows.h"
 #include "labelgeometry.h"
 #include "pdftools.h"
 
@@ -335,6 +336,50 @@ private Q_SLOTS:
         QList<int> firstFifteen(15);
         std::iota(firstFifteen.begin(), firstFifteen.end(), 0);
         QCOMPARE(borderedSlots(last, sheet, 300), firstFifteen);
+    }
+
+    // Rows written as quantities, a "!" for a code that cannot be made; the rows the document
+    // reaches end with the one that fills its last label.
+    void rowsInDocument_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<qsizetype>("reached");
+        QTest::newRow("fewer labels than a document holds") << "10 5" << qsizetype(2);
+        QTest::newRow("the last label filled by a row's last copy") << "49999 1 1" << qsizetype(2);
+        QTest::newRow("the last label filled in the middle of a row") << "30000 30000 1" << qsizetype(2);
+        QTest::newRow("bad rows and empty quantities take no labels") << "49999 !5 0 -3 1 7" << qsizetype(5);
+        QTest::newRow("a bad row at the cap is passed over") << "50000" << qsizetype(1);
+        QTest::newRow("past the first block of rows") << QString("10 ").repeated(5000) + "10" << qsizetype(5000);
+    }
+    void rowsInDocument()
+    {
+        QFETCH(QString, list);
+        QFETCH(qsizetype, reached);
+        QList<LabelRow> rows;
+        for (const QString &item : list.split(u' ', Qt::SkipEmptyParts)) {
+            const bool bad = item.startsWith(u'!');
+            rows.append(bad ? row(QStringLiteral("4006381333932"), item.mid(1).toInt(), {}, Symbology::ean13)
+                            : row(QStringLiteral("GOOD"), item.toInt()));
+        }
+        QCOMPARE(LabelRenderer::rowsInDocument(rows, Symbology::code128), reached);
+    }
+
+    // Of the rows past the one that fills the document, only the first that can take a label is
+    // encoded, to know the list asks for more; the rows after it are left alone.
+    void rowsPastTheDocumentAreNotEncoded()
+    {
+        const QString tag = QUuid::createUuid().toString(QUuid::Id128).left(12).toUpper();
+        QList<LabelRow> rows;
+        for (int i = 0; i < 50; ++i)
+            rows.append(row(tag + QString::number(i), 1000));
+        rows.append(row(tag + QStringLiteral("-NEXT")));
+        rows.append(row(tag + QStringLiteral("-LAST")));
+        const size_t before = EncodingCache::shared().size();
+        const RenderResult result =
+            LabelRenderer::pdf(rows, preset(QStringLiteral("a4-65")), 1, Symbology::code128, false, false);
+        QCOMPARE(result.labels, 50000);
+        QCOMPARE(result.capped, true);
+        QCOMPARE(EncodingCache::shared().size() - before, size_t(51));
     }
 
     // A row whose code cannot be made is left out and counted; the next row moves up into its

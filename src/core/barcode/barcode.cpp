@@ -49,7 +49,7 @@ EncodingCache::EncodingCache(int limit) : items(limit) {}
 
 EncodingCache &EncodingCache::shared()
 {
-    static EncodingCache instance(20000);
+    static EncodingCache instance(sharedLimit);
     return instance;
 }
 

@@ -18,7 +18,9 @@ std::optional<QString> problem(const QString &code, Symbology as);
 
 class EncodingCache {
 public:
-    // The one instance (limit 20000), made on first use.
+    // The one instance, made on first use. It holds more entries than one document has labels,
+    // so the symbols of a whole document, once checked, are drawn without encoding them again.
+    static constexpr int sharedLimit = 60000;
     static EncodingCache &shared();
 
     // The symbol or the error of the code; encodes on a miss and keeps the outcome. Never throws.
