@@ -168,12 +168,23 @@ Item {
         color: Qt.rgba(0, 0, 0, 0.12)
     }
 
+    // Items added here, not hidden in the menu: a menu does not shrink or grow with items
+    // whose visibility changes, and would cut off the last ones.
     TextMenu {
         id: fieldMenu
         objectName: "fieldMenu"
-        withRow: true
-        onDuplicateRequested: line.duplicateRequested(line.rowId)
-        onDeleteRequested: line.deleteRequested(line.rowId)
+        MenuSeparator {}
+        MenuItem {
+            objectName: "menuDuplicate"
+            text: "Duplicate"
+            onTriggered: line.duplicateRequested(line.rowId)
+        }
+        MenuItem {
+            objectName: "menuDelete"
+            text: "Delete"
+            palette.text: Theme.errorColor
+            onTriggered: line.deleteRequested(line.rowId)
+        }
     }
 
     Menu {

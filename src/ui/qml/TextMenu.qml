@@ -1,5 +1,5 @@
-// What a right click inside a text field shows: Cut, Copy, Paste and Select All for that field,
-// and, for a field of a row, the row's Duplicate and Delete below a line. The field's selection
+// What a right click inside a text field shows: Cut, Copy, Paste and Select All for that field;
+// a row's fields add the row's commands where they use it. The field's selection
 // is taken when the menu opens and put back before a command acts on it.
 import QtQuick
 import QtQuick.Controls
@@ -10,10 +10,6 @@ Menu {
 
     // The field the menu acts on, set when it opens.
     property Item field: null
-    property bool withRow: false
-
-    signal duplicateRequested()
-    signal deleteRequested()
 
     // The selection when the menu opened: the menu takes the focus, and with it the selection.
     property int selectionStart: 0
@@ -53,24 +49,5 @@ Menu {
         text: "Select All"
         enabled: menu.field !== null && menu.field.text !== ""
         onTriggered: menu.field.selectAll()
-    }
-    MenuSeparator {
-        visible: menu.withRow
-        height: visible ? implicitHeight : 0
-    }
-    MenuItem {
-        objectName: "menuDuplicate"
-        text: "Duplicate"
-        visible: menu.withRow
-        height: visible ? implicitHeight : 0
-        onTriggered: menu.duplicateRequested()
-    }
-    MenuItem {
-        objectName: "menuDelete"
-        text: "Delete"
-        visible: menu.withRow
-        height: visible ? implicitHeight : 0
-        palette.text: Theme.errorColor
-        onTriggered: menu.deleteRequested()
     }
 }
