@@ -16,7 +16,21 @@
 #include <QTextStream>
 
 #include <cstdio>
+#include <functional>
 #include <unistd.h>
+
+namespace {
+
+// Runs a change of the list now, or once the saved list has been read.
+void whenLoaded(Store &store, std::function<void()> change)
+{
+    if (store.loading())
+        QObject::connect(&store, &Store::loaded, &store, std::move(change), Qt::SingleShotConnection);
+    else
+        change();
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -62,7 +76,10 @@ int main(int argc, char *argv[])
     }
 
     UnixSignals::quitOnTermination(app);
-    Store store(file);
+    UnixSignals::endAtOnceUntilRunning(app);
+    // The window appears while the saved list is read; what changes the list waits for it.
+    Store store(file, nullptr, {}, Store::Loading::inBackground);
+    QObject::connect(&store, &Store::unsavedChanged, &store, [&store] { UnixSignals::setUnsaved(store.unsaved()); });
     Desktop desktop;
     MainWindow::setStyle();
     QQmlApplicationEngine engine;
@@ -73,13 +90,16 @@ int main(int argc, char *argv[])
     if (instance) {
         QObject::connect(&*instance, &SingleInstance::raiseRequested, window,
                          [window] { SingleInstance::raise(window); });
-        QObject::connect(&*instance, &SingleInstance::filesReceived, window,
-                         [window](const QStringList &paths) { MainWindow::importFiles(*window, paths); });
+        QObject::connect(&*instance, &SingleInstance::filesReceived, window, [&store, window](const QStringList &paths) {
+            whenLoaded(store, [window, paths] { MainWindow::importFiles(*window, paths); });
+        });
     }
-    const QStringList arguments = QApplication::arguments();
-    if (MainWindow::wantsSamples(arguments))
-        store.loadSamples();
-    MainWindow::importFiles(*window, MainWindow::files(arguments));
+    whenLoaded(store, [&store, window] {
+        const QStringList arguments = QApplication::arguments();
+        if (MainWindow::wantsSamples(arguments))
+            store.loadSamples();
+        MainWindow::importFiles(*window, MainWindow::files(arguments));
+    });
     const int status = app.exec();
     if (UnixSignals::received()) {
         // Told to end, and the list is saved by now: a check or picture of a huge text may take

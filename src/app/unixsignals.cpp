@@ -4,22 +4,50 @@
 #include <QCoreApplication>
 #include <QSocketNotifier>
 
+#include <atomic>
+#include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <fcntl.h>
 #include <sys/socket.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
 
-// The handler's end and the event loop's end of the pipe; set once before the handlers.
+// The handler's end and the event loop's end of the pipe, and the same for the watching thread;
+// set once before the handlers.
 int pipeEnds[2] = {-1, -1};
+int watchEnds[2] = {-1, -1};
+// How long the event loop may take to answer a signal before the watch ends the process.
+constexpr auto answerTime = std::chrono::milliseconds(300);
 // Set on the main thread when a signal ended the event loop.
 bool signalled = false;
+// Read by the handler: no event loop runs yet.
+std::atomic<bool> starting{false};
+static_assert(std::atomic<bool>::is_always_lock_free, "read in a signal handler");
+// Set by the event loop when it took a signal; read by the watching thread.
+std::atomic<bool> answered{false};
+std::atomic<bool> unsaved{false};
 
 void handle(int)
 {
+    if (starting.load())
+        ::_exit(0);
     const char byte = 1;
     [[maybe_unused]] const ssize_t written = ::write(pipeEnds[0], &byte, 1);
+    [[maybe_unused]] const ssize_t told = ::write(watchEnds[0], &byte, 1);
+}
+
+// Waits for a signal, then gives the event loop its moment to take it.
+void watch()
+{
+    char byte;
+    while (::read(watchEnds[1], &byte, 1) < 0 && errno == EINTR) {
+    }
+    std::this_thread::sleep_for(answerTime);
+    if (!answered.load() && !unsaved.load())
+        ::_exit(0);
 }
 
 } // namespace
@@ -28,14 +56,18 @@ namespace UnixSignals {
 
 void quitOnTermination(QCoreApplication &application)
 {
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pipeEnds) != 0)
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pipeEnds) != 0 ||
+        ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, watchEnds) != 0)
         return;
     ::fcntl(pipeEnds[0], F_SETFL, O_NONBLOCK);
+    ::fcntl(watchEnds[0], F_SETFL, O_NONBLOCK);
+    std::thread(watch).detach();
     auto *notifier = new QSocketNotifier(pipeEnds[1], QSocketNotifier::Read, &application);
     QObject::connect(notifier, &QSocketNotifier::activated, &application, [&application] {
         char byte;
         [[maybe_unused]] const ssize_t read = ::read(pipeEnds[1], &byte, 1);
         signalled = true;
+        answered.store(true);
         application.quit();
     });
     struct sigaction action = {};
@@ -45,6 +77,15 @@ void quitOnTermination(QCoreApplication &application)
     for (int signal : {SIGTERM, SIGINT, SIGHUP})
         ::sigaction(signal, &action, nullptr);
 }
+
+void endAtOnceUntilRunning(QCoreApplication &application)
+{
+    starting.store(true);
+    // Queued now, delivered by the first turn of the event loop.
+    QMetaObject::invokeMethod(&application, [] { starting.store(false); }, Qt::QueuedConnection);
+}
+
+void setUnsaved(bool changed) { unsaved.store(changed); }
 
 bool received() { return signalled; }
 

@@ -9,9 +9,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFutureWatcher>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QStandardPaths>
+#include <QtConcurrent>
 
 #include <cmath>
 
@@ -42,22 +44,31 @@ std::optional<QString> Store::defaultFile()
     return QDir(folder).filePath(QStringLiteral("Quillmark.json"));
 }
 
-Store::Store(std::optional<QString> file, QObject *parent, Clock clock)
+Store::Store(std::optional<QString> file, QObject *parent, Clock clock, Loading loading)
     : QObject(parent),
       m_file(std::move(file)),
       m_rowChecker(&Checks::row),
       m_checkCache(std::make_shared<StoreChecks::Cache>(StoreChecks::cacheLimit))
 {
-    Loaded loaded = load(m_file, clock ? clock : [] { return QDateTime::currentDateTime(); });
-    loaded.doc.start = loaded.doc.clampedStart();
-    m_doc = std::move(loaded.doc);
-    m_saveBlocked = loaded.blocked;
-
     m_saveTimer.setSingleShot(true);
     m_saveTimer.setInterval(500);
     connect(&m_saveTimer, &QTimer::timeout, this, &Store::saveNow);
 
-    recompute();
+    if (!clock)
+        clock = [] { return QDateTime::currentDateTime(); };
+    if (loading == Loading::inBackground && m_file) {
+        m_loading = true;
+        // The watcher belongs to the store: a store that goes first never hears of the result,
+        // and its destructor waits for the reading thread in the pool.
+        auto *watcher = new QFutureWatcher<Loaded>(this);
+        connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
+            watcher->deleteLater();
+            adopt(watcher->result());
+        });
+        watcher->setFuture(QtConcurrent::run(&m_checkPool, [file = m_file, clock] { return load(file, clock); }));
+    } else {
+        adopt(load(m_file, clock));
+    }
 
     if (QCoreApplication::instance()) {
         connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, [this] {
@@ -70,6 +81,19 @@ Store::Store(std::optional<QString> file, QObject *parent, Clock clock)
             if (state == Qt::ApplicationInactive)
                 saveNow();
         });
+    }
+}
+
+void Store::adopt(Loaded read)
+{
+    read.doc.start = read.doc.clampedStart();
+    m_doc = std::move(read.doc);
+    m_saveBlocked = read.blocked;
+    recompute();
+    if (std::exchange(m_loading, false)) {
+        Q_EMIT docChanged();
+        Q_EMIT loadingChanged();
+        Q_EMIT loaded();
     }
 }
 
@@ -102,6 +126,8 @@ Store::Loaded Store::load(const std::optional<QString> &file, const Clock &clock
 
 void Store::setDoc(LabelDoc doc)
 {
+    if (m_loading)
+        return;
     const LabelDoc previous = std::exchange(m_doc, std::move(doc));
     changed(previous);
 }
@@ -119,7 +145,7 @@ void Store::changed(const LabelDoc &previous)
     }
     Q_EMIT docChanged();
     recompute(&previous);
-    m_unsaved = true;
+    setUnsaved(true);
     scheduleSave();
 }
 
@@ -151,8 +177,14 @@ void Store::saveNow()
     }
     const bool written = AtomicFile::write(*m_file, DocFile::encode(m_doc)).isEmpty();
     if (written)
-        m_unsaved = false;
+        setUnsaved(false);
     setSaveError(written ? std::nullopt : std::optional(failedMessage));
+}
+
+void Store::setUnsaved(bool unsaved)
+{
+    if (std::exchange(m_unsaved, unsaved) != unsaved)
+        Q_EMIT unsavedChanged();
 }
 
 void Store::setSaveError(std::optional<QString> message)

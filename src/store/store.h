@@ -25,6 +25,7 @@
 class Store : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool checking READ checking NOTIFY checkingChanged)
+    Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
     Q_PROPERTY(QString saveError READ saveErrorText NOTIFY saveErrorChanged)
 
 public:
@@ -41,20 +42,30 @@ public:
     // Quillmark.json in the user's data folder, or none when there is no such folder.
     static std::optional<QString> defaultFile();
 
+    // How the document is read: before the constructor returns, or on a background thread while
+    // the window appears (a list of megabytes takes seconds to decode).
+    enum class Loading { now, inBackground };
+
     // Loads the document from the file (none: a document that is never saved). The clock names
     // an unreadable file when it is moved aside.
-    explicit Store(std::optional<QString> file, QObject *parent = nullptr, Clock clock = {});
+    explicit Store(std::optional<QString> file, QObject *parent = nullptr, Clock clock = {},
+                   Loading loading = Loading::now);
     ~Store() override;
 
     const LabelDoc &doc() const { return m_doc; }
-    // Every assignment of the document goes through here.
+    // Every assignment of the document goes through here. Until the saved list is read there is
+    // nothing to change, and the document stays as it is.
     void setDoc(LabelDoc doc);
+    // The saved list is still being read; loaded() follows.
+    bool loading() const { return m_loading; }
 
     const DocStats &stats() const { return m_stats; }
     bool checking() const { return m_checking; }
     const std::optional<QString> &saveError() const { return m_saveError; }
     QString saveErrorText() const { return m_saveError.value_or(QString()); }
     const std::optional<QString> &file() const { return m_file; }
+    // The document holds changes that are not yet written.
+    bool unsaved() const { return m_unsaved; }
 
     // Assigns one millimetre field of the custom sheet; false for a value that is not finite.
     bool setCustom(CustomField field, double value);
@@ -81,6 +92,10 @@ Q_SIGNALS:
     void docChanged();
     void statsChanged();
     void checkingChanged();
+    void loadingChanged();
+    void unsavedChanged();
+    // The saved list has been read and is the document now.
+    void loaded();
     void saveErrorChanged();
     // New check results were published; row lines read theirs again with check().
     void checksChanged();
@@ -93,10 +108,12 @@ private:
         bool blocked = false;
     };
     static Loaded load(const std::optional<QString> &file, const Clock &clock);
+    void adopt(Loaded read);
 
     void changed(const LabelDoc &previous);
     void scheduleSave();
     void setSaveError(std::optional<QString> message);
+    void setUnsaved(bool unsaved);
     // previous: the document before the change, when there is one.
     void recompute(const LabelDoc *previous = nullptr);
     void publish(QHash<QUuid, RowCheck> checks, const SheetSpec &sheet, bool complete);
@@ -107,6 +124,7 @@ private:
     LabelDoc m_doc;
     DocStats m_stats;
     bool m_checking = false;
+    bool m_loading = false;
     std::optional<QString> m_saveError;
     bool m_saveBlocked = false;
     // The document changed since it was read or last written.

@@ -3,6 +3,7 @@
 // crash does not keep the next start out.
 #include "singleinstance.h"
 
+#include "doc/docfile.h"
 #include "testsupport.h"
 
 #include <QDir>
@@ -140,6 +141,44 @@ private Q_SLOTS:
         QVERIFY(first.waitForFinished(30000));
         QCOMPARE(first.exitCode(), 0);
         QCOMPARE(readFile(document()), imported);
+    }
+
+    // A long saved list is read while the window appears. A list named at start is added after
+    // its rows, never in place of them; a kill while it is read leaves the file as it was.
+    void longSavedListComesFirst()
+    {
+        LabelDoc doc;
+        for (int i = 0; i < 50; ++i) {
+            LabelRow row;
+            row.code = QStringLiteral("SAVED-%1").arg(i);
+            row.text = QString(400000, QLatin1Char('x'));
+            doc.rows.append(row);
+        }
+        const QByteArray saved = DocFile::encode(doc);
+        QVERIFY(writeFile(document(), saved));
+
+        QProcess killed;
+        startApp(killed);
+        QTest::qWait(200);
+        ::kill(pid_t(killed.processId()), SIGTERM);
+        QVERIFY(killed.waitForFinished(30000));
+        QCOMPARE(killed.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(killed.exitCode(), 0);
+        QCOMPARE(readFile(document()), saved);
+
+        QVERIFY(writeFile(home.filePath(QStringLiteral("list.csv")), "A,Apple\n"));
+        QProcess app;
+        startApp(app, {home.filePath(QStringLiteral("list.csv"))});
+        QTRY_VERIFY_WITH_TIMEOUT(readFile(document()).contains("\"text\":\"Apple\""), 30000);
+        const std::optional<LabelDoc> written = DocFile::decode(readFile(document()));
+        QVERIFY(written);
+        QCOMPARE(written->rows.size(), doc.rows.size() + 1);
+        for (qsizetype i = 0; i < doc.rows.size(); ++i)
+            QCOMPARE(written->rows[i], doc.rows[i]);
+        QCOMPARE(written->rows.constLast().code, QStringLiteral("A"));
+        ::kill(pid_t(app.processId()), SIGTERM);
+        QVERIFY(app.waitForFinished(30000));
+        QCOMPARE(app.exitCode(), 0);
     }
 
     // A lock left by a program that crashed is taken over by the next start.

@@ -171,6 +171,61 @@ private Q_SLOTS:
         QCOMPARE(after.st_ino, before.st_ino); // not even replaced by an equal copy
     }
 
+    // Read in the background, the saved list arrives whole and unwritten; nothing assigned
+    // before it arrives can replace it, and an unreadable one is moved aside as at once.
+    void backgroundLoading_data()
+    {
+        QTest::addColumn<QByteArray>("saved");
+        QTest::addColumn<QString>("firstCode");
+        QTest::addColumn<bool>("movedAside");
+        QTest::newRow("a list") << QByteArray(R"({"rows":[{"code":"A1"},{"code":"B2"}],"start":0})") << "A1" << false;
+        QTest::newRow("not a list") << QByteArray("{no") << "" << true;
+    }
+    void backgroundLoading()
+    {
+        QFETCH(QByteArray, saved);
+        QFETCH(QString, firstCode);
+        QFETCH(bool, movedAside);
+        QVERIFY(writeFile(path(), saved));
+        Store store(path(), nullptr, fixedNow, Store::Loading::inBackground);
+        QSignalSpy loaded(&store, &Store::loaded);
+        QVERIFY(store.loading());
+        QCOMPARE(store.doc(), LabelDoc{});
+        store.setDoc(withRow(LabelDoc{}, QStringLiteral("too early")));
+        QCOMPARE(store.doc(), LabelDoc{});
+
+        QVERIFY(loaded.wait(10000));
+        QVERIFY(!store.loading());
+        QCOMPARE(store.doc().rows.value(0).code, firstCode);
+        QVERIFY(!store.unsaved());
+        store.saveNow();
+        const QString aside = dir.filePath(QStringLiteral("Quillmark.unreadable-2024-03-05-142233.json"));
+        QCOMPARE(QFile::exists(aside), movedAside);
+        QCOMPARE(readFile(movedAside ? aside : path()), saved);
+
+        store.setDoc(withRow(store.doc(), QStringLiteral("C3")));
+        QVERIFY(store.unsaved());
+        store.saveNow();
+        QVERIFY(!store.unsaved());
+        QCOMPARE(DocFile::decode(readFile(path()))->rows.constLast().code, QStringLiteral("C3"));
+    }
+
+    // A store that goes while the list is still being read waits for the reading, and the file
+    // stays as it was.
+    void storeGoneWhileLoading()
+    {
+        LabelDoc doc;
+        for (int i = 0; i < 20000; ++i)
+            doc = withRow(std::move(doc), QStringLiteral("ROW-%1").arg(i));
+        const QByteArray saved = DocFile::encode(doc);
+        QVERIFY(writeFile(path(), saved));
+        {
+            Store store(path(), nullptr, fixedNow, Store::Loading::inBackground);
+            QVERIFY(store.loading());
+        }
+        QCOMPARE(readFile(path()), saved);
+    }
+
     // A saved document keeps the permissions its owner gave it.
     void saveKeepsPermissions()
     {

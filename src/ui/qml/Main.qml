@@ -122,6 +122,17 @@ ApplicationWindow {
             Frame {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
+                // Nothing can be changed before the saved list is there to change.
+                enabled: !store.loading
+
+                BusyIndicator {
+                    objectName: "opening"
+                    anchors.centerIn: parent
+                    running: store.loading
+                    visible: running
+                    z: 1
+                    Accessible.name: "Opening the list"
+                }
 
                 StackLayout {
                     anchors.fill: parent
