@@ -10,61 +10,29 @@
 
 namespace {
 
-void ean13(benchmark::State &state)
-{
-    const QString code = QStringLiteral("400638133393");
-    for (auto _ : state)
-        benchmark::DoNotOptimize(EAN::encode13(code));
-}
-BENCHMARK(ean13);
+// One encoder on one code; the QR code also reports how many bytes it carries.
+struct Case {
+    const char *name;
+    LinearCode (*encode)(const QString &);
+    const char *code;
+};
 
-void upca(benchmark::State &state)
-{
-    const QString code = QStringLiteral("03600029145");
-    for (auto _ : state)
-        benchmark::DoNotOptimize(EAN::encodeUPCA(code));
-}
-BENCHMARK(upca);
+const Case linear[] = {
+    {"ean13", EAN::encode13, "400638133393"},
+    {"upca", EAN::encodeUPCA, "03600029145"},
+    {"ean8", GTIN::encodeEAN8, "9638507"},
+    {"itf14", GTIN::encodeITF14, "1540014128876"},
+    {"code39", Code39::encode, "ab-1234.x"},
+    {"code128Text", Code128::encode, "SKU-2024/Blue-shirts"},
+    {"code128Digits", Code128::encode, "12345678901234567890"},
+};
 
-void ean8(benchmark::State &state)
+void encodeLinear(benchmark::State &state, const Case &c)
 {
-    const QString code = QStringLiteral("9638507");
+    const QString code = QString::fromLatin1(c.code);
     for (auto _ : state)
-        benchmark::DoNotOptimize(GTIN::encodeEAN8(code));
+        benchmark::DoNotOptimize(c.encode(code));
 }
-BENCHMARK(ean8);
-
-void itf14(benchmark::State &state)
-{
-    const QString code = QStringLiteral("1540014128876");
-    for (auto _ : state)
-        benchmark::DoNotOptimize(GTIN::encodeITF14(code));
-}
-BENCHMARK(itf14);
-
-void code39(benchmark::State &state)
-{
-    const QString code = QStringLiteral("ab-1234.x");
-    for (auto _ : state)
-        benchmark::DoNotOptimize(Code39::encode(code));
-}
-BENCHMARK(code39);
-
-void code128Text(benchmark::State &state)
-{
-    const QString code = QStringLiteral("SKU-2024/Blue-shirts");
-    for (auto _ : state)
-        benchmark::DoNotOptimize(Code128::encode(code));
-}
-BENCHMARK(code128Text);
-
-void code128Digits(benchmark::State &state)
-{
-    const QString code = QStringLiteral("12345678901234567890");
-    for (auto _ : state)
-        benchmark::DoNotOptimize(Code128::encode(code));
-}
-BENCHMARK(code128Digits);
 
 void qr100Bytes(benchmark::State &state)
 {
@@ -75,6 +43,12 @@ void qr100Bytes(benchmark::State &state)
     state.counters["bytes"] = double(text.toUtf8().size());
 }
 BENCHMARK(qr100Bytes);
+
+[[maybe_unused]] const bool registered = [] {
+    for (const Case &c : linear)
+        benchmark::RegisterBenchmark(c.name, encodeLinear, c);
+    return true;
+}();
 
 void cacheHit(benchmark::State &state)
 {

@@ -48,7 +48,8 @@ void previewA4(benchmark::State &state, Symbology type)
     const SheetSpec sheet = preset(QStringLiteral("a4-21"));
     const QList<LabelRow> list = rows(21, type);
     for (auto _ : state) {
-        const auto image = LabelRenderer::pageImage(list, sheet, 1, type, true, 0, 4, QSet<QUuid>{});
+        const auto image = LabelRenderer::pageImage({.rows = list, .sheet = sheet, .start = 1,
+            .symbology = type, .showText = true, .bad = QSet<QUuid>{}}, 0, 4);
         benchmark::DoNotOptimize(image);
     }
 }
@@ -61,7 +62,8 @@ void pdfOf(benchmark::State &state, int count, const QString &sheetID, Symbology
     const QList<LabelRow> list = rows(count, type);
     qint64 bytes = 0;
     for (auto _ : state) {
-        const RenderResult result = LabelRenderer::pdf(list, sheet, 1, type, showText, false);
+        const RenderResult result = LabelRenderer::pdf({.rows = list, .sheet = sheet, .start = 1,
+            .symbology = type, .showText = showText, .borders = false});
         bytes = result.data.size();
     }
     state.counters["MB"] = double(bytes) / 1e6;

@@ -330,8 +330,7 @@ void writePDF(const QString &path, const RenderJob &job, bool showProgress, QTex
     LabelRenderer::Progress progress;
     if (showProgress)
         progress = [&](double fraction) { bar.show(fraction); };
-    const RenderResult result = LabelRenderer::pdf(job.rows, job.sheet, job.start, job.symbology,
-                                                   job.showText, job.borders, progress);
+    const RenderResult result = LabelRenderer::pdf(job, progress);
     if (result.data.isEmpty())
         throw Failure{QStringLiteral("The PDF document could not be made.")};
     writeBytes(path, result.data);
@@ -343,8 +342,7 @@ void writePNG(const QString &path, const RenderJob &job, int pages, int page, do
         throw Failure{QStringLiteral("No picture can be made of this sheet: %1").arg(unusable(job.sheet))};
     if (page > pages)
         throw Failure{QStringLiteral("There is no sheet %1: the document has %2.").arg(page).arg(pages)};
-    const auto image = LabelRenderer::pageImage(job.rows, job.sheet, job.start, job.symbology,
-                                                job.showText, page - 1, ppmm, job.bad);
+    const auto image = LabelRenderer::pageImage(job, page - 1, ppmm);
     if (!image)
         throw Failure{QStringLiteral("The picture of sheet %1 could not be made.").arg(page)};
     const QImage opaque = image->convertToFormat(QImage::Format_RGB32);

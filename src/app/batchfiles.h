@@ -3,11 +3,10 @@
 // descriptors (/dev/stdout) is written straight through, never replaced.
 #pragma once
 
-#include <QByteArray>
-#include <QIODevice>
-#include <QString>
+#include "files/atomicfile.h"
 
-#include <functional>
+#include <QByteArray>
+#include <QString>
 
 namespace BatchFiles {
 
@@ -19,9 +18,9 @@ struct Input {
 // A document or list: a regular file of at most 256 MB, or standard input for "-".
 Input read(const QString &path);
 
-// Gives the target to write; true when every byte went out. Returns the failure sentence,
-// naming the system's reason, or an empty text.
-QString write(const QString &path, const std::function<bool(QIODevice &)> &write);
+// Writes "-" or the command's own standard output through, anything else as AtomicFile::write.
+// Returns the failure sentence, naming the system's reason, or an empty text.
+QString write(const QString &path, const AtomicFile::Writer &write);
 
 // The target is the command's own standard output, where its report lines would mix in.
 bool isStandardOutput(const QString &path);

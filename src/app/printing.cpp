@@ -6,6 +6,8 @@
 
 #include "printjob.h"
 
+#include "sheet/geometry.h"
+
 #include <QGuiApplication>
 #include <QPageLayout>
 #include <QPrintDialog>
@@ -21,7 +23,7 @@
 
 namespace {
 
-constexpr double pointsPerMM = 72 / 25.4;
+using Geometry::pointsPerMM;
 
 // The named paper of this size (A4, Letter, ...) when there is one, so that the printer takes it
 // from the right tray; otherwise a paper of exactly this size. Sizes are in millimetres, upright.

@@ -1,6 +1,8 @@
 // Handing the PDF bytes to CUPS, or to the file the user chose.
 #include "printjob.h"
 
+#include "sheet/geometry.h"
+
 // qpdf: use its std::shared_ptr interface, without the old PointerHolder.
 #define POINTERHOLDER_TRANSITION 4
 
@@ -25,7 +27,7 @@ QByteArray media(const QPageLayout &layout)
         return size.key().toUtf8();
     // CUPS reads custom sizes in points; the page's own width and height, as it is drawn. Qt keeps
     // points whole, millimetres exact.
-    const QSizeF points = layout.fullRect(QPageLayout::Millimeter).size() * (72 / 25.4);
+    const QSizeF points = layout.fullRect(QPageLayout::Millimeter).size() * Geometry::pointsPerMM;
     return "Custom." + QByteArray::number(points.width(), 'f', 2) + 'x' +
            QByteArray::number(points.height(), 'f', 2);
 }

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr double pointsPerMM = 72 / 25.4;
+using Geometry::pointsPerMM;
 constexpr double minimumBarMM = 0.19;
 constexpr double minimumSquareMM = 0.30;
 

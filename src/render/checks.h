@@ -23,8 +23,8 @@ namespace Checks {
 
 // Note texts; the statistics count rows by these exact words.
 namespace Note {
-inline const QString excelShortened =
-    QStringLiteral("Excel shortened this number: format the column as Text and save again.");
+// The same words as the error of a type that refuses such a number.
+inline const QString excelShortened = BarcodeError::excelShortened().errorDescription();
 inline const QString digitsHidden =
     QStringLiteral("The numbers under the barcode will not print on labels this small.");
 inline const QString textHidden = QStringLiteral("The text line will not print on labels this small.");

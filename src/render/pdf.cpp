@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr double pointsPerMM = 72 / 25.4;
+using Geometry::pointsPerMM;
 static_assert(EncodingCache::sharedLimit > LabelRenderer::maxLabels,
               "a checked document's symbols must all stay in the encoding cache for drawing");
 // Long documents are drawn in parts side by side, one thread each, and joined; a part of fewer
@@ -107,12 +107,6 @@ std::optional<QByteArray> drawPart(const Drawing &job, int first, int end, PageC
 
 namespace LabelRenderer {
 
-int perPage(const SheetSpec &sheet)
-{
-    return std::clamp(sheet.columns, 0, Geometry::maxCount) *
-           std::clamp(sheet.rows, 0, Geometry::maxCount);
-}
-
 QList<QRectF> framesInPoints(const SheetSpec &sheet)
 {
     QList<QRectF> frames = Geometry::frames(sheet);
@@ -138,13 +132,13 @@ Prepared prepare(const QList<LabelRow> &rows, Symbology symbology)
     return prepared;
 }
 
-RenderResult pdf(const QList<LabelRow> &rows, const SheetSpec &sheet, int start,
-                 Symbology symbology, bool showText, bool borders, const Progress &progress)
+RenderResult pdf(const RenderJob &render, const Progress &progress)
 {
+    const SheetSpec &sheet = render.sheet;
     // Rows past the one that fills the last label are not encoded; one that could take a label
     // is enough to know the list asks for more than the document holds.
-    const qsizetype reached = rowsInDocument(rows, symbology);
-    const Prepared prepared = prepare(rows.first(reached), symbology);
+    const qsizetype reached = rowsInDocument(render.rows, render.symbology);
+    const Prepared prepared = prepare(render.rows.first(reached), render.symbology);
     RenderResult empty;
     empty.skippedRows = prepared.skipped;
     if (!Geometry::isSane(sheet))
@@ -153,14 +147,13 @@ RenderResult pdf(const QList<LabelRow> &rows, const SheetSpec &sheet, int start,
     qint64 total = 0;
     for (const LabelRow &row : prepared.rows)
         total += std::max(row.quantity, 0);
-    const QList<Placement> placements =
-        Layout::place(prepared.rows, perPage(sheet), start, maxLabels);
-    // Copies are consecutive from page 0, so every page up to the last one holds labels.
-    const int pages = placements.isEmpty() ? 1 : placements.last().page + 1;
+    const int perPage = Layout::perPage(sheet);
+    const QList<Placement> placements = Layout::place(prepared.rows, perPage, render.start, maxLabels);
+    const int pages = Layout::pageCount(int(placements.size()), perPage, render.start);
 
     const Drawing job{placements, pageStarts(placements, pages), framesInPoints(sheet), prepared.codes,
                     QSizeF(sheet.pageWidth * pointsPerMM, sheet.pageHeight * pointsPerMM),
-                    showText, borders};
+                    render.showText, render.borders};
     PageCount counted(pages, progress);
     const int count = std::clamp(pages / pagesPerPart, 1, std::clamp(QThread::idealThreadCount(), 1, maxParts));
     std::vector<std::optional<QByteArray>> parts(static_cast<size_t>(count));
@@ -186,7 +179,7 @@ RenderResult pdf(const QList<LabelRow> &rows, const SheetSpec &sheet, int start,
     result.pages = pages;
     result.labels = int(placements.size());
     result.skippedRows = prepared.skipped;
-    result.capped = total > maxLabels || anyLabel(rows.sliced(reached), symbology);
+    result.capped = total > maxLabels || anyLabel(render.rows.sliced(reached), render.symbology);
     return result;
 }
 

@@ -25,7 +25,7 @@ struct RenderJob {
     bool showText = true;
     // Rows the store's checks found to have an error; none while not known. Only the preview
     // uses it, to skip such rows quickly on pages before the one shown.
-    std::optional<QSet<QUuid>> bad;
+    std::optional<QSet<QUuid>> bad = std::nullopt;
     bool borders = false;
 
     bool operator==(const RenderJob &) const = default;
@@ -46,8 +46,6 @@ namespace LabelRenderer {
 // The most labels in one document.
 inline constexpr int maxLabels = 50000;
 
-// Labels per sheet: columns times rows, each held to 0 ... 100.
-int perPage(const SheetSpec &sheet);
 // The label positions of the sheet in points, in slot order.
 QList<QRectF> framesInPoints(const SheetSpec &sheet);
 
@@ -63,7 +61,6 @@ Prepared prepare(const QList<LabelRow> &rows, Symbology symbology);
 using Progress = std::function<void(double)>;
 
 // Never fails: an unusable sheet or a document that cannot be made gives empty data and 0 pages.
-RenderResult pdf(const QList<LabelRow> &rows, const SheetSpec &sheet, int start,
-                 Symbology symbology, bool showText, bool borders, const Progress &progress = {});
+RenderResult pdf(const RenderJob &job, const Progress &progress = {});
 
 } // namespace LabelRenderer

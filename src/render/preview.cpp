@@ -3,7 +3,6 @@
 #include "preview.h"
 
 #include "labeldraw.h"
-#include "pdf.h"
 
 #include "barcode/barcode.h"
 #include "sheet/geometry.h"
@@ -15,7 +14,7 @@
 
 namespace {
 
-constexpr double pointsPerMM = 72 / 25.4;
+using Geometry::pointsPerMM;
 constexpr double longestSide = 3000;
 
 bool isCancelled(const LabelRenderer::Cancelled &cancelled) { return cancelled && cancelled(); }
@@ -33,54 +32,34 @@ void outline(QPainter &painter, const QRectF &rect)
 
 namespace LabelRenderer {
 
-std::optional<PageRows> pageRows(int page, const QList<LabelRow> &rows, Symbology symbology,
-                                 int perPage, int start, const std::optional<QSet<QUuid>> &bad,
-                                 int limit, const Cancelled &cancelled)
+std::optional<PageRows> pageRows(const RenderJob &job, int page, const Cancelled &cancelled)
 {
     PageRows result;
-    if (perPage <= 0 || page < 0)
-        return result;
-    const qint64 pageStart = qint64(page) * perPage;
-    const qint64 pageEnd = pageStart + perPage;
-    qint64 cursor = std::clamp(start, 1, perPage) - 1;
-    qint64 remaining = std::max(limit, 0);
-    for (const LabelRow &row : rows) {
-        if (remaining == 0 || cursor >= pageEnd)
-            break;
-        if (isCancelled(cancelled))
-            return std::nullopt;
-        const qint64 count = std::min<qint64>(std::max(row.quantity, 0), remaining);
-        const qint64 next = cursor + count;
-        const qint64 from = std::max(cursor, pageStart);
-        const qint64 to = std::min(pageEnd, next);
-        if (bad && from >= to) {
-            // Off the page: only whether the row takes positions matters, and the checks know.
-            if (!bad->contains(row.id)) {
-                cursor = next;
-                remaining -= count;
-            }
-            continue;
-        }
-        auto outcome =
-            EncodingCache::shared().encoded(row.code, row.symbology.value_or(symbology));
+    bool stopped = false;
+    const auto takes = [&](const LabelRow &row, bool onPage) {
+        if (stopped || (stopped = isCancelled(cancelled)))
+            return false;
+        // Off the page only whether the row takes positions matters, and the checks know.
+        if (!onPage && job.bad)
+            return !job.bad->contains(row.id);
+        auto outcome = EncodingCache::shared().encoded(row.code, row.symbology.value_or(job.symbology));
         auto *encoded = std::get_if<Encoded>(&outcome);
         if (!encoded)
-            continue;
-        if (from < to) {
+            return false;
+        if (onPage)
             result.codes.insert(row.id, std::move(*encoded));
-            for (qint64 i = from; i < to; ++i)
-                result.placements.append(Placement{page, int(i - pageStart), row});
-        }
-        cursor = next;
-        remaining -= count;
-    }
+        return true;
+    };
+    result.placements =
+        Layout::placePages(job.rows, Layout::perPage(job.sheet), job.start, maxLabels, page, page + 1, takes);
+    if (stopped)
+        return std::nullopt;
     return result;
 }
 
-std::optional<QImage> pageImage(const QList<LabelRow> &rows, const SheetSpec &sheet, int start,
-                                Symbology symbology, bool showText, int page, double pixelsPerMM,
-                                const std::optional<QSet<QUuid>> &bad, const Cancelled &cancelled)
+std::optional<QImage> pageImage(const RenderJob &job, int page, double pixelsPerMM, const Cancelled &cancelled)
 {
+    const SheetSpec &sheet = job.sheet;
     if (!Geometry::isSane(sheet) || !std::isfinite(pixelsPerMM) || pixelsPerMM <= 0)
         return std::nullopt;
     const double scale =
@@ -93,8 +72,7 @@ std::optional<QImage> pageImage(const QList<LabelRow> &rows, const SheetSpec &sh
     if (image.isNull())
         return std::nullopt;
 
-    const auto chosen =
-        pageRows(page, rows, symbology, perPage(sheet), start, bad, maxLabels, cancelled);
+    const auto chosen = pageRows(job, page, cancelled);
     if (!chosen)
         return std::nullopt;
 
@@ -112,7 +90,7 @@ std::optional<QImage> pageImage(const QList<LabelRow> &rows, const SheetSpec &sh
             return std::nullopt;
         const auto code = chosen->codes.constFind(placement.row.id);
         if (code != chosen->codes.cend())
-            drawLabel(painter, frames[placement.slot], *code, placement.row.text, showText);
+            drawLabel(painter, frames[placement.slot], *code, placement.row.text, job.showText);
     }
     painter.end();
     return image;

@@ -2,14 +2,14 @@
 // PDF document, every label position outlined in light blue, without rendering other pages.
 #pragma once
 
+#include "pdf.h"
+
 #include "barcode/encoded.h"
-#include "doc/model.h"
 #include "sheet/layout.h"
 
 #include <QHash>
 #include <QImage>
 #include <QList>
-#include <QSet>
 #include <QUuid>
 
 #include <functional>
@@ -26,19 +26,16 @@ struct PageRows {
     QHash<QUuid, Encoded> codes;
 };
 
-// The placements of one page, the same as the PDF document gives that page, without placing the
-// other pages. Rows in `bad` that lie wholly before or after the page are skipped without being
-// encoded; without a bad set every row up to the page is encoded. None when cancelled.
-std::optional<PageRows> pageRows(int page, const QList<LabelRow> &rows, Symbology symbology,
-                                 int perPage, int start, const std::optional<QSet<QUuid>> &bad,
-                                 int limit, const Cancelled &cancelled = {});
+// The placements of page `page` (from 0), the same as the PDF document gives that page, without
+// placing the other pages. Rows in the job's bad set that lie wholly off the page are skipped
+// without being encoded; without a bad set every row up to the page is encoded. None when
+// cancelled.
+std::optional<PageRows> pageRows(const RenderJob &job, int page, const Cancelled &cancelled = {});
 
 // Page `page` (from 0) at pixelsPerMM, held to at most 3000 pixels on the longer side; opaque
 // white where nothing is drawn. None for an unusable sheet, a pixelsPerMM that is not a number
 // above 0, or when cancelled.
-std::optional<QImage> pageImage(const QList<LabelRow> &rows, const SheetSpec &sheet, int start,
-                                Symbology symbology, bool showText, int page, double pixelsPerMM,
-                                const std::optional<QSet<QUuid>> &bad,
+std::optional<QImage> pageImage(const RenderJob &job, int page, double pixelsPerMM,
                                 const Cancelled &cancelled = {});
 
 } // namespace LabelRenderer

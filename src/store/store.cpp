@@ -3,6 +3,7 @@
 #include "store.h"
 
 #include "doc/docfile.h"
+#include "files/atomicfile.h"
 #include "import/regularfile.h"
 
 #include <QDir>
@@ -11,16 +12,10 @@
 #include <QFutureWatcher>
 #include <QGuiApplication>
 #include <QLocale>
-#include <QRandomGenerator>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QtConcurrent>
 
-#include <cerrno>
 #include <cmath>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -36,89 +31,6 @@ QString unreadablePath(const QString &path, const QDateTime &now)
     const QString stamp = QLocale::c().toString(now, QStringLiteral("yyyy-MM-dd-HHmmss"));
     return info.dir().filePath(info.completeBaseName() + QStringLiteral(".unreadable-") + stamp +
                                QStringLiteral(".json"));
-}
-
-// Saves go to a temporary beside the document under this name, then are renamed over it; a kill
-// in between leaves the temporary behind. The dot and the word keep it apart from any copy a
-// person would make ("Quillmark.json.backup"), so start-up can remove these and nothing else.
-QString temporaryPrefix(const QFileInfo &document)
-{
-    return QStringLiteral(".") + document.fileName() + QStringLiteral(".saving-");
-}
-
-void removeStaleTemporaries(const QString &path)
-{
-    const QFileInfo info(path);
-    const QRegularExpression temporary(QStringLiteral("^%1[A-Za-z0-9]{6}$")
-                                           .arg(QRegularExpression::escape(temporaryPrefix(info))));
-    const QDir dir = info.dir();
-    const QStringList candidates = dir.entryList({temporaryPrefix(info) + QStringLiteral("*")},
-                                                 QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString &name : candidates) {
-        if (temporary.match(name).hasMatch())
-            QFile::remove(dir.filePath(name));
-    }
-}
-
-bool writeAll(int fd, const QByteArray &bytes)
-{
-    for (qsizetype done = 0; done < bytes.size();) {
-        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += n;
-    }
-    return true;
-}
-
-// Replaces the file in one step: a reader sees the old or the new document, never part of one.
-bool writeAtomically(const QString &path, const QByteArray &bytes)
-{
-    QFileInfo info(path);
-    // Like a saved copy in any editor, the link stays and its target is replaced.
-    if (info.isSymLink())
-        info = QFileInfo(info.symLinkTarget());
-    const QByteArray target = QFile::encodeName(info.absoluteFilePath());
-    struct stat old = {};
-    const bool existed = ::stat(target.constData(), &old) == 0;
-    const mode_t mode = existed ? (old.st_mode & 07777) : 0666;
-    static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        QString name = temporaryPrefix(info);
-        for (int i = 0; i < 6; ++i)
-            name += QLatin1Char(letters[QRandomGenerator::global()->bounded(int(sizeof letters - 1))]);
-        const QByteArray temporary = QFile::encodeName(info.dir().filePath(name));
-        const int fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-        if (fd < 0 && errno == EEXIST)
-            continue;
-        if (fd < 0)
-            return false;
-        // An existing document keeps its permissions; a new one gets the usual ones.
-        const bool written = (!existed || ::fchmod(fd, mode) == 0) && writeAll(fd, bytes) && ::fsync(fd) == 0;
-        const bool closed = ::close(fd) == 0;
-        if (written && closed && ::rename(temporary.constData(), target.constData()) == 0)
-            return true;
-        ::unlink(temporary.constData());
-        return false;
-    }
-    return false;
-}
-
-double &field(SheetSpec &sheet, Store::CustomField which)
-{
-    switch (which) {
-    case Store::CustomField::pageWidth: return sheet.pageWidth;
-    case Store::CustomField::pageHeight: return sheet.pageHeight;
-    case Store::CustomField::labelWidth: return sheet.labelWidth;
-    case Store::CustomField::labelHeight: return sheet.labelHeight;
-    case Store::CustomField::top: return sheet.top;
-    case Store::CustomField::left: return sheet.left;
-    case Store::CustomField::gapX: return sheet.gapX;
-    case Store::CustomField::gapY: return sheet.gapY;
-    }
-    Q_UNREACHABLE();
 }
 
 } // namespace
@@ -205,7 +117,7 @@ Store::Loaded Store::load(const std::optional<QString> &file, const Clock &clock
 {
     if (!file)
         return {};
-    removeStaleTemporaries(*file);
+    AtomicFile::removeStaleTemporaries(*file);
     // A FIFO, device or socket in its place, or a file too large to be a list, is unreadable
     // like any other and moved aside; none of them is ever waited on.
     const RegularFile::Read read = RegularFile::read(*file);
@@ -252,10 +164,11 @@ bool Store::setCustom(CustomField which, double value)
 {
     if (!std::isfinite(value))
         return false;
-    if (field(m_doc.custom, which) == value)
+    double SheetSpec::*const field = Geometry::length(which).field;
+    if (m_doc.custom.*field == value)
         return true;
     LabelDoc next = m_doc;
-    field(next.custom, which) = value;
+    next.custom.*field = value;
     setDoc(std::move(next), {QStringLiteral("Custom sheet"), QStringLiteral("custom/%1").arg(int(which))});
     return true;
 }
@@ -273,7 +186,7 @@ void Store::saveNow()
         setSaveError(blockedMessage);
         return;
     }
-    const bool written = writeAtomically(*m_file, DocFile::encode(m_doc));
+    const bool written = AtomicFile::write(*m_file, DocFile::encode(m_doc)).isEmpty();
     if (written)
         setUnsaved(false);
     setSaveError(written ? std::nullopt : std::optional(failedMessage));

@@ -8,6 +8,7 @@
 #include "doc/model.h"
 #include "import/rows.h"
 #include "pdf.h"
+#include "sheet/geometry.h"
 #include "undo.h"
 
 #include <QDateTime>
@@ -49,7 +50,7 @@ public:
     using CheckContext = StoreChecks::Context;
 
     // The eight millimetre fields of the custom sheet.
-    enum class CustomField { pageWidth, pageHeight, labelWidth, labelHeight, top, left, gapX, gapY };
+    using CustomField = Geometry::SheetLength;
 
     // Quillmark.json in the user's data folder, or none when there is no such folder.
     static std::optional<QString> defaultFile();

@@ -4,6 +4,7 @@
 
 #include "pdf.h"
 #include "sheet/geometry.h"
+#include "sheet/layout.h"
 
 #include <QFutureWatcher>
 #include <QtConcurrent>
@@ -169,7 +170,7 @@ void Store::publish(QHash<QUuid, RowCheck> checks, const SheetSpec &sheet, bool 
     } else {
         m_badIDs.reset();
     }
-    const DocStats stats = DocStats::make(m_doc.rows, m_checks, LabelRenderer::perPage(sheet), m_doc.start);
+    const DocStats stats = DocStats::make(m_doc.rows, m_checks, Layout::perPage(sheet), m_doc.start);
     Q_EMIT checksChanged();
     if (stats != m_stats) {
         m_stats = stats;

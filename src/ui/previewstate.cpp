@@ -3,6 +3,7 @@
 
 #include "preview.h"
 #include "remembered.h"
+#include "files/atomicfile.h"
 #include "sheet/geometry.h"
 #include "summary.h"
 
@@ -12,7 +13,6 @@
 #include <QFutureWatcher>
 #include <QPromise>
 #include <QQmlEngine>
-#include <QSaveFile>
 #include <QtConcurrent>
 
 #include <algorithm>
@@ -169,8 +169,7 @@ void PreviewState::render()
         showPicture(watcher->result());
     });
     m_rendering = QtConcurrent::run([job, page](QPromise<std::optional<QImage>> &promise) {
-        promise.addResult(LabelRenderer::pageImage(job.rows, job.sheet, job.start, job.symbology,
-                                                   job.showText, page, pixelsPerMM, job.bad,
+        promise.addResult(LabelRenderer::pageImage(job, page, pixelsPerMM,
                                                    [&promise] { return promise.isCanceled(); }));
     });
     watcher->setFuture(m_rendering);
@@ -206,10 +205,9 @@ void PreviewState::makePDF(std::function<void(const RenderResult &)> completion)
     });
     watcher->setFuture(QtConcurrent::run([job](QPromise<RenderResult> &promise) {
         promise.setProgressRange(0, 100);
-        promise.addResult(LabelRenderer::pdf(job.rows, job.sheet, job.start, job.symbology, job.showText,
-                                             job.borders, [&promise](double value) {
-                                                 promise.setProgressValue(int(std::lround(value * 100)));
-                                             }));
+        promise.addResult(LabelRenderer::pdf(job, [&promise](double value) {
+            promise.setProgressValue(int(std::lround(value * 100)));
+        }));
     }));
 }
 
@@ -249,14 +247,7 @@ bool PreviewState::writeFile(const QString &chosen)
     // A portal or a typed name may come without the extension the dialog would have added.
     const QString path = QFileInfo(chosen).suffix().isEmpty() ? chosen + QStringLiteral(".pdf") : chosen;
     const QString name = QFileInfo(path).fileName();
-    QSaveFile out(path);
-    // Qt 6.4's commit() puts the file in place even when its own flush fails (a full disk).
-    const bool written = out.open(QIODevice::WriteOnly) && out.write(m_file) == m_file.size() && out.flush()
-                         && out.commit();
-    if (!written) {
-        QString reason = out.errorString();
-        if (reason.isEmpty() || reason == QLatin1String("Unknown error"))
-            reason = QStringLiteral("the file could not be written");
+    if (const QString reason = AtomicFile::write(path, m_file); !reason.isEmpty()) {
         setSaveNote(QStringLiteral("Could not save %1: %2.").arg(name, reason), true);
         return false;
     }

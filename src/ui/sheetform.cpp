@@ -6,6 +6,7 @@
 #include "doc/catalogue.h"
 #include "doc/sheets.h"
 #include "sheet/geometry.h"
+#include "sheet/layout.h"
 
 #include <algorithm>
 
@@ -144,15 +145,13 @@ QString SheetForm::problem() const { return Geometry::problem(doc().sheet()).val
 
 void SheetForm::setStart(int start)
 {
-    const int held = std::clamp(start, 1, perSheet());
+    const int held = Layout::clampedStart(start, Layout::perPage(doc().sheet()));
     edit({QStringLiteral("Start position"), QStringLiteral("start")}, [&](LabelDoc &next) { next.start = held; });
 }
 
 int SheetForm::perSheet() const
 {
-    const SheetSpec sheet = doc().sheet();
-    const int labels = std::clamp(sheet.columns, 0, Geometry::maxCount) * std::clamp(sheet.rows, 0, Geometry::maxCount);
-    return std::max(labels, 1);
+    return Layout::lastStart(Layout::perPage(doc().sheet()));
 }
 
 QString SheetForm::startTitle() const
@@ -162,12 +161,7 @@ QString SheetForm::startTitle() const
 
 void SheetForm::setLength(Length which, double millimetres)
 {
-    if (!m_store)
+    if (!m_store || which < 0 || size_t(which) >= Geometry::lengths.size())
         return;
-    static constexpr Store::CustomField fields[] = {
-        Store::CustomField::pageWidth,  Store::CustomField::pageHeight, Store::CustomField::labelWidth,
-        Store::CustomField::labelHeight, Store::CustomField::top,       Store::CustomField::left,
-        Store::CustomField::gapX,        Store::CustomField::gapY,
-    };
-    m_store->setCustom(fields[which], millimetres);
+    m_store->setCustom(Geometry::SheetLength(which), millimetres);
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "sheetchoices.h"
+#include "sheet/geometry.h"
 #include "store.h"
 
 #include <QObject>
@@ -46,8 +47,17 @@ class SheetForm : public QObject {
     Q_PROPERTY(QString startTitle READ startTitle NOTIFY changed)
 
 public:
-    // The millimetre fields of the custom sheet.
-    enum Length { PageWidth, PageHeight, LabelWidth, LabelHeight, Top, Left, GapX, GapY };
+    // The millimetre fields of the custom sheet under the names the views use.
+    enum Length {
+        PageWidth = int(Geometry::SheetLength::pageWidth),
+        PageHeight = int(Geometry::SheetLength::pageHeight),
+        LabelWidth = int(Geometry::SheetLength::labelWidth),
+        LabelHeight = int(Geometry::SheetLength::labelHeight),
+        Top = int(Geometry::SheetLength::top),
+        Left = int(Geometry::SheetLength::left),
+        GapX = int(Geometry::SheetLength::gapX),
+        GapY = int(Geometry::SheetLength::gapY),
+    };
     Q_ENUM(Length)
 
     explicit SheetForm(QObject *parent = nullptr);

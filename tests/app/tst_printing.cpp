@@ -28,7 +28,7 @@ namespace {
 
 using TestSupport::preset;
 
-constexpr double pointsPerMM = 72 / 25.4;
+using Geometry::pointsPerMM;
 const QString printerName = QStringLiteral("QuillmarkPDF");
 
 QList<LabelRow> rows(int count)
@@ -44,7 +44,8 @@ QList<LabelRow> rows(int count)
 
 QByteArray document(const SheetSpec &sheet, int labels)
 {
-    return LabelRenderer::pdf(rows(labels), sheet, 1, Symbology::code128, true, false).data;
+    return LabelRenderer::pdf({.rows = rows(labels), .sheet = sheet, .start = 1,
+        .symbology = Symbology::code128, .showText = true, .borders = false}).data;
 }
 
 QString run(const QString &program, const QStringList &arguments, int *status = nullptr)

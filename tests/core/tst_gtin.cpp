@@ -97,33 +97,33 @@ private Q_SLOTS:
     void checkDigits_data()
     {
         QTest::addColumn<QString>("body");
-        QTest::addColumn<int>("ean");
         QTest::addColumn<int>("gtin");
-        QTest::newRow("EAN-13 body") << "400638133393" << 1 << 1;
-        QTest::newRow("UPC-A body with a 0 in front") << "003600029145" << 2 << 2;
-        QTest::newRow("odd body: the two ends differ") << "1234567" << 8 << 0;
-        QTest::newRow("EAN-8 body") << "9638507" << 4 << 4;
-        QTest::newRow("ITF-14 body") << "1540014128876" << 9 << 3;
-        QTest::newRow("sum a multiple of 10") << "000000000000" << 0 << 0;
+        QTest::newRow("EAN-13 body") << "400638133393" << 1;
+        QTest::newRow("UPC-A body") << "03600029145" << 2;
+        QTest::newRow("UPC-A body with a 0 in front") << "003600029145" << 2;
+        QTest::newRow("odd body weighs its last digit 3") << "1234567" << 0;
+        QTest::newRow("EAN-8 body") << "9638507" << 4;
+        QTest::newRow("ITF-14 body") << "1540014128876" << 3;
+        QTest::newRow("sum a multiple of 10") << "000000000000" << 0;
     }
     void checkDigits()
     {
         QFETCH(QString, body);
-        QFETCH(int, ean);
         QFETCH(int, gtin);
-        const Digits digits = digitsOf(body.toLatin1().constData());
-        QCOMPARE(EAN::checkDigit(digits), ean);
-        QCOMPARE(GTIN::checkDigit(digits), gtin);
+        QCOMPARE(GTIN::checkDigit(digitsOf(body.toLatin1().constData())), gtin);
     }
 
-    void checkDigitsAgreeOnEvenLengths()
+    // A 0 in front changes no check digit, which is why UPC-A can be checked as an EAN-13.
+    void leadingZeroChangesNothing()
     {
         QRandomGenerator random(20240611);
         for (int round = 0; round < 500; ++round) {
-            Digits body(2 * random.bounded(1, 10));
+            Digits body(random.bounded(1, 18));
             for (int &digit : body)
                 digit = random.bounded(10);
-            QCOMPARE(EAN::checkDigit(body), GTIN::checkDigit(body));
+            Digits longer{0};
+            longer.insert(longer.end(), body.begin(), body.end());
+            QCOMPARE(GTIN::checkDigit(longer), GTIN::checkDigit(body));
         }
     }
 
@@ -147,9 +147,9 @@ private Q_SLOTS:
         QFETCH(QString, code);
         QFETCH(QString, digits);
         QFETCH(QString, error);
-        QCOMPARE(failure([&] { EAN::complete13(code); }), error);
+        QCOMPARE(failure([&] { GTIN::complete(code, 13); }), error);
         if (error.isEmpty())
-            QCOMPARE(text(EAN::complete13(code)), digits);
+            QCOMPARE(text(GTIN::complete(code, 13)), digits);
     }
 
     void complete_data()

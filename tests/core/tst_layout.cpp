@@ -1,18 +1,13 @@
 // Page layout: copies of rows placed on pages and slots from a start position, and the page
 // count that the statistics show.
 #include "sheet/layout.h"
+#include "testsupport.h"
 
 #include <QTest>
 
 namespace {
 
-LabelRow row(const QString &code, int quantity)
-{
-    LabelRow r;
-    r.code = code;
-    r.quantity = quantity;
-    return r;
-}
+using TestSupport::row;
 
 using Spot = QPair<int, int>; // page, slot
 
@@ -108,6 +103,66 @@ private Q_SLOTS:
         QFETCH(int, perPage);
         QFETCH(int, start);
         QTEST(Layout::pageCount(labels, perPage, start), "pages");
+    }
+
+    // A range of pages is that window onto the whole placement, whatever pages it names.
+    void placePagesIsAWindowOntoPlace()
+    {
+        const QList<LabelRow> rows = {row("A", 7), row("B", 0), row("C", 30), row("D", 12)};
+        for (int start : {1, 5, 21})
+            for (const auto &[first, end] : {Spot{0, 1}, Spot{1, 2}, Spot{0, 3}, Spot{2, 5}, Spot{-1, 1}, Spot{3, 3}}) {
+                QList<Placement> expected;
+                for (const Placement &p : Layout::place(rows, 21, start, 40))
+                    if (p.page >= first && p.page < end)
+                        expected.append(p);
+                QCOMPARE(Layout::placePages(rows, 21, start, 40, first, end, {}), expected);
+            }
+    }
+
+    // A refused row takes no position, as if it were not in the list; the question says whether
+    // the row's copies reach the pages asked for. Rows without copies are not asked about.
+    void placePagesAsksEachRow()
+    {
+        const QList<LabelRow> rows = {row("A", 7), row("B", 0), row("C", 30), row("D", 12), row("E", 40)};
+        QList<QPair<QString, bool>> asked;
+        const QList<Placement> placed =
+            Layout::placePages(rows, 21, 1, 50000, 1, 2, [&](const LabelRow &r, bool onPages) {
+                asked.append({r.code, onPages});
+                return r.code != u"C";
+            });
+        QCOMPARE(asked, (QList<QPair<QString, bool>>{{"A", false}, {"C", true}, {"D", false}, {"E", true}}));
+        QList<Placement> expected;
+        for (const Placement &p : Layout::place({rows[0], rows[3], rows[4]}, 21, 1, 50000))
+            if (p.page == 1)
+                expected.append(p);
+        QCOMPARE(placed, expected);
+    }
+
+    void perPageAndStart_data()
+    {
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("perPage");
+        QTest::addColumn<int>("clamped");
+        QTest::newRow("3 x 7, start in range") << 3 << 7 << 5 << 21 << 5;
+        QTest::newRow("start past the sheet") << 3 << 7 << 99 << 21 << 21;
+        QTest::newRow("start below 1") << 3 << 7 << -2 << 21 << 1;
+        QTest::newRow("counts held to 100") << 500 << 101 << 20000 << 10000 << 10000;
+        QTest::newRow("no columns: one start position") << 0 << 7 << 3 << 0 << 1;
+        QTest::newRow("negative rows") << 3 << -7 << 3 << 0 << 1;
+    }
+    void perPageAndStart()
+    {
+        QFETCH(int, columns);
+        QFETCH(int, rows);
+        QFETCH(int, start);
+        SheetSpec sheet;
+        sheet.columns = columns;
+        sheet.rows = rows;
+        const int perPage = Layout::perPage(sheet);
+        QTEST(perPage, "perPage");
+        QTEST(Layout::clampedStart(start, perPage), "clamped");
     }
 
     // The statistics count pages without placing; both must agree.

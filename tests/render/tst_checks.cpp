@@ -5,6 +5,8 @@
 #include "labeltext.h"
 
 #include "barcode/barcode.h"
+#include "sheet/geometry.h"
+#include "testsupport.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -14,7 +16,9 @@
 
 namespace {
 
-constexpr double pointsPerMM = 72 / 25.4;
+using TestSupport::row;
+
+using Geometry::pointsPerMM;
 
 const QString droppedZeroHint = QStringLiteral("Excel may have dropped a leading 0 \u2014 check this code.");
 const QString longText = QStringLiteral("Blue ceramic mug with a handle, 350 ml, dishwasher safe, "
@@ -36,15 +40,6 @@ SheetSpec sheetOf(double labelWidth, double labelHeight)
 }
 
 const SheetSpec a4Label = sheetOf(63.5, 38.1);
-
-LabelRow row(const QString &code, const QString &text = {}, std::optional<Symbology> type = {})
-{
-    LabelRow r;
-    r.code = code;
-    r.text = text;
-    r.symbology = type;
-    return r;
-}
 
 QString barsMessage(const char *mm)
 {
@@ -77,12 +72,12 @@ private Q_SLOTS:
         QTest::addColumn<SheetSpec>("sheet");
         QTest::addColumn<RowCheck>("check");
         const RowCheck clean;
-        QTest::newRow("good EAN-13") << row("4006381333931", "Mug") << Symbology::ean13 << a4Label << clean;
+        QTest::newRow("good EAN-13") << row("4006381333931", 1, "Mug") << Symbology::ean13 << a4Label << clean;
         QTest::newRow("wrong check digit, even on a tiny label")
-            << row("4006381333932", longText) << Symbology::ean13 << sheetOf(3, 3)
+            << row("4006381333932", 1, longText) << Symbology::ean13 << sheetOf(3, 3)
             << RowCheck{QStringLiteral("The last digit (check digit) is wrong. It should be 1."), {}, {}};
         QTest::newRow("the row's own type wins")
-            << row("4006381333932", "", Symbology::code128) << Symbology::ean13 << a4Label << clean;
+            << row("4006381333932", 1, "", Symbology::code128) << Symbology::ean13 << a4Label << clean;
         QTest::newRow("scientific number as Code 128: note")
             << row("1.23457E+11") << Symbology::code128 << a4Label << RowCheck{{}, {}, {Checks::Note::excelShortened}};
         QTest::newRow("scientific number as QR: note")
@@ -102,7 +97,7 @@ private Q_SLOTS:
         QTest::newRow("dropped leading zero of a UPC-A")
             << row("36000291452") << Symbology::upca << a4Label << RowCheck{{}, {}, {droppedZeroHint}};
         QTest::newRow("the hint comes before the notes on size")
-            << row("012345678905", "Mug") << Symbology::ean13 << sheetOf(50, 12)
+            << row("012345678905", 1, "Mug") << Symbology::ean13 << sheetOf(50, 12)
             << RowCheck{{}, {}, {droppedZeroHint, Checks::Note::digitsHidden, Checks::Note::textHidden}};
 
         // 20 × 10 mm: 18.6 mm hold 115 modules of 0.1617 mm; 25 × 10 mm gives 0.2052 mm.
@@ -116,13 +111,13 @@ private Q_SLOTS:
         SheetSpec unusable = sheetOf(3, 3);
         unusable.pageWidth = 5;
         QTest::newRow("unusable sheet: the spreadsheet note only")
-            << row("1.23457E+11", longText) << Symbology::code128 << unusable
+            << row("1.23457E+11", 1, longText) << Symbology::code128 << unusable
             << RowCheck{{}, {}, {Checks::Note::excelShortened}};
         unusable.labelHeight = std::numeric_limits<double>::quiet_NaN();
         QTest::newRow("unusable sheet: errors still reported")
-            << row("", longText) << Symbology::code128 << unusable << RowCheck{QStringLiteral("The code is empty."), {}, {}};
+            << row("", 1, longText) << Symbology::code128 << unusable << RowCheck{QStringLiteral("The code is empty."), {}, {}};
         QTest::newRow("unusable sheet: no size warning or text notes")
-            << row("4006381333931", longText) << Symbology::ean13 << unusable << clean;
+            << row("4006381333931", 1, longText) << Symbology::ean13 << unusable << clean;
     }
     void outcomes()
     {
@@ -143,9 +138,9 @@ private Q_SLOTS:
         QCOMPARE(small.matrix().size(), size_t(29));
         QCOMPARE(Checks::sizeProblem(small, QSizeF(12, 12), false), std::nullopt);
         QCOMPARE(Checks::sizeProblem(small, QSizeF(12, 12), true).value_or(QString()), squaresMessage("0.25"));
-        QCOMPARE(Checks::row(row("A", " \n "), Symbology::qr, sheetOf(12, 12), true).tooSmall, std::nullopt);
-        QCOMPARE(Checks::row(row("A", "Mug"), Symbology::qr, sheetOf(12, 12), true).tooSmall, squaresMessage("0.25"));
-        QCOMPARE(Checks::row(row("A", "Mug"), Symbology::qr, sheetOf(12, 12), false).tooSmall, std::nullopt);
+        QCOMPARE(Checks::row(row("A", 1, " \n "), Symbology::qr, sheetOf(12, 12), true).tooSmall, std::nullopt);
+        QCOMPARE(Checks::row(row("A", 1, "Mug"), Symbology::qr, sheetOf(12, 12), true).tooSmall, squaresMessage("0.25"));
+        QCOMPARE(Checks::row(row("A", 1, "Mug"), Symbology::qr, sheetOf(12, 12), false).tooSmall, std::nullopt);
     }
 
     void sizeProblemOnNonsense()
@@ -166,8 +161,8 @@ private Q_SLOTS:
         for (const auto &[symbol, needed] : {std::pair{qr, 0.30}, std::pair{ean, 0.19}})
             for (double side = 5; side < 40; side += 0.01) {
                 const QSizeF label(side, side / 2);
-                const double module = LabelRenderer::geometry(symbol, QRectF(QPointF(), label * (72 / 25.4)), true).module
-                    / (72 / 25.4);
+                const double module = LabelRenderer::geometry(symbol, QRectF(QPointF(), label * pointsPerMM), true).module
+                    / pointsPerMM;
                 const auto message = Checks::sizeProblem(symbol, label, true);
                 QCOMPARE(bool(message), module < needed);
                 if (!message)
@@ -203,39 +198,39 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("notes");
         const QString digitsHidden = Checks::Note::digitsHidden, textHidden = Checks::Note::textHidden,
                       textCut = Checks::Note::textCut;
-        QTest::newRow("everything fits") << row("4006381333931", "Mug", Symbology::ean13) << QSizeF(63.5, 38.1)
+        QTest::newRow("everything fits") << row("4006381333931", 1, "Mug", Symbology::ean13) << QSizeF(63.5, 38.1)
                                          << true << QStringList{};
         QTest::newRow("digits and text too small to print")
-            << row("4006381333931", "Mug", Symbology::ean13) << QSizeF(50, 12) << true
+            << row("4006381333931", 1, "Mug", Symbology::ean13) << QSizeF(50, 12) << true
             << QStringList{digitsHidden, textHidden};
-        QTest::newRow("text off: digits only") << row("4006381333931", "Mug", Symbology::ean13) << QSizeF(50, 12)
+        QTest::newRow("text off: digits only") << row("4006381333931", 1, "Mug", Symbology::ean13) << QSizeF(50, 12)
                                                << false << QStringList{digitsHidden};
         QTest::newRow("text of spaces only: no text notes")
-            << row("4006381333931", "   ", Symbology::ean13) << QSizeF(50, 12) << true << QStringList{digitsHidden};
+            << row("4006381333931", 1, "   ", Symbology::ean13) << QSizeF(50, 12) << true << QStringList{digitsHidden};
         // 13 × 60 mm: the digits and a long text both need less than 5 pt to fit across.
         QTest::newRow("digits and text both cut: one note")
-            << row("4006381333931", longText, Symbology::ean13) << QSizeF(13, 60) << true << QStringList{textCut};
-        QTest::newRow("digits cut, no text") << row("4006381333931", "", Symbology::ean13) << QSizeF(13, 60) << true
+            << row("4006381333931", 1, longText, Symbology::ean13) << QSizeF(13, 60) << true << QStringList{textCut};
+        QTest::newRow("digits cut, no text") << row("4006381333931", 1, "", Symbology::ean13) << QSizeF(13, 60) << true
                                              << QStringList{textCut};
-        QTest::newRow("text cut, digits fit") << row("4006381333931", longText, Symbology::ean13)
+        QTest::newRow("text cut, digits fit") << row("4006381333931", 1, longText, Symbology::ean13)
                                               << QSizeF(63.5, 38.1) << true << QStringList{textCut};
         QTest::newRow("text shrunk but not cut")
-            << row("4006381333931", "Blue ceramic mug 350", Symbology::ean13) << QSizeF(63.5, 38.1) << true
+            << row("4006381333931", 1, "Blue ceramic mug 350", Symbology::ean13) << QSizeF(63.5, 38.1) << true
             << QStringList{};
         QTest::newRow("digits hidden, text cut")
-            << row("12345678", longText, Symbology::code128) << QSizeF(30, 13) << true
+            << row("12345678", 1, longText, Symbology::code128) << QSizeF(30, 13) << true
             << QStringList{digitsHidden, textCut};
         // 20 × 7.06 pt … the text area beside the symbol is 3.5 pt wide.
         QTest::newRow("QR beside: text area too narrow")
-            << row("A", "Mug", Symbology::qr) << QSizeF(24.9 / pointsPerMM, 20 / pointsPerMM) << true
+            << row("A", 1, "Mug", Symbology::qr) << QSizeF(24.9 / pointsPerMM, 20 / pointsPerMM) << true
             << QStringList{textHidden};
-        QTest::newRow("QR beside: wrapped text cut") << row("A", longText.repeated(8), Symbology::qr)
+        QTest::newRow("QR beside: wrapped text cut") << row("A", 1, longText.repeated(8), Symbology::qr)
                                                      << QSizeF(63.5, 38.1) << true << QStringList{textCut};
-        QTest::newRow("QR beside: wrapped text fits") << row("A", "Blue ceramic mug", Symbology::qr)
+        QTest::newRow("QR beside: wrapped text fits") << row("A", 1, "Blue ceramic mug", Symbology::qr)
                                                       << QSizeF(63.5, 38.1) << true << QStringList{};
-        QTest::newRow("QR under: one line cut") << row("A", longText, Symbology::qr) << QSizeF(30, 30) << true
+        QTest::newRow("QR under: one line cut") << row("A", 1, longText, Symbology::qr) << QSizeF(30, 30) << true
                                                 << QStringList{textCut};
-        QTest::newRow("QR under: text area too low") << row("A", "Mug", Symbology::qr) << QSizeF(8, 8) << true
+        QTest::newRow("QR under: text area too low") << row("A", 1, "Mug", Symbology::qr) << QSizeF(8, 8) << true
                                                      << QStringList{textHidden};
     }
     void textNotes()
@@ -251,8 +246,8 @@ private Q_SLOTS:
     // in "…", wrapped text exactly when lines are left out.
     void notesAgreeWithDrawing()
     {
-        const LabelRow line = row("A1", longText, Symbology::code128);
-        const LabelRow wrapped = row("A", longText, Symbology::qr);
+        const LabelRow line = row("A1", 1, longText, Symbology::code128);
+        const LabelRow wrapped = row("A", 1, longText, Symbology::qr);
         const Encoded code128 = encode(line.code, Symbology::code128);
         const Encoded qr = encode(wrapped.code, Symbology::qr);
         int cut = 0, whole = 0;

@@ -1,12 +1,13 @@
 // Label geometry: where bars, QR squares, digits and text go on one label, in the units of the
 // rectangle given.
 #include "labelgeometry.h"
+#include "sheet/geometry.h"
 
 #include <QTest>
 
 namespace {
 
-constexpr double pointsPerMM = 72 / 25.4;
+using Geometry::pointsPerMM;
 
 Encoded linear(int modules, const QString &text = QStringLiteral("0"))
 {

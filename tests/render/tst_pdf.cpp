@@ -11,6 +11,7 @@
 #include "barcode/gtin.h"
 #include "doc/sheets.h"
 #include "sheet/geometry.h"
+#include "sheet/layout.h"
 #include "testsupport.h"
 
 #include <QRegularExpression>
@@ -25,7 +26,7 @@ namespace {
 using TestSupport::preset;
 using TestSupport::row;
 
-constexpr double pointsPerMM = 72 / 25.4;
+using Geometry::pointsPerMM;
 
 // A frame in millimetres as pixels of a page rasterised at dpi.
 QRect pixels(const QRectF &mm, double dpi)
@@ -160,9 +161,10 @@ private Q_SLOTS:
     void pageSizes()
     {
         QFETCH(SheetSpec, sheet);
-        const int perPage = LabelRenderer::perPage(sheet);
-        const RenderResult result = LabelRenderer::pdf({row(QStringLiteral("A1"), perPage)}, sheet,
-                                                       1, Symbology::code128, true, true);
+        const int perPage = Layout::perPage(sheet);
+        const RenderResult result = LabelRenderer::pdf({.rows = {row(QStringLiteral("A1"), perPage)},
+            .sheet = sheet, .start = 1, .symbology = Symbology::code128, .showText = true,
+            .borders = true});
         QCOMPARE(result.pages, 1);
         QCOMPARE(result.labels, perPage);
         QCOMPARE(TestSupport::qpdfProblems(result.data), QString());
@@ -229,7 +231,8 @@ private Q_SLOTS:
         QFETCH(Symbology, type);
         const SheetSpec sheet = preset(QStringLiteral("a4-21"));
         const RenderResult result =
-            LabelRenderer::pdf({row(code, 1, {}, type)}, sheet, 2, Symbology::code128, true, true);
+            LabelRenderer::pdf({.rows = {row(code, 1, {}, type)}, .sheet = sheet, .start = 2,
+                .symbology = Symbology::code128, .showText = true, .borders = true});
         const QRectF frame = LabelRenderer::framesInPoints(sheet)[1];
         const Encoded encoded = std::get<Encoded>(EncodingCache::shared().encoded(code, type));
         const LabelGeometry g = LabelRenderer::geometry(encoded, frame, false);
@@ -278,7 +281,8 @@ private Q_SLOTS:
         QList<LabelRow> rows;
         for (int n = 0; n < 21; ++n)
             rows.append(row(codeFor(type, n), 1, QStringLiteral("Label %1").arg(n)));
-        const RenderResult result = LabelRenderer::pdf(rows, sheet, 1, type, true, false);
+        const RenderResult result = LabelRenderer::pdf({.rows = rows, .sheet = sheet, .start = 1,
+            .symbology = type, .showText = true, .borders = false});
         QCOMPARE(result.labels, 21);
         const double dpi = 300;
         const QImage page = TestSupport::rasterise(result.data, 1, dpi);
@@ -295,7 +299,8 @@ private Q_SLOTS:
         QList<LabelRow> rows;
         for (int n = 1; n <= 40; ++n)
             rows.append(row(QStringLiteral("PAGE-%1").arg(n), 1, QStringLiteral("Page %1").arg(n)));
-        const RenderResult result = LabelRenderer::pdf(rows, sheet, 1, Symbology::code128, true, true);
+        const RenderResult result = LabelRenderer::pdf({.rows = rows, .sheet = sheet, .start = 1,
+            .symbology = Symbology::code128, .showText = true, .borders = true});
         QCOMPARE(result.pages, 40);
         QCOMPARE(TestSupport::qpdfProblems(result.data), QString());
         const auto info = TestSupport::pdfInfo(result.data);
@@ -309,8 +314,8 @@ private Q_SLOTS:
 
     void emptyListGivesOneBlankPage()
     {
-        const RenderResult result = LabelRenderer::pdf({}, preset(QStringLiteral("a4-21")), 1,
-                                                       Symbology::code128, true, true);
+        const RenderResult result = LabelRenderer::pdf({.rows = {}, .sheet = preset(QStringLiteral("a4-21")),
+            .start = 1, .symbology = Symbology::code128, .showText = true, .borders = true});
         QCOMPARE(result.pages, 1);
         QCOMPARE(result.labels, 0);
         QCOMPARE(result.capped, false);
@@ -325,9 +330,9 @@ private Q_SLOTS:
     void capAt50000Labels()
     {
         const SheetSpec sheet = preset(QStringLiteral("a4-65"));
-        const RenderResult result = LabelRenderer::pdf(
-            {row(QStringLiteral("FIRST"), 30000), row(QStringLiteral("SECOND"), 30000)}, sheet, 1,
-            Symbology::code128, false, true);
+        const RenderResult result = LabelRenderer::pdf({.rows = {row(QStringLiteral("FIRST"), 30000), row(QStringLiteral("SECOND"), 30000)},
+            .sheet = sheet, .start = 1, .symbology = Symbology::code128, .showText = false,
+            .borders = true});
         QCOMPARE(result.labels, 50000);
         QCOMPARE(result.capped, true);
         QCOMPARE(result.pages, 770);
@@ -376,7 +381,8 @@ private Q_SLOTS:
         rows.append(row(tag + QStringLiteral("-LAST")));
         const size_t before = EncodingCache::shared().size();
         const RenderResult result =
-            LabelRenderer::pdf(rows, preset(QStringLiteral("a4-65")), 1, Symbology::code128, false, false);
+            LabelRenderer::pdf({.rows = rows, .sheet = preset(QStringLiteral("a4-65")), .start = 1,
+                                .symbology = Symbology::code128, .showText = false});
         QCOMPARE(result.labels, 50000);
         QCOMPARE(result.capped, true);
         QCOMPARE(EncodingCache::shared().size() - before, size_t(51));
@@ -387,10 +393,8 @@ private Q_SLOTS:
     void badRowTakesNoPosition()
     {
         const SheetSpec sheet = preset(QStringLiteral("a4-21"));
-        const RenderResult result = LabelRenderer::pdf(
-            {row(QStringLiteral("FIRST")), row(QStringLiteral("4006381333932"), 5, {}, Symbology::ean13),
-             row(QStringLiteral("THIRD"))},
-            sheet, 1, Symbology::code128, true, true);
+        const RenderResult result = LabelRenderer::pdf({.rows = {row(QStringLiteral("FIRST")), row(QStringLiteral("4006381333932"), 5, {}, Symbology::ean13),
+             row(QStringLiteral("THIRD"))}, .sheet = sheet, .start = 1, .symbology = Symbology::code128, .showText = true, .borders = true});
         QCOMPARE(result.skippedRows, 1);
         QCOMPARE(result.labels, 2);
         const QImage page = TestSupport::rasterise(result.data, 1, 300);
@@ -404,9 +408,9 @@ private Q_SLOTS:
     void startPositionAndBorders()
     {
         const SheetSpec sheet = preset(QStringLiteral("a4-21"));
-        const RenderResult result = LabelRenderer::pdf(
-            {row(QStringLiteral("ONE")), row(QStringLiteral("TWO")), row(QStringLiteral("THREE"))},
-            sheet, 20, Symbology::code128, true, true);
+        const RenderResult result = LabelRenderer::pdf({.rows = {row(QStringLiteral("ONE")), row(QStringLiteral("TWO")), row(QStringLiteral("THREE"))},
+            .sheet = sheet, .start = 20, .symbology = Symbology::code128, .showText = true,
+            .borders = true});
         QCOMPARE(result.pages, 2);
         QCOMPARE(result.labels, 3);
         const QList<QRectF> frames = Geometry::frames(sheet);
@@ -435,9 +439,9 @@ private Q_SLOTS:
         QFETCH(int, pages);
         QFETCH(QList<double>, reported);
         QList<double> seen;
-        const RenderResult result = LabelRenderer::pdf(
-            {row(QStringLiteral("P"), pages)}, preset(QStringLiteral("roll-50x25")), 1,
-            Symbology::code128, false, false, [&](double value) { seen.append(value); });
+        const RenderResult result = LabelRenderer::pdf({.rows = {row(QStringLiteral("P"), pages)},
+            .sheet = preset(QStringLiteral("roll-50x25")), .start = 1, .symbology = Symbology::code128,
+            .showText = false, .borders = false}, [&](double value) { seen.append(value); });
         QCOMPARE(result.pages, pages);
         QCOMPARE(seen, reported);
     }
@@ -447,9 +451,9 @@ private Q_SLOTS:
     {
         SheetSpec sheet = preset(QStringLiteral("a4-21"));
         sheet.labelWidth = 0;
-        const RenderResult result = LabelRenderer::pdf(
-            {row(QStringLiteral("A")), row(QStringLiteral("12"), 1, {}, Symbology::ean8)}, sheet, 1,
-            Symbology::code128, true, true);
+        const RenderResult result = LabelRenderer::pdf({.rows = {row(QStringLiteral("A")), row(QStringLiteral("12"), 1, {}, Symbology::ean8)},
+            .sheet = sheet, .start = 1, .symbology = Symbology::code128, .showText = true,
+            .borders = true});
         QCOMPARE(result, (RenderResult{{}, 0, 0, 1, false}));
     }
 
@@ -460,8 +464,9 @@ private Q_SLOTS:
         const double reach = sheet.left + 3 * sheet.labelWidth + 2 * sheet.gapX;
         sheet.left += sheet.pageWidth + 1 - reach;
         QVERIFY(Geometry::isSane(sheet) && !Geometry::fits(sheet));
-        const RenderResult result = LabelRenderer::pdf({row(QStringLiteral("A"), 21)}, sheet, 1,
-                                                       Symbology::code128, true, false);
+        const RenderResult result = LabelRenderer::pdf({.rows = {row(QStringLiteral("A"), 21)},
+            .sheet = sheet, .start = 1, .symbology = Symbology::code128, .showText = true,
+            .borders = false});
         QCOMPARE(result.pages, 1);
         QCOMPARE(result.labels, 21);
         QCOMPARE(TestSupport::qpdfProblems(result.data), QString());

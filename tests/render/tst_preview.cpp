@@ -32,6 +32,15 @@ QList<Placement> placedOnPage(const QList<LabelRow> &rows, Symbology type, int p
     return result;
 }
 
+// A sheet of `perPage` labels in one column; no labels at 0.
+SheetSpec sheetOf(int perPage)
+{
+    SheetSpec sheet;
+    sheet.columns = 1;
+    sheet.rows = perPage;
+    return sheet;
+}
+
 // Pixels that are neither white nor the light blue of the position outlines.
 int inked(const QImage &image)
 {
@@ -83,8 +92,8 @@ private Q_SLOTS:
         QFETCH(SheetSpec, sheet);
         QFETCH(double, pixelsPerMM);
         QFETCH(QSize, size);
-        const auto image = LabelRenderer::pageImage({row(QStringLiteral("A"))}, sheet, 1,
-                                                    Symbology::code128, true, 0, pixelsPerMM, {});
+        const auto image = LabelRenderer::pageImage({.rows = {row(QStringLiteral("A"))}, .sheet = sheet,
+            .start = 1, .symbology = Symbology::code128, .showText = true}, 0, pixelsPerMM);
         QVERIFY(image);
         QCOMPARE(image->size(), size);
         QCOMPARE(image->format(), QImage::Format_ARGB32_Premultiplied);
@@ -107,8 +116,8 @@ private Q_SLOTS:
     {
         QFETCH(SheetSpec, sheet);
         QFETCH(double, pixelsPerMM);
-        QVERIFY(!LabelRenderer::pageImage({row(QStringLiteral("A"))}, sheet, 1, Symbology::code128,
-                                          true, 0, pixelsPerMM, {}));
+        QVERIFY(!LabelRenderer::pageImage({.rows = {row(QStringLiteral("A"))}, .sheet = sheet, .start = 1,
+            .symbology = Symbology::code128, .showText = true}, 0, pixelsPerMM));
     }
 
     // Past the last page: a white sheet with every position outlined and no labels.
@@ -116,8 +125,10 @@ private Q_SLOTS:
     {
         const SheetSpec sheet = preset(QStringLiteral("a4-21"));
         const QList<LabelRow> rows{row(QStringLiteral("A"), 3)};
-        const auto first = LabelRenderer::pageImage(rows, sheet, 1, Symbology::code128, true, 0, 4, {});
-        const auto past = LabelRenderer::pageImage(rows, sheet, 1, Symbology::code128, true, 1, 4, {});
+        const auto first = LabelRenderer::pageImage({.rows = rows, .sheet = sheet, .start = 1,
+            .symbology = Symbology::code128, .showText = true}, 0, 4);
+        const auto past = LabelRenderer::pageImage({.rows = rows, .sheet = sheet, .start = 1,
+            .symbology = Symbology::code128, .showText = true}, 1, 4);
         QVERIFY(first && past);
         QVERIFY(inked(*first) > 0);
         QCOMPARE(inked(*past), 0);
@@ -135,16 +146,17 @@ private Q_SLOTS:
     {
         SheetSpec sheet = preset(QStringLiteral("a4-21"));
         sheet.columns = 0;
-        const auto image = LabelRenderer::pageImage({row(QStringLiteral("A"))}, sheet, 1,
-                                                    Symbology::code128, true, 0, 2, {});
+        const auto image = LabelRenderer::pageImage({.rows = {row(QStringLiteral("A"))}, .sheet = sheet,
+            .start = 1, .symbology = Symbology::code128, .showText = true}, 0, 2);
         QVERIFY(image);
         QVERIFY(allWhite(*image));
     }
 
     void cancelledGivesNothing()
     {
-        const auto image = LabelRenderer::pageImage({row(QStringLiteral("A"), 5)}, preset(QStringLiteral("a4-21")),
-                                                    1, Symbology::code128, true, 0, 4, {}, [] { return true; });
+        const auto image = LabelRenderer::pageImage({.rows = {row(QStringLiteral("A"), 5)},
+            .sheet = preset(QStringLiteral("a4-21")), .start = 1, .symbology = Symbology::code128,
+            .showText = true}, 0, 4, [] { return true; });
         QVERIFY(!image);
     }
 
@@ -170,8 +182,10 @@ private Q_SLOTS:
                                                      : QStringLiteral("Item %1 of the list").arg(n),
                             1, QStringLiteral("Label number %1, with text to wrap").arg(n)));
         const int page = 1; // the second sheet, full: two labels went on the first
-        const RenderResult pdf = LabelRenderer::pdf(rows, sheet, 20, type, true, false);
-        const auto picture = LabelRenderer::pageImage(rows, sheet, 20, type, true, page, pixelsPerMM, {});
+        const RenderResult pdf = LabelRenderer::pdf({.rows = rows, .sheet = sheet, .start = 20,
+            .symbology = type, .showText = true, .borders = false});
+        const auto picture = LabelRenderer::pageImage({.rows = rows, .sheet = sheet, .start = 20,
+            .symbology = type, .showText = true}, page, pixelsPerMM);
         QVERIFY(picture);
         const QImage raster = TestSupport::rasterise(pdf.data, page + 1, pixelsPerMM * 25.4);
         QVERIFY(!raster.isNull());
@@ -252,8 +266,8 @@ private Q_SLOTS:
         const int pages = Layout::pageCount(LabelRenderer::maxLabels, perPage, 1);
         for (int page = 0; page <= std::min(pages, 5); ++page) {
             const int p = page < 5 ? page : pages - 1; // the first pages and the last one
-            const auto chosen = LabelRenderer::pageRows(p, rows, Symbology::code128, perPage, start,
-                                                        bad, LabelRenderer::maxLabels);
+            const auto chosen = LabelRenderer::pageRows({.rows = rows, .sheet = sheetOf(perPage),
+                .start = start, .symbology = Symbology::code128, .bad = bad}, p);
             QVERIFY(chosen);
             const QList<Placement> expected = placedOnPage(rows, Symbology::code128, perPage, start, p);
             QCOMPARE(chosen->placements, expected);
@@ -265,13 +279,15 @@ private Q_SLOTS:
     void pageRowsEdges()
     {
         const QList<LabelRow> rows{row(QStringLiteral("A"), 3)};
-        const auto noPositions = LabelRenderer::pageRows(0, rows, Symbology::code128, 0, 1, {}, 100);
+        const auto noPositions = LabelRenderer::pageRows({.rows = rows, .sheet = sheetOf(0), .start = 1,
+            .symbology = Symbology::code128}, 0);
         QVERIFY(noPositions && noPositions->placements.isEmpty() && noPositions->codes.isEmpty());
-        const auto negativePage = LabelRenderer::pageRows(-1, rows, Symbology::code128, 21, 1, {}, 100);
+        const auto negativePage = LabelRenderer::pageRows({.rows = rows, .sheet = sheetOf(21), .start = 1,
+            .symbology = Symbology::code128}, -1);
         QVERIFY(negativePage && negativePage->placements.isEmpty());
         int asked = 0;
-        const auto cancelled = LabelRenderer::pageRows(0, rows, Symbology::code128, 21, 1, {}, 100,
-                                                       [&] { return ++asked > 0; });
+        const auto cancelled = LabelRenderer::pageRows({.rows = rows, .sheet = sheetOf(21), .start = 1,
+            .symbology = Symbology::code128}, 0, [&] { return ++asked > 0; });
         QVERIFY(!cancelled);
         QCOMPARE(asked, 1);
     }
@@ -282,11 +298,13 @@ private Q_SLOTS:
     {
         const QList<LabelRow> rows{row(QStringLiteral("12"), 21, {}, Symbology::ean8),
                                    row(QStringLiteral("B"))};
-        const auto trusted = LabelRenderer::pageRows(1, rows, Symbology::code128, 21, 1, QSet<QUuid>{}, 100);
+        const auto trusted = LabelRenderer::pageRows({.rows = rows, .sheet = sheetOf(21), .start = 1,
+            .symbology = Symbology::code128, .bad = QSet<QUuid>{}}, 1);
         QVERIFY(trusted);
         QCOMPARE(trusted->placements.size(), 1);
         QCOMPARE(trusted->placements.first().slot, 0);
-        const auto encoded = LabelRenderer::pageRows(1, rows, Symbology::code128, 21, 1, {}, 100);
+        const auto encoded = LabelRenderer::pageRows({.rows = rows, .sheet = sheetOf(21), .start = 1,
+            .symbology = Symbology::code128}, 1);
         QVERIFY(encoded && encoded->placements.isEmpty());
     }
 };

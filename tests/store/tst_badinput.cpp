@@ -197,12 +197,10 @@ private Q_SLOTS:
 
         QFETCH(bool, drawable);
         const RenderJob job = store.renderJob();
-        const RenderResult result = LabelRenderer::pdf(job.rows, job.sheet, job.start, job.symbology,
-                                                       job.showText, job.borders);
+        const RenderResult result = LabelRenderer::pdf(job);
         QCOMPARE(result.data.isEmpty(), !drawable);
         QCOMPARE(result.labels, 0);
-        const auto image = LabelRenderer::pageImage(job.rows, job.sheet, job.start, job.symbology,
-                                                    job.showText, 0, 4, job.bad);
+        const auto image = LabelRenderer::pageImage(job, 0, 4);
         QCOMPARE(image.has_value(), drawable);
 
         // Saving writes the sizes back as they were read: nothing is lost.

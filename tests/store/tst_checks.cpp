@@ -1,5 +1,6 @@
 // The store's check runs: what is checked again after a change, where, and what is published.
 #include "store.h"
+#include "testsupport.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -8,21 +9,14 @@
 
 namespace {
 
+using TestSupport::row;
+
 std::atomic<int> rowChecks{0};
 
 RowCheck countedCheck(const LabelRow &row, Symbology type, const SheetSpec &sheet, bool showText)
 {
     ++rowChecks;
     return Checks::row(row, type, sheet, showText);
-}
-
-LabelRow row(const QString &code, int quantity = 1, std::optional<Symbology> type = std::nullopt)
-{
-    LabelRow r;
-    r.code = code;
-    r.quantity = quantity;
-    r.symbology = type;
-    return r;
 }
 
 LabelDoc docOf(int count, const QString &prefix = QStringLiteral("R"))
@@ -140,7 +134,7 @@ private Q_SLOTS:
         Counted c;
         LabelDoc doc = docOf(200);
         for (int i = 0; i < 100; ++i)
-            doc.rows.append(row(QStringLiteral("Q%1").arg(i), 1, Symbology::qr));
+            doc.rows.append(row(QStringLiteral("Q%1").arg(i), 1, {}, Symbology::qr));
         doc.sheetID = QStringLiteral("custom");
         c.store.setDoc(doc);
         c.settle();
@@ -212,7 +206,7 @@ private Q_SLOTS:
     {
         Counted c;
         LabelDoc doc;
-        doc.rows = {row(QStringLiteral("4006381333932"), 5, Symbology::ean13), // bad check digit
+        doc.rows = {row(QStringLiteral("4006381333932"), 5, {}, Symbology::ean13), // bad check digit
                     row(QStringLiteral("A"), 30000), row(QStringLiteral("B"), 30000)};
         QSignalSpy stats(&c.store, &Store::statsChanged);
         c.store.setDoc(doc);

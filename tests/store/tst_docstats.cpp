@@ -1,19 +1,17 @@
 // The summary counts of the list.
 #include "docstats.h"
+#include "testsupport.h"
 
 #include <QTest>
 
 namespace {
+
+using TestSupport::row;
+
 const QString cut = QStringLiteral("Some text does not fit on the label and will be cut off.");
 const QString hidden = QStringLiteral("The text line will not print on labels this small.");
 const QString digits = QStringLiteral("The numbers under the barcode will not print on labels this small.");
 
-LabelRow row(int quantity)
-{
-    LabelRow r;
-    r.quantity = quantity;
-    return r;
-}
 } // namespace
 
 class DocStatsTest : public QObject {
@@ -22,7 +20,7 @@ class DocStatsTest : public QObject {
 private Q_SLOTS:
     void counts()
     {
-        const QList<LabelRow> rows = {row(4), row(2), row(3), row(5), row(7), row(-2)};
+        const QList<LabelRow> rows = {row({}, 4), row({}, 2), row({}, 3), row({}, 5), row({}, 7), row({}, -2)};
         QHash<QUuid, RowCheck> checks;
         checks[rows[0].id] = RowCheck{QStringLiteral("The code is empty."), std::nullopt, {}};
         checks[rows[1].id] = RowCheck{std::nullopt, QStringLiteral("Too small"), {cut, hidden, digits}};
@@ -57,7 +55,7 @@ private Q_SLOTS:
         QFETCH(int, perPage);
         QList<LabelRow> rows;
         for (int q : quantities)
-            rows.append(row(q));
+            rows.append(row({}, q));
         const DocStats s = DocStats::make(rows, {}, perPage, 1);
         QTEST(s.labels, "labels");
         QTEST(s.requested, "requested");

@@ -9,6 +9,7 @@
 #include "previewstate.h"
 #include "quickitems.h"
 #include "store.h"
+#include "testsupport.h"
 
 #include <QPrinter>
 #include <QQmlApplicationEngine>
@@ -36,14 +37,7 @@ inline void setUp()
 // A test that has nothing printed: the print dialog is never shown.
 inline bool decline(QPrinter &, int) { return false; }
 
-inline LabelRow row(const QString &code, int quantity = 1, std::optional<Symbology> type = std::nullopt)
-{
-    LabelRow made;
-    made.code = code;
-    made.quantity = quantity;
-    made.symbology = type;
-    return made;
-}
+using TestSupport::row;
 
 struct Window {
     explicit Window(Printing::Ask ask = decline, std::optional<QString> file = std::nullopt)

@@ -3,6 +3,7 @@
 // unusable sheet, and the document made for printing and for saving.
 #include "dialogdriver.h"
 #include "mainwindowtest.h"
+#include "sheet/geometry.h"
 
 #include "preview.h"
 
@@ -98,7 +99,7 @@ private Q_SLOTS:
                               "can hold 50,000: only the first 50,000 are made. Split the list to print the rest.")
             << QStringLiteral(" Print at 100% (actual size), not 'fit to page'.");
         QTest::newRow("one bad row, two too small")
-            << QList<LabelRow>{row(QStringLiteral("12345"), 1, Symbology::ean13),
+            << QList<LabelRow>{row(QStringLiteral("12345"), 1, {}, Symbology::ean13),
                                row(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789")),
                                row(QStringLiteral("abcdefghijklmnopqrstuvwxyz0123"))}
             << QStringLiteral("a4-65")
@@ -170,8 +171,7 @@ private Q_SLOTS:
         QCOMPARE(w.preview()->shown(), 0);
         QCOMPARE(w.preview()->page(), 2);
         const RenderJob job = w.store.renderJob();
-        QTRY_COMPARE(shownPicture(w), *LabelRenderer::pageImage(job.rows, job.sheet, job.start, job.symbology,
-                                                                job.showText, 0, 4, job.bad));
+        QTRY_COMPARE(shownPicture(w), *LabelRenderer::pageImage(job, 0, 4));
     }
 
     // Both buttons need labels, a sheet they fit on, and no document being made.
@@ -254,8 +254,7 @@ private Q_SLOTS:
         QTest::qWait(2 * PreviewState::waitMilliseconds);
         QCOMPARE(pictures.count(), 1);
         const RenderJob job = w.store.renderJob();
-        QCOMPARE(shownPicture(w), *LabelRenderer::pageImage(job.rows, job.sheet, job.start, job.symbology,
-                                                            job.showText, 0, 4, job.bad));
+        QCOMPARE(shownPicture(w), *LabelRenderer::pageImage(job, 0, 4));
     }
 
     // A drawing already under way when the input changes is dropped, never shown. The worker
@@ -285,8 +284,7 @@ private Q_SLOTS:
         QCOMPARE(pictures.count(), 1);
         const RenderJob job = w.store.renderJob();
         QCOMPARE(job.rows.first().quantity, 10);
-        QCOMPARE(shownPicture(w), *LabelRenderer::pageImage(job.rows, job.sheet, job.start, job.symbology,
-                                                            job.showText, 0, 4, job.bad));
+        QCOMPARE(shownPicture(w), *LabelRenderer::pageImage(job, 0, 4));
     }
 
     // Two quick presses make one document; the file gets exactly its bytes.
@@ -321,8 +319,7 @@ private Q_SLOTS:
         QVERIFY(file.open(QIODevice::ReadOnly));
         const RenderJob job = w.store.renderJob();
         QCOMPARE(sameProcessComparable(file.readAll()),
-                 sameProcessComparable(LabelRenderer::pdf(job.rows, job.sheet, job.start, job.symbology,
-                                                          job.showText, job.borders).data));
+                 sameProcessComparable(LabelRenderer::pdf(job).data));
     }
 
     // "Print" hands the finished document to the print settings and the dialog.
@@ -330,7 +327,7 @@ private Q_SLOTS:
     {
         QList<std::pair<int, QSizeF>> asked;
         Window w([&asked](QPrinter &printer, int pages) {
-            asked.append({pages, printer.pageLayout().fullRect(QPageLayout::Millimeter).size() * (72 / 25.4)});
+            asked.append({pages, printer.pageLayout().fullRect(QPageLayout::Millimeter).size() * Geometry::pointsPerMM});
             return false;
         });
         QVERIFY(w.show());

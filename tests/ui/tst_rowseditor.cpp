@@ -3,6 +3,7 @@
 // deleting, the confirmations, the import notes, the layout of the commands).
 #include "quicktest.h"
 #include "rowsmodel.h"
+#include "testsupport.h"
 
 #include <QAbstractItemModelTester>
 #include <QMimeData>
@@ -10,15 +11,15 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <functional>
+
 namespace {
 
-LabelRow row(const QString &code, std::optional<Symbology> type = std::nullopt)
-{
-    LabelRow made;
-    made.code = code;
-    made.symbology = type;
-    return made;
-}
+using TestSupport::row;
+
+// One change made to the store or through the model.
+using Change = std::function<void(Store &, RowsModel &)>;
 
 QList<LabelRow> rows(int count)
 {
@@ -53,23 +54,55 @@ private Q_SLOTS:
     // Each kind of change reaches the views as the smallest model change that describes it.
     void modelChanges_data()
     {
-        QTest::addColumn<int>("kind");
+        QTest::addColumn<Change>("change");
         QTest::addColumn<int>("resets");
         QTest::addColumn<int>("inserted");
         QTest::addColumn<int>("removed");
         QTest::addColumn<int>("changed");
-        QTest::newRow("one code edited: that row only") << 0 << 0 << 0 << 0 << 1;
-        QTest::newRow("a row appended") << 1 << 0 << 1 << 0 << 0;
-        QTest::newRow("a row duplicated in the middle") << 2 << 0 << 1 << 0 << 0;
-        QTest::newRow("scattered rows removed, one run each") << 3 << 0 << 0 << 3 << 0;
-        QTest::newRow("removal and an edit in one change") << 4 << 0 << 0 << 1 << 1;
-        QTest::newRow("sorted: a reset") << 5 << 1 << 0 << 0 << 0;
-        QTest::newRow("sheet type changed: no row change") << 6 << 0 << 0 << 0 << 0;
+        QTest::addColumn<int>("sheetType");
+        const int code128 = int(Symbology::code128);
+        const Change editCode = [](Store &, RowsModel &model) {
+            QVERIFY(model.setData(model.index(4), QStringLiteral("NEW"), RowsModel::CodeRole));
+        };
+        const Change append = [](Store &store, RowsModel &) {
+            setRows(store, store.doc().rows + QList<LabelRow>{row(QStringLiteral("END"))});
+        };
+        const Change duplicate = [](Store &store, RowsModel &) { store.duplicate(store.doc().rows[5].id); };
+        const Change removeScattered = [](Store &store, RowsModel &) {
+            QList<LabelRow> next = store.doc().rows;
+            next.remove(8);
+            next.remove(5);
+            next.remove(1);
+            setRows(store, next);
+        };
+        const Change removeAndEdit = [](Store &store, RowsModel &) {
+            QList<LabelRow> next = store.doc().rows;
+            next.remove(2);
+            next[6].quantity = 9;
+            setRows(store, next);
+        };
+        const Change reverse = [](Store &store, RowsModel &) {
+            QList<LabelRow> next = store.doc().rows;
+            std::reverse(next.begin(), next.end());
+            setRows(store, next);
+        };
+        const Change sheetTypeQR = [](Store &store, RowsModel &) {
+            LabelDoc doc = store.doc();
+            doc.symbology = Symbology::qr;
+            store.setDoc(doc);
+        };
+        QTest::newRow("one code edited: that row only") << editCode << 0 << 0 << 0 << 1 << code128;
+        QTest::newRow("a row appended") << append << 0 << 1 << 0 << 0 << code128;
+        QTest::newRow("a row duplicated in the middle") << duplicate << 0 << 1 << 0 << 0 << code128;
+        QTest::newRow("scattered rows removed, one run each") << removeScattered << 0 << 0 << 3 << 0 << code128;
+        QTest::newRow("removal and an edit in one change") << removeAndEdit << 0 << 0 << 1 << 1 << code128;
+        QTest::newRow("sorted: a reset") << reverse << 1 << 0 << 0 << 0 << code128;
+        QTest::newRow("sheet type changed: no row change") << sheetTypeQR << 0 << 0 << 0 << 0 << int(Symbology::qr);
     }
 
     void modelChanges()
     {
-        QFETCH(int, kind);
+        QFETCH(Change, change);
         QFETCH(int, resets);
         QFETCH(int, inserted);
         QFETCH(int, removed);
@@ -94,16 +127,7 @@ private Q_SLOTS:
             return n;
         };
 
-        QList<LabelRow> next = store.doc().rows;
-        switch (kind) {
-        case 0: QVERIFY(model.setData(model.index(4), QStringLiteral("NEW"), RowsModel::CodeRole)); break;
-        case 1: next.append(row(QStringLiteral("END"))); setRows(store, next); break;
-        case 2: store.duplicate(next[5].id); break;
-        case 3: next.remove(8); next.remove(5); next.remove(1); setRows(store, next); break;
-        case 4: next.remove(2); next[6].quantity = 9; setRows(store, next); break;
-        case 5: std::reverse(next.begin(), next.end()); setRows(store, next); break;
-        case 6: { LabelDoc doc = store.doc(); doc.symbology = Symbology::qr; store.setDoc(doc); break; }
-        }
+        change(store, model);
 
         QCOMPARE(resetSpy.size(), resets);
         QCOMPARE(insertSpy.size(), inserted);
@@ -116,14 +140,13 @@ private Q_SLOTS:
             QCOMPARE(model.data(model.index(i), RowsModel::CodeRole).toString(), expected.code);
             QCOMPARE(model.data(model.index(i), RowsModel::QuantityRole).toInt(), expected.quantity);
         }
-        if (kind == 6)
-            QCOMPARE(model.sheetType(), int(Symbology::qr));
+        QTEST(model.sheetType(), "sheetType");
     }
 
     void typingACodeShowsItsCheckLine()
     {
         Store store(std::nullopt);
-        setRows(store, {row(QStringLiteral("400638133393"), Symbology::ean13)});
+        setRows(store, {row(QStringLiteral("400638133393"), 1, {}, Symbology::ean13)});
         QuickTest::View view(store, tabQml());
         QVERIFY(view.show());
         QVERIFY(!view.find(QStringLiteral("error")));

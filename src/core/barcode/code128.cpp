@@ -1,5 +1,6 @@
 // Code 128 (ISO/IEC 15417).
 #include "barcode/code128.h"
+#include "barcode/bars.h"
 #include "barcode/codetext.h"
 
 namespace {
@@ -91,16 +92,10 @@ std::vector<int> values(const QString &typed)
 LinearCode encode(const QString &code)
 {
     const std::vector<int> symbolValues = values(code);
-    // Light to begin with; only the bars are drawn.
-    std::vector<bool> modules(11 * symbolValues.size() + 2);
-    size_t at = 0;
-    for (const int value : symbolValues) {
-        bool dark = true;
-        for (const char *width = patterns[value]; *width; ++width, dark = !dark)
-            for (int i = '0'; i < *width; ++i, ++at)
-                if (dark)
-                    modules[at] = true;
-    }
+    std::vector<bool> modules;
+    modules.reserve(11 * symbolValues.size() + 2);
+    for (const int value : symbolValues)
+        Bars::appendWidths(modules, patterns[value]);
     return {std::move(modules), CodeText::withoutInvisibleEnds(code).toString()};
 }
 

@@ -1,6 +1,8 @@
 // EAN-13, UPC-A and EAN-8 symbols (ISO/IEC 15420; GS1 General Specs, section 5.2).
 #include "barcode/ean.h"
 
+#include "barcode/bars.h"
+
 namespace {
 
 // Number set A: the left-hand, odd-parity pattern of each digit, 0 first. Number set C (right
@@ -21,12 +23,6 @@ const char *const centre = "01010";
 
 enum class Set { L, G, R };
 
-void append(std::vector<bool> &modules, const char *pattern)
-{
-    for (; *pattern; ++pattern)
-        modules.push_back(*pattern == '1');
-}
-
 void append(std::vector<bool> &modules, int digit, Set set)
 {
     const char *pattern = L[digit];
@@ -44,39 +40,30 @@ std::vector<bool> modules(const Digits &digits)
 {
     std::vector<bool> result;
     result.reserve(95);
-    append(result, guard);
+    Bars::appendModules(result, guard);
     const char *parities = parity[digits[0]];
     for (int i = 1; i <= 6; ++i)
         append(result, digits[i], parities[i - 1] == 'L' ? Set::L : Set::G);
-    append(result, centre);
+    Bars::appendModules(result, centre);
     for (int i = 7; i <= 12; ++i)
         append(result, digits[i], Set::R);
-    append(result, guard);
+    Bars::appendModules(result, guard);
     return result;
 }
 
 LinearCode encode13(const QString &code)
 {
-    const Digits digits = complete13(code);
+    const Digits digits = GTIN::complete(code, 13);
     return {modules(digits), GTIN::text(digits)};
 }
 
 LinearCode encodeUPCA(const QString &code)
 {
-    // UPC-A is an EAN-13 with a leading 0, and its check digit is that EAN-13's.
-    Digits digits{0};
-    const Digits read = EAN::digits(code);
-    digits.insert(digits.end(), read.begin(), read.end());
-    if (read.size() == 12) {
-        const int expected = checkDigit(std::span(digits).first(12));
-        if (expected != digits[12])
-            throw BarcodeError::badCheckDigit(expected);
-    } else if (read.size() == 11) {
-        digits.push_back(checkDigit(digits));
-    } else {
-        throw BarcodeError::wrongLength(QStringLiteral("11 or 12"));
-    }
-    return {modules(digits), GTIN::text(Digits(digits.begin() + 1, digits.end()))};
+    // UPC-A is an EAN-13 with a leading 0; the 0 adds nothing to the GS1 check digit.
+    const Digits digits = GTIN::complete(code, 12);
+    Digits asEAN13{0};
+    asEAN13.insert(asEAN13.end(), digits.begin(), digits.end());
+    return {modules(asEAN13), GTIN::text(digits)};
 }
 
 } // namespace EAN
@@ -88,13 +75,13 @@ LinearCode encodeEAN8(const QString &code)
     const Digits digits = complete(code, 8);
     std::vector<bool> modules;
     modules.reserve(67);
-    append(modules, guard);
+    Bars::appendModules(modules, guard);
     for (int i = 0; i < 4; ++i)
         append(modules, digits[i], Set::L);
-    append(modules, centre);
+    Bars::appendModules(modules, centre);
     for (int i = 4; i < 8; ++i)
         append(modules, digits[i], Set::R);
-    append(modules, guard);
+    Bars::appendModules(modules, guard);
     return {std::move(modules), text(digits)};
 }
 

@@ -7,9 +7,9 @@
 namespace EAN {
 // The 95 modules of 13 digits.
 std::vector<bool> modules(const Digits &digits);
-// Throws as EAN::complete13.
+// Throws as GTIN::complete with length 13.
 LinearCode encode13(const QString &code);
-// 11 or 12 digits, drawn as an EAN-13 whose first digit is 0.
+// Throws as GTIN::complete with length 12; drawn as an EAN-13 whose first digit is 0.
 LinearCode encodeUPCA(const QString &code);
 } // namespace EAN
 

@@ -65,30 +65,6 @@ Digits digits(const QString &code)
     return result;
 }
 
-int checkDigit(std::span<const int> body)
-{
-    int sum = 0;
-    for (size_t i = 0; i < body.size(); ++i)
-        sum += body[i] * (i % 2 == 0 ? 1 : 3);
-    return (10 - sum % 10) % 10;
-}
-
-Digits complete13(const QString &code)
-{
-    Digits result = digits(code);
-    if (result.size() == 13) {
-        const int expected = checkDigit(std::span(result).first(12));
-        if (expected != result[12])
-            throw BarcodeError::badCheckDigit(expected);
-        return result;
-    }
-    if (result.size() == 12) {
-        result.push_back(checkDigit(result));
-        return result;
-    }
-    throw BarcodeError::wrongLength(QStringLiteral("12 or 13"));
-}
-
 std::optional<QString> droppedZero(const QString &code, Symbology type)
 {
     // Only the two retail types and ITF-14 can take a shortened number; the others need not pay
@@ -104,22 +80,18 @@ std::optional<QString> droppedZero(const QString &code, Symbology type)
     // A GTIN-14 is often "0" and an EAN-13; without its 0 it still encodes, as a body with a new
     // check digit: another item.
     if (type == Symbology::itf14) {
-        if (read.size() != 13 || checkDigit(std::span(read).first(12)) != read[12])
+        if (read.size() != 13 || GTIN::checkDigit(std::span(read).first(12)) != read[12])
             return std::nullopt;
         return QStringLiteral("These 13 digits are a complete EAN-13 code, so the ITF-14 code will carry a new "
                               "check digit. If a spreadsheet dropped a leading 0, use 0 followed by these digits.");
     }
+    // With its 0 back in front the code is a full one whose last digit is its own check digit.
+    const size_t full = type == Symbology::ean13 ? 13 : 12;
+    if (read.size() != full - 1)
+        return std::nullopt;
     Digits v{0};
     v.insert(v.end(), read.begin(), read.end());
-    bool dropped = false;
-    if (type == Symbology::ean13 && read.size() == 12)
-        dropped = checkDigit(std::span(v).first(12)) == v[12];
-    else if (type == Symbology::upca && read.size() == 11) {
-        Digits body{0};
-        body.insert(body.end(), v.begin(), v.begin() + 11);
-        dropped = checkDigit(body) == v[11];
-    }
-    if (!dropped)
+    if (GTIN::checkDigit(std::span(v).first(full - 1)) != v.back())
         return std::nullopt;
     return QStringLiteral("Excel may have dropped a leading 0 \u2014 check this code.");
 }

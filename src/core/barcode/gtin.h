@@ -15,16 +15,13 @@ using Digits = std::vector<int>; // each 0-9, most significant first
 namespace EAN {
 // The digits of a code (trimmed of spaces and tabs); throws empty, excelShortened or notDigits.
 Digits digits(const QString &code);
-// GS1 check digit of an even-length body, weights 1, 3, 1, ... from the left.
-int checkDigit(std::span<const int> body);
-// 13 digits: a 12-digit code gets its check digit, a 13-digit code has it verified.
-Digits complete13(const QString &code);
 // The hint for a code whose leading 0 a spreadsheet probably dropped, or none.
 std::optional<QString> droppedZero(const QString &code, Symbology type);
 } // namespace EAN
 
 namespace GTIN {
-// GS1 check digit of a body of any length, weights 3, 1, 3, ... from the right.
+// GS1 check digit of a body of any length, weights 3, 1, 3, ... from the right; the one check
+// digit of EAN-13, UPC-A, EAN-8 and ITF-14.
 int checkDigit(std::span<const int> body);
 // `length` digits: a code one digit short gets its check digit, a full one has it verified.
 Digits complete(const QString &code, int length);

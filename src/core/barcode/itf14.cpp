@@ -1,5 +1,6 @@
 // ITF-14 (ISO/IEC 16390 Interleaved 2 of 5; GS1 General Specs, section 5.3).
 #include "barcode/itf14.h"
+#include "barcode/bars.h"
 #include "barcode/gtin.h"
 
 namespace {
@@ -11,16 +12,11 @@ const char *const itf[10] = {
 };
 
 // Wide to narrow 3 : 1.
-int width(char element) { return element == 'w' ? 3 : 1; }
+char width(char element) { return element == 'w' ? '3' : '1'; }
 
-void append(std::vector<bool> &modules, int count, bool dark)
-{
-    for (int i = 0; i < count; ++i)
-        modules.push_back(dark);
-}
-
-const bool start[] = {true, false, true, false};
-const bool stop[] = {true, true, true, false, true};
+// Bar and space widths: four narrow elements to start, a wide bar, a space and a bar to stop.
+constexpr const char *start = "1111";
+constexpr const char *stop = "311";
 
 } // namespace
 
@@ -31,17 +27,19 @@ LinearCode encodeITF14(const QString &code)
     const Digits digits = complete(code, 14);
     std::vector<bool> modules;
     modules.reserve(135);
-    modules.insert(modules.end(), std::begin(start), std::end(start));
+    Bars::appendWidths(modules, start);
     // Each pair interleaves: the first digit makes the bars, the second the spaces between them.
     for (size_t pair = 0; pair < digits.size(); pair += 2) {
         const char *bars = itf[digits[pair]];
         const char *spaces = itf[digits[pair + 1]];
+        char widths[10];
         for (int i = 0; i < 5; ++i) {
-            append(modules, width(bars[i]), true);
-            append(modules, width(spaces[i]), false);
+            widths[2 * i] = width(bars[i]);
+            widths[2 * i + 1] = width(spaces[i]);
         }
+        Bars::appendWidths(modules, std::string_view(widths, 10));
     }
-    modules.insert(modules.end(), std::begin(stop), std::end(stop));
+    Bars::appendWidths(modules, stop);
     return {std::move(modules), text(digits)};
 }
 

@@ -2,6 +2,7 @@
 #include "doc/model.h"
 
 #include "doc/sheets.h"
+#include "sheet/layout.h"
 
 #include <algorithm>
 
@@ -40,9 +41,5 @@ SheetSpec LabelDoc::sheet() const
 
 int LabelDoc::clampedStart() const
 {
-    const SheetSpec s = sheet();
-    int perPage = std::clamp(s.columns, 0, 100) * std::clamp(s.rows, 0, 100);
-    if (perPage == 0)
-        perPage = 1;
-    return std::min(std::max(start, 1), perPage);
+    return Layout::clampedStart(start, Layout::perPage(sheet()));
 }

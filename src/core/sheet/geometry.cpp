@@ -4,57 +4,24 @@
 #include "sheet/geometry.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 namespace {
 
-// What a length may be: a page side, a label side, or a margin or gap.
-enum class Range { page, label, spacing };
+using Geometry::Length;
+using Geometry::lengths;
 
-struct Length {
-    double SheetSpec::*field;
-    const char *name;
-    Range range;
-};
-
-// The eight lengths in the order every message test walks them.
-constexpr std::array<Length, 8> lengths = {{
-    {&SheetSpec::pageWidth, "page width", Range::page},
-    {&SheetSpec::pageHeight, "page height", Range::page},
-    {&SheetSpec::labelWidth, "label width", Range::label},
-    {&SheetSpec::labelHeight, "label height", Range::label},
-    {&SheetSpec::top, "top margin", Range::spacing},
-    {&SheetSpec::left, "left margin", Range::spacing},
-    {&SheetSpec::gapX, "gap across", Range::spacing},
-    {&SheetSpec::gapY, "gap down", Range::spacing},
-}};
-
-bool inRange(Range range, double value)
+bool inRange(const Length &l, double value)
 {
-    switch (range) {
-    case Range::page:
-        return value >= 10 && value <= Geometry::maxLength;
-    case Range::label:
-        return value > 0 && value <= Geometry::maxLength;
-    case Range::spacing:
-        return value >= 0 && value <= Geometry::maxLength;
-    }
-    return false;
+    return (l.leastAllowed ? value >= l.least : value > l.least) && value <= Geometry::maxLength;
 }
 
-QString rangeMessage(Range range, const QString &name)
-{
-    switch (range) {
-    case Range::page:
-        return QStringLiteral("The %1 must be between 10 and 2000 mm.").arg(name);
-    case Range::label:
-        return QStringLiteral("The %1 must be more than 0 and at most 2000 mm.").arg(name);
-    case Range::spacing:
-        return QStringLiteral("The %1 must be between 0 and 2000 mm.").arg(name);
-    }
-    return {};
-}
+static_assert([] {
+    for (size_t i = 0; i < lengths.size(); ++i)
+        if (static_cast<size_t>(lengths[i].which) != i)
+            return false;
+    return true;
+}(), "the lengths are listed in the order of SheetLength");
 
 bool countInRange(int count) { return count >= 1 && count <= Geometry::maxCount; }
 
@@ -124,7 +91,7 @@ bool isSane(const SheetSpec &sheet)
 {
     return std::all_of(lengths.begin(), lengths.end(), [&](const Length &l) {
         const double value = sheet.*l.field;
-        return std::isfinite(value) && inRange(l.range, value);
+        return std::isfinite(value) && inRange(l, value);
     });
 }
 
@@ -140,8 +107,8 @@ std::optional<QString> problem(const SheetSpec &sheet)
         if (!std::isfinite(sheet.*l.field))
             return QStringLiteral("The %1 is not a usable number. Type it again.").arg(QLatin1String(l.name));
     for (const Length &l : lengths)
-        if (!inRange(l.range, sheet.*l.field))
-            return rangeMessage(l.range, QLatin1String(l.name));
+        if (!inRange(l, sheet.*l.field))
+            return QStringLiteral("The %1 must %2.").arg(QLatin1String(l.name), QLatin1String(l.limits));
     if (!countInRange(sheet.columns))
         return QStringLiteral("Columns must be between 1 and %1.").arg(maxCount);
     if (!countInRange(sheet.rows))

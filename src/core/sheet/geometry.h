@@ -9,6 +9,7 @@
 #include <QRectF>
 #include <QString>
 
+#include <array>
 #include <optional>
 
 namespace Geometry {
@@ -18,6 +19,35 @@ namespace Geometry {
 inline constexpr int maxCount = 100;
 inline constexpr double maxLength = 2000;
 inline constexpr double fitTolerance = 0.05;
+
+// Drawing is in PDF points; the model keeps millimetres.
+inline constexpr double pointsPerMM = 72 / 25.4;
+
+// The eight lengths of a sheet, in the order every message test walks them.
+enum class SheetLength { pageWidth, pageHeight, labelWidth, labelHeight, top, left, gapX, gapY };
+
+// What the sheet's checks, the custom-size setter and the Sheet tab know of one length.
+struct Length {
+    SheetLength which;
+    double SheetSpec::*field;
+    const char *name;   // as the messages name it
+    double least;       // the smallest value allowed, or with leastAllowed false the bound to exceed
+    bool leastAllowed;
+    const char *limits; // the message's words for the range, which ends at maxLength
+};
+
+inline constexpr std::array<Length, 8> lengths = {{
+    {SheetLength::pageWidth, &SheetSpec::pageWidth, "page width", 10, true, "be between 10 and 2000 mm"},
+    {SheetLength::pageHeight, &SheetSpec::pageHeight, "page height", 10, true, "be between 10 and 2000 mm"},
+    {SheetLength::labelWidth, &SheetSpec::labelWidth, "label width", 0, false, "be more than 0 and at most 2000 mm"},
+    {SheetLength::labelHeight, &SheetSpec::labelHeight, "label height", 0, false, "be more than 0 and at most 2000 mm"},
+    {SheetLength::top, &SheetSpec::top, "top margin", 0, true, "be between 0 and 2000 mm"},
+    {SheetLength::left, &SheetSpec::left, "left margin", 0, true, "be between 0 and 2000 mm"},
+    {SheetLength::gapX, &SheetSpec::gapX, "gap across", 0, true, "be between 0 and 2000 mm"},
+    {SheetLength::gapY, &SheetSpec::gapY, "gap down", 0, true, "be between 0 and 2000 mm"},
+}};
+
+constexpr const Length &length(SheetLength which) { return lengths[static_cast<size_t>(which)]; }
 
 // One rectangle per label position, row by row from the top, left to right within a row.
 // Counts above 100 are cut to 100; no validation (callers test isSane first).
