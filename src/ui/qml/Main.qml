@@ -143,6 +143,8 @@ ApplicationWindow {
     Action {
         id: pasteRowsAction
         text: "Paste &rows"
+        // Rows pasted before the saved list is read would be reported as added and then lost.
+        enabled: !store.loading
         onTriggered: {
             tabs.currentIndex = 0
             labelsTab.pasteRows()
