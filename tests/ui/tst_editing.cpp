@@ -386,6 +386,17 @@ private Q_SLOTS:
         QCOMPARE(QuickItems::find(w.find(QStringLiteral("redo")), QStringLiteral("shortcut"))->property("text").toString(),
                  QStringLiteral("Ctrl+Shift+Z"));
         QTest::keyClick(w.window, Qt::Key_Escape);
+
+        // A step named after the menu was made still fits beside its shortcut.
+        w.store.importCSV(QStringLiteral("A1\nB2\nC3\n"));
+        w.store.history()->undo();
+        w.click(w.withText(QStringLiteral("&Edit")));
+        QTRY_VERIFY(w.find(QStringLiteral("pasteRows")));
+        QQuickItem *redo = w.find(QStringLiteral("redo"));
+        QCOMPARE(redo->property("text").toString(), QStringLiteral("&Redo Import of 3 rows"));
+        QTRY_VERIFY2(redo->width() >= redo->implicitWidth(),
+                     qPrintable(QStringLiteral("%1 < %2").arg(redo->width()).arg(redo->implicitWidth())));
+        QTest::keyClick(w.window, Qt::Key_Escape);
         w.click(w.withText(QStringLiteral("&File")));
         QTRY_VERIFY(w.withText(QStringLiteral("Ctrl+P")));
         QVERIFY(w.withText(QStringLiteral("Ctrl+Q")));

@@ -37,11 +37,17 @@ ApplicationWindow {
         Menu {
             objectName: "editMenu"
             title: "&Edit"
+            // A menu takes its width from its items as they were made; the undo and redo items
+            // name the step and grow after that.
+            width: Math.max(implicitWidth, undoItem.implicitWidth + leftPadding + rightPadding,
+                            redoItem.implicitWidth + leftPadding + rightPadding)
             ShortcutItem {
+                id: undoItem
                 objectName: "undo"
                 action: undoAction
             }
             ShortcutItem {
+                id: redoItem
                 objectName: "redo"
                 action: redoAction
             }
