@@ -168,7 +168,7 @@ void PreviewState::render()
             return;
         showPicture(watcher->result());
     });
-    m_rendering = QtConcurrent::run([job, page](QPromise<std::optional<QImage>> &promise) {
+    m_rendering = QtConcurrent::run(&m_drawing, [job, page](QPromise<std::optional<QImage>> &promise) {
         promise.addResult(LabelRenderer::pageImage(job, page, pixelsPerMM,
                                                    [&promise] { return promise.isCanceled(); }));
     });
@@ -203,7 +203,7 @@ void PreviewState::makePDF(std::function<void(const RenderResult &)> completion)
         setPreparing(false);
         completion(watcher->future().resultCount() > 0 ? watcher->result() : RenderResult());
     });
-    watcher->setFuture(QtConcurrent::run([job](QPromise<RenderResult> &promise) {
+    watcher->setFuture(QtConcurrent::run(&m_drawing, [job](QPromise<RenderResult> &promise) {
         promise.setProgressRange(0, 100);
         promise.addResult(LabelRenderer::pdf(job, [&promise](double value) {
             promise.setProgressValue(int(std::lround(value * 100)));

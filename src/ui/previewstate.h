@@ -12,6 +12,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QQmlParserStatus>
+#include <QThreadPool>
 #include <QTimer>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
@@ -96,6 +97,10 @@ public:
 
     // Renders the document in the background and calls back on the main thread.
     void makePDF(std::function<void(const RenderResult &)> completion);
+    // Where pictures and documents are made. Not the global pool: Qt scales the window's
+    // pictures with that one's threads while the window waits, so a long drawing there would
+    // freeze the window.
+    QThreadPool &drawingPool() { return m_drawing; }
 
     void classBegin() override {}
     void componentComplete() override;
@@ -155,4 +160,6 @@ private:
     QString m_saveNote;
     bool m_saveFailed = false;
     QString m_saved;
+    // Last, so that it is gone (its work waited for) before anything that work reports to.
+    QThreadPool m_drawing;
 };

@@ -266,7 +266,7 @@ private Q_SLOTS:
         QVERIFY(w.show());
         QTRY_VERIFY(!w.preview()->picture().isEmpty());
         QSignalSpy pictures(w.preview(), &PreviewState::pictureChanged);
-        QThreadPool *pool = QThreadPool::globalInstance();
+        QThreadPool *pool = &w.preview()->drawingPool();
         QSemaphore gate;
         for (int i = 0; i < pool->maxThreadCount(); ++i)
             pool->start([&gate] { gate.acquire(); });
