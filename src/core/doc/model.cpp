@@ -29,6 +29,20 @@ std::optional<Symbology> fromStoredName(const QString &name)
 
 } // namespace Symbologies
 
+RowsDifference RowsDifference::between(const QList<LabelRow> &before, const QList<LabelRow> &after)
+{
+    if (before.constData() == after.constData() && before.size() == after.size())
+        return {};
+    const qsizetype shorter = std::min(before.size(), after.size());
+    qsizetype head = 0;
+    while (head < shorter && before[head] == after[head])
+        ++head;
+    qsizetype tail = 0;
+    while (tail < shorter - head && before[before.size() - 1 - tail] == after[after.size() - 1 - tail])
+        ++tail;
+    return {head, before.size() - head - tail, after.size() - head - tail};
+}
+
 SheetSpec LabelDoc::sheet() const
 {
     if (sheetID == u"custom")
