@@ -94,7 +94,14 @@ QVariant RowsModel::data(const QModelIndex &index, int role) const
     case SymbologyRole: return row.symbology ? int(*row.symbology) : -1;
     case ErrorRole: return m_store ? m_store->check(row).error.value_or(QString()) : QString();
     case TooSmallRole: return m_store ? m_store->check(row).tooSmall.value_or(QString()) : QString();
-    case NotesRole: return m_store ? m_store->check(row).notes : QStringList();
+    case NotesRole: {
+        QStringList sentences;
+        if (m_store) {
+            for (const Checks::Note note : m_store->check(row).notes)
+                sentences.append(Checks::sentence(note));
+        }
+        return sentences;
+    }
     }
     return {};
 }
