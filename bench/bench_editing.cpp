@@ -1,7 +1,8 @@
 // Typing into one row of a 10000-row list (and of a 100000-row one): the main thread's work per
-// keystroke, first through the rows model (the document change, the model's answer and the check of that row), then
-// through the Labels tab itself (the key event, the field, the bindings of the row line). And
-// the main thread's share of adding a 10000-row series, whose checks run in the background.
+// keystroke, first through the rows model (the document change, the model's answer and the check
+// of that row), then through the Labels tab itself (the key event, the field, the bindings of the
+// row line). And the main thread's share of adding a 10000-row series, whose checks run in the
+// background.
 // Undo: taking back a 10000-row series, and a code edit in a 50000-row list, and what 100
 // steps on that list hold.
 #include "rowsmodel.h"
