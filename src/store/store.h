@@ -26,12 +26,15 @@
 // How the Edit menu names a change of the document ("Delete", "Import of 30 rows"); changes of
 // one `field` while it keeps the focus are one step.
 struct DocEdit {
-    DocEdit(QString name = QStringLiteral("Change"), QString field = {})
-        : name(std::move(name)), field(std::move(field))
+    DocEdit(QString name = QStringLiteral("Change"), QString field = {}, std::optional<RowsDifference> rows = {})
+        : name(std::move(name)), field(std::move(field)), rows(rows)
     {
     }
     QString name;
     QString field;
+    // The run of rows the change may have touched, when the editor knows it: only those rows
+    // are compared. None: the whole list is.
+    std::optional<RowsDifference> rows;
 };
 
 class Store : public QObject {
@@ -136,14 +139,14 @@ private:
     };
     static Loaded load(const std::optional<QString> &file, const Clock &clock);
     void adopt(Loaded read);
-    // Puts `doc` in force and answers the change.
-    void assign(LabelDoc doc, const Edit *edit);
+    // Puts `doc` in force and answers the change, whose rows lie in `rows` when it is given.
+    void assign(LabelDoc doc, const Edit *edit, const std::optional<RowsDifference> &rows);
     // Lists of at least this many rows are let go of in the background.
     static constexpr qsizetype releaseInBackground = 10000;
 
     // Answers the assignment that replaced `previous`; a real change is recorded as `edit`
     // (none: an undo or redo is putting a recorded document back).
-    void changed(const LabelDoc &previous, const Edit *edit);
+    void changed(const LabelDoc &previous, const Edit *edit, const std::optional<RowsDifference> &known);
     void scheduleSave();
     void setSaveError(std::optional<QString> message);
     void setUnsaved(bool unsaved);

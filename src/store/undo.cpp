@@ -89,7 +89,7 @@ void UndoHistory::undo()
     LabelDoc earlier = applied(current, step.before, step.at, step.inserted.size(), step.removed);
     --m_done;
     m_open = false;
-    m_apply(std::move(earlier));
+    m_apply(std::move(earlier), {step.at, step.inserted.size(), step.removed.size()});
     Q_EMIT changed();
 }
 
@@ -106,7 +106,7 @@ void UndoHistory::redo()
     LabelDoc later = applied(current, step.after, step.at, step.removed.size(), step.inserted);
     ++m_done;
     m_open = false;
-    m_apply(std::move(later));
+    m_apply(std::move(later), {step.at, step.removed.size(), step.inserted.size()});
     Q_EMIT changed();
 }
 

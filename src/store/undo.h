@@ -29,7 +29,8 @@ public:
 
     // The document in force, and what puts one in force without recording it as a step.
     using Current = std::function<const LabelDoc &()>;
-    using Apply = std::function<void(LabelDoc)>;
+    // The rows that may differ from the current document's are given.
+    using Apply = std::function<void(LabelDoc, const RowsDifference &)>;
 
     UndoHistory(Current current, Apply apply, QObject *parent = nullptr);
 

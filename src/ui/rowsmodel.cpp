@@ -137,6 +137,7 @@ bool RowsModel::setData(const QModelIndex &index, const QVariant &value, int rol
     }
     default: return false;
     }
+    edit.rows = RowsDifference{index.row(), 1, 1};
     m_store->setDoc(std::move(next), edit);
     return true;
 }

@@ -33,14 +33,19 @@ RowsDifference RowsDifference::between(const QList<LabelRow> &before, const QLis
 {
     if (before.constData() == after.constData() && before.size() == after.size())
         return {};
-    const qsizetype shorter = std::min(before.size(), after.size());
+    return RowsDifference{0, before.size(), after.size()}.narrowed(before, after);
+}
+
+RowsDifference RowsDifference::narrowed(const QList<LabelRow> &before, const QList<LabelRow> &after) const
+{
+    const qsizetype shorter = std::min(removed, inserted);
     qsizetype head = 0;
-    while (head < shorter && before[head] == after[head])
+    while (head < shorter && before[at + head] == after[at + head])
         ++head;
     qsizetype tail = 0;
-    while (tail < shorter - head && before[before.size() - 1 - tail] == after[after.size() - 1 - tail])
+    while (tail < shorter - head && before[at + removed - 1 - tail] == after[at + inserted - 1 - tail])
         ++tail;
-    return {head, before.size() - head - tail, after.size() - head - tail};
+    return {at + head, removed - head - tail, inserted - head - tail};
 }
 
 SheetSpec LabelDoc::sheet() const

@@ -49,6 +49,8 @@ struct RowsDifference {
 
     bool none() const { return removed == 0 && inserted == 0; }
     static RowsDifference between(const QList<LabelRow> &before, const QList<LabelRow> &after);
+    // The same, when every difference is known to lie in this run: only its rows are compared.
+    RowsDifference narrowed(const QList<LabelRow> &before, const QList<LabelRow> &after) const;
 };
 
 struct SheetSpec {
