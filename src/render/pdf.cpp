@@ -24,7 +24,7 @@ static_assert(EncodingCache::sharedLimit > LabelRenderer::maxLabels,
               "a checked document's symbols must all stay in the encoding cache for drawing");
 // Long documents are drawn in parts side by side, one thread each, and joined; a part of fewer
 // pages is not worth its thread.
-constexpr int pagesPerPart = 16;
+constexpr int pagesPerPart = 8;
 constexpr int maxParts = 4;
 
 // Everything the pages are drawn from; shared read-only by the parts.
