@@ -6,6 +6,8 @@
 #include "dialogdriver.h"
 #include "mainwindowtest.h"
 #include "remembered.h"
+#include "urlcatcher.h"
+#include "viewtest.h"
 #include "windowplace.h"
 
 #include "doc/docfile.h"
@@ -13,7 +15,6 @@
 #include "testsupport.h"
 
 #include <QClipboard>
-#include <QDesktopServices>
 #include <QDir>
 #include <QMimeData>
 #include <QProcess>
@@ -33,17 +34,6 @@ using DialogDriver::typeAndAccept;
 using DialogDriver::waitForDialog;
 
 namespace {
-
-// Receives the files the window opens, in place of the desktop's PDF viewer.
-class FileCatcher : public QObject {
-    Q_OBJECT
-public:
-    FileCatcher() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
-    ~FileCatcher() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
-    QList<QUrl> opened;
-public Q_SLOTS:
-    void open(const QUrl &url) { opened.append(url); }
-};
 
 // 140 labels: seven sheets of the default 21-label sheet.
 QList<LabelRow> sevenSheets() { return {row(QStringLiteral("ABC-1"), 140)}; }
@@ -88,7 +78,7 @@ void dropOnLabelsTab(Window &w, const QStringList &paths)
 
 } // namespace
 
-class FilesTest : public QObject {
+class FilesTest : public ViewTest {
     Q_OBJECT
 
     QTemporaryDir home;
@@ -113,8 +103,7 @@ private Q_SLOTS:
         // A dialog a failed test left open must not answer for the next one.
         if (QWidget *modal = QApplication::activeModalWidget())
             modal->close();
-        const QStringList warnings = MainWindowTest::takeWarnings();
-        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(u'\n')));
+        failOnWarnings();
     }
 
     // What is typed is the file written, in the folder the dialog shows or the one typed.
@@ -134,7 +123,7 @@ private Q_SLOTS:
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("sub")));
         Remembered::setFolder(Remembered::Folder::savedTo, dir.path());
-        FileCatcher catcher;
+        UrlCatcher catcher(QStringLiteral("file"));
         Window w;
         QVERIFY(w.show());
         w.setRows(sevenSheets());

@@ -2,6 +2,7 @@
 // two options, the sheet picker, the custom sheet's fields with their rules and the problem
 // line, the start stepper, and the save-problem section.
 #include "quicktest.h"
+#include "viewtest.h"
 
 #include "sheetchoices.h"
 #include "testsupport.h"
@@ -20,7 +21,7 @@
 
 namespace {
 
-QString tabQml() { return QStringLiteral("SheetSettings { anchors.fill: parent }"); }
+QString tabQml() { return QStringLiteral("SheetSettings { store: view.store; anchors.fill: parent }"); }
 
 // Picks the entry of a picker as the user does: open it, click the entry. The sheet picker's
 // list is searched for the entry first, which brings it into view; a catalogue sheet then shows
@@ -53,7 +54,7 @@ QStringList titles(QQuickItem *list)
 
 } // namespace
 
-class TestSheetTab : public QObject {
+class TestSheetTab : public ViewTest {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -69,11 +70,6 @@ private Q_SLOTS:
     {
         QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/Quillmark"))
             .removeRecursively();
-    }
-    void cleanup()
-    {
-        const QStringList warnings = QuickTest::takeWarnings();
-        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(u'\n')));
     }
 
     void typePickerAndOptions()

@@ -3,11 +3,12 @@
 #include "dialogdriver.h"
 #include "mainwindowtest.h"
 #include "support.h"
+#include "urlcatcher.h"
+#include "viewtest.h"
 
 #include "doc/docfile.h"
 
 #include <QClipboard>
-#include <QDesktopServices>
 #include <QDir>
 #include <QGuiApplication>
 #include <QJsonDocument>
@@ -21,17 +22,6 @@ using namespace MainWindowTest;
 
 namespace {
 
-// Receives the links the window opens, in place of the mail program.
-class LinkCatcher : public QObject {
-    Q_OBJECT
-public:
-    LinkCatcher() { QDesktopServices::setUrlHandler(QStringLiteral("mailto"), this, "open"); }
-    ~LinkCatcher() override { QDesktopServices::unsetUrlHandler(QStringLiteral("mailto")); }
-    QList<QUrl> opened;
-public Q_SLOTS:
-    void open(const QUrl &url) { opened.append(url); }
-};
-
 QList<LabelRow> labels(int count)
 {
     return {row(QStringLiteral("ABC-1"), count)};
@@ -39,16 +29,11 @@ QList<LabelRow> labels(int count)
 
 } // namespace
 
-class TestWindow : public QObject {
+class TestWindow : public ViewTest {
     Q_OBJECT
 
 private Q_SLOTS:
     void initTestCase() { MainWindowTest::setUp(); }
-    void cleanup()
-    {
-        const QStringList warnings = MainWindowTest::takeWarnings();
-        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(u'\n')));
-    }
 
     // The content never gets smaller than 1000 x 680; the tab column starts at 540 plus 8 all
     // round, the handle between it and the preview follows, and the preview takes the rest.
@@ -97,7 +82,7 @@ private Q_SLOTS:
     // The Help menu's first command opens the prepared mail (the other is the About box).
     void helpMenu()
     {
-        LinkCatcher catcher;
+        UrlCatcher catcher(QStringLiteral("mailto"));
         Window w;
         QVERIFY(w.show());
         auto *menu = w.window->findChild<QObject *>(QStringLiteral("helpMenu"));
@@ -133,7 +118,7 @@ private Q_SLOTS:
     // The Settings tab asks for a feature and shows the address, selectable and copyable.
     void settingsTab()
     {
-        LinkCatcher catcher;
+        UrlCatcher catcher(QStringLiteral("mailto"));
         Window w;
         QVERIFY(w.show());
         w.click(w.withText(QStringLiteral("Settings")));
