@@ -188,7 +188,7 @@ void BM_KeystrokeThroughLabelsTab(benchmark::State &state)
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     QQmlComponent component(&engine);
-    component.setData("import QtQuick.Controls\nimport Quillmark\n"
+    component.setData("import QtQuick\nimport QtQuick.Controls\nimport Quillmark\n"
                       "ApplicationWindow { id: view; required property QtObject store\n"
                       "width: 540; height: 800; visible: true\n"
                       "RowsEditor { store: view.store; anchors.fill: parent } }",

@@ -3,6 +3,7 @@
 // file is replaced, a folder that cannot be written, names beyond ASCII, the remembered folders;
 // files that are not lists, refused by the dialog and by a drop; lists named on the command line;
 // the About box; and the window's remembered place.
+#include "appprocess.h"
 #include "dialogdriver.h"
 #include "mainwindowtest.h"
 #include "remembered.h"
@@ -17,7 +18,6 @@
 #include <QClipboard>
 #include <QDir>
 #include <QMimeData>
-#include <QProcess>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -363,21 +363,10 @@ private Q_SLOTS:
         QTemporaryDir data;
         const QString list = QDir(data.path()).filePath(QStringLiteral("Étiquettes März.csv"));
         QVERIFY(TestSupport::writeFile(list, "4006381333931,Tea,3\nA-2,Box\n"));
-        QProcess app;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("XDG_DATA_HOME"), data.path());
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), data.path());
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        environment.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
-        app.setProcessEnvironment(environment);
-        app.start(QStringLiteral(QUILLMARK_APP), {list});
-        QVERIFY(app.waitForStarted());
-        // Time to set up the window and import; the list is saved on the way out.
-        QTest::qWait(3000);
-        QCOMPARE(app.state(), QProcess::Running);
-        ::kill(pid_t(app.processId()), SIGTERM);
-        QVERIFY(app.waitForFinished(20000));
-        QCOMPARE(app.exitCode(), 0);
+        // The list is saved on the way out.
+        AppProcess::runAndStop(data.path(), {list}, SIGTERM);
+        if (QTest::currentTestFailed())
+            return;
         const auto saved = DocFile::decode(TestSupport::readFile(QDir(data.path()).filePath(QStringLiteral("Quillmark.json"))));
         QVERIFY(saved);
         QCOMPARE(saved->rows.size(), 2);

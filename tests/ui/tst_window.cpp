@@ -1,5 +1,6 @@
 // The main window: its minimum size and how its width is shared, the menus and shortcuts, the
 // Settings tab, the two status lines, the feature-request link and the start-up switch.
+#include "appprocess.h"
 #include "dialogdriver.h"
 #include "mainwindowtest.h"
 #include "support.h"
@@ -235,23 +236,10 @@ private Q_SLOTS:
         QVERIFY(file.open(QIODevice::WriteOnly) && file.write(written) == written.size());
         file.close();
 
-        QProcess app;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("XDG_DATA_HOME"), data.path());
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), data.path());
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        environment.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
-        app.setProcessEnvironment(environment);
-        app.start(QStringLiteral(QUILLMARK_APP), {});
-        QVERIFY(app.waitForStarted());
-        // Time to set up the window; the handlers are in place long before.
-        QTest::qWait(3000);
-        QCOMPARE(app.state(), QProcess::Running);
-        ::kill(pid_t(app.processId()), signal);
-        QVERIFY(app.waitForFinished(20000));
-        QCOMPARE(app.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(app.exitCode(), 0);
-
+        // The handlers are in place long before the window.
+        AppProcess::runAndStop(data.path(), {}, signal);
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), written);
     }
