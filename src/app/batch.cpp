@@ -251,7 +251,7 @@ QByteArray readFile(const QString &path)
 }
 
 // The rows of a CSV list, its note written to err; the file's bytes and text are let go on return.
-Rows::Import importList(const QString &path, QTextStream &err)
+Rows::Import importList(const QString &path, QTextStream &err, const Rows::Enough &enough)
 {
     const QByteArray bytes = readFile(path);
     if (const auto refusal = ListFile::refusal(bytes, path))
@@ -259,7 +259,7 @@ Rows::Import importList(const QString &path, QTextStream &err)
     const auto decoded = TextFile::decoded(bytes);
     if (!decoded)
         throw Failure{QStringLiteral("%1 could not be read: it is in no text encoding we know.").arg(path)};
-    Rows::Import imported = Rows::read(decoded->text);
+    Rows::Import imported = Rows::read(decoded->text, enough);
     err << Rows::importNote(imported, decoded->repairs) << "\n";
     return imported;
 }
@@ -387,8 +387,19 @@ int perform(const Options &options, QTextStream &stdOut, QTextStream &err, bool 
     if (options.borders)
         doc.borders = *options.borders;
 
+    // A PDF or a picture never shows the rows past the one that fills the document, so they are
+    // neither checked nor kept; only the labels they ask for are counted, for the summary. The
+    // first list stops keeping rows once they fill the document; a later one keeps none then.
+    const bool onlyShown = !options.check && !options.writeDoc;
+    LabelRenderer::DocumentFill fill(doc.symbology);
+    bool filled = false;
+    qint64 askedBeyond = 0;
     for (const QString &path : options.csv) {
-        Rows::Import imported = importList(path, err);
+        Rows::Enough enough;
+        if (onlyShown && (doc.rows.isEmpty() || filled))
+            enough = [&](const QList<LabelRow> &rows) { return filled = filled || fill.filledBy(rows); };
+        Rows::Import imported = importList(path, err, enough);
+        askedBeyond += imported.labelsLeftOut;
         // The first list's rows are taken over, not copied: a list may hold millions.
         if (doc.rows.isEmpty())
             doc.rows = std::move(imported.rows);
@@ -410,9 +421,6 @@ int perform(const Options &options, QTextStream &stdOut, QTextStream &err, bool 
                              (options.writeDoc && BatchFiles::isStandardOutput(*options.writeDoc));
     QTextStream &out = outputTaken ? err : stdOut;
 
-    // A PDF or a picture never shows the rows past the one that fills the document, so they are
-    // neither checked nor kept; only the labels they ask for are counted, for the summary.
-    qint64 askedBeyond = 0;
     if (!options.check) {
         const qsizetype reached = LabelRenderer::rowsInDocument(doc.rows, doc.symbology);
         for (qsizetype i = reached; i < doc.rows.size(); ++i)

@@ -20,7 +20,7 @@ constexpr qsizetype blockSize = 4096;
 bool encodes(const LabelRow &row, Symbology symbology)
 {
     return std::holds_alternative<Encoded>(
-        EncodingCache::shared().encoded(row.code, row.symbology.value_or(symbology)));
+        *EncodingCache::shared().outcome(row.code, row.symbology.value_or(symbology)));
 }
 
 bool takesLabels(const LabelRow &row, Symbology symbology)
@@ -69,6 +69,21 @@ qsizetype rowsInDocument(const QList<LabelRow> &rows, Symbology symbology)
         from = end;
     }
     return rows.size();
+}
+
+bool DocumentFill::filledBy(const QList<LabelRow> &rows)
+{
+    for (; seen < rows.size(); ++seen)
+        asked += std::max(rows[seen].quantity, 0);
+    if (labels + asked < maxLabels)
+        return false;
+    const std::vector<char> takes = labelled(rows, counted, seen, symbology);
+    for (qsizetype i = counted; i < seen; ++i)
+        if (takes[size_t(i - counted)])
+            labels += rows[i].quantity;
+    counted = seen;
+    asked = 0;
+    return labels >= maxLabels;
 }
 
 bool anyLabel(const QList<LabelRow> &rows, Symbology symbology)

@@ -14,6 +14,21 @@ namespace LabelRenderer {
 // encoding cache on the way, so that checking and drawing these rows find them there.
 qsizetype rowsInDocument(const QList<LabelRow> &rows, Symbology symbology);
 
+// Whether the rows' labels fill the document, read as a list grows: each call encodes only the
+// rows added since the last, and only once the rows could fill what is left of the document.
+class DocumentFill {
+public:
+    explicit DocumentFill(Symbology symbology) : symbology(symbology) {}
+    bool filledBy(const QList<LabelRow> &rows);
+
+private:
+    Symbology symbology;
+    qsizetype counted = 0; // rows whose labels are known
+    qint64 labels = 0;     // the labels of those rows
+    qsizetype seen = 0;    // rows whose quantities are added up
+    qint64 asked = 0;      // the labels asked for by rows [counted, seen)
+};
+
 // Whether any of the rows can take a label: a positive quantity and a code that can be made.
 // Stops at the first one.
 bool anyLabel(const QList<LabelRow> &rows, Symbology symbology);

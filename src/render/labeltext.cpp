@@ -125,11 +125,20 @@ LabelRenderer::WrappedFit fitLayout(QTextLayout &layout, double width, double he
     return {size(low), false};
 }
 
+// A layout that keeps its shaping after endLayout(): without it Qt lets the glyphs go and
+// shapes the text again for every later layout or draw.
+std::unique_ptr<QTextLayout> keptLayout(const QString &text, bool bold)
+{
+    auto layout = std::make_unique<QTextLayout>(text, Fonts::label(bold));
+    layout->setCacheEnabled(true);
+    return layout;
+}
+
 // One line laid out at unit size with the option for `size` points: shaped once, then measured
 // and drawn from the same layout.
 std::unique_ptr<QTextLayout> layOutLine(const QString &text, double size, bool bold)
 {
-    auto layout = std::make_unique<QTextLayout>(text, Fonts::label(bold));
+    auto layout = keptLayout(text, bold);
     layout->setTextOption(Fonts::option(size));
     layout->beginLayout();
     layout->createLine().setLineWidth(1e9);
@@ -252,8 +261,7 @@ WrappedFit fitWrapped(const QString &text, double width, double height)
         return {0, false};
     if (width <= 4 || height < 5)
         return {0, true};
-    QTextLayout layout(withLineSeparators(text), Fonts::label(true));
-    return fitLayout(layout, width, height);
+    return fitLayout(*keptLayout(withLineSeparators(text), true), width, height);
 }
 
 void drawLine(QPainter &painter, const QString &text, const QRectF &area, bool bold)
@@ -276,7 +284,8 @@ void drawWrapped(QPainter &painter, const QString &text, const QRectF &area)
 {
     if (text.isEmpty() || area.width() <= 4 || area.height() <= 4)
         return;
-    QTextLayout layout(withLineSeparators(text), Fonts::label(true));
+    const std::unique_ptr<QTextLayout> kept = keptLayout(withLineSeparators(text), true);
+    QTextLayout &layout = *kept;
     const WrappedFit fit = fitLayout(layout, area.width(), area.height());
     if (fit.size <= 0)
         return;

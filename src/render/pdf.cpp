@@ -24,7 +24,7 @@ static_assert(EncodingCache::sharedLimit > LabelRenderer::maxLabels,
               "a checked document's symbols must all stay in the encoding cache for drawing");
 // Long documents are drawn in parts side by side, one thread each, and joined; a part of fewer
 // pages is not worth its thread.
-constexpr int pagesPerPart = 16;
+constexpr int pagesPerPart = 8;
 constexpr int maxParts = 4;
 
 // Everything the pages are drawn from; shared read-only by the parts.
@@ -32,7 +32,7 @@ struct Drawing {
     const QList<Placement> &placements;
     QList<qsizetype> firsts; // the first placement of each page, then the end of the list
     QList<QRectF> frames;
-    const QHash<QUuid, Encoded> &codes;
+    const QHash<QUuid, std::shared_ptr<const Encoded>> &codes;
     QSizeF size;
     bool showText;
     bool borders;
@@ -83,7 +83,7 @@ void drawPage(QPainter &painter, const Drawing &job, int page)
         const Placement &placement = job.placements[i];
         const auto code = job.codes.constFind(placement.row.id);
         if (placement.slot >= 0 && placement.slot < job.frames.size() && code != job.codes.cend())
-            LabelRenderer::drawLabel(painter, job.frames[placement.slot], *code, placement.row.text,
+            LabelRenderer::drawLabel(painter, job.frames[placement.slot], **code, placement.row.text,
                                      job.showText);
     }
 }
@@ -121,10 +121,10 @@ Prepared prepare(const QList<LabelRow> &rows, Symbology symbology)
     Prepared prepared;
     prepared.rows.reserve(rows.size());
     for (const LabelRow &row : rows) {
-        auto outcome = EncodingCache::shared().encoded(row.code, row.symbology.value_or(symbology));
-        if (auto *encoded = std::get_if<Encoded>(&outcome)) {
+        const auto outcome = EncodingCache::shared().outcome(row.code, row.symbology.value_or(symbology));
+        if (const auto *encoded = std::get_if<Encoded>(outcome.get())) {
             prepared.rows.append(row);
-            prepared.codes.insert(row.id, std::move(*encoded));
+            prepared.codes.insert(row.id, std::shared_ptr<const Encoded>(outcome, encoded));
         } else {
             ++prepared.skipped;
         }

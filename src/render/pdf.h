@@ -14,6 +14,7 @@
 #include <QUuid>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 // A snapshot of everything rendering needs, taken on the main thread and handed to a worker.
@@ -49,10 +50,11 @@ inline constexpr int maxLabels = 50000;
 // The label positions of the sheet in points, in slot order.
 QList<QRectF> framesInPoints(const SheetSpec &sheet);
 
-// The rows whose code can be made, in order, with their symbols by row id.
+// The rows whose code can be made, in order, with their symbols by row id (shared with the
+// encoding cache: a document of QR codes would otherwise hold every matrix twice).
 struct Prepared {
     QList<LabelRow> rows;
-    QHash<QUuid, Encoded> codes;
+    QHash<QUuid, std::shared_ptr<const Encoded>> codes;
     int skipped = 0;
 };
 Prepared prepare(const QList<LabelRow> &rows, Symbology symbology);

@@ -42,12 +42,12 @@ std::optional<PageRows> pageRows(const RenderJob &job, int page, const Cancelled
         // Off the page only whether the row takes positions matters, and the checks know.
         if (!onPage && job.bad)
             return !job.bad->contains(row.id);
-        auto outcome = EncodingCache::shared().encoded(row.code, row.symbology.value_or(job.symbology));
-        auto *encoded = std::get_if<Encoded>(&outcome);
+        const auto outcome = EncodingCache::shared().outcome(row.code, row.symbology.value_or(job.symbology));
+        const auto *encoded = std::get_if<Encoded>(outcome.get());
         if (!encoded)
             return false;
         if (onPage)
-            result.codes.insert(row.id, std::move(*encoded));
+            result.codes.insert(row.id, *encoded);
         return true;
     };
     result.placements =

@@ -431,6 +431,12 @@ private Q_SLOTS:
         const auto info = TestSupport::pdfInfo(readFile(path("out.pdf")));
         QVERIFY(info);
         QCOMPARE(info->pages, 2381);
+        QVERIFY(pdf.err.contains(QStringLiteral("Added 52 rows.")));
+
+        // A second list after the document is full is only counted.
+        const Run twice = batch(list + QStringList{"--csv", path("list.csv"), "--pdf", path("out.pdf")});
+        QCOMPARE(twice.status, 0);
+        QCOMPARE(lines(twice.out), QStringList{capped.arg("100,004") + printLine});
 
         const Run check = batch(list + QStringList{"--check"});
         QCOMPARE(check.status, 1);

@@ -414,6 +414,25 @@ private Q_SLOTS:
         QCOMPARE(result.cappedQuantities, capped);
     }
 
+    // Once the rows kept are enough, the rest are counted with their labels and their
+    // quantities still reported, but not kept; the note counts every row.
+    void enoughRows()
+    {
+        const QString text = QStringLiteral("Code,Text,Qty\nA,x,2\nB,x,3\nC,x,lots\n\nD,x,5000\nE");
+        QList<qsizetype> asked;
+        const Rows::Import result = Rows::read(text, [&](const QList<LabelRow> &rows) {
+            asked.append(rows.size());
+            return rows.size() == 2;
+        });
+        QCOMPARE(summaries(result.rows), (QList<QStringList>{{"A", "x", "2", ""}, {"B", "x", "3", ""}}));
+        QCOMPARE(asked, (QList<qsizetype>{0, 1, 2}));
+        QCOMPARE(result.rowsLeftOut, 3);
+        QCOMPARE(result.labelsLeftOut, 1 + 1000 + 1);
+        QCOMPARE(result.unreadQuantities, QList<qsizetype>{4});
+        QCOMPARE(result.cappedQuantities, QList<qsizetype>{6});
+        QVERIFY(Rows::importNote(result).startsWith(QStringLiteral("Added 5 rows.")));
+    }
+
     void importNote_data()
     {
         QTest::addColumn<int>("rows");

@@ -367,6 +367,16 @@ private Q_SLOTS:
                             : row(QStringLiteral("GOOD"), item.toInt()));
         }
         QCOMPARE(LabelRenderer::rowsInDocument(rows, Symbology::code128), reached);
+
+        // Read one row at a time, the rows kept end with the same row.
+        LabelRenderer::DocumentFill fill(Symbology::code128);
+        QList<LabelRow> kept;
+        for (const LabelRow &next : rows) {
+            if (fill.filledBy(kept))
+                break;
+            kept.append(next);
+        }
+        QCOMPARE(kept.size(), reached);
     }
 
     // Of the rows past the one that fills the document, only the first that can take a label is
@@ -481,7 +491,7 @@ private Q_SLOTS:
         QCOMPARE(prepared.rows, (QList<LabelRow>{good, plain}));
         QCOMPARE(prepared.skipped, 1);
         QCOMPARE(prepared.codes.size(), 2);
-        QCOMPARE(prepared.codes.value(plain.id), Barcode::make(QStringLiteral("ABC1"), Symbology::code39));
+        QCOMPARE(*prepared.codes.value(plain.id), Barcode::make(QStringLiteral("ABC1"), Symbology::code39));
     }
 };
 

@@ -32,8 +32,8 @@ Encoded make(const QString &code, Symbology as)
 
 std::optional<QString> problem(const QString &code, Symbology as)
 {
-    const Encoding outcome = EncodingCache::shared().encoded(code, as);
-    if (const auto *error = std::get_if<BarcodeError>(&outcome))
+    const std::shared_ptr<const Encoding> outcome = EncodingCache::shared().outcome(code, as);
+    if (const auto *error = std::get_if<BarcodeError>(outcome.get()))
         return error->errorDescription();
     return std::nullopt;
 }
@@ -53,20 +53,20 @@ EncodingCache &EncodingCache::shared()
     return instance;
 }
 
-Encoding EncodingCache::encoded(const QString &code, Symbology as)
+std::shared_ptr<const Encoding> EncodingCache::outcome(const QString &code, Symbology as)
 {
     const Key key{code, as};
-    if (std::optional<Encoding> known = items[key])
+    if (std::optional<std::shared_ptr<const Encoding>> known = items[key])
         return std::move(*known);
     // Encoding runs outside the lock; two threads missing the same key both encode and the
     // later insertion replaces an equal result.
-    Encoding outcome = [&]() -> Encoding {
+    auto made = std::make_shared<const Encoding>([&]() -> Encoding {
         try {
             return Barcode::make(code, as);
         } catch (const BarcodeError &error) {
             return error;
         }
-    }();
-    items.insert(outcome, key);
-    return outcome;
+    }());
+    items.insert(made, key);
+    return made;
 }

@@ -7,6 +7,7 @@
 
 #include <QHash>
 
+#include <memory>
 #include <optional>
 
 namespace Barcode {
@@ -24,7 +25,10 @@ public:
     static EncodingCache &shared();
 
     // The symbol or the error of the code; encodes on a miss and keeps the outcome. Never throws.
-    Encoding encoded(const QString &code, Symbology as);
+    // Shared with the cache, so a look-up copies no modules.
+    std::shared_ptr<const Encoding> outcome(const QString &code, Symbology as);
+    // A copy of the outcome.
+    Encoding encoded(const QString &code, Symbology as) { return *outcome(code, as); }
 
     struct Key {
         QString code; // exactly as stored in the row
@@ -41,5 +45,5 @@ public:
     size_t size() const { return items.size(); }
 
 private:
-    BoundedCache<Key, Encoding, KeyHash> items;
+    BoundedCache<Key, std::shared_ptr<const Encoding>, KeyHash> items;
 };

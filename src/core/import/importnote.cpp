@@ -40,7 +40,7 @@ namespace Rows {
 
 QString importNote(const Import &result, const TextFile::Repairs &repairs)
 {
-    const qsizetype added = result.rows.size();
+    const qsizetype added = result.rows.size() + result.rowsLeftOut;
     QString note = added > 0
         ? QStringLiteral("Added %1 row%2.").arg(added).arg(added == 1 ? "" : "s")
         : QStringLiteral("No codes were found in that file.");

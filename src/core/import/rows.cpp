@@ -292,6 +292,18 @@ void splitRecords(QStringView text, std::optional<QChar> separator, OnRecord &&o
 using TypeNames = QHash<QString, std::optional<Symbology>>;
 
 // Reads the quantity column and counts, by the file's row number, what had to be changed.
+int quantityOf(const Record &record, qsizetype rowNumber, bool decimalComma, Rows::Import &result)
+{
+    if (record.size() < 3)
+        return 1;
+    const std::optional<qint64> quantity = Rows::number(record.field(2), decimalComma);
+    if (!quantity && !record.field(2).isEmpty())
+        result.unreadQuantities.append(rowNumber);
+    else if (quantity > 1000)
+        result.cappedQuantities.append(rowNumber);
+    return int(std::clamp<qint64>(quantity.value_or(1), 1, 1000));
+}
+
 LabelRow rowOf(const Record &record, qsizetype rowNumber, bool decimalComma, TypeNames &typeNames,
                Rows::Import &result)
 {
@@ -299,14 +311,7 @@ LabelRow rowOf(const Record &record, qsizetype rowNumber, bool decimalComma, Typ
     row.code = record.field(0).toString();
     if (record.size() >= 2)
         row.text = record.field(1).toString();
-    if (record.size() >= 3) {
-        const std::optional<qint64> quantity = Rows::number(record.field(2), decimalComma);
-        if (!quantity && !record.field(2).isEmpty())
-            result.unreadQuantities.append(rowNumber);
-        else if (quantity > 1000)
-            result.cappedQuantities.append(rowNumber);
-        row.quantity = int(std::clamp<qint64>(quantity.value_or(1), 1, 1000));
-    }
+    row.quantity = quantityOf(record, rowNumber, decimalComma, result);
     if (record.size() >= 4) {
         const QStringView name = record.field(3);
         auto known = typeNames.constFind(QString::fromRawData(name.data(), name.size()));
@@ -488,7 +493,7 @@ std::optional<qint64> number(QStringView text, bool decimalComma)
     return qint64(std::round(std::min(value, 1'000'000.0)));
 }
 
-Import read(QStringView text)
+Import read(QStringView text, const Enough &enough)
 {
     if (text.startsWith(QChar(0xFEFF)))
         text = text.sliced(1);
@@ -505,6 +510,16 @@ Import read(QStringView text)
     const bool decimalComma = separatorInUse == u';';
 
     TypeNames typeNames;
+    bool keeping = true;
+    const auto add = [&](const Record &record, qsizetype number) {
+        keeping = keeping && (!enough || !enough(result.rows));
+        if (keeping) {
+            result.rows.append(rowOf(record, number, decimalComma, typeNames, result));
+        } else {
+            ++result.rowsLeftOut;
+            result.labelsLeftOut += quantityOf(record, number, decimalComma, result);
+        }
+    };
     // Only the first kept record may be a heading, and judging it needs the record after it.
     std::optional<Record> first;
     qsizetype firstNumber = 0;
@@ -514,7 +529,7 @@ Import read(QStringView text)
         if (looksLikeHeading(cells, next, decimalComma))
             result.heading = cells;
         else
-            result.rows.append(rowOf(*first, firstNumber, decimalComma, typeNames, result));
+            add(*first, firstNumber);
         firstJudged = true;
     };
     splitRecords(text, separatorInUse, [&](const Record &record) {
@@ -528,7 +543,7 @@ Import read(QStringView text)
         }
         if (!firstJudged)
             judgeFirst(record.toList());
-        result.rows.append(rowOf(record, rowNumber, decimalComma, typeNames, result));
+        add(record, rowNumber);
     });
     if (first && !firstJudged)
         judgeFirst(std::nullopt);

@@ -8,6 +8,7 @@
 #include <QSet>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 namespace Rows {
@@ -22,12 +23,19 @@ struct Import {
     // read and became 1, and whose quantity was over 1000 and became 1000.
     QList<qsizetype> unreadQuantities = {};
     QList<qsizetype> cappedQuantities = {};
+    // Rows read after `enough` said so: counted, with the labels they ask for, but not kept.
+    qsizetype rowsLeftOut = 0;
+    qint64 labelsLeftOut = 0;
 
     bool operator==(const Import &) const = default;
 };
 
-// The rows of a decoded CSV text, each with a fresh id.
-Import read(QStringView text);
+// Whether the rows kept so far are all that will be used; asked before each row is kept.
+using Enough = std::function<bool(const QList<LabelRow> &rows)>;
+
+// The rows of a decoded CSV text, each with a fresh id. Once `enough` answers true the rows
+// after are only counted, so a list of millions costs the memory of the rows that are used.
+Import read(QStringView text, const Enough &enough = {});
 
 // Tab, ";" or ",": the one most frequent outside quotes on the first line with content (ties
 // in that order); none when that line has none of them.
