@@ -11,7 +11,6 @@
 
 #include <QGuiApplication>
 #include <QQmlComponent>
-#include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickStyle>
@@ -60,15 +59,31 @@ void settle(Store &store)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
 }
 
+// A checked list of `length` rows and the rows model that the Labels tab edits it through.
+struct ModelledList {
+    explicit ModelledList(int length = listLength) : store(std::nullopt)
+    {
+        store.setDoc(longList(length));
+        settle(store);
+        model.setStore(&store);
+    }
+    Store store;
+    RowsModel model;
+};
+
+// The series form, set to add the longest series to the store's list.
+void longestSeries(SeriesForm &form, Store &store)
+{
+    form.setStore(&store);
+    form.setCount(Series::maxCount);
+}
+
 // On lists of 10000 and 100000 rows, typing into the middle one.
 void BM_KeystrokeThroughModel(benchmark::State &state)
 {
     const int length = int(state.range(0));
-    Store store(std::nullopt);
-    store.setDoc(longList(length));
-    settle(store);
-    RowsModel model;
-    model.setStore(&store);
+    ModelledList list(length);
+    auto &[store, model] = list;
     const QModelIndex index = model.index(length / 2);
     QString code = store.doc().rows[length / 2].code;
     for (auto _ : state) {
@@ -83,14 +98,10 @@ BENCHMARK(BM_KeystrokeThroughModel)->Arg(listLength)->Arg(100000)->Unit(benchmar
 
 void BM_AddSeriesOf10000(benchmark::State &state)
 {
-    Store store(std::nullopt);
-    store.setDoc(longList());
-    settle(store);
-    RowsModel model;
-    model.setStore(&store);
+    ModelledList list;
+    Store &store = list.store;
     SeriesForm form;
-    form.setStore(&store);
-    form.setCount(Series::maxCount);
+    longestSeries(form, store);
     int series = 0;
     int background = 0;
     for (auto _ : state) {
@@ -113,14 +124,10 @@ BENCHMARK(BM_AddSeriesOf10000)->Unit(benchmark::kMillisecond)->Iterations(10);
 // Undo and redo of a whole 10000-row series on a 10000-row list: the main thread's part.
 void BM_UndoSeriesOf10000(benchmark::State &state)
 {
-    Store store(std::nullopt);
-    store.setDoc(longList());
-    settle(store);
-    RowsModel model;
-    model.setStore(&store);
+    ModelledList list;
+    Store &store = list.store;
     SeriesForm form;
-    form.setStore(&store);
-    form.setCount(Series::maxCount);
+    longestSeries(form, store);
     form.add();
     settle(store);
     UndoHistory &history = *store.history();
@@ -140,12 +147,8 @@ BENCHMARK(BM_UndoSeriesOf10000)->Unit(benchmark::kMillisecond)->Iterations(20);
 // the steps keep and "heldMB" their records (their texts are shared with the list).
 void BM_UndoCodeEditIn50000(benchmark::State &state)
 {
-    constexpr int length = 50000;
-    Store store(std::nullopt);
-    store.setDoc(longList(length));
-    settle(store);
-    RowsModel model;
-    model.setStore(&store);
+    ModelledList list(50000);
+    auto &[store, model] = list;
     UndoHistory &history = *store.history();
     for (int i = 0; i < UndoHistory::stepLimit; ++i) {
         history.seal();
@@ -187,13 +190,14 @@ void BM_KeystrokeThroughLabelsTab(benchmark::State &state)
     settle(store);
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    engine.rootContext()->setContextProperty(QStringLiteral("store"), &store);
     QQmlComponent component(&engine);
-    component.setData("import QtQuick.Controls\nimport Quillmark\n"
-                      "ApplicationWindow { width: 540; height: 800; visible: true\n"
-                      "RowsEditor { anchors.fill: parent } }",
+    component.setData("import QtQuick\nimport QtQuick.Controls\nimport Quillmark\n"
+                      "ApplicationWindow { id: view; required property QtObject store\n"
+                      "width: 540; height: 800; visible: true\n"
+                      "RowsEditor { store: view.store; anchors.fill: parent } }",
                       QUrl(QStringLiteral("qrc:/bench/View.qml")));
-    std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow *>(component.create()));
+    std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow *>(
+        component.createWithInitialProperties({{QStringLiteral("store"), QVariant::fromValue<QObject *>(&store)}})));
     if (!window) {
         state.SkipWithError(qPrintable(component.errorString()));
         return;

@@ -6,7 +6,6 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QQmlComponent>
-#include <QQmlContext>
 #include <QQmlEngine>
 #include <QTimer>
 
@@ -39,10 +38,10 @@ LabelDoc sheet(Symbology type, int edit)
 struct Preview {
     Preview() : store(std::nullopt)
     {
-        engine.rootContext()->setContextProperty(QStringLiteral("sharedStore"), &store);
         QQmlComponent component(&engine);
-        component.setData("import Quillmark\nPreviewState { store: sharedStore }", QUrl());
-        state.reset(qobject_cast<PreviewState *>(component.create()));
+        component.setData("import Quillmark\nPreviewState {}", QUrl());
+        state.reset(qobject_cast<PreviewState *>(
+            component.createWithInitialProperties({{QStringLiteral("store"), QVariant::fromValue<QObject *>(&store)}})));
     }
 
     // Changes the document and waits for the picture of the change; the elapsed time in seconds.

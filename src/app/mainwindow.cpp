@@ -8,7 +8,6 @@
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <QQmlApplicationEngine>
-#include <QQmlContext>
 #include <QQuickStyle>
 #include <QQuickWindow>
 
@@ -27,8 +26,8 @@ QQuickWindow *load(QQmlApplicationEngine &engine, Store &store, Desktop &desktop
     // has answered other requests, "Nimbus Sans" may match the same family's Type 1 files.
     Fonts::label(false);
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    engine.rootContext()->setContextProperty(QStringLiteral("store"), &store);
-    engine.rootContext()->setContextProperty(QStringLiteral("desktop"), &desktop);
+    engine.setInitialProperties({{QStringLiteral("store"), QVariant::fromValue<QObject *>(&store)},
+                                 {QStringLiteral("desktop"), QVariant::fromValue<QObject *>(&desktop)}});
     desktop.setListFile(store.file().value_or(QString()));
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Quillmark/qml/Main.qml")));
     if (engine.rootObjects().isEmpty())

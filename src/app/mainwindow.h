@@ -1,5 +1,5 @@
-// The single main window: the QML module, the store and the desktop's services handed to every
-// view, and the window itself. The application and the window tests load it the same way.
+// The single main window: the QML module, the store and the desktop's services handed to the
+// window, which passes them to its views, and the window itself. The application and the window tests load it the same way.
 #pragma once
 
 #include <QStringList>
@@ -15,7 +15,7 @@ namespace MainWindow {
 // Fusion style; call before any view is made.
 void setStyle();
 
-// Loads the window into the engine with `store` and `desktop` as the views' context; none when it
+// Loads the window into the engine with `store` and `desktop` as its properties; none when it
 // could not be made.
 QQuickWindow *load(QQmlApplicationEngine &engine, Store &store, Desktop &desktop);
 

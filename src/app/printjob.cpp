@@ -1,6 +1,7 @@
 // Handing the PDF bytes to CUPS, or to the file the user chose.
 #include "printjob.h"
 
+#include "files/atomicfile.h"
 #include "sheet/geometry.h"
 
 // qpdf: use its std::shared_ptr interface, without the old PointerHolder.
@@ -9,7 +10,6 @@
 #include <QPageLayout>
 #include <QPageRanges>
 #include <QPrinter>
-#include <QSaveFile>
 
 #include <cups/cups.h>
 #include <qpdf/QPDF.hh>
@@ -73,10 +73,7 @@ bool writeFile(const QByteArray &pdf, const QString &path, const QPageRanges &ra
     std::optional<QByteArray> bytes = ranges.isEmpty() ? pdf : selectPages(pdf, ranges);
     if (!bytes)
         return false;
-    QSaveFile file(path);
-    // Qt 6.4's commit() puts the file in place even when its own flush fails (a full disk).
-    return file.open(QIODevice::WriteOnly) && file.write(*bytes) == bytes->size() && file.flush() &&
-           file.commit();
+    return AtomicFile::write(path, *bytes).isEmpty();
 }
 
 } // namespace

@@ -21,6 +21,10 @@
 
 #include <cups/cups.h>
 #include <csignal>
+#include <future>
+#include <memory>
+#include <sys/stat.h>
+#include <thread>
 #include <sys/prctl.h>
 #include <unistd.h>
 
@@ -341,6 +345,34 @@ private Q_SLOTS:
         QVERIFY(sent.result());
         const PdfInfo info = pdfInfo(second);
         QCOMPARE(info.pages, 1);
+    }
+
+    // A FIFO chosen as the file is written straight through, not replaced by a file of its own.
+    void printToFifo()
+    {
+        QTemporaryDir dir;
+        const QString fifo = dir.filePath(QStringLiteral("fifo.pdf"));
+        QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        // The reader waits until the job opens the FIFO; a job that replaced it never does, and
+        // the thread is left behind when the test gives up.
+        auto reading = std::make_shared<std::promise<QByteArray>>();
+        std::future<QByteArray> arrived = reading->get_future();
+        std::thread([fifo, reading] {
+            QFile file(fifo);
+            reading->set_value(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
+        }).detach();
+        const QByteArray pdf = document(preset(QStringLiteral("a4-21")), 5);
+        QFuture<bool> sent = Printing::print(pdf, [&fifo](QPrinter &printer, int) {
+            printer.setOutputFileName(fifo);
+            return true;
+        });
+        sent.waitForFinished();
+        QVERIFY(sent.result());
+        struct stat status {};
+        QCOMPARE(stat(QFile::encodeName(fifo).constData(), &status), 0);
+        QVERIFY(S_ISFIFO(status.st_mode));
+        QCOMPARE(arrived.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+        QCOMPARE(arrived.get(), pdf);
     }
 
     // Real jobs through the print system, as the Print button sends them with the dialog's

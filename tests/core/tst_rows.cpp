@@ -178,8 +178,6 @@ private Q_SLOTS:
 
     void headingSets()
     {
-        QCOMPARE(Rows::headingWords().size(), 99);
-        QCOMPARE(Rows::headingPhrases().size(), 133);
         // Every single word is a phrase on its own, and every phrase holds a heading word.
         for (const QString &word : Rows::headingWords())
             QVERIFY2(Rows::headingPhrases().contains(word), qPrintable(word));

@@ -22,8 +22,6 @@
 
 namespace MainWindowTest {
 
-using QuickItems::takeWarnings;
-
 // The application's style, the collecting of warnings from QML and Qt Quick, and a settings
 // folder of the test's own, so that the folders the file dialogs remember are never the user's.
 inline void setUp()
@@ -39,7 +37,7 @@ inline bool decline(QPrinter &, int) { return false; }
 
 using TestSupport::row;
 
-struct Window {
+struct Window : QuickItems::Driver {
     explicit Window(Printing::Ask ask = decline, std::optional<QString> file = std::nullopt)
         : store(std::move(file)), desktop(std::move(ask), QFileDialog::DontUseNativeDialog)
     {
@@ -71,17 +69,6 @@ struct Window {
         return pane ? qobject_cast<PreviewState *>(pane->property("state").value<QObject *>()) : nullptr;
     }
 
-    // The first visible item with this object name, popups included.
-    QQuickItem *find(const QString &name) const { return QuickItems::find(window->contentItem(), name); }
-
-    // The first visible item whose text reads `text`.
-    QQuickItem *withText(const QString &text) const
-    {
-        return QuickItems::withText(window->contentItem(), text);
-    }
-
-    void click(QQuickItem *item) const { QuickItems::click(window, item); }
-
     void setRows(QList<LabelRow> rows)
     {
         LabelDoc doc = store.doc();
@@ -93,6 +80,9 @@ struct Window {
     Desktop desktop;
     QQmlApplicationEngine engine;
     QQuickWindow *window = nullptr;
+
+protected:
+    QQuickWindow *driven() const override { return window; }
 };
 
 } // namespace MainWindowTest

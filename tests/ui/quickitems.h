@@ -6,6 +6,7 @@
 #include <QQuickWindow>
 #include <QTest>
 
+#include <algorithm>
 #include <utility>
 
 namespace QuickItems {
@@ -82,5 +83,56 @@ inline void click(QQuickWindow *window, QQuickItem *item, Qt::MouseButton button
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     QTest::mouseClick(window, button, Qt::NoModifier, centre.toPoint());
 }
+
+// A window's items found and used as a person does: by name or text, with clicks and keys.
+class Driver {
+public:
+    virtual ~Driver() = default;
+
+    // The first visible item with this object name, depth first, popups included.
+    QQuickItem *find(const QString &name) const { return QuickItems::find(driven()->contentItem(), name); }
+
+    // Every visible item with this object name, in the order the user sees them: top to bottom,
+    // then left to right.
+    QList<QQuickItem *> findAll(const QString &name) const
+    {
+        QList<QQuickItem *> found;
+        collect(driven()->contentItem(), name, found);
+        std::stable_sort(found.begin(), found.end(), [](QQuickItem *a, QQuickItem *b) {
+            const QPointF pa = a->mapToScene({}), pb = b->mapToScene({});
+            return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
+        });
+        return found;
+    }
+
+    // The first visible item whose text property reads `text`.
+    QQuickItem *withText(const QString &text) const { return QuickItems::withText(driven()->contentItem(), text); }
+
+    // An open popup (a dialogue or a menu) with this object name.
+    QObject *popup(const QString &name) const
+    {
+        const QList<QObject *> all = driven()->findChildren<QObject *>(name);
+        for (QObject *object : all)
+            if (object->property("opened").toBool())
+                return object;
+        return nullptr;
+    }
+
+    void click(QQuickItem *item, Qt::MouseButton button = Qt::LeftButton) const
+    {
+        QuickItems::click(driven(), item, button);
+    }
+
+    // ASCII text, one key at a time (QTest types whole strings only into widgets).
+    void type(const QString &text) const
+    {
+        for (const QChar c : text)
+            QTest::keyClick(driven(), c.toLatin1());
+    }
+    void key(Qt::Key key) const { QTest::keyClick(driven(), key); }
+
+protected:
+    virtual QQuickWindow *driven() const = 0;
+};
 
 } // namespace QuickItems

@@ -3,6 +3,7 @@
 // selects what a field holds, the series takes typed numbers, Ctrl+Tab switches tabs, new rows
 // come into sight, and a right click in a text field offers the field's editing commands.
 #include "mainwindowtest.h"
+#include "viewtest.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -16,22 +17,6 @@ using MainWindowTest::Window;
 namespace {
 
 using Command = std::function<void(Window &)>;
-
-QList<QQuickItem *> all(const Window &w, const QString &name)
-{
-    QList<QQuickItem *> found;
-    QuickItems::collect(w.window->contentItem(), name, found);
-    std::stable_sort(found.begin(), found.end(), [](QQuickItem *a, QQuickItem *b) {
-        return a->mapToScene({}).y() < b->mapToScene({}).y();
-    });
-    return found;
-}
-
-void type(const Window &w, const QString &text)
-{
-    for (const QChar c : text)
-        QTest::keyClick(w.window, c.toLatin1());
-}
 
 void rightClick(const Window &w, QQuickItem *item, QPointF at)
 {
@@ -58,41 +43,36 @@ QList<LabelRow> someRows()
 
 Q_DECLARE_METATYPE(Command)
 
-class TestEditing : public QObject {
+class TestEditing : public ViewTest {
     Q_OBJECT
 
 private Q_SLOTS:
     void initTestCase() { MainWindowTest::setUp(); }
-    void cleanup()
-    {
-        const QStringList warnings = MainWindowTest::takeWarnings();
-        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(u'\n')));
-    }
 
     void everyCommandIsUndoneAndRedone_data()
     {
         QTest::addColumn<Command>("command");
         QTest::addColumn<QString>("name");
         QTest::newRow("edit a code") << Command([](Window &w) {
-            w.click(all(w, QStringLiteral("code")).first());
+            w.click(w.findAll(QStringLiteral("code")).first());
             QTest::keyClick(w.window, Qt::Key_End);
-            type(w, QStringLiteral("XY"));
+            w.type(QStringLiteral("XY"));
         }) << "Typing";
         QTest::newRow("type a quantity") << Command([](Window &w) {
-            w.click(all(w, QStringLiteral("quantity")).first());
+            w.click(w.findAll(QStringLiteral("quantity")).first());
             QTest::keyClick(w.window, Qt::Key_End);
-            type(w, QStringLiteral("5"));
+            w.type(QStringLiteral("5"));
         }) << "Quantity";
         QTest::newRow("delete") << Command([](Window &w) {
-            w.click(all(w, QStringLiteral("delete")).at(1));
+            w.click(w.findAll(QStringLiteral("delete")).at(1));
         }) << "Delete";
         QTest::newRow("duplicate from the row's menu") << Command([](Window &w) {
-            rightClick(w, all(w, QStringLiteral("type")).first(), {4, 4});
+            rightClick(w, w.findAll(QStringLiteral("type")).first(), {4, 4});
             QTRY_VERIFY(w.find(QStringLiteral("rowDuplicate")));
             w.click(w.find(QStringLiteral("rowDuplicate")));
         }) << "Duplicate";
         QTest::newRow("delete from a field's menu") << Command([](Window &w) {
-            rightClick(w, all(w, QStringLiteral("text")).last(), {10, 5});
+            rightClick(w, w.findAll(QStringLiteral("text")).last(), {10, 5});
             QTRY_VERIFY(w.find(QStringLiteral("menuDelete")));
             w.click(w.find(QStringLiteral("menuDelete")));
         }) << "Delete";
@@ -181,14 +161,14 @@ private Q_SLOTS:
             QTest::keyClick(w.window, Qt::Key_Tab);
         QVERIFY(quantity->hasActiveFocus());
         QCOMPARE(quantity->property("selectedText").toString(), QStringLiteral("1"));
-        type(w, QStringLiteral("12"));
+        w.type(QStringLiteral("12"));
         QCOMPARE(w.store.doc().rows.first().quantity, 12);
 
         for (int i = 0; i < 6 && !code->hasActiveFocus(); ++i)
             QTest::keyClick(w.window, Qt::Key_Backtab, Qt::ShiftModifier);
         QVERIFY(code->hasActiveFocus());
         QCOMPARE(code->property("selectedText").toString(), QStringLiteral("CODE"));
-        type(w, QStringLiteral("NEW"));
+        w.type(QStringLiteral("NEW"));
         QCOMPARE(w.store.doc().rows.first().code, QStringLiteral("NEW"));
 
         // Undo in the field takes back the whole visit at once, then the quantity.
@@ -213,7 +193,7 @@ private Q_SLOTS:
         };
         open();
         QCOMPARE(w.find(QStringLiteral("prefix"))->property("selectedText").toString(), QStringLiteral("SKU-"));
-        type(w, QStringLiteral("B-"));
+        w.type(QStringLiteral("B-"));
 
         QQuickItem *count = QuickItems::find(w.find(QStringLiteral("count")), QStringLiteral("field"));
         // Past "First number" and its stepper's buttons.
@@ -222,11 +202,11 @@ private Q_SLOTS:
         QVERIFY(count->hasActiveFocus());
         QCOMPARE(count->property("selectedText").toString(), QStringLiteral("10"));
         // Beyond the range reads as its end while the text stays as typed, as a quantity does.
-        type(w, QStringLiteral("20000"));
+        w.type(QStringLiteral("20000"));
         QCOMPARE(w.find(QStringLiteral("add"))->property("text").toString(), QStringLiteral("Add 10000"));
         QCOMPARE(count->property("text").toString(), QStringLiteral("20000"));
         QTest::keyClick(w.window, Qt::Key_A, Qt::ControlModifier);
-        type(w, QStringLiteral("2x"));
+        w.type(QStringLiteral("2x"));
         QCOMPARE(w.find(QStringLiteral("add"))->property("text").toString(), QStringLiteral("Add 2"));
         QTest::keyClick(w.window, Qt::Key_Up);
         QCOMPARE(w.find(QStringLiteral("add"))->property("text").toString(), QStringLiteral("Add 3"));
@@ -240,7 +220,7 @@ private Q_SLOTS:
         QQuickItem *start = QuickItems::find(w.find(QStringLiteral("start")), QStringLiteral("field"));
         w.click(start);
         QTest::keyClick(w.window, Qt::Key_A, Qt::ControlModifier);
-        type(w, QStringLiteral("5000"));
+        w.type(QStringLiteral("5000"));
         QTest::keyClick(w.window, Qt::Key_Return);
         QTRY_VERIFY(!w.find(QStringLiteral("prefix")));
         QCOMPARE(w.store.doc().rows.size(), 2);
@@ -314,7 +294,7 @@ private Q_SLOTS:
         w.setRows(someRows());
         QVERIFY(w.show());
         QTRY_VERIFY(w.find(QStringLiteral("code")));
-        QQuickItem *code = all(w, QStringLiteral("code")).first();
+        QQuickItem *code = w.findAll(QStringLiteral("code")).first();
         rightClick(w, code, {8, code->height() / 2});
         QTRY_VERIFY(w.find(QStringLiteral("menuSelectAll")));
         for (const QString name : {"menuCut", "menuCopy", "menuPaste", "menuDuplicate", "menuDelete"})
@@ -337,7 +317,7 @@ private Q_SLOTS:
         w.click(w.find(QStringLiteral("menuCopy")));
         QTRY_COMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("B2"));
 
-        rightClick(w, all(w, QStringLiteral("type")).first(), {4, 4});
+        rightClick(w, w.findAll(QStringLiteral("type")).first(), {4, 4});
         QTRY_VERIFY(w.find(QStringLiteral("rowDuplicate")));
         QVERIFY(!w.find(QStringLiteral("menuCopy")));
     }

@@ -3,9 +3,12 @@
 // file is replaced, a folder that cannot be written, names beyond ASCII, the remembered folders;
 // files that are not lists, refused by the dialog and by a drop; lists named on the command line;
 // the About box; and the window's remembered place.
+#include "appprocess.h"
 #include "dialogdriver.h"
 #include "mainwindowtest.h"
 #include "remembered.h"
+#include "urlcatcher.h"
+#include "viewtest.h"
 #include "windowplace.h"
 
 #include "doc/docfile.h"
@@ -13,10 +16,8 @@
 #include "testsupport.h"
 
 #include <QClipboard>
-#include <QDesktopServices>
 #include <QDir>
 #include <QMimeData>
-#include <QProcess>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -33,17 +34,6 @@ using DialogDriver::typeAndAccept;
 using DialogDriver::waitForDialog;
 
 namespace {
-
-// Receives the files the window opens, in place of the desktop's PDF viewer.
-class FileCatcher : public QObject {
-    Q_OBJECT
-public:
-    FileCatcher() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
-    ~FileCatcher() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
-    QList<QUrl> opened;
-public Q_SLOTS:
-    void open(const QUrl &url) { opened.append(url); }
-};
 
 // 140 labels: seven sheets of the default 21-label sheet.
 QList<LabelRow> sevenSheets() { return {row(QStringLiteral("ABC-1"), 140)}; }
@@ -88,7 +78,7 @@ void dropOnLabelsTab(Window &w, const QStringList &paths)
 
 } // namespace
 
-class FilesTest : public QObject {
+class FilesTest : public ViewTest {
     Q_OBJECT
 
     QTemporaryDir home;
@@ -113,8 +103,7 @@ private Q_SLOTS:
         // A dialog a failed test left open must not answer for the next one.
         if (QWidget *modal = QApplication::activeModalWidget())
             modal->close();
-        const QStringList warnings = MainWindowTest::takeWarnings();
-        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(u'\n')));
+        failOnWarnings();
     }
 
     // What is typed is the file written, in the folder the dialog shows or the one typed.
@@ -134,7 +123,7 @@ private Q_SLOTS:
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("sub")));
         Remembered::setFolder(Remembered::Folder::savedTo, dir.path());
-        FileCatcher catcher;
+        UrlCatcher catcher(QStringLiteral("file"));
         Window w;
         QVERIFY(w.show());
         w.setRows(sevenSheets());
@@ -374,21 +363,10 @@ private Q_SLOTS:
         QTemporaryDir data;
         const QString list = QDir(data.path()).filePath(QStringLiteral("Étiquettes März.csv"));
         QVERIFY(TestSupport::writeFile(list, "4006381333931,Tea,3\nA-2,Box\n"));
-        QProcess app;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("XDG_DATA_HOME"), data.path());
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), data.path());
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        environment.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
-        app.setProcessEnvironment(environment);
-        app.start(QStringLiteral(QUILLMARK_APP), {list});
-        QVERIFY(app.waitForStarted());
-        // Time to set up the window and import; the list is saved on the way out.
-        QTest::qWait(3000);
-        QCOMPARE(app.state(), QProcess::Running);
-        ::kill(pid_t(app.processId()), SIGTERM);
-        QVERIFY(app.waitForFinished(20000));
-        QCOMPARE(app.exitCode(), 0);
+        // The list is saved on the way out.
+        AppProcess::runAndStop(data.path(), {list}, SIGTERM);
+        if (QTest::currentTestFailed())
+            return;
         const auto saved = DocFile::decode(TestSupport::readFile(QDir(data.path()).filePath(QStringLiteral("Quillmark.json"))));
         QVERIFY(saved);
         QCOMPARE(saved->rows.size(), 2);

@@ -4,6 +4,7 @@
 #include "dialogdriver.h"
 #include "mainwindowtest.h"
 #include "sheet/geometry.h"
+#include "viewtest.h"
 
 #include "preview.h"
 
@@ -67,7 +68,7 @@ QByteArray sameProcessComparable(QByteArray pdf)
 
 } // namespace
 
-class TestPreview : public QObject {
+class TestPreview : public ViewTest {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -75,11 +76,6 @@ private Q_SLOTS:
     {
         MainWindowTest::setUp();
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    }
-    void cleanup()
-    {
-        const QStringList warnings = MainWindowTest::takeWarnings();
-        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(u'\n')));
     }
 
     void summary_data()

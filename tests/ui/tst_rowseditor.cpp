@@ -4,6 +4,7 @@
 #include "quicktest.h"
 #include "rowsmodel.h"
 #include "testsupport.h"
+#include "viewtest.h"
 
 #include <QAbstractItemModelTester>
 #include <QMimeData>
@@ -36,20 +37,15 @@ void setRows(Store &store, QList<LabelRow> rows)
     store.setDoc(doc);
 }
 
-QString tabQml() { return QStringLiteral("RowsEditor { objectName: \"tab\"; anchors.fill: parent }"); }
+QString tabQml() { return QStringLiteral("RowsEditor { objectName: \"tab\"; store: view.store; anchors.fill: parent }"); }
 
 } // namespace
 
-class TestRowsEditor : public QObject {
+class TestRowsEditor : public ViewTest {
     Q_OBJECT
 
 private Q_SLOTS:
     void initTestCase() { QuickTest::setUp(); }
-    void cleanup()
-    {
-        const QStringList warnings = QuickTest::takeWarnings();
-        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(u'\n')));
-    }
 
     // Each kind of change reaches the views as the smallest model change that describes it.
     void modelChanges_data()

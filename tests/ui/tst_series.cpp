@@ -4,21 +4,17 @@
 #include "quicktest.h"
 #include "series.h"
 #include "seriesform.h"
+#include "viewtest.h"
 
 #include "barcode/barcode.h"
 
 #include <QSignalSpy>
 
-class TestSeries : public QObject {
+class TestSeries : public ViewTest {
     Q_OBJECT
 
 private Q_SLOTS:
     void initTestCase() { QuickTest::setUp(); }
-    void cleanup()
-    {
-        const QStringList warnings = QuickTest::takeWarnings();
-        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(u'\n')));
-    }
 
     void codes_data()
     {
@@ -146,7 +142,7 @@ private Q_SLOTS:
     void dialogDefaultsAndTheFirstCodesProblem()
     {
         Store store(std::nullopt);
-        QuickTest::View view(store, QStringLiteral("RowsEditor { anchors.fill: parent }"), 540, 760);
+        QuickTest::View view(store, QStringLiteral("RowsEditor { store: view.store; anchors.fill: parent }"), 540, 760);
         QVERIFY(view.show());
         view.click(view.find(QStringLiteral("more")));
         QTRY_VERIFY(view.find(QStringLiteral("series")));

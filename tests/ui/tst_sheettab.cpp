@@ -2,6 +2,7 @@
 // two options, the sheet picker, the custom sheet's fields with their rules and the problem
 // line, the start stepper, and the save-problem section.
 #include "quicktest.h"
+#include "viewtest.h"
 
 #include "sheetchoices.h"
 #include "testsupport.h"
@@ -20,18 +21,28 @@
 
 namespace {
 
-QString tabQml() { return QStringLiteral("SheetSettings { anchors.fill: parent }"); }
+QString tabQml() { return QStringLiteral("SheetSettings { store: view.store; anchors.fill: parent }"); }
+
+// Opens the sheet picker; false when its search field never takes the keyboard.
+bool openSheetSearch(const QuickTest::View &view)
+{
+    view.click(view.find(QStringLiteral("sheet")));
+    return QTest::qWaitFor([&view] {
+        const QQuickItem *search = view.find(QStringLiteral("sheetSearch"));
+        return search && search->hasActiveFocus();
+    });
+}
 
 // Picks the entry of a picker as the user does: open it, click the entry. The sheet picker's
 // list is searched for the entry first, which brings it into view; a catalogue sheet then shows
 // its description after its name.
 void choose(const QuickTest::View &view, const QString &picker, const QString &entry)
 {
-    view.click(view.find(picker));
     QQuickItem *within = view.window->contentItem();
-    if (picker == u"sheet") {
-        QTRY_VERIFY(view.find(QStringLiteral("sheetSearch")));
-        QTRY_VERIFY(view.find(QStringLiteral("sheetSearch"))->hasActiveFocus());
+    if (picker != u"sheet") {
+        view.click(view.find(picker));
+    } else {
+        QVERIFY(openSheetSearch(view));
         view.type(entry);
         within = view.find(QStringLiteral("sheetList"));
     }
@@ -53,7 +64,7 @@ QStringList titles(QQuickItem *list)
 
 } // namespace
 
-class TestSheetTab : public QObject {
+class TestSheetTab : public ViewTest {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -69,11 +80,6 @@ private Q_SLOTS:
     {
         QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/Quillmark"))
             .removeRecursively();
-    }
-    void cleanup()
-    {
-        const QStringList warnings = QuickTest::takeWarnings();
-        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(u'\n')));
     }
 
     void typePickerAndOptions()
@@ -224,9 +230,7 @@ private Q_SLOTS:
         Store store(std::nullopt);
         QuickTest::View view(store, tabQml());
         QVERIFY(view.show());
-        view.click(view.find(QStringLiteral("sheet")));
-        QTRY_VERIFY(view.find(QStringLiteral("sheetSearch")));
-        QTRY_VERIFY(view.find(QStringLiteral("sheetSearch"))->hasActiveFocus());
+        QVERIFY(openSheetSearch(view));
         QQuickItem *list = view.find(QStringLiteral("sheetList"));
         view.type(typed);
         QCOMPARE(titles(list), shown);
@@ -257,9 +261,7 @@ private Q_SLOTS:
         Store store(std::nullopt);
         QuickTest::View view(store, tabQml());
         QVERIFY(view.show());
-        view.click(view.find(QStringLiteral("sheet")));
-        QTRY_VERIFY(view.find(QStringLiteral("sheetSearch")));
-        QTRY_VERIFY(view.find(QStringLiteral("sheetSearch"))->hasActiveFocus());
+        QVERIFY(openSheetSearch(view));
         view.type(QStringLiteral("beta"));
         view.key(Qt::Key_Down);
         view.key(Qt::Key_Down);

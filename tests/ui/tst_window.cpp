@@ -1,13 +1,15 @@
 // The main window: its minimum size and how its width is shared, the menus and shortcuts, the
 // Settings tab, the two status lines, the feature-request link and the start-up switch.
+#include "appprocess.h"
 #include "dialogdriver.h"
 #include "mainwindowtest.h"
 #include "support.h"
+#include "urlcatcher.h"
+#include "viewtest.h"
 
 #include "doc/docfile.h"
 
 #include <QClipboard>
-#include <QDesktopServices>
 #include <QDir>
 #include <QGuiApplication>
 #include <QJsonDocument>
@@ -21,17 +23,6 @@ using namespace MainWindowTest;
 
 namespace {
 
-// Receives the links the window opens, in place of the mail program.
-class LinkCatcher : public QObject {
-    Q_OBJECT
-public:
-    LinkCatcher() { QDesktopServices::setUrlHandler(QStringLiteral("mailto"), this, "open"); }
-    ~LinkCatcher() override { QDesktopServices::unsetUrlHandler(QStringLiteral("mailto")); }
-    QList<QUrl> opened;
-public Q_SLOTS:
-    void open(const QUrl &url) { opened.append(url); }
-};
-
 QList<LabelRow> labels(int count)
 {
     return {row(QStringLiteral("ABC-1"), count)};
@@ -39,16 +30,11 @@ QList<LabelRow> labels(int count)
 
 } // namespace
 
-class TestWindow : public QObject {
+class TestWindow : public ViewTest {
     Q_OBJECT
 
 private Q_SLOTS:
     void initTestCase() { MainWindowTest::setUp(); }
-    void cleanup()
-    {
-        const QStringList warnings = MainWindowTest::takeWarnings();
-        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(u'\n')));
-    }
 
     // The content never gets smaller than 1000 x 680; the tab column starts at 540 plus 8 all
     // round, the handle between it and the preview follows, and the preview takes the rest.
@@ -97,7 +83,7 @@ private Q_SLOTS:
     // The Help menu's first command opens the prepared mail (the other is the About box).
     void helpMenu()
     {
-        LinkCatcher catcher;
+        UrlCatcher catcher(QStringLiteral("mailto"));
         Window w;
         QVERIFY(w.show());
         auto *menu = w.window->findChild<QObject *>(QStringLiteral("helpMenu"));
@@ -133,7 +119,7 @@ private Q_SLOTS:
     // The Settings tab asks for a feature and shows the address, selectable and copyable.
     void settingsTab()
     {
-        LinkCatcher catcher;
+        UrlCatcher catcher(QStringLiteral("mailto"));
         Window w;
         QVERIFY(w.show());
         w.click(w.withText(QStringLiteral("Settings")));
@@ -250,23 +236,10 @@ private Q_SLOTS:
         QVERIFY(file.open(QIODevice::WriteOnly) && file.write(written) == written.size());
         file.close();
 
-        QProcess app;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("XDG_DATA_HOME"), data.path());
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), data.path());
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        environment.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
-        app.setProcessEnvironment(environment);
-        app.start(QStringLiteral(QUILLMARK_APP), {});
-        QVERIFY(app.waitForStarted());
-        // Time to set up the window; the handlers are in place long before.
-        QTest::qWait(3000);
-        QCOMPARE(app.state(), QProcess::Running);
-        ::kill(pid_t(app.processId()), signal);
-        QVERIFY(app.waitForFinished(20000));
-        QCOMPARE(app.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(app.exitCode(), 0);
-
+        // The handlers are in place long before the window.
+        AppProcess::runAndStop(data.path(), {}, signal);
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), written);
     }

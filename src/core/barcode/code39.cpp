@@ -1,71 +1,66 @@
 // Code 39 (ISO/IEC 16388).
 #include "barcode/code39.h"
+#include "barcode/bars.h"
 #include "barcode/codetext.h"
 
 #include <array>
-#include <cstdint>
 
 namespace {
 
-// Each character's nine elements (bar first and last, three wide) as modules, a wide element
-// written 2 modules and a narrow one 1 (ISO/IEC 16388, table 1). "*" is start and stop.
+// Each character's nine elements, bars and spaces in turn from a bar: n narrow, w wide, three of
+// them wide (ISO/IEC 16388, table 1). "*" is start and stop.
 const struct {
     char character;
-    const char *pattern;
+    const char *elements;
 } table[44] = {
-    {'0', "101001101101"}, {'1', "110100101011"}, {'2', "101100101011"}, {'3', "110110010101"},
-    {'4', "101001101011"}, {'5', "110100110101"}, {'6', "101100110101"}, {'7', "101001011011"},
-    {'8', "110100101101"}, {'9', "101100101101"}, {'A', "110101001011"}, {'B', "101101001011"},
-    {'C', "110110100101"}, {'D', "101011001011"}, {'E', "110101100101"}, {'F', "101101100101"},
-    {'G', "101010011011"}, {'H', "110101001101"}, {'I', "101101001101"}, {'J', "101011001101"},
-    {'K', "110101010011"}, {'L', "101101010011"}, {'M', "110110101001"}, {'N', "101011010011"},
-    {'O', "110101101001"}, {'P', "101101101001"}, {'Q', "101010110011"}, {'R', "110101011001"},
-    {'S', "101101011001"}, {'T', "101011011001"}, {'U', "110010101011"}, {'V', "100110101011"},
-    {'W', "110011010101"}, {'X', "100101101011"}, {'Y', "110010110101"}, {'Z', "100110110101"},
-    {'-', "100101011011"}, {'.', "110010101101"}, {' ', "100110101101"}, {'$', "100100100101"},
-    {'/', "100100101001"}, {'+', "100101001001"}, {'%', "101001001001"}, {'*', "100101101101"},
+    {'0', "nnnwwnwnn"}, {'1', "wnnwnnnnw"}, {'2', "nnwwnnnnw"}, {'3', "wnwwnnnnn"},
+    {'4', "nnnwwnnnw"}, {'5', "wnnwwnnnn"}, {'6', "nnwwwnnnn"}, {'7', "nnnwnnwnw"},
+    {'8', "wnnwnnwnn"}, {'9', "nnwwnnwnn"}, {'A', "wnnnnwnnw"}, {'B', "nnwnnwnnw"},
+    {'C', "wnwnnwnnn"}, {'D', "nnnnwwnnw"}, {'E', "wnnnwwnnn"}, {'F', "nnwnwwnnn"},
+    {'G', "nnnnnwwnw"}, {'H', "wnnnnwwnn"}, {'I', "nnwnnwwnn"}, {'J', "nnnnwwwnn"},
+    {'K', "wnnnnnnww"}, {'L', "nnwnnnnww"}, {'M', "wnwnnnnwn"}, {'N', "nnnnwnnww"},
+    {'O', "wnnnwnnwn"}, {'P', "nnwnwnnwn"}, {'Q', "nnnnnnwww"}, {'R', "wnnnnnwwn"},
+    {'S', "nnwnnnwwn"}, {'T', "nnnnwnwwn"}, {'U', "wwnnnnnnw"}, {'V', "nwwnnnnnw"},
+    {'W', "wwwnnnnnn"}, {'X', "nwnnwnnnw"}, {'Y', "wwnnwnnnn"}, {'Z', "nwwnwnnnn"},
+    {'-', "nwnnnnwnw"}, {'.', "wwnnnnwnn"}, {' ', "nwwnnnwnn"}, {'$', "nwnwnwnnn"},
+    {'/', "nwnwnnnwn"}, {'+', "nwnnnwnwn"}, {'%', "nnnwnwnwn"}, {'*', "nwnnwnwnn"},
 };
 
 const qsizetype maxCharacters = 40;
 
-// The 15 printed modules of each ASCII character, first module in the highest bit (every
-// 2-module run widened to 3, so wide to narrow is 3 : 1); 0 for characters outside the table.
-using Patterns = std::array<uint16_t, 128>;
+// Wide to narrow 3 : 1.
+char width(char element) { return element == 'w' ? '3' : '1'; }
 
-const Patterns &patterns()
+// The elements of each ASCII character; none for characters outside the table.
+using ByCharacter = std::array<const char *, 128>;
+
+const ByCharacter &byCharacter()
 {
-    static const Patterns widened = [] {
-        Patterns result{};
-        for (const auto &entry : table) {
-            uint16_t &modules = result[static_cast<size_t>(entry.character)];
-            for (const char *p = entry.pattern; *p; ++p) {
-                const int run = p[1] == *p ? 3 : 1;
-                modules = static_cast<uint16_t>(modules << run | (*p == '1' ? (1 << run) - 1 : 0));
-                if (run == 3)
-                    ++p;
-            }
-        }
+    static const ByCharacter elements = [] {
+        ByCharacter result{};
+        for (const auto &entry : table)
+            result[static_cast<size_t>(entry.character)] = entry.elements;
         return result;
     }();
-    return widened;
+    return elements;
 }
 
-// The printed modules of a character, or 0 when it cannot go in the symbol.
-uint16_t patternOf(QStringView character)
+// The elements of a character, or none when it cannot go in the symbol.
+const char *elementsOf(QStringView character)
 {
     if (character.size() != 1 || character[0].unicode() >= 128 || character[0] == u'*')
-        return 0;
-    return patterns()[character[0].unicode()];
+        return nullptr;
+    return byCharacter()[character[0].unicode()];
 }
 
-// Draws a character at module `at` of light modules and moves past it and the narrow gap
-// that follows every character.
-void draw(std::vector<bool> &modules, size_t &at, uint16_t pattern)
+// Appends a character's 15 modules and, unless it ends the symbol, the narrow gap after it.
+void append(std::vector<bool> &modules, const char *elements, bool gap)
 {
-    for (int bit = 14; bit >= 0; --bit, ++at)
-        if ((pattern >> bit) & 1)
-            modules[at] = true;
-    ++at;
+    char widths[10];
+    for (int i = 0; i < 9; ++i)
+        widths[i] = width(elements[i]);
+    widths[9] = '1';
+    Bars::appendWidths(modules, std::string_view(widths, gap ? 10 : 9));
 }
 
 } // namespace
@@ -91,17 +86,17 @@ LinearCode encode(const QString &code)
     if (characters.size() > maxCharacters)
         throw BarcodeError::tooLong();
 
-    const uint16_t frame = patterns()['*'];
-    std::vector<bool> modules(16 * characters.size() + 31);
-    size_t at = 0;
-    draw(modules, at, frame);
+    const char *frame = byCharacter()['*'];
+    std::vector<bool> modules;
+    modules.reserve(16 * characters.size() + 31);
+    append(modules, frame, true);
     for (const QStringView character : characters) {
-        const uint16_t pattern = patternOf(character);
-        if (!pattern)
+        const char *elements = elementsOf(character);
+        if (!elements)
             throw BarcodeError::unsupportedCharacter(character.toString(), Symbology::code39);
-        draw(modules, at, pattern);
+        append(modules, elements, true);
     }
-    draw(modules, at, frame);
+    append(modules, frame, false);
     return {std::move(modules), text};
 }
 

@@ -8,7 +8,7 @@ import Quillmark
 RowLayout {
     id: line
 
-    property bool checking: store.checking
+    required property bool checking
 
     visible: checking
     spacing: 6

@@ -8,13 +8,12 @@ import QtQuick.Controls
 TextField {
     id: field
 
-    // Undo and Redo take back whole changes of the document, not the field's own keystrokes.
-    property bool undoesDocument: true
+    // The document's history, for a field of the document: Undo and Redo then take back whole
+    // changes of the document, not the field's own keystrokes. None for a field of a dialogue.
+    property QtObject history: null
     // What a right click shows; a menu of the field's own unless the owner gives one.
     property TextMenu menu: null
     property TextMenu ownMenu: null
-
-    readonly property QtObject history: undoesDocument ? store.history : null
 
     onActiveFocusChanged: {
         if (history)

@@ -8,6 +8,10 @@ import Quillmark
 ApplicationWindow {
     id: window
 
+    // The list and the desktop's services, given by the application to the views that need them.
+    required property QtObject store
+    required property QtObject desktop
+
     // The content, without the menu bar, is never smaller than this.
     readonly property int contentMinimumWidth: 1000
     readonly property int contentMinimumHeight: 680
@@ -76,7 +80,7 @@ ApplicationWindow {
             MenuItem {
                 objectName: "requestFeature"
                 text: "Request a feature"
-                onTriggered: Qt.openUrlExternally(desktop.featureRequestURL)
+                onTriggered: Qt.openUrlExternally(window.desktop.featureRequestURL)
             }
             MenuItem {
                 objectName: "about"
@@ -108,22 +112,22 @@ ApplicationWindow {
 
     Action {
         id: undoAction
-        text: store.history.canUndo ? "&Undo " + store.history.undoName : "&Undo"
+        text: window.store.history.canUndo ? "&Undo " + window.store.history.undoName : "&Undo"
         shortcut: "Ctrl+Z"
-        enabled: store.history.canUndo
-        onTriggered: store.history.undo()
+        enabled: window.store.history.canUndo
+        onTriggered: window.store.history.undo()
     }
     Action {
         id: redoAction
-        text: store.history.canRedo ? "&Redo " + store.history.redoName : "&Redo"
+        text: window.store.history.canRedo ? "&Redo " + window.store.history.redoName : "&Redo"
         shortcut: "Ctrl+Shift+Z"
-        enabled: store.history.canRedo
-        onTriggered: store.history.redo()
+        enabled: window.store.history.canRedo
+        onTriggered: window.store.history.redo()
     }
     Shortcut {
         sequence: "Ctrl+Y"
-        enabled: store.history.canRedo
-        onActivated: store.history.redo()
+        enabled: window.store.history.canRedo
+        onActivated: window.store.history.redo()
     }
     Action {
         id: cutAction
@@ -150,7 +154,7 @@ ApplicationWindow {
         id: pasteRowsAction
         text: "Paste &rows"
         // Rows pasted before the saved list is read would be reported as added and then lost.
-        enabled: !store.loading
+        enabled: !window.store.loading
         onTriggered: {
             tabs.currentIndex = 0
             labelsTab.pasteRows()
@@ -214,7 +218,7 @@ ApplicationWindow {
 
     // At quitting, the field being edited gives up its focus so that its value is committed first.
     Connections {
-        target: store
+        target: window.store
         function onFinishEditing() {
             window.contentItem.forceActiveFocus()
         }
@@ -272,12 +276,12 @@ ApplicationWindow {
                     Layout.fillWidth: true
                     Layout.fillHeight: true
                     // Nothing can be changed before the saved list is there to change.
-                    enabled: !store.loading
+                    enabled: !window.store.loading
 
                     BusyIndicator {
                         objectName: "opening"
                         anchors.centerIn: parent
-                        running: store.loading
+                        running: window.store.loading
                         visible: running
                         z: 1
                         Accessible.name: "Opening the list"
@@ -290,12 +294,16 @@ ApplicationWindow {
                         RowsEditor {
                             id: labelsTab
                             objectName: "labelsTab"
-                            chooser: desktop.files
+                            store: window.store
+                            chooser: window.desktop.files
                         }
                         SheetSettings {
                             objectName: "sheetTab"
+                            store: window.store
                         }
-                        SettingsPanel {}
+                        SettingsPanel {
+                            desktop: window.desktop
+                        }
                     }
                 }
             }
@@ -304,6 +312,8 @@ ApplicationWindow {
         PreviewPane {
             id: preview
             objectName: "preview"
+            store: window.store
+            desktop: window.desktop
             SplitView.fillWidth: true
             SplitView.minimumWidth: 300
         }
@@ -331,11 +341,11 @@ ApplicationWindow {
             }
             Label {
                 objectName: "aboutVersion"
-                text: "Version " + desktop.version
+                text: "Version " + window.desktop.version
             }
             Label {
                 objectName: "aboutLicence"
-                text: desktop.licence
+                text: window.desktop.licence
                 wrapMode: Text.Wrap
                 Layout.fillWidth: true
             }
@@ -346,7 +356,7 @@ ApplicationWindow {
             // Selectable, so that the path can be copied into a file manager or a backup.
             TextEdit {
                 objectName: "aboutListFile"
-                text: desktop.listFile.length > 0 ? desktop.listFile : "nowhere: this list is not saved"
+                text: window.desktop.listFile.length > 0 ? window.desktop.listFile : "nowhere: this list is not saved"
                 readOnly: true
                 selectByMouse: true
                 selectByKeyboard: true

@@ -11,6 +11,8 @@ RowLayout {
 
     required property string title
     required property real value
+    // The document's history, which the field's Undo and Redo take back.
+    required property QtObject history
     property int kind: NumberField.Whole
     signal commit(real value)
 
@@ -24,6 +26,7 @@ RowLayout {
         objectName: row.title
         kind: row.kind
         value: row.value
+        history: row.history
         placeholderText: row.title
         Layout.preferredWidth: 90
         Layout.maximumWidth: 90

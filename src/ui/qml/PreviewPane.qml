@@ -8,9 +8,11 @@ import Quillmark
 Pane {
     id: pane
 
+    // The list shown.
+    required property QtObject store
+    // Prints, and chooses where a PDF is saved.
+    required property QtObject desktop
     readonly property alias state: previewState
-    // The window's store, under a name that PreviewState's own `store` does not hide.
-    readonly property QtObject sharedStore: store
 
     function print() {
         if (previewState.canMakePDF)
@@ -25,9 +27,9 @@ Pane {
 
     PreviewState {
         id: previewState
-        store: pane.sharedStore
-        printer: desktop
-        chooser: desktop.files
+        store: pane.store
+        printer: pane.desktop
+        chooser: pane.desktop.files
     }
 
     ColumnLayout {
@@ -72,6 +74,7 @@ Pane {
 
         SaveProblem {
             objectName: "previewSaveProblem"
+            message: pane.store.saveError
             Layout.alignment: Qt.AlignHCenter
             Layout.maximumWidth: parent.width
         }
@@ -121,6 +124,7 @@ Pane {
 
         CheckingLine {
             objectName: "previewCheckingLine"
+            checking: pane.store.checking
             Layout.alignment: Qt.AlignHCenter
         }
 

@@ -9,6 +9,8 @@ RowLayout {
     id: quantityField
 
     required property int quantity
+    // The document's history, which the field's Undo and Redo take back.
+    required property QtObject history
     // This field's focus identity and the list's shared one ("" for none).
     required property string fieldID
     property string focusField
@@ -30,6 +32,7 @@ RowLayout {
         readonly property string fieldID: quantityField.fieldID
         kind: NumberField.Quantity
         value: quantityField.quantity
+        history: quantityField.history
         from: 1
         to: 1000
         placeholderText: "Quantity"

@@ -23,6 +23,8 @@ Item {
     required property string tooSmall
     required property var notes
 
+    // The document's history, which the fields' Undo and Redo take back.
+    required property QtObject history
     // The document's barcode type, and the list's shared focus identity.
     property int sheetType
     property string focusField
@@ -79,6 +81,7 @@ Item {
                 objectName: "code"
                 readonly property string fieldID: "code/" + line.rowId
                 placeholderText: "Code"
+                history: line.history
                 // A field that is not being edited shows the start of its text, and no more of
                 // a huge one than fits: laying out megabytes would hold up the whole window.
                 text: activeFocus ? line.code : line.code.slice(0, line.shownLength)
@@ -94,6 +97,7 @@ Item {
                 objectName: "text"
                 readonly property string fieldID: "text/" + line.rowId
                 placeholderText: "Text on the label"
+                history: line.history
                 text: activeFocus ? line.text : line.text.slice(0, line.shownLength)
                 maximumLength: line.anyLength
                 autoScroll: activeFocus
@@ -111,6 +115,7 @@ Item {
             QuantityField {
                 id: quantityField
                 quantity: line.quantity
+                history: line.history
                 fieldID: "quantity/" + line.rowId
                 focusField: line.focusField
                 onQuantityEdited: (value) => line.model.quantity = value

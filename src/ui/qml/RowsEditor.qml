@@ -12,10 +12,8 @@ import Quillmark
 Item {
     id: editor
 
-
-    // The application's store (the context property `store`), under a name that the `store`
-    // properties of the objects below do not hide.
-    readonly property QtObject documentStore: store
+    // The list that the tab edits.
+    required property QtObject store
     // The outcome of the last import or numbered series; kept while the view lives.
     property string note: ""
     property string focusField: ""
@@ -63,11 +61,11 @@ Item {
 
     RowsModel {
         id: rows
-        store: editor.documentStore
+        store: editor.store
     }
     RowsCommands {
         id: commands
-        store: editor.documentStore
+        store: editor.store
         chooser: editor.chooser
         onImported: (note, first) => {
             editor.note = note
@@ -75,7 +73,7 @@ Item {
         }
     }
     Connections {
-        target: store
+        target: editor.store
         // Quitting: a field being edited lets go, so that its value is the one saved.
         function onFinishEditing() { editor.clearFocus() }
     }
@@ -199,11 +197,14 @@ Item {
         ColumnLayout {
             spacing: 4
             Layout.fillWidth: true
-            visible: store.saveError !== "" || store.checking || editor.note !== ""
+            visible: editor.store.saveError !== "" || editor.store.checking || editor.note !== ""
             SaveProblem {
                 Layout.fillWidth: true
+                message: editor.store.saveError
             }
-            CheckingLine {}
+            CheckingLine {
+                checking: editor.store.checking
+            }
             Label {
                 id: noteLine
                 objectName: "note"
@@ -233,6 +234,7 @@ Item {
 
             delegate: RowLine {
                 width: ListView.view.width - 10
+                history: editor.store.history
                 sheetType: rows.sheetType
                 focusField: editor.focusField
                 onDeleteRequested: (id) => editor.deleteRows([id])
@@ -302,6 +304,7 @@ Item {
         active: editor.addingSeries
         sourceComponent: SeriesDialog {
             objectName: "seriesDialog"
+            store: editor.store
             sheetType: rows.sheetType
             onAdded: (count) => {
                 editor.note = commands.seriesNote(count)

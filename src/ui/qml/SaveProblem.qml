@@ -8,7 +8,7 @@ import Quillmark
 RowLayout {
     id: banner
 
-    property string message: store.saveError
+    required property string message
 
     visible: message.length > 0
     spacing: 4

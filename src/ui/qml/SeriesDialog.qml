@@ -9,9 +9,8 @@ import Quillmark
 Dialog {
     id: dialog
 
-    // The application's store (the context property `store`), under a name that the `store`
-    // property of the form does not hide.
-    readonly property QtObject documentStore: store
+    // The list the series is added to.
+    required property QtObject store
     // The document's type when the dialogue opens.
     property int sheetType
 
@@ -29,7 +28,7 @@ Dialog {
 
     SeriesForm {
         id: form
-        store: dialog.documentStore
+        store: dialog.store
         sheetType: dialog.sheetType
     }
 
@@ -54,7 +53,6 @@ Dialog {
                 EditField {
                     id: prefixField
                     objectName: "prefix"
-                    undoesDocument: false
                     placeholderText: "Before the number"
                     text: form.prefix
                     onTextEdited: form.prefix = text
@@ -92,7 +90,6 @@ Dialog {
                 }
                 EditField {
                     objectName: "suffix"
-                    undoesDocument: false
                     placeholderText: "After the number"
                     text: form.suffix
                     onTextEdited: form.suffix = text
@@ -108,7 +105,6 @@ Dialog {
                 anchors.fill: parent
                 EditField {
                     objectName: "text"
-                    undoesDocument: false
                     placeholderText: "Text on the label (optional)"
                     text: form.text
                     onTextEdited: form.text = text

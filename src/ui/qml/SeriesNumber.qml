@@ -24,7 +24,6 @@ RowLayout {
     }
     NumberInput {
         objectName: "field"
-        undoesDocument: false
         value: row.value
         from: row.from
         to: row.to

@@ -6,6 +6,11 @@ import QtQuick.Layouts
 import Quillmark
 
 ColumnLayout {
+    id: panel
+
+    // Where a feature is asked for.
+    required property QtObject desktop
+
     spacing: 0
 
     GroupBox {
@@ -21,7 +26,7 @@ ColumnLayout {
             Button {
                 objectName: "requestFeature"
                 text: "Request a feature"
-                onClicked: Qt.openUrlExternally(desktop.featureRequestURL)
+                onClicked: Qt.openUrlExternally(panel.desktop.featureRequestURL)
             }
             ColumnLayout {
                 spacing: 2
@@ -32,7 +37,7 @@ ColumnLayout {
                 // Plain text that can be selected and copied.
                 TextField {
                     objectName: "supportAddress"
-                    text: desktop.supportAddress
+                    text: panel.desktop.supportAddress
                     readOnly: true
                     selectByMouse: true
                     background: null

@@ -8,10 +8,8 @@ import Quillmark
 ScrollView {
     id: tab
 
-    // The application's store (the context property `store`), under a name that the `store`
-    // property of the form does not hide.
-    readonly property QtObject documentStore: store
-
+    // The list whose sheet the tab edits.
+    required property QtObject store
 
     implicitWidth: 540
     implicitHeight: 600
@@ -19,10 +17,10 @@ ScrollView {
 
     SheetForm {
         id: form
-        store: tab.documentStore
+        store: tab.store
     }
     Connections {
-        target: store
+        target: tab.store
         // Quitting: a field being edited lets go, so that its value is the one saved.
         function onFinishEditing() { focusSink.forceActiveFocus() }
     }
@@ -37,11 +35,12 @@ ScrollView {
 
         GroupBox {
             objectName: "saveProblem"
-            visible: store.saveError !== ""
+            visible: tab.store.saveError !== ""
             Layout.fillWidth: true
             Layout.topMargin: 4
             SaveProblem {
                 anchors.fill: parent
+                message: tab.store.saveError
             }
         }
 
@@ -115,51 +114,61 @@ ScrollView {
                     MMField {
                         title: "Page width (mm)"
                         value: form.pageWidth
+                        history: tab.store.history
                         onCommit: (value) => form.setLength(SheetForm.PageWidth, value)
                     }
                     MMField {
                         title: "Page height (mm)"
                         value: form.pageHeight
+                        history: tab.store.history
                         onCommit: (value) => form.setLength(SheetForm.PageHeight, value)
                     }
                     CountField {
                         title: "Columns"
                         value: form.columns
+                        history: tab.store.history
                         onCommit: (value) => form.columns = value
                     }
                     CountField {
                         title: "Rows"
                         value: form.rows
+                        history: tab.store.history
                         onCommit: (value) => form.rows = value
                     }
                     MMField {
                         title: "Label width (mm)"
                         value: form.labelWidth
+                        history: tab.store.history
                         onCommit: (value) => form.setLength(SheetForm.LabelWidth, value)
                     }
                     MMField {
                         title: "Label height (mm)"
                         value: form.labelHeight
+                        history: tab.store.history
                         onCommit: (value) => form.setLength(SheetForm.LabelHeight, value)
                     }
                     MMField {
                         title: "Top margin (mm)"
                         value: form.top
+                        history: tab.store.history
                         onCommit: (value) => form.setLength(SheetForm.Top, value)
                     }
                     MMField {
                         title: "Left margin (mm)"
                         value: form.left
+                        history: tab.store.history
                         onCommit: (value) => form.setLength(SheetForm.Left, value)
                     }
                     MMField {
                         title: "Gap across (mm)"
                         value: form.gapX
+                        history: tab.store.history
                         onCommit: (value) => form.setLength(SheetForm.GapX, value)
                     }
                     MMField {
                         title: "Gap down (mm)"
                         value: form.gapY
+                        history: tab.store.history
                         onCommit: (value) => form.setLength(SheetForm.GapY, value)
                     }
                 }
