@@ -1,7 +1,8 @@
-// Typing into one row of a 10000-row list: the main thread's work per keystroke, first through
-// the rows model (the document change, the model's answer and the check of that row), then
-// through the Labels tab itself (the key event, the field, the bindings of the row line). And
-// the main thread's share of adding a 10000-row series, whose checks run in the background.
+// Typing into one row of a 10000-row list (and of a 100000-row one): the main thread's work per
+// keystroke, first through the rows model (the document change, the model's answer and the check
+// of that row), then through the Labels tab itself (the key event, the field, the bindings of the
+// row line). And the main thread's share of adding a 10000-row series, whose checks run in the
+// background.
 // Undo: taking back a 10000-row series, and a code edit in a 50000-row list, and what 100
 // steps on that list hold.
 #include "rowsmodel.h"
@@ -77,12 +78,14 @@ void longestSeries(SeriesForm &form, Store &store)
     form.setCount(Series::maxCount);
 }
 
+// On lists of 10000 and 100000 rows, typing into the middle one.
 void BM_KeystrokeThroughModel(benchmark::State &state)
 {
-    ModelledList list;
+    const int length = int(state.range(0));
+    ModelledList list(length);
     auto &[store, model] = list;
-    const QModelIndex index = model.index(editedRow);
-    QString code = store.doc().rows[editedRow].code;
+    const QModelIndex index = model.index(length / 2);
+    QString code = store.doc().rows[length / 2].code;
     for (auto _ : state) {
         // Each keystroke makes a code the check cache has not seen.
         code += QChar(char16_t(u'A' + code.size() % 26));
@@ -91,7 +94,7 @@ void BM_KeystrokeThroughModel(benchmark::State &state)
     }
     state.counters["checking"] = store.checking();
 }
-BENCHMARK(BM_KeystrokeThroughModel)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KeystrokeThroughModel)->Arg(listLength)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void BM_AddSeriesOf10000(benchmark::State &state)
 {

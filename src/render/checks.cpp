@@ -57,8 +57,8 @@ RowCheck row(const LabelRow &row, Symbology sheetType, const SheetSpec &sheet, b
         return check;
     }
     const Encoded &encoded = std::get<Encoded>(encoding);
-    if (std::optional<QString> hint = EAN::droppedZero(row.code, type))
-        check.notes.append(*hint);
+    if (const auto dropped = EAN::droppedZero(row.code, type))
+        check.notes.append(*dropped == EAN::DroppedZero::leadingZero ? Note::leadingZero : Note::completeEAN13);
     // Code 39 carries "1.23457E+12" as well; the other types refuse it with this sentence.
     if ((type == Symbology::code128 || type == Symbology::qr || type == Symbology::code39)
         && ExcelHints::isScientific(row.code))
@@ -69,6 +69,21 @@ RowCheck row(const LabelRow &row, Symbology sheetType, const SheetSpec &sheet, b
     check.tooSmall = sizeProblem(encoded, labelMM, LabelRenderer::hasText(row.text, showText));
     check.notes.append(LabelRenderer::textNotes(encoded, row, labelMM, showText));
     return check;
+}
+
+QString sentence(Note note)
+{
+    switch (note) {
+    case Note::leadingZero: return EAN::hint(EAN::DroppedZero::leadingZero);
+    case Note::completeEAN13: return EAN::hint(EAN::DroppedZero::completeEAN13);
+    // The same words as the error of a type that refuses such a number.
+    case Note::excelShortened: return BarcodeError::excelShortened().errorDescription();
+    case Note::digitsHidden: return QStringLiteral("The numbers under the barcode will not print on labels this small.");
+    case Note::textHidden: return QStringLiteral("The text line will not print on labels this small.");
+    case Note::textCut: return QStringLiteral("Some text does not fit on the label and will be cut off.");
+    }
+    Q_UNREACHABLE();
+    return {};
 }
 
 std::optional<QString> sizeProblem(const Encoded &encoded, QSizeF labelMM, bool hasText)
@@ -93,10 +108,10 @@ std::optional<QString> sizeProblem(const Encoded &encoded, QSizeF labelMM, bool 
 
 namespace LabelRenderer {
 
-QStringList textNotes(const Encoded &encoded, const LabelRow &row, QSizeF labelMM, bool showText)
+QList<Checks::Note> textNotes(const Encoded &encoded, const LabelRow &row, QSizeF labelMM, bool showText)
 {
     const LabelGeometry g = geometryOf(encoded, labelMM, hasText(row.text, showText));
-    QStringList notes;
+    QList<Checks::Note> notes;
     bool digitsCut = false;
     if (g.digitsRect) {
         const QString digits = oneLine(encoded.linear().text);

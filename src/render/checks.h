@@ -8,28 +8,34 @@
 
 #include <QSizeF>
 #include <QString>
-#include <QStringList>
+#include <QList>
 
 #include <optional>
+
+namespace Checks {
+
+// The further hints on a row; the statistics count rows by them, and sentence() words them
+// where they are shown.
+enum class Note {
+    leadingZero,    // a spreadsheet probably dropped the code's leading 0
+    completeEAN13,  // an ITF-14 code given as the 13 digits of a complete EAN-13
+    excelShortened, // a spreadsheet wrote the number as "1.23457E+12"
+    digitsHidden,   // the digits under the bars will not print
+    textHidden,     // the text line will not print
+    textCut,        // some text will be cut off
+};
+QString sentence(Note note);
+
+} // namespace Checks
 
 struct RowCheck {
     std::optional<QString> error;    // the code cannot be made; the row is left out of printing
     std::optional<QString> tooSmall; // it prints, but is too small to scan reliably
-    QStringList notes;               // further hints, in a fixed order
+    QList<Checks::Note> notes;       // further hints, in a fixed order
     bool operator==(const RowCheck &) const = default;
 };
 
 namespace Checks {
-
-// Note texts; the statistics count rows by these exact words.
-namespace Note {
-// The same words as the error of a type that refuses such a number.
-inline const QString excelShortened = BarcodeError::excelShortened().errorDescription();
-inline const QString digitsHidden =
-    QStringLiteral("The numbers under the barcode will not print on labels this small.");
-inline const QString textHidden = QStringLiteral("The text line will not print on labels this small.");
-inline const QString textCut = QStringLiteral("Some text does not fit on the label and will be cut off.");
-} // namespace Note
 
 // Checks one row with the document's barcode type (for rows without their own), sheet and
 // text option. Encodes through the shared encoding cache; safe on any thread.
@@ -44,6 +50,6 @@ namespace LabelRenderer {
 
 // The notes on digits and text that will not print or will be cut off, measured exactly as
 // the label is drawn: the digits note, the text-area note, then at most one cut-off note.
-QStringList textNotes(const Encoded &encoded, const LabelRow &row, QSizeF labelMM, bool showText);
+QList<Checks::Note> textNotes(const Encoded &encoded, const LabelRow &row, QSizeF labelMM, bool showText);
 
 } // namespace LabelRenderer

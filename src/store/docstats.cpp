@@ -8,27 +8,33 @@ DocStats DocStats::make(const QList<LabelRow> &rows, const QHash<QUuid, RowCheck
                         int perPage, int start)
 {
     DocStats stats;
-    qint64 requested = 0;
     for (const LabelRow &row : rows) {
         const auto check = checks.constFind(row.id);
-        if (check == checks.cend()) {
-            requested += std::max(row.quantity, 0);
-            continue;
-        }
-        if (check->error) {
-            ++stats.badRows;
-            continue;
-        }
-        requested += std::max(row.quantity, 0);
-        if (check->tooSmall)
-            ++stats.tooSmallRows;
-        if (check->notes.contains(Checks::Note::textCut) || check->notes.contains(Checks::Note::textHidden))
-            ++stats.cutRows;
-        if (check->notes.contains(Checks::Note::digitsHidden))
-            ++stats.digitsHiddenRows;
+        stats.count(row, check == checks.cend() ? nullptr : &*check, 1);
     }
-    stats.requested = requested;
-    stats.labels = static_cast<int>(std::min<qint64>(requested, LabelRenderer::maxLabels));
-    stats.pages = Layout::pageCount(stats.labels, perPage, start);
+    stats.place(perPage, start);
     return stats;
+}
+
+void DocStats::count(const LabelRow &row, const RowCheck *check, int sign)
+{
+    if (check && check->error) {
+        badRows += sign;
+        return;
+    }
+    requested += sign * qint64(std::max(row.quantity, 0));
+    if (!check)
+        return;
+    if (check->tooSmall)
+        tooSmallRows += sign;
+    if (check->notes.contains(Checks::Note::textCut) || check->notes.contains(Checks::Note::textHidden))
+        cutRows += sign;
+    if (check->notes.contains(Checks::Note::digitsHidden))
+        digitsHiddenRows += sign;
+}
+
+void DocStats::place(int perPage, int start)
+{
+    labels = static_cast<int>(std::min<qint64>(requested, LabelRenderer::maxLabels));
+    pages = Layout::pageCount(labels, perPage, start);
 }

@@ -19,4 +19,10 @@ struct DocStats {
 
     static DocStats make(const QList<LabelRow> &rows, const QHash<QUuid, RowCheck> &checks,
                          int perPage, int start);
+
+    // One row's part in the counts, taken in (sign 1) or out (sign -1); a row without a check
+    // yet counts only its quantity. An edit of a few rows changes the counts by their parts.
+    void count(const LabelRow &row, const RowCheck *check, int sign);
+    // Labels and pages from the requested quantity, on sheets of perPage starting at start.
+    void place(int perPage, int start);
 };

@@ -47,11 +47,7 @@ std::optional<QString> Store::defaultFile()
 Store::Store(std::optional<QString> file, QObject *parent, Clock clock, Loading loading)
     : QObject(parent),
       m_file(std::move(file)),
-      m_history([this]() -> const LabelDoc & { return m_doc; },
-                [this](LabelDoc doc) {
-                    const LabelDoc previous = std::exchange(m_doc, std::move(doc));
-                    changed(previous, nullptr);
-                }),
+      m_history([this]() -> const LabelDoc & { return m_doc; }, [this](LabelDoc doc, const RowsDifference &rows) { assign(std::move(doc), nullptr, rows); }),
       m_rowChecker(&Checks::row),
       m_checkCache(std::make_shared<StoreChecks::Cache>(StoreChecks::cacheLimit))
 {
@@ -136,16 +132,29 @@ void Store::setDoc(LabelDoc doc, const Edit &edit)
 {
     if (m_loading)
         return;
-    const LabelDoc previous = std::exchange(m_doc, std::move(doc));
-    changed(previous, &edit);
+    assign(std::move(doc), &edit, edit.rows);
 }
 
-void Store::changed(const LabelDoc &previous, const Edit *edit)
+void Store::assign(LabelDoc doc, const Edit *edit, const std::optional<RowsDifference> &rows)
+{
+    LabelDoc previous = std::exchange(m_doc, std::move(doc));
+    changed(previous, edit, rows);
+    // Letting go of a long list touches every row; the rows the new list shares stay, so the
+    // rest can go on a worker while the window answers the next key.
+    if (previous.rows.size() >= releaseInBackground && previous.rows.isDetached())
+        m_checkPool.start([rows = std::move(previous.rows)] {});
+}
+
+void Store::changed(const LabelDoc &previous, const Edit *edit, const std::optional<RowsDifference> &known)
 {
     const int clamped = m_doc.clampedStart();
     const bool wasClamped = m_doc.start != clamped;
     m_doc.start = clamped;
-    if (m_doc == previous) {
+    // The one walk over the list that finds what the change touched; the history and the
+    // checks take it from here.
+    const RowsDifference rows = known ? known->narrowed(previous.rows, m_doc.rows)
+                                      : RowsDifference::between(previous.rows, m_doc.rows);
+    if (rows.none() && m_doc == previous) {
         // The views that assigned an out-of-range start must see the value in force.
         if (wasClamped)
             Q_EMIT docChanged();
@@ -153,9 +162,11 @@ void Store::changed(const LabelDoc &previous, const Edit *edit)
     }
     // Recorded before the views hear of it, since they may change the document again in answer.
     if (edit)
-        m_history.record(previous, m_doc, edit->name, edit->field);
+        m_history.record(previous, m_doc, rows, edit->name, edit->field);
+    m_rowsChange = {previous.rows, m_doc.rows, rows};
     Q_EMIT docChanged();
-    recompute(&previous);
+    m_rowsChange = {};
+    recompute(&previous, rows);
     setUnsaved(true);
     scheduleSave();
 }

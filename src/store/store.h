@@ -26,12 +26,15 @@
 // How the Edit menu names a change of the document ("Delete", "Import of 30 rows"); changes of
 // one `field` while it keeps the focus are one step.
 struct DocEdit {
-    DocEdit(QString name = QStringLiteral("Change"), QString field = {})
-        : name(std::move(name)), field(std::move(field))
+    DocEdit(QString name = QStringLiteral("Change"), QString field = {}, std::optional<RowsDifference> rows = {})
+        : name(std::move(name)), field(std::move(field)), rows(rows)
     {
     }
     QString name;
     QString field;
+    // The run of rows the change may have touched, when the editor knows it: only those rows
+    // are compared. None: the whole list is.
+    std::optional<RowsDifference> rows;
 };
 
 class Store : public QObject {
@@ -72,6 +75,14 @@ public:
     // Until the saved list is read there is nothing to change, and the document stays as it is.
     void setDoc(LabelDoc doc, const Edit &edit = {});
     UndoHistory *history() { return &m_history; }
+    // While docChanged is emitted: the rows before the change and where they differ from the
+    // rows now, so that views need not look for it again.
+    struct RowsChange {
+        QList<LabelRow> before;
+        QList<LabelRow> after;
+        RowsDifference rows;
+    };
+    const RowsChange &rowsChange() const { return m_rowsChange; }
     // The saved list is still being read; loaded() follows.
     bool loading() const { return m_loading; }
 
@@ -128,15 +139,25 @@ private:
     };
     static Loaded load(const std::optional<QString> &file, const Clock &clock);
     void adopt(Loaded read);
+    // Puts `doc` in force and answers the change, whose rows lie in `rows` when it is given.
+    void assign(LabelDoc doc, const Edit *edit, const std::optional<RowsDifference> &rows);
+    // Lists of at least this many rows are let go of in the background.
+    static constexpr qsizetype releaseInBackground = 10000;
 
     // Answers the assignment that replaced `previous`; a real change is recorded as `edit`
     // (none: an undo or redo is putting a recorded document back).
-    void changed(const LabelDoc &previous, const Edit *edit);
+    void changed(const LabelDoc &previous, const Edit *edit, const std::optional<RowsDifference> &known);
     void scheduleSave();
     void setSaveError(std::optional<QString> message);
     void setUnsaved(bool unsaved);
-    // previous: the document before the change, when there is one.
-    void recompute(const LabelDoc *previous = nullptr);
+    // previous: the document before the change, when there is one, and the rows that differ.
+    void recompute(const LabelDoc *previous = nullptr, const RowsDifference &rows = {});
+    // Checks only the rows that differ from `previous`, and changes the results and counts by
+    // them; false (nothing done) when too many new rows need checking for the main thread.
+    bool recheck(const LabelDoc &previous, const RowsDifference &rows, const CheckContext &context);
+    // Checks the whole list, on the main thread or in the background.
+    void checkAll(const CheckContext &context);
+    void setStats(const DocStats &stats);
     void publish(QHash<QUuid, RowCheck> checks, const SheetSpec &sheet, bool complete);
     void setChecking(bool checking);
     CheckContext context() const;
@@ -152,6 +173,7 @@ private:
     bool m_unsaved = false;
     QTimer m_saveTimer;
     UndoHistory m_history;
+    RowsChange m_rowsChange;
 
     RowChecker m_rowChecker;
     // Shared with the background runs, which may outlive a superseded run.

@@ -16,7 +16,7 @@ using StoreChecks::Context;
 using StoreChecks::Key;
 
 // Runs on a worker thread over its own copies; gives none once cancelled.
-std::optional<QHash<QUuid, RowCheck>> checkAll(const QList<LabelRow> &rows, const Context &context,
+std::optional<QHash<QUuid, RowCheck>> checkRows(const QList<LabelRow> &rows, const Context &context,
                                                Cache &cache, Store::RowChecker checker,
                                                const std::atomic<bool> &cancelled)
 {
@@ -34,14 +34,6 @@ std::optional<QHash<QUuid, RowCheck>> checkAll(const QList<LabelRow> &rows, cons
         result.insert(row.id, std::move(*check));
     }
     return result;
-}
-
-// Whether two rows at the same place have the same id and the same key, without reading the
-// texts when they are shared (as they are after a copy of the document).
-bool sameChecked(const LabelRow &a, const LabelRow &b)
-{
-    auto same = [](const QString &x, const QString &y) { return x.isSharedWith(y) || x == y; };
-    return a.id == b.id && a.symbology == b.symbology && same(a.code, b.code) && same(a.text, b.text);
 }
 
 } // namespace
@@ -81,38 +73,84 @@ Store::CheckContext Store::context() const
     return c;
 }
 
-void Store::recompute(const LabelDoc *previous)
+void Store::recompute(const LabelDoc *previous, const RowsDifference &rows)
 {
     if (m_cancelRun)
         m_cancelRun->store(true);
     m_cancelRun.reset();
-    const quint64 run = ++m_checkRun;
+    ++m_checkRun;
     const CheckContext ctx = context();
     static const LabelRow blank;
     const CheckKey runKey = CheckKey::of(blank, ctx);
-
-    // An edit of a few rows of a fully checked list: the other rows keep their published
-    // results, which are exactly what the cache would give for their unchanged keys.
-    const bool reuse = previous && m_badIDs && m_runKey == runKey &&
-                       previous->rows.size() == m_doc.rows.size();
+    // An edit of a few rows of a fully checked list: the other rows keep their published results,
+    // which are exactly what the cache would give for their unchanged keys.
+    const bool incremental = previous && m_badIDs && m_runKey == runKey;
     m_runKey = runKey;
+    if (incremental && recheck(*previous, rows, ctx))
+        return;
+    checkAll(ctx);
+}
 
-    QHash<QUuid, RowCheck> found = reuse ? m_checks : QHash<QUuid, RowCheck>();
-    if (!reuse)
-        found.reserve(m_doc.rows.size());
+bool Store::recheck(const LabelDoc &previous, const RowsDifference &run, const CheckContext &ctx)
+{
+    const QList<LabelRow> removed = previous.rows.mid(run.at, run.removed);
+    const QList<LabelRow> inserted = m_doc.rows.mid(run.at, run.inserted);
+
+    QList<std::optional<RowCheck>> found;
+    found.reserve(inserted.size());
+    qsizetype missing = 0;
+    qint64 missingCharacters = 0;
+    for (const LabelRow &row : inserted) {
+        found.append((*m_checkCache)[CheckKey::of(row, ctx)]);
+        if (!found.last()) {
+            ++missing;
+            missingCharacters += row.code.size() + row.text.size();
+        }
+    }
+    if (missing > StoreChecks::mainThreadLimit || missingCharacters > StoreChecks::mainThreadCharacters)
+        return false;
+
+    DocStats stats = m_stats;
+    for (const LabelRow &row : removed) {
+        const auto check = m_checks.constFind(row.id);
+        stats.count(row, check == m_checks.cend() ? nullptr : &*check, -1);
+        m_checks.remove(row.id);
+        m_badIDs->remove(row.id);
+    }
+    for (qsizetype i = 0; i < inserted.size(); ++i) {
+        const LabelRow &row = inserted[i];
+        if (!found[i]) {
+            found[i] = m_rowChecker(row, ctx.type, ctx.sheet, ctx.showText);
+            m_checkCache->insert(*found[i], CheckKey::of(row, ctx));
+        }
+        stats.count(row, &*found[i], 1);
+        if (found[i]->error)
+            m_badIDs->insert(row.id);
+        m_checks.insert(row.id, std::move(*found[i]));
+    }
+    stats.place(Layout::perPage(ctx.sheet), m_doc.start);
+    if (!run.none())
+        Q_EMIT checksChanged();
+    setStats(stats);
+    setChecking(false);
+    return true;
+}
+
+void Store::checkAll(const CheckContext &ctx)
+{
+    const quint64 run = m_checkRun;
+    QHash<QUuid, RowCheck> found;
+    found.reserve(m_doc.rows.size());
     std::unordered_map<CheckKey, qsizetype, StoreChecks::KeyHash> seen;
     QList<std::pair<CheckKey, qsizetype>> missing;
     qint64 missingCharacters = 0;
     for (qsizetype i = 0; i < m_doc.rows.size(); ++i) {
-        const LabelRow &row = m_doc.rows[i];
-        if (reuse && sameChecked(row, previous->rows[i]))
-            continue;
+        const LabelRow &row = m_doc.rows.at(i);
         CheckKey key = CheckKey::of(row, ctx);
         if (auto hit = (*m_checkCache)[key]) {
             found.insert(row.id, std::move(*hit));
             continue;
         }
-        found.remove(row.id);
         if (seen.emplace(key, i).second) {
             missingCharacters += row.code.size() + row.text.size();
             missing.append({std::move(key), i});
@@ -140,13 +178,13 @@ void Store::recompute(const LabelDoc *previous)
         });
         watcher->setFuture(QtConcurrent::run(&m_checkPool, [rows = m_doc.rows, ctx, cache = m_checkCache,
                                               checker = m_rowChecker, cancelled] {
-            return checkAll(rows, ctx, *cache, checker, *cancelled);
+            return checkRows(rows, ctx, *cache, checker, *cancelled);
         }));
         return;
     }
 
     for (const auto &[key, index] : missing)
-        m_checkCache->insert(m_rowChecker(m_doc.rows[index], ctx.type, ctx.sheet, ctx.showText), key);
+        m_checkCache->insert(m_rowChecker(m_doc.rows.at(index), ctx.type, ctx.sheet, ctx.showText), key);
     for (const LabelRow &row : m_doc.rows) {
         if (found.contains(row.id))
             continue;
@@ -170,12 +208,16 @@ void Store::publish(QHash<QUuid, RowCheck> checks, const SheetSpec &sheet, bool 
     } else {
         m_badIDs.reset();
     }
-    const DocStats stats = DocStats::make(m_doc.rows, m_checks, Layout::perPage(sheet), m_doc.start);
     Q_EMIT checksChanged();
-    if (stats != m_stats) {
-        m_stats = stats;
-        Q_EMIT statsChanged();
-    }
+    setStats(DocStats::make(m_doc.rows, m_checks, Layout::perPage(sheet), m_doc.start));
+}
+
+void Store::setStats(const DocStats &stats)
+{
+    if (stats == m_stats)
+        return;
+    m_stats = stats;
+    Q_EMIT statsChanged();
 }
 
 void Store::setChecking(bool checking)

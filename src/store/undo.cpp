@@ -20,26 +20,14 @@ UndoHistory::UndoHistory(Current current, Apply apply, QObject *parent)
 {
 }
 
-UndoHistory::Step UndoHistory::difference(const LabelDoc &before, const LabelDoc &after)
+UndoHistory::Step UndoHistory::difference(const LabelDoc &before, const LabelDoc &after, const RowsDifference &run)
 {
     Step step;
     step.before = settingsOf(before);
     step.after = settingsOf(after);
-    const QList<LabelRow> &old = before.rows;
-    const QList<LabelRow> &now = after.rows;
-    // Rows that are the same shared list did not change at all.
-    if (old.constData() == now.constData() && old.size() == now.size())
-        return step;
-    const qsizetype shorter = std::min(old.size(), now.size());
-    qsizetype head = 0;
-    while (head < shorter && old[head] == now[head])
-        ++head;
-    qsizetype tail = 0;
-    while (tail < shorter - head && old[old.size() - 1 - tail] == now[now.size() - 1 - tail])
-        ++tail;
-    step.at = head;
-    step.removed = old.mid(head, old.size() - head - tail);
-    step.inserted = now.mid(head, now.size() - head - tail);
+    step.at = run.at;
+    step.removed = before.rows.mid(run.at, run.removed);
+    step.inserted = after.rows.mid(run.at, run.inserted);
     return step;
 }
 
@@ -55,10 +43,11 @@ LabelDoc UndoHistory::applied(const LabelDoc &current, const LabelDoc &settings,
     return doc;
 }
 
-void UndoHistory::record(const LabelDoc &before, const LabelDoc &after, const QString &name, const QString &field)
+void UndoHistory::record(const LabelDoc &before, const LabelDoc &after, const RowsDifference &rows,
+                         const QString &name, const QString &field)
 {
     m_steps.resize(size_t(m_done));
-    Step step = difference(before, after);
+    Step step = difference(before, after, rows);
     step.name = name;
     step.field = field;
     if (m_open && !field.isEmpty() && !m_steps.empty() && m_steps.back().field == field) {
@@ -100,7 +89,7 @@ void UndoHistory::undo()
     LabelDoc earlier = applied(current, step.before, step.at, step.inserted.size(), step.removed);
     --m_done;
     m_open = false;
-    m_apply(std::move(earlier));
+    m_apply(std::move(earlier), {step.at, step.inserted.size(), step.removed.size()});
     Q_EMIT changed();
 }
 
@@ -117,7 +106,7 @@ void UndoHistory::redo()
     LabelDoc later = applied(current, step.after, step.at, step.removed.size(), step.inserted);
     ++m_done;
     m_open = false;
-    m_apply(std::move(later));
+    m_apply(std::move(later), {step.at, step.removed.size(), step.inserted.size()});
     Q_EMIT changed();
 }
 

@@ -29,13 +29,15 @@ public:
 
     // The document in force, and what puts one in force without recording it as a step.
     using Current = std::function<const LabelDoc &()>;
-    using Apply = std::function<void(LabelDoc)>;
+    // The rows that may differ from the current document's are given.
+    using Apply = std::function<void(LabelDoc, const RowsDifference &)>;
 
     UndoHistory(Current current, Apply apply, QObject *parent = nullptr);
 
-    // A change from `before` to `after` named `name`. Changes with the same non-empty `field`
-    // one after another become one step until seal() is called.
-    void record(const LabelDoc &before, const LabelDoc &after, const QString &name, const QString &field);
+    // A change from `before` to `after`, whose rows differ in `rows`, named `name`. Changes with
+    // the same non-empty `field` one after another become one step until seal() is called.
+    void record(const LabelDoc &before, const LabelDoc &after, const RowsDifference &rows, const QString &name,
+                const QString &field);
     // The field being typed into is left: its next change starts a new step.
     Q_INVOKABLE void seal() { m_open = false; }
     // A document that did not come from an edit (loading): nothing before it can be undone.
@@ -66,7 +68,7 @@ private:
         QList<LabelRow> removed;
         QList<LabelRow> inserted;
     };
-    static Step difference(const LabelDoc &before, const LabelDoc &after);
+    static Step difference(const LabelDoc &before, const LabelDoc &after, const RowsDifference &rows);
     static LabelDoc applied(const LabelDoc &current, const LabelDoc &settings, qsizetype at, qsizetype replaced,
                             const QList<LabelRow> &rows);
     void trim();

@@ -94,7 +94,14 @@ QVariant RowsModel::data(const QModelIndex &index, int role) const
     case SymbologyRole: return row.symbology ? int(*row.symbology) : -1;
     case ErrorRole: return m_store ? m_store->check(row).error.value_or(QString()) : QString();
     case TooSmallRole: return m_store ? m_store->check(row).tooSmall.value_or(QString()) : QString();
-    case NotesRole: return m_store ? m_store->check(row).notes : QStringList();
+    case NotesRole: {
+        QStringList sentences;
+        if (m_store) {
+            for (const Checks::Note note : m_store->check(row).notes)
+                sentences.append(Checks::sentence(note));
+        }
+        return sentences;
+    }
     }
     return {};
 }
@@ -130,6 +137,7 @@ bool RowsModel::setData(const QModelIndex &index, const QVariant &value, int rol
     }
     default: return false;
     }
+    edit.rows = RowsDifference{index.row(), 1, 1};
     m_store->setDoc(std::move(next), edit);
     return true;
 }
@@ -155,16 +163,24 @@ void RowsModel::sync()
     const Symbology sheetType = m_store->doc().symbology;
     const int before = count();
 
-    if (next.constData() != m_rows.constData() || next.size() != m_rows.size()) {
-        const bool done = (next.size() > m_rows.size() && insertRuns(next)) ||
-                          (next.size() < m_rows.size() && removeRuns(next));
-        if (!done && !std::equal(m_rows.cbegin(), m_rows.cend(), next.cbegin(), next.cend(),
+    // Only the run of rows that differs is looked at: typing into one row of a long list costs
+    // one walk of cheap comparisons, not a search through every row.
+    const Store::RowsChange &change = m_store->rowsChange();
+    const RowsDifference run = change.before.isSharedWith(m_rows) && change.after.isSharedWith(next)
+                                   ? change.rows
+                                   : RowsDifference::between(m_rows, next);
+    if (!run.none()) {
+        const QList<LabelRow> was = m_rows.mid(run.at, run.removed);
+        const QList<LabelRow> now = next.mid(run.at, run.inserted);
+        const bool done = (now.size() > was.size() && insertRuns(run.at, was, now)) ||
+                          (now.size() < was.size() && removeRuns(run.at, was, now));
+        if (!done && !std::equal(was.cbegin(), was.cend(), now.cbegin(), now.cend(),
                                  [](const LabelRow &a, const LabelRow &b) { return a.id == b.id; })) {
             beginResetModel();
             m_rows = next;
             endResetModel();
         }
-        changeRows(next);
+        changeRows(next, run.at, now.size());
     }
 
     if (count() != before)
@@ -175,41 +191,42 @@ void RowsModel::sync()
     }
 }
 
-bool RowsModel::insertRuns(const QList<LabelRow> &next)
+bool RowsModel::insertRuns(qsizetype at, const QList<LabelRow> &was, const QList<LabelRow> &now)
 {
-    const auto runs = extraRuns(m_rows, next);
+    const auto runs = extraRuns(was, now);
     if (!runs)
         return false;
-    // In increasing order, each run's position in `next` is already its position in m_rows.
+    // In increasing order, each run's position in `now` is already its position in m_rows.
     for (const Run &run : *runs) {
-        beginInsertRows({}, int(run.first), int(run.first + run.count - 1));
-        m_rows = m_rows.first(run.first) + next.mid(run.first, run.count) + m_rows.sliced(run.first);
+        const qsizetype first = at + run.first;
+        beginInsertRows({}, int(first), int(first + run.count - 1));
+        m_rows = m_rows.first(first) + now.mid(run.first, run.count) + m_rows.sliced(first);
         endInsertRows();
     }
     return true;
 }
 
-bool RowsModel::removeRuns(const QList<LabelRow> &next)
+bool RowsModel::removeRuns(qsizetype at, const QList<LabelRow> &was, const QList<LabelRow> &now)
 {
-    const auto runs = extraRuns(next, m_rows);
+    const auto runs = extraRuns(now, was);
     if (!runs)
         return false;
     // From the back, so that the positions of the runs still to go stay valid.
     for (auto run = runs->crbegin(); run != runs->crend(); ++run) {
-        beginRemoveRows({}, int(run->first), int(run->first + run->count - 1));
-        m_rows.remove(run->first, run->count);
+        beginRemoveRows({}, int(at + run->first), int(at + run->first + run->count - 1));
+        m_rows.remove(at + run->first, run->count);
         endRemoveRows();
     }
     return true;
 }
 
-void RowsModel::changeRows(const QList<LabelRow> &next)
+void RowsModel::changeRows(const QList<LabelRow> &next, qsizetype at, qsizetype count)
 {
-    // m_rows and next now hold the same ids in the same order.
+    // m_rows and next now hold the same ids in the same order, and differ only in these rows.
     QList<std::pair<int, QList<int>>> changed;
-    for (qsizetype i = 0; i < next.size(); ++i) {
-        if (m_rows[i] != next[i])
-            changed.append({int(i), changedRoles(m_rows[i], next[i])});
+    for (qsizetype i = at; i < at + count; ++i) {
+        if (m_rows.at(i) != next[i])
+            changed.append({int(i), changedRoles(m_rows.at(i), next[i])});
     }
     m_rows = next;
     for (const auto &[row, roles] : changed)

@@ -50,9 +50,12 @@ Q_SIGNALS:
 
 private:
     void sync();
-    bool insertRuns(const QList<LabelRow> &next);
-    bool removeRuns(const QList<LabelRow> &next);
-    void changeRows(const QList<LabelRow> &next);
+    // The rows `was` at `at` became `now`: runs inserted into or removed from them, when that
+    // is all that happened.
+    bool insertRuns(qsizetype at, const QList<LabelRow> &was, const QList<LabelRow> &now);
+    bool removeRuns(qsizetype at, const QList<LabelRow> &was, const QList<LabelRow> &now);
+    // Tells the views of the rows from `at` on, `count` of them, whose values differ in `next`.
+    void changeRows(const QList<LabelRow> &next, qsizetype at, qsizetype count);
 
     QPointer<Store> m_store;
     QList<LabelRow> m_rows; // the rows as the views last saw them

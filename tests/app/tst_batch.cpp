@@ -234,8 +234,8 @@ private Q_SLOTS:
                 expected << prefix + "error: " + *check.error;
             if (check.tooSmall)
                 expected << prefix + "too small: " + *check.tooSmall;
-            for (const QString &note : check.notes)
-                expected << prefix + "note: " + note;
+            for (const Checks::Note note : check.notes)
+                expected << prefix + "note: " + Checks::sentence(note);
         }
         for (const char *kind : {": error: ", ": too small: ", ": note: "})
             QVERIFY(!expected.filter(kind).isEmpty()); // the fixture gives every kind of line

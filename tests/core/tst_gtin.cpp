@@ -214,7 +214,8 @@ private Q_SLOTS:
         QFETCH(QString, code);
         QFETCH(Symbology, type);
         QFETCH(std::optional<QString>, hint);
-        QCOMPARE(EAN::droppedZero(code, type).value_or("(none)"), hint.value_or("(none)"));
+        const auto found = EAN::droppedZero(code, type);
+        QCOMPARE(found ? EAN::hint(*found) : u"(none)"_qs, hint.value_or("(none)"));
     }
 };
 

@@ -19,8 +19,8 @@ namespace {
 using TestSupport::row;
 
 using Geometry::pointsPerMM;
+using enum Checks::Note;
 
-const QString droppedZeroHint = QStringLiteral("Excel may have dropped a leading 0 \u2014 check this code.");
 const QString longText = QStringLiteral("Blue ceramic mug with a handle, 350 ml, dishwasher safe, "
                                         "microwave safe, made in Staffordshire");
 
@@ -79,40 +79,38 @@ private Q_SLOTS:
         QTest::newRow("the row's own type wins")
             << row("4006381333932", 1, "", Symbology::code128) << Symbology::ean13 << a4Label << clean;
         QTest::newRow("scientific number as Code 128: note")
-            << row("1.23457E+11") << Symbology::code128 << a4Label << RowCheck{{}, {}, {Checks::Note::excelShortened}};
+            << row("1.23457E+11") << Symbology::code128 << a4Label << RowCheck{{}, {}, {excelShortened}};
         QTest::newRow("scientific number as QR: note")
-            << row("1.23457E+11") << Symbology::qr << a4Label << RowCheck{{}, {}, {Checks::Note::excelShortened}};
+            << row("1.23457E+11") << Symbology::qr << a4Label << RowCheck{{}, {}, {excelShortened}};
         QTest::newRow("scientific number as EAN-13: the encoding error, no note")
             << row("1.23457E+11") << Symbology::ean13 << a4Label
-            << RowCheck{Checks::Note::excelShortened, {}, {}};
+            << RowCheck{Checks::sentence(excelShortened), {}, {}};
         QTest::newRow("scientific number as Code 39: note")
-            << row("1.2E+11") << Symbology::code39 << a4Label << RowCheck{{}, {}, {Checks::Note::excelShortened}};
+            << row("1.2E+11") << Symbology::code39 << a4Label << RowCheck{{}, {}, {excelShortened}};
         QTest::newRow("ITF-14 of an EAN-13 without its 0: note")
             << row("4006381333931") << Symbology::itf14 << a4Label
-            << RowCheck{{}, {}, {QStringLiteral("These 13 digits are a complete EAN-13 code, so the ITF-14 code will "
-                                                "carry a new check digit. If a spreadsheet dropped a leading 0, use 0 "
-                                                "followed by these digits.")}};
+            << RowCheck{{}, {}, {completeEAN13}};
         QTest::newRow("dropped leading zero")
-            << row("012345678905") << Symbology::ean13 << a4Label << RowCheck{{}, {}, {droppedZeroHint}};
+            << row("012345678905") << Symbology::ean13 << a4Label << RowCheck{{}, {}, {leadingZero}};
         QTest::newRow("dropped leading zero of a UPC-A")
-            << row("36000291452") << Symbology::upca << a4Label << RowCheck{{}, {}, {droppedZeroHint}};
+            << row("36000291452") << Symbology::upca << a4Label << RowCheck{{}, {}, {leadingZero}};
         QTest::newRow("the hint comes before the notes on size")
             << row("012345678905", 1, "Mug") << Symbology::ean13 << sheetOf(50, 12)
-            << RowCheck{{}, {}, {droppedZeroHint, Checks::Note::digitsHidden, Checks::Note::textHidden}};
+            << RowCheck{{}, {}, {leadingZero, digitsHidden, textHidden}};
 
         // 20 × 10 mm: 18.6 mm hold 115 modules of 0.1617 mm; 25 × 10 mm gives 0.2052 mm.
         QTest::newRow("EAN-13 on 20 x 10 mm: bars too thin")
             << row("4006381333931") << Symbology::ean13 << sheetOf(20, 10)
-            << RowCheck{{}, barsMessage("0.16"), {Checks::Note::digitsHidden}};
+            << RowCheck{{}, barsMessage("0.16"), {digitsHidden}};
         QTest::newRow("EAN-13 on 25 x 10 mm: no warning")
             << row("4006381333931") << Symbology::ean13 << sheetOf(25, 10)
-            << RowCheck{{}, {}, {Checks::Note::digitsHidden}};
+            << RowCheck{{}, {}, {digitsHidden}};
 
         SheetSpec unusable = sheetOf(3, 3);
         unusable.pageWidth = 5;
         QTest::newRow("unusable sheet: the spreadsheet note only")
             << row("1.23457E+11", 1, longText) << Symbology::code128 << unusable
-            << RowCheck{{}, {}, {Checks::Note::excelShortened}};
+            << RowCheck{{}, {}, {excelShortened}};
         unusable.labelHeight = std::numeric_limits<double>::quiet_NaN();
         QTest::newRow("unusable sheet: errors still reported")
             << row("", 1, longText) << Symbology::code128 << unusable << RowCheck{QStringLiteral("The code is empty."), {}, {}};
@@ -129,6 +127,29 @@ private Q_SLOTS:
         QCOMPARE(found.error, check.error);
         QCOMPARE(found.tooSmall, check.tooSmall);
         QCOMPARE(found.notes, check.notes);
+    }
+
+    // The words each note is shown in, on the Labels tab and in the batch's check.
+    void sentences_data()
+    {
+        QTest::addColumn<Checks::Note>("note");
+        QTest::addColumn<QString>("sentence");
+        QTest::newRow("leading zero") << leadingZero << u"Excel may have dropped a leading 0 \u2014 check this code."_qs;
+        QTest::newRow("complete EAN-13")
+            << completeEAN13
+            << u"These 13 digits are a complete EAN-13 code, so the ITF-14 code will carry a new check digit. If a "
+               "spreadsheet dropped a leading 0, use 0 followed by these digits."_qs;
+        QTest::newRow("spreadsheet number")
+            << excelShortened << u"Excel shortened this number: format the column as Text and save again."_qs;
+        QTest::newRow("digits hidden")
+            << digitsHidden << u"The numbers under the barcode will not print on labels this small."_qs;
+        QTest::newRow("text hidden") << textHidden << u"The text line will not print on labels this small."_qs;
+        QTest::newRow("text cut") << textCut << u"Some text does not fit on the label and will be cut off."_qs;
+    }
+    void sentences()
+    {
+        QFETCH(Checks::Note, note);
+        QTEST(Checks::sentence(note), "sentence");
     }
 
     // For QR the squares depend on the text: text under the symbol takes height from it.
@@ -195,43 +216,41 @@ private Q_SLOTS:
         QTest::addColumn<LabelRow>("row");
         QTest::addColumn<QSizeF>("labelMM");
         QTest::addColumn<bool>("showText");
-        QTest::addColumn<QStringList>("notes");
-        const QString digitsHidden = Checks::Note::digitsHidden, textHidden = Checks::Note::textHidden,
-                      textCut = Checks::Note::textCut;
+        QTest::addColumn<QList<Checks::Note>>("notes");
         QTest::newRow("everything fits") << row("4006381333931", 1, "Mug", Symbology::ean13) << QSizeF(63.5, 38.1)
-                                         << true << QStringList{};
+                                         << true << QList<Checks::Note>{};
         QTest::newRow("digits and text too small to print")
             << row("4006381333931", 1, "Mug", Symbology::ean13) << QSizeF(50, 12) << true
-            << QStringList{digitsHidden, textHidden};
+            << QList<Checks::Note>{digitsHidden, textHidden};
         QTest::newRow("text off: digits only") << row("4006381333931", 1, "Mug", Symbology::ean13) << QSizeF(50, 12)
-                                               << false << QStringList{digitsHidden};
+                                               << false << QList<Checks::Note>{digitsHidden};
         QTest::newRow("text of spaces only: no text notes")
-            << row("4006381333931", 1, "   ", Symbology::ean13) << QSizeF(50, 12) << true << QStringList{digitsHidden};
+            << row("4006381333931", 1, "   ", Symbology::ean13) << QSizeF(50, 12) << true << QList<Checks::Note>{digitsHidden};
         // 13 × 60 mm: the digits and a long text both need less than 5 pt to fit across.
         QTest::newRow("digits and text both cut: one note")
-            << row("4006381333931", 1, longText, Symbology::ean13) << QSizeF(13, 60) << true << QStringList{textCut};
+            << row("4006381333931", 1, longText, Symbology::ean13) << QSizeF(13, 60) << true << QList<Checks::Note>{textCut};
         QTest::newRow("digits cut, no text") << row("4006381333931", 1, "", Symbology::ean13) << QSizeF(13, 60) << true
-                                             << QStringList{textCut};
+                                             << QList<Checks::Note>{textCut};
         QTest::newRow("text cut, digits fit") << row("4006381333931", 1, longText, Symbology::ean13)
-                                              << QSizeF(63.5, 38.1) << true << QStringList{textCut};
+                                              << QSizeF(63.5, 38.1) << true << QList<Checks::Note>{textCut};
         QTest::newRow("text shrunk but not cut")
             << row("4006381333931", 1, "Blue ceramic mug 350", Symbology::ean13) << QSizeF(63.5, 38.1) << true
-            << QStringList{};
+            << QList<Checks::Note>{};
         QTest::newRow("digits hidden, text cut")
             << row("12345678", 1, longText, Symbology::code128) << QSizeF(30, 13) << true
-            << QStringList{digitsHidden, textCut};
+            << QList<Checks::Note>{digitsHidden, textCut};
         // 20 × 7.06 pt … the text area beside the symbol is 3.5 pt wide.
         QTest::newRow("QR beside: text area too narrow")
             << row("A", 1, "Mug", Symbology::qr) << QSizeF(24.9 / pointsPerMM, 20 / pointsPerMM) << true
-            << QStringList{textHidden};
+            << QList<Checks::Note>{textHidden};
         QTest::newRow("QR beside: wrapped text cut") << row("A", 1, longText.repeated(8), Symbology::qr)
-                                                     << QSizeF(63.5, 38.1) << true << QStringList{textCut};
+                                                     << QSizeF(63.5, 38.1) << true << QList<Checks::Note>{textCut};
         QTest::newRow("QR beside: wrapped text fits") << row("A", 1, "Blue ceramic mug", Symbology::qr)
-                                                      << QSizeF(63.5, 38.1) << true << QStringList{};
+                                                      << QSizeF(63.5, 38.1) << true << QList<Checks::Note>{};
         QTest::newRow("QR under: one line cut") << row("A", 1, longText, Symbology::qr) << QSizeF(30, 30) << true
-                                                << QStringList{textCut};
+                                                << QList<Checks::Note>{textCut};
         QTest::newRow("QR under: text area too low") << row("A", 1, "Mug", Symbology::qr) << QSizeF(8, 8) << true
-                                                     << QStringList{textHidden};
+                                                     << QList<Checks::Note>{textHidden};
     }
     void textNotes()
     {
@@ -257,13 +276,13 @@ private Q_SLOTS:
             const auto drawn = LabelRenderer::fitLine(line.text, g.textRect->size(), true);
             QVERIFY(drawn);
             const bool lineCut = drawn->text.endsWith(QStringLiteral("…"));
-            QCOMPARE(LabelRenderer::textNotes(code128, line, label, true).contains(Checks::Note::textCut), lineCut);
+            QCOMPARE(LabelRenderer::textNotes(code128, line, label, true).contains(textCut), lineCut);
             (lineCut ? cut : whole)++;
 
             const LabelGeometry q = LabelRenderer::geometry(qr, QRectF(QPointF(), label * pointsPerMM), true);
             if (q.textBeside) {
                 const auto fit = LabelRenderer::fitWrapped(wrapped.text, q.textRect->width(), q.textRect->height());
-                QCOMPARE(LabelRenderer::textNotes(qr, wrapped, label, true).contains(Checks::Note::textCut),
+                QCOMPARE(LabelRenderer::textNotes(qr, wrapped, label, true).contains(textCut),
                          fit.cut && fit.size > 0);
             }
         }

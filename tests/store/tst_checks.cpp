@@ -1,11 +1,14 @@
 // The store's check runs: what is checked again after a change, where, and what is published.
+#include "sheet/layout.h"
 #include "store.h"
 #include "testsupport.h"
 
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <atomic>
+#include <functional>
 
 namespace {
 
@@ -200,6 +203,63 @@ private Q_SLOTS:
         QCOMPARE(c.store.stats().requested, 3);
         QTest::qWait(300);
         QCOMPARE(c.store.stats().requested, 3);
+    }
+
+    // Counts and bad rows changed by each edit's rows alone stay what counting the whole list
+    // gives, through a run of edits of every shape, undo and redo included.
+    void countsFollowEdits()
+    {
+        Counted c;
+        LabelDoc doc = docOf(300);
+        doc.rows[10].text = QStringLiteral("A text far too long to fit on labels as small as these ones");
+        doc.rows[20] = row(QStringLiteral("4006381333931"), 4, {}, Symbology::ean13);
+        doc.sheetID = QStringLiteral("custom");
+        doc.custom.labelWidth = 40;
+        doc.custom.labelHeight = 12;
+        c.store.setDoc(doc);
+        c.settle();
+        const auto edit = [&c](const std::function<void(LabelDoc &)> &change) {
+            LabelDoc next = c.store.doc();
+            change(next);
+            c.store.setDoc(next);
+        };
+        const QList<std::pair<const char *, std::function<void()>>> steps = {
+            {"a code made bad", [&] { edit([](LabelDoc &d) { d.rows[5].code.clear(); }); }},
+            {"a quantity", [&] { edit([](LabelDoc &d) { d.rows[6].quantity = 40; }); }},
+            {"a bad row's quantity", [&] { edit([](LabelDoc &d) { d.rows[5].quantity = 7; }); }},
+            {"a text cut off", [&] { edit([](LabelDoc &d) { d.rows[7].text = d.rows[10].text; }); }},
+            {"a run deleted", [&] { edit([](LabelDoc &d) { d.rows.remove(4, 5); }); }},
+            {"new rows inserted", [&] {
+                 edit([](LabelDoc &d) {
+                     const QList<LabelRow> added = {row({}), row(QStringLiteral("NEW1")), row(QStringLiteral("NEW2"), 3)};
+                     d.rows = d.rows.first(2) + added + d.rows.sliced(2);
+                     d.rows.append(row(QStringLiteral("NEW3")));
+                 });
+             }},
+            {"known rows added", [&] { edit([](LabelDoc &d) { d.rows.append(docOf(50).rows); }); }},
+            {"undo", [&] { c.store.history()->undo(); }},
+            {"undo again", [&] { c.store.history()->undo(); }},
+            {"redo", [&] { c.store.history()->redo(); }},
+            {"start moved", [&] { edit([](LabelDoc &d) { d.start = 9; }); }},
+            {"labels per sheet", [&] { c.store.setCustom(Store::CustomField::top, 100); }},
+            {"rows reversed", [&] { edit([](LabelDoc &d) { std::reverse(d.rows.begin(), d.rows.end()); }); }},
+        };
+        for (const auto &[name, step] : steps) {
+            step();
+            c.settle();
+            const LabelDoc &now = c.store.doc();
+            QHash<QUuid, RowCheck> checks;
+            QSet<QUuid> bad;
+            for (const LabelRow &r : now.rows) {
+                checks.insert(r.id, Checks::row(r, now.symbology, now.sheet(), now.showText));
+                if (checks[r.id].error)
+                    bad.insert(r.id);
+            }
+            const DocStats counted = DocStats::make(now.rows, checks, Layout::perPage(now.sheet()), now.start);
+            QVERIFY2(c.store.stats() == counted, name);
+            QVERIFY2(c.store.badIDs() == bad, name);
+        }
+        QVERIFY(c.store.stats().badRows > 0 && c.store.stats().cutRows > 0 && c.store.stats().digitsHiddenRows > 0);
     }
 
     void statsOfPublishedRuns()

@@ -7,10 +7,7 @@
 namespace {
 
 using TestSupport::row;
-
-const QString cut = QStringLiteral("Some text does not fit on the label and will be cut off.");
-const QString hidden = QStringLiteral("The text line will not print on labels this small.");
-const QString digits = QStringLiteral("The numbers under the barcode will not print on labels this small.");
+using enum Checks::Note;
 
 } // namespace
 
@@ -23,9 +20,9 @@ private Q_SLOTS:
         const QList<LabelRow> rows = {row({}, 4), row({}, 2), row({}, 3), row({}, 5), row({}, 7), row({}, -2)};
         QHash<QUuid, RowCheck> checks;
         checks[rows[0].id] = RowCheck{QStringLiteral("The code is empty."), std::nullopt, {}};
-        checks[rows[1].id] = RowCheck{std::nullopt, QStringLiteral("Too small"), {cut, hidden, digits}};
-        checks[rows[2].id] = RowCheck{std::nullopt, std::nullopt, {hidden}};
-        checks[rows[3].id] = RowCheck{std::nullopt, std::nullopt, {QStringLiteral("Excel may have dropped a leading 0 — check this code.")}};
+        checks[rows[1].id] = RowCheck{std::nullopt, QStringLiteral("Too small"), {textCut, textHidden, digitsHidden}};
+        checks[rows[2].id] = RowCheck{std::nullopt, std::nullopt, {textHidden}};
+        checks[rows[3].id] = RowCheck{std::nullopt, std::nullopt, {leadingZero}};
         // rows[4] and rows[5] are not checked yet: they count with their quantity (at least 0).
         const DocStats s = DocStats::make(rows, checks, 21, 20);
         QCOMPARE(s.badRows, 1);

@@ -65,7 +65,7 @@ Digits digits(const QString &code)
     return result;
 }
 
-std::optional<QString> droppedZero(const QString &code, Symbology type)
+std::optional<DroppedZero> droppedZero(const QString &code, Symbology type)
 {
     // Only the two retail types and ITF-14 can take a shortened number; the others need not pay
     // for reading the digits (a thrown error for every code that is not a number).
@@ -82,8 +82,7 @@ std::optional<QString> droppedZero(const QString &code, Symbology type)
     if (type == Symbology::itf14) {
         if (read.size() != 13 || GTIN::checkDigit(std::span(read).first(12)) != read[12])
             return std::nullopt;
-        return QStringLiteral("These 13 digits are a complete EAN-13 code, so the ITF-14 code will carry a new "
-                              "check digit. If a spreadsheet dropped a leading 0, use 0 followed by these digits.");
+        return DroppedZero::completeEAN13;
     }
     // With its 0 back in front the code is a full one whose last digit is its own check digit.
     const size_t full = type == Symbology::ean13 ? 13 : 12;
@@ -93,7 +92,20 @@ std::optional<QString> droppedZero(const QString &code, Symbology type)
     v.insert(v.end(), read.begin(), read.end());
     if (GTIN::checkDigit(std::span(v).first(full - 1)) != v.back())
         return std::nullopt;
-    return QStringLiteral("Excel may have dropped a leading 0 \u2014 check this code.");
+    return DroppedZero::leadingZero;
+}
+
+QString hint(DroppedZero kind)
+{
+    switch (kind) {
+    case DroppedZero::leadingZero:
+        return QStringLiteral("Excel may have dropped a leading 0 \u2014 check this code.");
+    case DroppedZero::completeEAN13:
+        return QStringLiteral("These 13 digits are a complete EAN-13 code, so the ITF-14 code will carry a new "
+                              "check digit. If a spreadsheet dropped a leading 0, use 0 followed by these digits.");
+    }
+    Q_UNREACHABLE();
+    return {};
 }
 
 } // namespace EAN

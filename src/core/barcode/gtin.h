@@ -15,8 +15,13 @@ using Digits = std::vector<int>; // each 0-9, most significant first
 namespace EAN {
 // The digits of a code (trimmed of spaces and tabs); throws empty, excelShortened or notDigits.
 Digits digits(const QString &code);
-// The hint for a code whose leading 0 a spreadsheet probably dropped, or none.
-std::optional<QString> droppedZero(const QString &code, Symbology type);
+// What a spreadsheet probably did to a number: dropped the leading 0 of an EAN-13 or UPC-A
+// code, or left the 13 digits of a complete EAN-13 where an ITF-14 code was meant.
+enum class DroppedZero { leadingZero, completeEAN13 };
+// Whether the code looks like it lost its leading 0, and how; none when it does not.
+std::optional<DroppedZero> droppedZero(const QString &code, Symbology type);
+// The hint shown for it.
+QString hint(DroppedZero kind);
 } // namespace EAN
 
 namespace GTIN {

@@ -29,6 +29,25 @@ std::optional<Symbology> fromStoredName(const QString &name)
 
 } // namespace Symbologies
 
+RowsDifference RowsDifference::between(const QList<LabelRow> &before, const QList<LabelRow> &after)
+{
+    if (before.constData() == after.constData() && before.size() == after.size())
+        return {};
+    return RowsDifference{0, before.size(), after.size()}.narrowed(before, after);
+}
+
+RowsDifference RowsDifference::narrowed(const QList<LabelRow> &before, const QList<LabelRow> &after) const
+{
+    const qsizetype shorter = std::min(removed, inserted);
+    qsizetype head = 0;
+    while (head < shorter && before[at + head] == after[at + head])
+        ++head;
+    qsizetype tail = 0;
+    while (tail < shorter - head && before[at + removed - 1 - tail] == after[at + inserted - 1 - tail])
+        ++tail;
+    return {at + head, removed - head - tail, inserted - head - tail};
+}
+
 SheetSpec LabelDoc::sheet() const
 {
     if (sheetID == u"custom")

@@ -30,7 +30,27 @@ struct LabelRow {
     int quantity = 1;
     std::optional<Symbology> symbology;
 
-    bool operator==(const LabelRow &) const = default;
+    // Field by field; texts shared with the other row (as they are between two versions of a
+    // list) are equal without being read, so comparing versions of a long list stays cheap.
+    bool operator==(const LabelRow &other) const
+    {
+        return id == other.id && quantity == other.quantity && symbology == other.symbology &&
+               (code.isSharedWith(other.code) || code == other.code) &&
+               (text.isSharedWith(other.text) || text == other.text);
+    }
+};
+
+// Where two versions of a list differ, as one run: before's `removed` rows from `at` became
+// after's `inserted` rows there. The same shared list, or equal rows, give an empty run.
+struct RowsDifference {
+    qsizetype at = 0;
+    qsizetype removed = 0;
+    qsizetype inserted = 0;
+
+    bool none() const { return removed == 0 && inserted == 0; }
+    static RowsDifference between(const QList<LabelRow> &before, const QList<LabelRow> &after);
+    // The same, when every difference is known to lie in this run: only its rows are compared.
+    RowsDifference narrowed(const QList<LabelRow> &before, const QList<LabelRow> &after) const;
 };
 
 struct SheetSpec {
