@@ -16,6 +16,11 @@ namespace {
 
 const QString directory = QStringLiteral("/usr/share/fonts/opentype/urw-base35/");
 
+QString pathOf(bool bold)
+{
+    return directory + (bold ? QStringLiteral("NimbusSans-Bold.otf") : QStringLiteral("NimbusSans-Regular.otf"));
+}
+
 [[noreturn]] void fail(const QString &why)
 {
     qFatal("Quillmark cannot set label text: %s. Install the package fonts-urw-base35.", qPrintable(why));
@@ -70,9 +75,9 @@ struct Face {
     Advances advances;
 };
 
-Face load(const QString &file, bool bold)
+Face load(bool bold)
 {
-    const QString path = directory + file;
+    const QString path = pathOf(bold);
     const int id = QFontDatabase::addApplicationFont(path);
     const QStringList families = id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
     if (families.isEmpty())
@@ -94,8 +99,7 @@ struct Faces {
 
 const Faces &faces()
 {
-    static const Faces loaded{load(QStringLiteral("NimbusSans-Regular.otf"), false),
-                              load(QStringLiteral("NimbusSans-Bold.otf"), true)};
+    static const Faces loaded{load(false), load(true)};
     return loaded;
 }
 
@@ -104,6 +108,12 @@ const Faces &faces()
 namespace Fonts {
 
 QFont label(bool bold) { return make(faces()(bold).family, bold); }
+
+QString file(bool bold)
+{
+    faces(); // only a file that loaded and resolved is handed out
+    return pathOf(bold);
+}
 
 QTextOption option(double size)
 {

@@ -26,6 +26,9 @@ inline constexpr int unitSize = 125;
 // font of its own, so threads never share one.
 QFont label(bool bold);
 
+// The label font's file, to embed it in documents.
+QString file(bool bold);
+
 // The text option every label text is measured and laid out with: design metrics, and tab
 // stops every 28 pt at the given point size.
 QTextOption option(double size);

@@ -13,6 +13,9 @@ namespace {
 constexpr double squareOverlap = 0.01;
 constexpr double borderWidth = 0.4;
 
+// Runs are given in units of the symbol's grid: one unit across is one module and the grid's
+// origin is the symbol's corner. The document then holds small whole numbers per run instead of
+// long fractions, which makes it several times smaller and faster.
 using Runs = QVarLengthArray<QRectF, 64>;
 
 // Each maximal run of dark modules as [first, end) module indices.
@@ -34,21 +37,7 @@ void darkRuns(const Modules &modules, OnRun onRun)
     }
 }
 
-// Fills the runs, given in units of the symbol's grid: the painter maps one unit across to one
-// module and the grid's origin to the symbol's corner. The document then holds small whole
-// numbers per run instead of long fractions, which makes it several times smaller and faster.
-void fill(QPainter &painter, const QPointF &origin, QSizeF unit, const Runs &runs)
-{
-    painter.save();
-    painter.translate(origin);
-    painter.scale(unit.width(), unit.height());
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(LabelRenderer::black());
-    painter.drawRects(runs.constData(), int(runs.size()));
-    painter.restore();
-}
-
-void drawMatrix(QPainter &painter, const ModuleMatrix &matrix, const LabelGeometry &g)
+void drawMatrix(LabelSink &sink, const ModuleMatrix &matrix, const LabelGeometry &g)
 {
     if (g.module <= 0)
         return;
@@ -59,10 +48,10 @@ void drawMatrix(QPainter &painter, const ModuleMatrix &matrix, const LabelGeomet
             runs.append(QRectF(double(a), double(m), double(b - a) + overlap, 1 + overlap));
         });
     }
-    fill(painter, g.codeRect.topLeft(), QSizeF(g.module, g.module), runs);
+    sink.fillRuns(g.codeRect.topLeft(), QSizeF(g.module, g.module), runs);
 }
 
-void drawBars(QPainter &painter, const LinearCode &code, const LabelGeometry &g)
+void drawBars(LabelSink &sink, const LinearCode &code, const LabelGeometry &g)
 {
     if (g.codeRect.height() <= 0 || g.module <= 0)
         return;
@@ -70,46 +59,47 @@ void drawBars(QPainter &painter, const LinearCode &code, const LabelGeometry &g)
     darkRuns(code.modules, [&](qsizetype a, qsizetype b) {
         runs.append(QRectF(double(a), 0, double(b - a), 1));
     });
-    fill(painter, g.codeRect.topLeft(), QSizeF(g.module, g.codeRect.height()), runs);
+    sink.fillRuns(g.codeRect.topLeft(), QSizeF(g.module, g.codeRect.height()), runs);
 }
 
 } // namespace
 
 namespace LabelRenderer {
 
-void drawLabel(QPainter &painter, const QRectF &rect, const Encoded &encoded, const QString &text,
+void drawLabel(LabelSink &sink, const QRectF &rect, const Encoded &encoded, const QString &text,
                bool showText)
 {
     const LabelGeometry g = geometry(encoded, rect, hasText(text, showText));
-    painter.save();
     if (encoded.isLinear()) {
-        drawBars(painter, encoded.linear(), g);
+        drawBars(sink, encoded.linear(), g);
         if (g.digitsRect)
-            drawLine(painter, encoded.linear().text, *g.digitsRect, false);
+            drawLine(sink, encoded.linear().text, *g.digitsRect, false);
         if (g.textRect)
-            drawLine(painter, text, *g.textRect, true);
+            drawLine(sink, text, *g.textRect, true);
     } else {
-        drawMatrix(painter, encoded.matrix(), g);
+        drawMatrix(sink, encoded.matrix(), g);
         if (g.textRect) {
             if (g.textBeside)
-                drawWrapped(painter, text, *g.textRect);
+                drawWrapped(sink, text, *g.textRect);
             else
-                drawLine(painter, text, *g.textRect, true);
+                drawLine(sink, text, *g.textRect, true);
         }
     }
+}
+
+void drawLabel(QPainter &painter, const QRectF &rect, const Encoded &encoded, const QString &text,
+               bool showText)
+{
+    PainterSink sink(painter);
+    painter.save();
+    drawLabel(sink, rect, encoded, text, showText);
     painter.restore();
 }
 
-void drawBorder(QPainter &painter, const QRectF &rect)
+void drawBorder(LabelSink &sink, const QRectF &rect)
 {
-    QPen pen(black(), borderWidth);
-    pen.setJoinStyle(Qt::MiterJoin);
-    painter.save();
-    painter.setPen(pen);
-    painter.setBrush(Qt::NoBrush);
     const double inset = borderWidth / 2;
-    painter.drawRect(rect.adjusted(inset, inset, -inset, -inset));
-    painter.restore();
+    sink.strokeRect(rect.adjusted(inset, inset, -inset, -inset), borderWidth);
 }
 
 } // namespace LabelRenderer

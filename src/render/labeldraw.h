@@ -3,6 +3,7 @@
 #pragma once
 
 #include "barcode/encoded.h"
+#include "labelsink.h"
 
 #include <QPainter>
 #include <QRectF>
@@ -12,11 +13,14 @@ namespace LabelRenderer {
 
 // Draws the symbol and, when showText is on and the text is not blank, the row's text into the
 // label rectangle (points, y downward). Dark modules are merged into runs; light ones are never
-// painted. Leaves the painter's state as it found it.
+// painted.
+void drawLabel(LabelSink &sink, const QRectF &rect, const Encoded &encoded, const QString &text,
+               bool showText);
+// The same on a painter, whose state is left as found.
 void drawLabel(QPainter &painter, const QRectF &rect, const Encoded &encoded, const QString &text,
                bool showText);
 
 // Strokes the border of a label position that receives a label: 0.4 pt, inside the rectangle.
-void drawBorder(QPainter &painter, const QRectF &rect);
+void drawBorder(LabelSink &sink, const QRectF &rect);
 
 } // namespace LabelRenderer

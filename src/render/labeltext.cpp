@@ -1,10 +1,10 @@
 // Label text fitting and drawing.
 //
-// Device independence: the painter's coordinates are PDF points, but its device may be a
-// 7200-dpi PDF writer or a bitmap of any resolution, and a font sized in points would be
-// converted to pixels with that device's dpi. So text is laid out on the label fonts at a
-// fixed pixel size (Fonts::unitSize), which means the same on every device, and drawn under a
-// painter scaled by size ÷ unitSize: the glyphs land at exactly the positions the measures gave.
+// Device independence: drawing coordinates are PDF points, but a painter's device may be a PDF
+// writer or a bitmap of any resolution, and a font sized in points would be converted to pixels
+// with that device's dpi. So text is laid out on the label fonts at a fixed pixel size
+// (Fonts::unitSize), which means the same on every device, and shown scaled by size ÷ unitSize:
+// the glyphs land at exactly the positions the measures gave.
 //
 // Wrapped lines are spaced by the font's own line metrics (Fonts::lineMetrics): Qt 6.4 would
 // space them by the font's clipping bounds, which are far taller than its typographic lines.
@@ -12,8 +12,8 @@
 
 #include "fonts.h"
 #include "labelgeometry.h"
+#include "labelsink.h"
 
-#include <QPainter>
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
 
@@ -264,7 +264,7 @@ WrappedFit fitWrapped(const QString &text, double width, double height)
     return fitLayout(*keptLayout(withLineSeparators(text), true), width, height);
 }
 
-void drawLine(QPainter &painter, const QString &text, const QRectF &area, bool bold)
+void drawLine(LabelSink &sink, const QString &text, const QRectF &area, bool bold)
 {
     const std::optional<ShapedLine> shaped = shapedLine(text, area.size(), bold);
     if (!shaped)
@@ -272,15 +272,12 @@ void drawLine(QPainter &painter, const QString &text, const QRectF &area, bool b
     const FittedLine &line = shaped->fitted;
     const QTextLine textLine = shaped->layout->lineAt(0);
     const double baselineUp = (area.height() - line.size) * 0.5 + 0.22 * line.size;
-    painter.save();
-    painter.translate(area.left() + (area.width() - line.width) * 0.5, area.bottom() - baselineUp);
-    painter.scale(line.size / Fonts::unitSize, line.size / Fonts::unitSize);
-    painter.setPen(black());
-    textLine.draw(&painter, QPointF(0, -textLine.ascent()));
-    painter.restore();
+    sink.showLines(*shaped->layout, 1,
+                   QPointF(area.left() + (area.width() - line.width) * 0.5, area.bottom() - baselineUp),
+                   line.size / Fonts::unitSize, QPointF(0, -textLine.ascent()));
 }
 
-void drawWrapped(QPainter &painter, const QString &text, const QRectF &area)
+void drawWrapped(LabelSink &sink, const QString &text, const QRectF &area)
 {
     if (text.isEmpty() || area.width() <= 4 || area.height() <= 4)
         return;
@@ -293,14 +290,7 @@ void drawWrapped(QPainter &painter, const QString &text, const QRectF &area)
     const double allowed = area.height() + 0.01;
     const int lines = layOutWrapped(layout, area.width(), fit.size,
                                     [&](int index) { return (index + 1) * lineHeight <= allowed; });
-
-    painter.save();
-    painter.translate(area.topLeft());
-    painter.scale(fit.size / Fonts::unitSize, fit.size / Fonts::unitSize);
-    painter.setPen(black());
-    for (int i = 0; i < lines; ++i)
-        layout.lineAt(i).draw(&painter, QPointF());
-    painter.restore();
+    sink.showLines(layout, lines, area.topLeft(), fit.size / Fonts::unitSize, QPointF());
 }
 
 } // namespace LabelRenderer

@@ -9,7 +9,7 @@
 
 #include <optional>
 
-class QPainter;
+class LabelSink;
 
 namespace LabelRenderer {
 
@@ -50,10 +50,10 @@ struct WrappedFit {
 };
 WrappedFit fitWrapped(const QString &text, double width, double height);
 
-// Draws one centred line; the painter's state is left as found.
-void drawLine(QPainter &painter, const QString &text, const QRectF &area, bool bold);
+// Draws one centred line.
+void drawLine(LabelSink &sink, const QString &text, const QRectF &area, bool bold);
 
 // Draws bold text wrapped from the top of the area; lines that do not fit are not drawn.
-void drawWrapped(QPainter &painter, const QString &text, const QRectF &area);
+void drawWrapped(LabelSink &sink, const QString &text, const QRectF &area);
 
 } // namespace LabelRenderer

@@ -3,8 +3,7 @@
 
 #include "documentrows.h"
 #include "labeldraw.h"
-#include "mediabox.h"
-#include "pagedpdf.h"
+#include "pdfdocument.h"
 
 #include "barcode/barcode.h"
 #include "sheet/geometry.h"
@@ -69,38 +68,35 @@ private:
     int reported = -1;
 };
 
-void drawPage(QPainter &painter, const Drawing &job, int page)
+void drawPage(LabelSink &sink, const Drawing &job, int page)
 {
     const qsizetype first = job.firsts[page], end = job.firsts[page + 1];
     if (job.borders) {
         for (qsizetype i = first; i < end; ++i) {
             const int slot = job.placements[i].slot;
             if (slot >= 0 && slot < job.frames.size())
-                LabelRenderer::drawBorder(painter, job.frames[slot]);
+                LabelRenderer::drawBorder(sink, job.frames[slot]);
         }
     }
     for (qsizetype i = first; i < end; ++i) {
         const Placement &placement = job.placements[i];
         const auto code = job.codes.constFind(placement.row.id);
         if (placement.slot >= 0 && placement.slot < job.frames.size() && code != job.codes.cend())
-            LabelRenderer::drawLabel(painter, job.frames[placement.slot], **code, placement.row.text,
+            LabelRenderer::drawLabel(sink, job.frames[placement.slot], **code, placement.row.text,
                                      job.showText);
     }
 }
 
-// Pages first ... end - 1 as a document of their own. Drawing objects live only for their page.
-std::optional<QByteArray> drawPart(const Drawing &job, int first, int end, PageCount &counted)
+// Pages first ... end - 1 as a part of the document. Drawing objects live only for their page.
+Pdf::Part drawPart(const Drawing &job, int first, int end, PageCount &counted, Pdf::OtherGlyphs &others)
 {
-    PagedPDF document(job.size);
-    if (!document.isOpen())
-        return std::nullopt;
+    Pdf::PartWriter part(job.size, others);
     for (int page = first; page < end; ++page) {
-        if (page > first)
-            document.nextPage();
-        drawPage(document.page(), job, page);
+        drawPage(part.beginPage(), job, page);
+        part.endPage();
         counted.pageDone();
     }
-    return document.finish();
+    return part.finish();
 }
 
 } // namespace
@@ -156,26 +152,18 @@ RenderResult pdf(const RenderJob &render, const Progress &progress)
                     render.showText, render.borders};
     PageCount counted(pages, progress);
     const int count = std::clamp(pages / pagesPerPart, 1, std::clamp(QThread::idealThreadCount(), 1, maxParts));
-    std::vector<std::optional<QByteArray>> parts(static_cast<size_t>(count));
+    std::vector<Pdf::Part> parts(static_cast<size_t>(count));
+    Pdf::OtherGlyphs others;
     {
         std::vector<std::jthread> helpers;
         for (int part = 1; part < count; ++part)
             helpers.emplace_back([&, part] {
-                parts[size_t(part)] = drawPart(job, pages * part / count, pages * (part + 1) / count, counted);
+                parts[size_t(part)] = drawPart(job, pages * part / count, pages * (part + 1) / count, counted, others);
             });
-        parts[0] = drawPart(job, 0, pages / count, counted);
+        parts[0] = drawPart(job, 0, pages / count, counted, others);
     }
-    QList<QByteArray> drawn;
-    for (const auto &part : parts) {
-        if (!part)
-            return empty;
-        drawn.append(*part);
-    }
-    const std::optional<QByteArray> data = MediaBox::exact(drawn, job.size);
-    if (!data)
-        return empty;
     RenderResult result;
-    result.data = *data;
+    result.data = Pdf::join(parts, job.size, others);
     result.pages = pages;
     result.labels = int(placements.size());
     result.skippedRows = prepared.skipped;

@@ -3,6 +3,7 @@
 // resolution of the device under the painter.
 #include "fonts.h"
 #include "labelgeometry.h"
+#include "labelsink.h"
 #include "labeltext.h"
 
 #include <QImage>
@@ -267,7 +268,8 @@ private Q_SLOTS:
         QFETCH(bool, bold);
         const QRectF area(5, 4, 60, 10);
         const QImage image = drawn(QSizeF(70, 20), dpi, [&](QPainter &p) {
-            LabelRenderer::drawLine(p, QStringLiteral("HIH"), area, bold);
+            PainterSink sink(p);
+            LabelRenderer::drawLine(sink, QStringLiteral("HIH"), area, bold);
         });
         const double size = 8.5;
         const double width = LabelRenderer::lineWidth(QStringLiteral("HIH"), size, bold);
@@ -281,7 +283,8 @@ private Q_SLOTS:
     void drawLineDrawsNothingBelowFivePoints()
     {
         const QImage image = drawn(QSizeF(70, 20), 72, [](QPainter &p) {
-            LabelRenderer::drawLine(p, QStringLiteral("HIH"), QRectF(5, 4, 60, 5.8), true);
+            PainterSink sink(p);
+            LabelRenderer::drawLine(sink, QStringLiteral("HIH"), QRectF(5, 4, 60, 5.8), true);
         });
         QVERIFY(ink(image).isNull());
     }
@@ -293,7 +296,8 @@ private Q_SLOTS:
         QCOMPARE(LabelRenderer::fitWrapped(QStringLiteral("HH\nHH\nHH"), area.width(), area.height()),
                  (LabelRenderer::WrappedFit{5, true}));
         const QImage image = drawn(QSizeF(70, 20), 300, [&](QPainter &p) {
-            LabelRenderer::drawWrapped(p, QStringLiteral("HH\nHH\nHH"), area);
+            PainterSink sink(p);
+            LabelRenderer::drawWrapped(sink, QStringLiteral("HH\nHH\nHH"), area);
         });
         const QRectF first = outline(QStringLiteral("HH"), 5, true, area.topLeft() + QPointF(0, 0.729 * 5));
         const QRectF second = first.translated(0, 1.2 * 5);
@@ -304,9 +308,10 @@ private Q_SLOTS:
     void drawWrappedSkipsHopelessAreas()
     {
         const QImage image = drawn(QSizeF(70, 20), 72, [](QPainter &p) {
-            LabelRenderer::drawWrapped(p, QStringLiteral("   "), QRectF(2, 2, 60, 15));
-            LabelRenderer::drawWrapped(p, QStringLiteral("Hi"), QRectF(2, 2, 4, 15));
-            LabelRenderer::drawWrapped(p, QStringLiteral("Hi"), QRectF(2, 2, 60, 4.5));
+            PainterSink sink(p);
+            LabelRenderer::drawWrapped(sink, QStringLiteral("   "), QRectF(2, 2, 60, 15));
+            LabelRenderer::drawWrapped(sink, QStringLiteral("Hi"), QRectF(2, 2, 4, 15));
+            LabelRenderer::drawWrapped(sink, QStringLiteral("Hi"), QRectF(2, 2, 60, 4.5));
         });
         QVERIFY(ink(image).isNull());
     }
@@ -318,8 +323,9 @@ private Q_SLOTS:
         painter.translate(3, 4);
         painter.setPen(Qt::red);
         const QTransform transform = painter.transform();
-        LabelRenderer::drawLine(painter, QStringLiteral("Hi"), QRectF(0, 0, 60, 10), true);
-        LabelRenderer::drawWrapped(painter, QStringLiteral("Hi there"), QRectF(0, 0, 60, 15));
+        PainterSink sink(painter);
+        LabelRenderer::drawLine(sink, QStringLiteral("Hi"), QRectF(0, 0, 60, 10), true);
+        LabelRenderer::drawWrapped(sink, QStringLiteral("Hi there"), QRectF(0, 0, 60, 15));
         QCOMPARE(painter.transform(), transform);
         QCOMPARE(painter.pen().color(), QColor(Qt::red));
     }
@@ -337,7 +343,8 @@ private Q_SLOTS:
             writer.setPageMargins(QMarginsF());
             QPainter painter(&writer);
             painter.scale(100, 100);
-            LabelRenderer::drawLine(painter, QStringLiteral("HIH"), area, false);
+            PainterSink sink(painter);
+            LabelRenderer::drawLine(sink, QStringLiteral("HIH"), area, false);
         }
         QProcess pdftoppm;
         pdftoppm.start("pdftoppm", {"-r", "720", "-gray", "-singlefile", pdf, dir.filePath("page")});

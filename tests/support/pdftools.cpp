@@ -114,4 +114,52 @@ QImage rasterise(const QByteArray &pdf, int page, double dpi, const QRect &area)
     return QImage(prefix + QStringLiteral(".pgm")).convertToFormat(QImage::Format_Grayscale8);
 }
 
+QString pageText(const QByteArray &pdf, int page)
+{
+    const auto file = asFile(pdf);
+    if (!file)
+        return {};
+    const QString number = QString::number(page);
+    const Output out = run(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), QStringLiteral("-f"), number,
+                                                         QStringLiteral("-l"), number, file->fileName(),
+                                                         QStringLiteral("-")});
+    return out.status == 0 ? QString::fromUtf8(out.text) : QString();
+}
+
+QList<Word> pageWords(const QByteArray &pdf, int page)
+{
+    const auto file = asFile(pdf);
+    if (!file)
+        return {};
+    const QString number = QString::number(page);
+    const Output out = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), number,
+                                                         QStringLiteral("-l"), number, file->fileName(),
+                                                         QStringLiteral("-")});
+    QList<Word> words;
+    static const QRegularExpression word(QStringLiteral(
+        "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    for (auto it = word.globalMatch(QString::fromUtf8(out.text)); it.hasNext();) {
+        const auto match = it.next();
+        const QPointF topLeft(match.captured(1).toDouble(), match.captured(2).toDouble());
+        const QPointF bottomRight(match.captured(3).toDouble(), match.captured(4).toDouble());
+        QString text = match.captured(5);
+        text.replace(QStringLiteral("&amp;"), QStringLiteral("&"))
+            .replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+            .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+            .replace(QStringLiteral("&quot;"), QStringLiteral("\""));
+        words.append({text, QRectF(topLeft, bottomRight)});
+    }
+    return words;
+}
+
+QStringList fonts(const QByteArray &pdf)
+{
+    const auto file = asFile(pdf);
+    if (!file)
+        return {};
+    const Output out = run(QStringLiteral("pdffonts"), {file->fileName()});
+    // Two heading lines, then one line per font.
+    return QString::fromUtf8(out.text).split(u'\n', Qt::SkipEmptyParts).mid(2);
+}
+
 } // namespace TestSupport

@@ -1,9 +1,10 @@
-// Reading our PDF documents with tools nobody here wrote: poppler's pdfinfo and pdftoppm, and
-// qpdf's structural check.
+// Reading our PDF documents with tools nobody here wrote: poppler's pdfinfo, pdftoppm,
+// pdftotext and pdffonts, and qpdf's structural check.
 #pragma once
 
 #include <QByteArray>
 #include <QImage>
+#include <QList>
 #include <QRect>
 #include <QSizeF>
 #include <QString>
@@ -28,5 +29,20 @@ QString pageContent(const QByteArray &pdf, int page);
 // One page (from 1) rasterised by pdftoppm at the resolution, anti-aliased, in grey; only the
 // area given in pixels of that resolution, when one is given.
 QImage rasterise(const QByteArray &pdf, int page, double dpi, const QRect &area = {});
+
+// The text pdftotext finds on one page (from 1), in reading order.
+QString pageText(const QByteArray &pdf, int page);
+
+// The words pdftotext finds on one page (from 1), each with its box in points from the page's
+// top-left corner.
+struct Word {
+    QString text;
+    QRectF box;
+};
+QList<Word> pageWords(const QByteArray &pdf, int page);
+
+// The fonts pdffonts lists: one line per font, its name, type, encoding and whether it is
+// embedded, a subset and mapped to Unicode.
+QStringList fonts(const QByteArray &pdf);
 
 } // namespace TestSupport

@@ -1,0 +1,41 @@
+// Drawing a label on a QPainter: the painter maps the grid or the unit-size layout, so a PDF
+// engine behind it keeps small numbers and any device gets the same positions.
+#include "labelsink.h"
+
+#include "labelgeometry.h"
+
+#include <QPainter>
+#include <QTextLayout>
+
+void PainterSink::fillRuns(QPointF origin, QSizeF unit, std::span<const QRectF> runs)
+{
+    painter.save();
+    painter.translate(origin);
+    painter.scale(unit.width(), unit.height());
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(LabelRenderer::black());
+    painter.drawRects(runs.data(), int(runs.size()));
+    painter.restore();
+}
+
+void PainterSink::strokeRect(const QRectF &rect, double width)
+{
+    QPen pen(LabelRenderer::black(), width);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter.save();
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect);
+    painter.restore();
+}
+
+void PainterSink::showLines(const QTextLayout &layout, int lines, QPointF origin, double scale, QPointF offset)
+{
+    painter.save();
+    painter.translate(origin);
+    painter.scale(scale, scale);
+    painter.setPen(LabelRenderer::black());
+    for (int i = 0; i < lines; ++i)
+        layout.lineAt(i).draw(&painter, offset);
+    painter.restore();
+}

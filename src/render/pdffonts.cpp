@@ -1,0 +1,382 @@
+// Embedding fonts. The label fonts are read with harfbuzz: advances, the characters each glyph
+// stands for (for the ToUnicode map), and the subset of the glyphs used, made with their glyph
+// ids kept so that the codes in the page content stay valid.
+#include "pdffonts.h"
+
+#include "fonts.h"
+
+#include <QFile>
+#include <QRawFont>
+
+#include <hb-ot.h>
+#include <hb-subset.h>
+#include <hb.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+struct LabelFont {
+    QByteArray file;
+    QByteArray head; // the header table, which identifies the file in a glyph run
+    std::string name; // PostScript name
+    std::vector<double> advances; // by glyph, thousandths of an em
+    std::vector<QString> text;    // by glyph, the characters it stands for
+    int box[4] = {0, 0, 0, 0};
+    double ascent = 0, descent = 0, capHeight = 0; // thousandths of an em
+};
+
+template <class T, void (*destroy)(T *)>
+struct Deleter {
+    void operator()(T *p) const { destroy(p); }
+};
+using Blob = std::unique_ptr<hb_blob_t, Deleter<hb_blob_t, hb_blob_destroy>>;
+using Face = std::unique_ptr<hb_face_t, Deleter<hb_face_t, hb_face_destroy>>;
+using Font = std::unique_ptr<hb_font_t, Deleter<hb_font_t, hb_font_destroy>>;
+using Set = std::unique_ptr<hb_set_t, Deleter<hb_set_t, hb_set_destroy>>;
+
+Face faceOf(const QByteArray &file)
+{
+    const Blob blob(hb_blob_create(file.constData(), unsigned(file.size()), HB_MEMORY_MODE_READONLY, nullptr, nullptr));
+    return Face(hb_face_create(blob.get(), 0));
+}
+
+int int16At(const char *data, unsigned length, unsigned offset)
+{
+    if (offset + 2 > length)
+        return 0;
+    return qint16((uchar(data[offset]) << 8) | uchar(data[offset + 1]));
+}
+
+bool isControl(hb_codepoint_t c) { return c < 0x20 || (c >= 0x7f && c < 0xa0); }
+
+// What a glyph reached through character c stands for: a ligature of the presentation forms
+// stands for its letters.
+QString textOf(hb_codepoint_t c)
+{
+    const char32_t code = c;
+    const QString text = QString::fromUcs4(&code, 1);
+    if (c >= 0xfb00 && c <= 0xfb06)
+        return text.normalized(QString::NormalizationForm_KC);
+    return text;
+}
+
+LabelFont load(bool bold)
+{
+    LabelFont font;
+    QFile file(Fonts::file(bold));
+    if (file.open(QIODevice::ReadOnly))
+        font.file = file.readAll();
+    const Face face = faceOf(font.file);
+    const Font hb(hb_font_create(face.get()));
+    const double perEm = 1000.0 / std::max(hb_face_get_upem(face.get()), 1u);
+
+    const Blob head(hb_face_reference_table(face.get(), HB_TAG('h', 'e', 'a', 'd')));
+    unsigned length = 0;
+    const char *data = hb_blob_get_data(head.get(), &length);
+    font.head = QByteArray(data, length);
+    for (int i = 0; i < 4; ++i)
+        font.box[i] = int(std::lround(int16At(data, length, 36 + 2 * unsigned(i)) * perEm));
+
+    char name[128] = {};
+    unsigned size = sizeof name;
+    hb_ot_name_get_utf8(face.get(), HB_OT_NAME_ID_POSTSCRIPT_NAME, HB_LANGUAGE_INVALID, &size, name);
+    font.name = name;
+
+    hb_font_extents_t extents{};
+    hb_font_get_h_extents(hb.get(), &extents);
+    font.ascent = extents.ascender * perEm;
+    font.descent = extents.descender * perEm;
+    hb_position_t cap = 0;
+    hb_ot_metrics_get_position(hb.get(), HB_OT_METRICS_TAG_CAP_HEIGHT, &cap);
+    font.capHeight = cap * perEm;
+
+    const unsigned glyphs = hb_face_get_glyph_count(face.get());
+    font.advances.resize(glyphs);
+    for (hb_codepoint_t g = 0; g < glyphs; ++g)
+        font.advances[g] = hb_font_get_glyph_h_advance(hb.get(), g) * perEm;
+    // Each glyph stands for the first printable character that maps to it: the bold font's
+    // space is also the glyph of the tab, which must not become the space's meaning.
+    font.text.resize(glyphs);
+    const Set characters(hb_set_create());
+    hb_face_collect_unicodes(face.get(), characters.get());
+    for (hb_codepoint_t c = HB_SET_VALUE_INVALID; hb_set_next(characters.get(), &c);) {
+        hb_codepoint_t g = 0;
+        if (!isControl(c) && hb_font_get_nominal_glyph(hb.get(), c, &g) && g < glyphs && font.text[g].isEmpty())
+            font.text[g] = textOf(c);
+    }
+    return font;
+}
+
+const LabelFont &labelFont(int face)
+{
+    static const LabelFont fonts[2] = {load(false), load(true)};
+    return fonts[face];
+}
+
+// The glyphs kept, ids unchanged; the whole file when harfbuzz cannot make the subset.
+QByteArray subset(const LabelFont &font, const std::vector<bool> &used)
+{
+    const Face face = faceOf(font.file);
+    hb_subset_input_t *input = hb_subset_input_create_or_fail();
+    if (!input)
+        return font.file;
+    hb_set_t *glyphs = hb_subset_input_glyph_set(input);
+    hb_set_add(glyphs, 0);
+    for (size_t g = 0; g < used.size(); ++g)
+        if (used[g])
+            hb_set_add(glyphs, hb_codepoint_t(g));
+    hb_subset_input_set_flags(input, HB_SUBSET_FLAGS_RETAIN_GIDS);
+    hb_set_t *dropped = hb_subset_input_set(input, HB_SUBSET_SETS_DROP_TABLE_TAG);
+    for (const hb_tag_t tag : {HB_TAG('G', 'S', 'U', 'B'), HB_TAG('G', 'P', 'O', 'S'), HB_TAG('G', 'D', 'E', 'F')})
+        hb_set_add(dropped, tag);
+    const Face result(hb_subset_or_fail(face.get(), input));
+    hb_subset_input_destroy(input);
+    if (!result)
+        return font.file;
+    const Blob blob(hb_face_reference_blob(result.get()));
+    unsigned length = 0;
+    const char *data = hb_blob_get_data(blob.get(), &length);
+    return length ? QByteArray(data, length) : font.file;
+}
+
+void reference(std::string &out, int object)
+{
+    Pdf::integer(out, object);
+    out += " 0 R";
+}
+
+// A ToUnicode map of codes `bytes` long to the texts they stand for.
+void writeToUnicode(Pdf::File &file, int object, int bytes, const std::vector<std::pair<unsigned, QString>> &map)
+{
+    std::string cmap = "/CIDInit /ProcSet findresource begin\n12 dict begin\nbegincmap\n"
+                       "/CIDSystemInfo << /Registry (Adobe) /Ordering (UCS) /Supplement 0 >> def\n"
+                       "/CMapName /Adobe-Identity-UCS def\n/CMapType 2 def\n1 begincodespacerange\n";
+    cmap += bytes == 2 ? "<0000> <FFFF>\n" : "<00> <FF>\n";
+    cmap += "endcodespacerange\n";
+    for (size_t from = 0; from < map.size(); from += 100) {
+        const size_t to = std::min(map.size(), from + 100);
+        Pdf::integer(cmap, qint64(to - from));
+        cmap += " beginbfchar\n";
+        for (size_t i = from; i < to; ++i) {
+            cmap += '<';
+            Pdf::hex(cmap, map[i].first, 2 * bytes);
+            cmap += "> <";
+            for (const QChar c : map[i].second)
+                Pdf::hex(cmap, c.unicode(), 4);
+            cmap += ">\n";
+        }
+        cmap += "endbfchar\n";
+    }
+    cmap += "endcmap\nCMapName currentdict /CMap defineresource pop\nend\nend\n";
+    Pdf::Deflate deflate;
+    file.stream(object, {}, deflate(cmap));
+}
+
+// Six capital letters naming the subset, from the glyphs it holds.
+std::string subsetTag(const std::vector<bool> &used)
+{
+    size_t hash = std::hash<std::vector<bool>>()(used);
+    std::string tag;
+    for (int i = 0; i < 6; ++i, hash /= 26)
+        tag.push_back(char('A' + hash % 26));
+    return tag;
+}
+
+void writeLabelFont(Pdf::File &file, int type0, int face, const std::vector<bool> &used)
+{
+    const LabelFont &font = labelFont(face);
+    const int cid = file.reserve(), descriptor = file.reserve(), program = file.reserve(), unicode = file.reserve();
+    const std::string name = Pdf::concat("/", subsetTag(used), "+", font.name);
+
+    std::string value = Pdf::concat("<< /Type /Font /Subtype /Type0 /BaseFont ", name,
+                                    " /Encoding /Identity-H /DescendantFonts [");
+    reference(value, cid);
+    value += "] /ToUnicode ";
+    reference(value, unicode);
+    value += " >>";
+    file.object(type0, value);
+
+    value = Pdf::concat("<< /Type /Font /Subtype /CIDFontType0 /BaseFont ", name,
+                        " /CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) /Supplement 0 >> /FontDescriptor ");
+    reference(value, descriptor);
+    value += " /W [";
+    std::vector<std::pair<unsigned, QString>> map;
+    for (size_t g = 0; g < used.size(); ++g) {
+        if (!used[g])
+            continue;
+        if (g == 0 || !used[g - 1]) {
+            Pdf::integer(value, qint64(g));
+            value += " [";
+        }
+        Pdf::number(value, font.advances[g], 3);
+        value += ' ';
+        if (g + 1 == used.size() || !used[g + 1])
+            value += "] ";
+        map.emplace_back(unsigned(g), font.text[g].isEmpty() ? QStringLiteral("\ufffd") : font.text[g]);
+    }
+    value += "] >>";
+    file.object(cid, value);
+
+    value = Pdf::concat("<< /Type /FontDescriptor /FontName ", name, " /Flags 32 /FontBBox [");
+    for (const int side : font.box) {
+        Pdf::integer(value, side);
+        value += ' ';
+    }
+    value += "] /ItalicAngle 0 /Ascent ";
+    Pdf::number(value, font.ascent, 0);
+    value += " /Descent ";
+    Pdf::number(value, font.descent, 0);
+    value += " /CapHeight ";
+    Pdf::number(value, font.capHeight, 0);
+    value += " /StemV 80 /FontFile3 ";
+    reference(value, program);
+    value += " >>";
+    file.object(descriptor, value);
+
+    Pdf::Deflate deflate;
+    const QByteArray bytes = subset(font, used);
+    file.stream(program, "/Subtype /OpenType", deflate(std::string_view(bytes.constData(), size_t(bytes.size()))));
+    writeToUnicode(file, unicode, 2, map);
+}
+
+// A glyph's outline as a Type 3 glyph description.
+std::string glyphProcedure(const QPainterPath &outline, double advance)
+{
+    std::string out;
+    Pdf::number(out, advance, 3);
+    out += " 0 d0\n";
+    for (int i = 0; i < outline.elementCount(); ++i) {
+        const QPainterPath::Element e = outline.elementAt(i);
+        Pdf::number(out, e.x, 2);
+        out += ' ';
+        Pdf::number(out, e.y, 2);
+        switch (e.type) {
+        case QPainterPath::MoveToElement:
+            out += " m\n";
+            break;
+        case QPainterPath::LineToElement:
+            out += " l\n";
+            break;
+        case QPainterPath::CurveToElement:
+            out += ' ';
+            break;
+        case QPainterPath::CurveToDataElement:
+            out += (i + 1 < outline.elementCount() &&
+                    outline.elementAt(i + 1).type == QPainterPath::CurveToDataElement) ? " " : " c\n";
+            break;
+        }
+    }
+    out += outline.fillRule() == Qt::OddEvenFill ? "f*\n" : "f\n";
+    return out;
+}
+
+} // namespace
+
+namespace Pdf {
+
+std::optional<int> labelFace(const QRawFont &raw)
+{
+    const QByteArray head = raw.fontTable("head");
+    for (int face = 0; face < 2; ++face)
+        if (head == labelFont(face).head)
+            return face;
+    return std::nullopt;
+}
+
+double labelAdvance(int face, quint32 glyph)
+{
+    const std::vector<double> &advances = labelFont(face).advances;
+    return glyph < advances.size() ? advances[glyph] : 0;
+}
+
+void GlyphUse::add(int face, quint32 glyph)
+{
+    std::vector<bool> &used = faces[face];
+    if (glyph >= used.size())
+        used.resize(std::max<size_t>(glyph + 1, labelFont(face).advances.size()));
+    used[glyph] = true;
+}
+
+void GlyphUse::merge(const GlyphUse &other)
+{
+    for (int face = 0; face < 2; ++face)
+        for (size_t g = 0; g < other.faces[face].size(); ++g)
+            if (other.faces[face][g])
+                add(face, quint32(g));
+}
+
+OtherGlyphs::Code OtherGlyphs::code(const QRawFont &raw, quint32 glyph, const QString &text)
+{
+    const QString key = raw.familyName() + u'\n' + raw.styleName() + u'\n' + QString::number(glyph);
+    const std::lock_guard lock(mutex);
+    if (const auto found = codes.constFind(key); found != codes.cend())
+        return *found;
+    const double perEm = 1000.0 / raw.pixelSize();
+    Glyph kept;
+    const QList<QPointF> advances = raw.advancesForGlyphIndexes(QList<quint32>{glyph}, QRawFont::UseDesignMetrics);
+    kept.advance = advances.isEmpty() ? 0 : advances.first().x() * perEm;
+    kept.outline = QTransform::fromScale(perEm, -perEm).map(raw.pathForGlyph(glyph));
+    for (const char32_t c : text.toUcs4()) {
+        const QString character = QString::fromUcs4(&c, 1);
+        if (raw.glyphIndexesForString(character) == QList<quint32>{glyph}) {
+            kept.text = character;
+            break;
+        }
+    }
+    if (fonts.empty() || fonts.back().size() == 256)
+        fonts.emplace_back();
+    const Code code{int(fonts.size()) + 1, unsigned(fonts.back().size()), kept.advance};
+    fonts.back().push_back(kept);
+    codes.insert(key, code);
+    return code;
+}
+
+std::string writeFonts(File &file, const GlyphUse &used, const OtherGlyphs &others)
+{
+    std::string resources;
+    for (int face = 0; face < 2; ++face) {
+        if (std::find(used.faces[face].begin(), used.faces[face].end(), true) == used.faces[face].end())
+            continue;
+        const int object = file.reserve();
+        writeLabelFont(file, object, face, used.faces[face]);
+        resources += Pdf::concat("/F", std::to_string(face), " ");
+        reference(resources, object);
+        resources += ' ';
+    }
+    const std::lock_guard lock(others.mutex);
+    Deflate deflate;
+    for (size_t k = 0; k < others.fonts.size(); ++k) {
+        const std::vector<OtherGlyphs::Glyph> &glyphs = others.fonts[k];
+        const int object = file.reserve(), unicode = file.reserve();
+        std::string procedures, widths, names;
+        std::vector<std::pair<unsigned, QString>> map;
+        for (size_t code = 0; code < glyphs.size(); ++code) {
+            const int procedure = file.reserve();
+            file.stream(procedure, {}, deflate(glyphProcedure(glyphs[code].outline, glyphs[code].advance)));
+            const std::string name = Pdf::concat("/g", std::to_string(code));
+            procedures += Pdf::concat(name, " ");
+            reference(procedures, procedure);
+            procedures += ' ';
+            names += Pdf::concat(name, " ");
+            Pdf::number(widths, glyphs[code].advance, 3);
+            widths += ' ';
+            map.emplace_back(unsigned(code), glyphs[code].text.isEmpty() ? QStringLiteral("\ufffd") : glyphs[code].text);
+        }
+        std::string value = Pdf::concat(
+            "<< /Type /Font /Subtype /Type3 /FontBBox [0 0 0 0] /FontMatrix [0.001 0 0 0.001 0 0] /CharProcs << ",
+            procedures, ">> /Encoding << /Type /Encoding /Differences [0 ", names, "] >> /FirstChar 0 /LastChar ",
+            std::to_string(glyphs.size() - 1), " /Widths [", widths, "] /Resources << >> /ToUnicode ");
+        reference(value, unicode);
+        value += " >>";
+        file.object(object, value);
+        writeToUnicode(file, unicode, 1, map);
+        resources += Pdf::concat("/F", std::to_string(k + 2), " ");
+        reference(resources, object);
+        resources += ' ';
+    }
+    return resources;
+}
+
+} // namespace Pdf

@@ -1,0 +1,63 @@
+// The fonts of a PDF document's text. The two label fonts are embedded as subsets of their CFF
+// outlines (Type 0 fonts, glyph ids as codes, so the layout's glyphs are shown as they are).
+// A glyph that came from another font (a character the label fonts lack) is shown in a Type 3
+// font of its outline, so it prints on any viewer and the text can still be found and copied.
+// Fonts are named /F0 (regular), /F1 (bold) and /F2 on (the Type 3 fonts).
+#pragma once
+
+#include "pdffile.h"
+
+#include <QHash>
+#include <QPainterPath>
+#include <QString>
+
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+class QRawFont;
+
+namespace Pdf {
+
+// Which label font a glyph run's font is, by its file: 0 regular, 1 bold; none for another.
+std::optional<int> labelFace(const QRawFont &raw);
+
+// A label font glyph's advance in thousandths of an em.
+double labelAdvance(int face, quint32 glyph);
+
+// The label font glyphs a part of a document showed.
+struct GlyphUse {
+    std::vector<bool> faces[2]; // by glyph id
+    void add(int face, quint32 glyph);
+    void merge(const GlyphUse &other);
+};
+
+// Glyphs of other fonts, collected by all parts of one document at once.
+class OtherGlyphs {
+public:
+    struct Code {
+        int font = 0;       // 2 + the Type 3 font's index
+        unsigned code = 0;  // its one-byte code there
+        double advance = 0; // thousandths of an em
+    };
+    // The glyph's font and code; on first sight its outline is kept, with the character of
+    // `text` it stands for.
+    Code code(const QRawFont &raw, quint32 glyph, const QString &text);
+
+private:
+    friend std::string writeFonts(File &, const GlyphUse &, const OtherGlyphs &);
+    struct Glyph {
+        QPainterPath outline; // in thousandths of an em, y upward
+        double advance = 0;
+        QString text;
+    };
+    mutable std::mutex mutex;
+    QHash<QString, Code> codes; // by font and glyph
+    std::vector<std::vector<Glyph>> fonts;
+};
+
+// Writes the fonts the document used and gives the entries of its /Font resources.
+std::string writeFonts(File &file, const GlyphUse &used, const OtherGlyphs &others);
+
+} // namespace Pdf
