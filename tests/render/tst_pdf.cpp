@@ -5,6 +5,7 @@
 #include "decode.h"
 #include "documentrows.h"
 #include "labelgeometry.h"
+#include "labeltext.h"
 #include "pdftools.h"
 
 #include "barcode/barcode.h"
@@ -310,6 +311,63 @@ private Q_SLOTS:
         for (const int page : {1, 2, 19, 20, 21, 22, 39, 40})
             QCOMPARE(decodedIn(TestSupport::rasterise(result.data, page, 300), frame, 300, Symbology::code128),
                      QStringList{QStringLiteral("PAGE-%1").arg(page)});
+    }
+
+    // The labels' text is text in the document: on pages drawn by both parts, pdftotext reads
+    // each line as it was written (spaces as spaces, ligatures as their letters, a character the
+    // label fonts lack from the font that has it) and finds it exactly where it was set and as
+    // wide as it was measured. Every font is embedded and maps its codes to Unicode.
+    void textIsFoundWhereItIsDrawn_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("fontType");
+        QTest::newRow("kerned pairs") << QStringLiteral("AVATAR Wave To") << QStringLiteral("CID Type 0C (OT)");
+        QTest::newRow("bold spaces") << QStringLiteral("Lot 42 blue") << QStringLiteral("CID Type 0C (OT)");
+        QTest::newRow("ligatures") << QStringLiteral("fifty flat office") << QStringLiteral("CID Type 0C (OT)");
+        QTest::newRow("a character of another font") << QStringLiteral("Best \u2605 choice") << QStringLiteral("Type 3");
+    }
+    void textIsFoundWhereItIsDrawn()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, fontType);
+        const SheetSpec sheet = preset(QStringLiteral("roll-50x25"));
+        QList<LabelRow> rows;
+        for (int n = 1; n <= 20; ++n)
+            rows.append(row(QStringLiteral("PAGE-%1").arg(n), 1, text));
+        const RenderResult result = LabelRenderer::pdf({.rows = rows, .sheet = sheet, .start = 1,
+            .symbology = Symbology::code128, .showText = true, .borders = false});
+        QCOMPARE(result.pages, 20);
+        QCOMPARE(TestSupport::qpdfProblems(result.data), QString());
+
+        const QRectF frame = LabelRenderer::framesInPoints(sheet).first();
+        for (const int page : {1, 20}) {
+            const QString code = QStringLiteral("PAGE-%1").arg(page);
+            QCOMPARE(TestSupport::pageText(result.data, page).split(u'\n', Qt::SkipEmptyParts).mid(0, 2),
+                     (QStringList{code, text}));
+            const Encoded encoded = std::get<Encoded>(EncodingCache::shared().encoded(code, Symbology::code128));
+            const QRectF area = *LabelRenderer::geometry(encoded, frame, true).textRect;
+            const auto fitted = LabelRenderer::fitLine(text, area.size(), true);
+            QVERIFY(fitted);
+            const double left = area.left() + (area.width() - fitted->width) / 2;
+            const QList<TestSupport::Word> words = TestSupport::pageWords(result.data, page);
+            QCOMPARE(words.size(), 1 + text.count(u' ') + 1);
+            const auto boxOf = [&](const QString &word) {
+                const auto found = std::find_if(words.begin(), words.end(),
+                                                [&](const TestSupport::Word &w) { return w.text == word; });
+                return found == words.end() ? QRectF() : found->box;
+            };
+            const QRectF first = boxOf(text.section(u' ', 0, 0)), last = boxOf(text.section(u' ', -1));
+            QVERIFY2(std::abs(first.left() - left) < 0.01 && std::abs(last.right() - (left + fitted->width)) < 0.01,
+                     qPrintable(QStringLiteral("set from %1 to %2, found from %3 to %4").arg(left)
+                                    .arg(left + fitted->width).arg(first.left()).arg(last.right())));
+            QVERIFY(area.contains(QPointF(left, first.center().y())));
+        }
+        const QStringList fonts = TestSupport::fonts(result.data);
+        QVERIFY2(fonts.size() >= 2, qPrintable(fonts.join(u'\n')));
+        QVERIFY(std::any_of(fonts.begin(), fonts.end(), [&](const QString &font) { return font.contains(fontType); }));
+        for (const QString &font : fonts)
+            QVERIFY2(QRegularExpression(QStringLiteral(" yes +(yes|no) +yes +\\d+ +0 *$")).match(font).hasMatch(),
+                     qPrintable(font));
     }
 
     void emptyListGivesOneBlankPage()
