@@ -4,6 +4,7 @@
 
 #include "decode.h"
 #include "documentrows.h"
+#include "fonts.h"
 #include "labelgeometry.h"
 #include "labeltext.h"
 #include "pdftools.h"
@@ -15,6 +16,7 @@
 #include "sheet/layout.h"
 #include "testsupport.h"
 
+#include <QRawFont>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -362,6 +364,14 @@ private Q_SLOTS:
                                     .arg(left + fitted->width).arg(first.left()).arg(last.right())));
             QVERIFY(area.contains(QPointF(left, first.center().y())));
         }
+        // The bold font's codes stand for the text's characters, its space for U+0020: Qt's own
+        // writer mapped it to a tab, which copied text kept.
+        const QHash<uint, QString> bold = TestSupport::unicodeMap(result.data, QStringLiteral("NimbusSans-Bold"));
+        const QRawFont boldFont = QRawFont::fromFont(Fonts::label(true));
+        QCOMPARE(bold.value(boldFont.glyphIndexesForString(QStringLiteral(" ")).value(0)), QStringLiteral(" "));
+        for (const QChar c : text)
+            if (const auto glyph = boldFont.glyphIndexesForString(c).value(0); bold.contains(glyph))
+                QCOMPARE(bold.value(glyph), QString(c));
         const QStringList fonts = TestSupport::fonts(result.data);
         QVERIFY2(fonts.size() >= 2, qPrintable(fonts.join(u'\n')));
         QVERIFY(std::any_of(fonts.begin(), fonts.end(), [&](const QString &font) { return font.contains(fontType); }));

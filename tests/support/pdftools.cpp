@@ -36,6 +36,23 @@ std::unique_ptr<QTemporaryFile> asFile(const QByteArray &pdf)
     return file;
 }
 
+// The document in qpdf's QDF form: every stream uncompressed, every object on its own.
+QString qdf(const QByteArray &pdf)
+{
+    const auto file = asFile(pdf);
+    QTemporaryDir dir;
+    if (!file || !dir.isValid())
+        return {};
+    const QString target = dir.filePath(QStringLiteral("qdf.pdf"));
+    const Output out = run(QStringLiteral("qpdf"), {QStringLiteral("--qdf"),
+                                                    QStringLiteral("--object-streams=disable"),
+                                                    file->fileName(), target});
+    QFile result(target);
+    if (out.status != 0 || !result.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromLatin1(result.readAll());
+}
+
 } // namespace
 
 namespace TestSupport {
@@ -72,25 +89,40 @@ QString qpdfProblems(const QByteArray &pdf)
 
 QString pageContent(const QByteArray &pdf, int page)
 {
-    const auto file = asFile(pdf);
-    QTemporaryDir dir;
-    if (!file || !dir.isValid())
-        return {};
-    const QString target = dir.filePath(QStringLiteral("qdf.pdf"));
-    const Output out = run(QStringLiteral("qpdf"), {QStringLiteral("--qdf"),
-                                                    QStringLiteral("--object-streams=disable"),
-                                                    file->fileName(), target});
-    QFile result(target);
-    if (out.status != 0 || !result.open(QIODevice::ReadOnly))
-        return {};
+    const QString qdf = ::qdf(pdf);
     // qpdf's QDF form marks each page's content stream with a comment.
-    const QString qdf = QString::fromLatin1(result.readAll());
     const qsizetype marker = qdf.indexOf(QStringLiteral("%% Contents for page %1\n").arg(page));
     const qsizetype from = qdf.indexOf(QStringLiteral("stream\n"), marker);
     const qsizetype to = qdf.indexOf(QStringLiteral("endstream"), from);
     if (marker < 0 || from < 0 || to < 0)
         return {};
     return qdf.mid(from + 7, to - from - 7);
+}
+
+QHash<uint, QString> unicodeMap(const QByteArray &pdf, const QString &font)
+{
+    const QString qdf = ::qdf(pdf);
+    const auto named = QRegularExpression(QStringLiteral("/BaseFont /[A-Z]{6}\\+%1\\s[^>]*?/ToUnicode (\\d+) 0 R")
+                                              .arg(QRegularExpression::escape(font)))
+                           .match(qdf);
+    if (!named.hasMatch())
+        return {};
+    const qsizetype object = qdf.indexOf(QStringLiteral("\n%1 0 obj").arg(named.captured(1)));
+    const qsizetype from = qdf.indexOf(QStringLiteral("beginbfchar"), object);
+    const qsizetype to = qdf.indexOf(QStringLiteral("endstream"), from);
+    if (object < 0 || from < 0 || to < 0)
+        return {};
+    QHash<uint, QString> map;
+    static const QRegularExpression entry(QStringLiteral("<([0-9A-Fa-f]+)> <([0-9A-Fa-f]+)>"));
+    for (auto it = entry.globalMatch(qdf.mid(from, to - from)); it.hasNext();) {
+        const auto match = it.next();
+        const QString units = match.captured(2);
+        QString text;
+        for (qsizetype i = 0; i + 4 <= units.size(); i += 4)
+            text.append(QChar(char16_t(units.mid(i, 4).toUShort(nullptr, 16))));
+        map.insert(match.captured(1).toUInt(nullptr, 16), text);
+    }
+    return map;
 }
 
 QImage rasterise(const QByteArray &pdf, int page, double dpi, const QRect &area)

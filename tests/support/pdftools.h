@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QImage>
 #include <QList>
 #include <QRect>
@@ -40,6 +41,10 @@ struct Word {
     QRectF box;
 };
 QList<Word> pageWords(const QByteArray &pdf, int page);
+
+// The ToUnicode map of the font whose name ends in `font` (after its subset tag): the text each
+// code stands for, by code. Read from qpdf's uncompressed form of the document.
+QHash<uint, QString> unicodeMap(const QByteArray &pdf, const QString &font);
 
 // The fonts pdffonts lists: one line per font, its name, type, encoding and whether it is
 // embedded, a subset and mapped to Unicode.
