@@ -14,6 +14,9 @@
 #include "labelgeometry.h"
 #include "labelsink.h"
 
+#include "barcode/boundedcache.h"
+
+#include <QHashFunctions>
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
 
@@ -123,6 +126,26 @@ LabelRenderer::WrappedFit fitLayout(QTextLayout &layout, double width, double he
             low = mid + 1;
     }
     return {size(low), false};
+}
+
+// Fits of wrapped text by text and area (to a millionth of a point). Each size a fit tries
+// shapes the whole text again, and a label's text is fitted twice: by the row checks and by
+// drawing. More entries than one document has labels, so a document's checks serve its drawing.
+struct FitKey {
+    QString text;
+    qint64 width;
+    qint64 height;
+    bool operator==(const FitKey &) const = default;
+};
+
+struct FitKeyHash {
+    size_t operator()(const FitKey &key) const { return qHashMulti(0, key.text, key.width, key.height); }
+};
+
+BoundedCache<FitKey, LabelRenderer::WrappedFit, FitKeyHash> &wrappedFits()
+{
+    static BoundedCache<FitKey, LabelRenderer::WrappedFit, FitKeyHash> fits(1 << 16);
+    return fits;
 }
 
 // A layout that keeps its shaping after endLayout(): without it Qt lets the glyphs go and
@@ -261,7 +284,12 @@ WrappedFit fitWrapped(const QString &text, double width, double height)
         return {0, false};
     if (width <= 4 || height < 5)
         return {0, true};
-    return fitLayout(*keptLayout(withLineSeparators(text), true), width, height);
+    const FitKey key{text, std::llround(width * 1e6), std::llround(height * 1e6)};
+    if (const std::optional<WrappedFit> known = wrappedFits()[key])
+        return *known;
+    const WrappedFit fit = fitLayout(*keptLayout(withLineSeparators(text), true), width, height);
+    wrappedFits().insert(fit, key);
+    return fit;
 }
 
 void drawLine(LabelSink &sink, const QString &text, const QRectF &area, bool bold)
@@ -279,13 +307,11 @@ void drawLine(LabelSink &sink, const QString &text, const QRectF &area, bool bol
 
 void drawWrapped(LabelSink &sink, const QString &text, const QRectF &area)
 {
-    if (text.isEmpty() || area.width() <= 4 || area.height() <= 4)
+    const WrappedFit fit = fitWrapped(text, area.width(), area.height());
+    if (fit.size <= 0)
         return;
     const std::unique_ptr<QTextLayout> kept = keptLayout(withLineSeparators(text), true);
     QTextLayout &layout = *kept;
-    const WrappedFit fit = fitLayout(layout, area.width(), area.height());
-    if (fit.size <= 0)
-        return;
     const double lineHeight = Fonts::lineMetrics(true).lineHeight() * fit.size;
     const double allowed = area.height() + 0.01;
     const int lines = layOutWrapped(layout, area.width(), fit.size,
