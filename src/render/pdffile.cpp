@@ -27,7 +27,7 @@ void number(std::string &out, double value, int decimals)
     static constexpr long long powers[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000,
                                            100000000, 1000000000};
     const long long scale = powers[decimals];
-    long long scaled = std::llround(value * double(scale));
+    long long scaled = std::isfinite(value) ? std::llround(value * double(scale)) : 0;
     if (scaled < 0) {
         out.push_back('-');
         scaled = -scaled;

@@ -330,7 +330,7 @@ private Q_SLOTS:
         QCOMPARE(painter.pen().color(), QColor(Qt::red));
     }
 
-    // The PDF writer's setting: a 7200-dpi device scaled to points. Read back by poppler.
+    // A painter on Qt's PDF writer, a 7200-dpi device scaled to points. Read back by poppler.
     void drawLineInAPdf()
     {
         QTemporaryDir dir;
