@@ -92,8 +92,9 @@ int layOutWrapped(QTextLayout &layout, double width, double size, Keep keep)
 // The size at which the whole text of `layout` fits: the first of the sizes from one suited to
 // the height down in half points to 5 pt. Each size tried costs a layout with its shaping, so
 // they are not tried one by one: a smaller size never needs more lines, so once the largest size
-// has been tried the first size that fits is found by halving. Tab stops are set in points, which
-// could break that order, so text with a tab is tried size by size.
+// has been tried the first size that fits is found by halving, from a first guess and its
+// neighbour. Tab stops are set in points, which could break that order, so text with a tab is
+// tried size by size.
 LabelRenderer::WrappedFit fitLayout(QTextLayout &layout, double width, double height)
 {
     if (width <= 4 || height < 5)
@@ -103,28 +104,38 @@ LabelRenderer::WrappedFit fitLayout(QTextLayout &layout, double width, double he
     auto size = [&](int step) { return std::max(largest - 0.5 * step, 5.0); };
     const double allowed = height + 0.01;
     const double lineHeight = Fonts::lineMetrics(true).lineHeight();
-    auto fits = [&](int step) {
-        const int lines = layOutWrapped(layout, width, size(step), [](int) { return true; });
-        return lines * lineHeight * fontSize(size(step)) <= allowed;
-    };
+    auto lines = [&](int step) { return layOutWrapped(layout, width, size(step), [](int) { return true; }); };
+    auto fitsIn = [&](int count, int step) { return count * lineHeight * fontSize(size(step)) <= allowed; };
     if (layout.text().contains(u'\t')) {
         for (int step = 0; step <= smallest; ++step)
-            if (fits(step))
+            if (fitsIn(lines(step), step))
                 return {size(step), false};
         return {5, true};
     }
-    if (fits(0))
+    const int atLargest = lines(0);
+    if (fitsIn(atLargest, 0))
         return {largest, false};
-    if (!fits(smallest))
-        return {5, true};
-    int low = 1, high = smallest; // the first fitting step lies in [low, high]
-    while (low < high) {
-        const int mid = (low + high) / 2;
-        if (fits(mid))
-            high = mid;
+    // Steps before low do not fit; high fits, or is one past the smallest while none is known to.
+    int low = 1, high = smallest + 1;
+    auto tryStep = [&](int step) {
+        if (fitsIn(lines(step), step))
+            high = step;
         else
-            low = mid + 1;
-    }
+            low = step + 1;
+    };
+    // Wrapped text needs about proportionally fewer lines at a smaller size: the guess is the
+    // size at which that many lines would just fill the height.
+    const double guess = std::sqrt(allowed * largest / (atLargest * lineHeight));
+    const int first = std::clamp(int(std::ceil((largest - guess) / 0.5)), 1, smallest);
+    tryStep(first);
+    if (high == first && first - 1 >= low)
+        tryStep(first - 1);
+    else if (low == first + 1 && first + 1 <= smallest)
+        tryStep(first + 1);
+    while (low < high)
+        tryStep((low + high) / 2);
+    if (low > smallest)
+        return {5, true};
     return {size(low), false};
 }
 
