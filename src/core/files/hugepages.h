@@ -1,7 +1,7 @@
 // Asking for huge pages behind a large buffer that is about to be filled from start to end (a
-// whole list file, its decoded text). Where the system hands out fresh memory one 4 KB page at a
-// time, as on the virtual machines this runs on, touching each page costs more than reading the
-// data into it; a 2 MB page costs one fault for five hundred.
+// whole list file, its decoded text). Fresh memory comes one 4 KB page at a time, and the first
+// touch of each page, above all on a virtual machine, costs more than writing the data into it; a
+// 2 MB page costs one such fault for five hundred.
 #pragma once
 
 #include <QtGlobal>
