@@ -107,6 +107,30 @@ private Q_SLOTS:
         QCOMPARE(endless.problem, std::optional(RegularFile::Problem::tooLarge));
         QVERIFY(endless.bytes.isEmpty());
     }
+
+    // Several megabytes, so that a stream's room grows a few times and the bytes land in huge
+    // pages: every byte arrives in its place, by path and as a stream.
+    void large_data()
+    {
+        QTest::addColumn<bool>("stream");
+        QTest::newRow("by path") << false;
+        QTest::newRow("as a stream") << true;
+    }
+    void large()
+    {
+        QFETCH(bool, stream);
+        QByteArray bytes(5 * 1024 * 1024 + 7, Qt::Uninitialized);
+        for (qsizetype i = 0; i < bytes.size(); ++i)
+            bytes[i] = char(i * 7 % 251);
+        const QString path = dir.filePath(QStringLiteral("large.csv"));
+        QVERIFY(TestSupport::writeFile(path, bytes));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const RegularFile::Read read = stream ? RegularFile::readStream(file.handle()) : RegularFile::read(path);
+        QVERIFY(!read.problem);
+        QCOMPARE(read.bytes.size(), bytes.size());
+        QVERIFY(read.bytes == bytes);
+    }
 };
 
 QTEST_APPLESS_MAIN(RegularFileTest)

@@ -1,5 +1,7 @@
 #include "import/regularfile.h"
 
+#include "files/hugepages.h"
+
 #include <QFile>
 
 #include <algorithm>
@@ -16,24 +18,39 @@ RegularFile::Read failed(RegularFile::Problem problem, int error = 0)
     return {{}, problem, error ? qt_error_string(error) : QString()};
 }
 
-// Reads until the end, or one byte past the limit, which is how a file that grew is caught.
+// The room a stream of unknown length starts with; it doubles as the stream goes on.
+constexpr qsizetype firstRoom = 65536;
+
+void grow(QByteArray &bytes, qsizetype size)
+{
+    bytes.resize(size);
+    HugePages::advise(bytes.data(), bytes.size());
+}
+
+// Reads until the end, or one byte past the limit, which is how a file that grew is caught. The
+// bytes go straight into the buffer returned, sized for the length expected.
 RegularFile::Read readAll(int fd, qint64 expected)
 {
     QByteArray bytes;
-    bytes.reserve(std::min(expected, RegularFile::sizeLimit) + 1);
-    char buffer[65536];
+    grow(bytes, expected > 0 ? std::min(expected, RegularFile::sizeLimit) + 1 : firstRoom);
+    qsizetype size = 0;
     while (true) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (size == bytes.size()) {
+            if (size > RegularFile::sizeLimit)
+                return failed(RegularFile::Problem::tooLarge);
+            grow(bytes, std::min(std::max(2 * size, firstRoom), RegularFile::sizeLimit + 1));
+        }
+        const ssize_t n = ::read(fd, bytes.data() + size, size_t(bytes.size() - size));
         if (n < 0) {
             if (errno == EINTR)
                 continue;
             return failed(RegularFile::Problem::unreadable, errno);
         }
-        if (n == 0)
+        if (n == 0) {
+            bytes.truncate(size);
             return {bytes, std::nullopt, {}};
-        if (bytes.size() + n > RegularFile::sizeLimit)
-            return failed(RegularFile::Problem::tooLarge);
-        bytes.append(buffer, n);
+        }
+        size += n;
     }
 }
 

@@ -221,6 +221,9 @@ template <typename OnRecord>
 void splitRecords(QStringView text, std::optional<QChar> separator, OnRecord &&onRecord)
 {
     const auto isSeparator = [&](QChar c) { return separator && c == *separator; };
+    // Where a run of ordinary characters stops besides a line end (a line end again when there
+    // is no separator).
+    const QChar stop = separator.value_or(u'\n');
     Record record;
     QString &chars = record.chars;
     qsizetype fieldStart = 0;
@@ -273,13 +276,17 @@ void splitRecords(QStringView text, std::optional<QChar> separator, OnRecord &&o
                 ++i;
             endRecord();
         } else {
+            // Spaces at the field's start keep a quote after them opening a quoted field; from
+            // the first other character on, only a separator or a line end ends the run.
             qsizetype end = i;
-            while (end < n && !isSeparator(text[end]) && !isLineEnd(text[end])
-                   && !(text[end] == u'"' && atFieldStart)) {
-                if (text[end] != u' ')
-                    atFieldStart = false;
-                ++end;
+            if (atFieldStart) {
+                while (end < n && text[end] == u' ')
+                    ++end;
+                atFieldStart = end == n || text[end] == u'"' || isSeparator(text[end]) || isLineEnd(text[end]);
             }
+            if (!atFieldStart)
+                while (end < n && text[end] != stop && !isLineEnd(text[end]))
+                    ++end;
             chars.append(text.sliced(i, end - i));
             i = end - 1;
         }

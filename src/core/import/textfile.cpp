@@ -3,6 +3,8 @@
 // A damaged or ambiguous file is read the way that keeps most of it, and the repair is told.
 #include "import/textfile.h"
 
+#include "files/hugepages.h"
+
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -62,6 +64,14 @@ static_assert(std::count(macRoman.begin(), macRoman.end(), undefined) == 0);
 
 bool holdsNul(const QString &text) { return text.contains(QChar(0)); }
 
+// Room for the text of a whole file, written from start to end once.
+QString room(qsizetype units)
+{
+    QString text(units, Qt::Uninitialized);
+    HugePages::advise(text.data(), units * qsizetype(sizeof(QChar)));
+    return text;
+}
+
 // The character of a byte that is not ASCII, or `undefined`.
 char16_t fromTable(unsigned char byte, const std::array<char16_t, 128> &table)
 {
@@ -70,7 +80,7 @@ char16_t fromTable(unsigned char byte, const std::array<char16_t, 128> &table)
 
 std::optional<QString> singleByte(QByteArrayView bytes, const std::array<char16_t, 128> &table)
 {
-    QString text(bytes.size(), Qt::Uninitialized);
+    QString text = room(bytes.size());
     char16_t *out = reinterpret_cast<char16_t *>(text.data());
     for (const char c : bytes) {
         const char16_t unit = fromTable(static_cast<unsigned char>(c), table);
@@ -89,7 +99,8 @@ std::optional<QString> utf8(QByteArrayView bytes)
     // kept as U+FEFF for the CSV reader to drop.
     QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless
                                                        | QStringConverter::Flag::ConvertInitialBom);
-    QString text = decoder.decode(bytes);
+    QString text = room(decoder.requiredSpace(bytes.size()));
+    text.truncate(decoder.appendToBuffer(text.data(), bytes) - text.constData());
     if (decoder.hasError() || holdsNul(text))
         return std::nullopt;
     return text;
@@ -156,8 +167,8 @@ std::optional<QString> utf8WithStrayBytes(QByteArrayView bytes)
         return std::nullopt;
 
     const auto *in = reinterpret_cast<const unsigned char *>(bytes.data());
-    QString text;
-    text.reserve(bytes.size());
+    QString text = room(bytes.size());
+    text.resize(0);
     qsizetype ascii = 0; // the start of the run of ASCII bytes not yet added
     walkUtf8(
         bytes,
@@ -188,7 +199,7 @@ std::optional<QString> utf16(QByteArrayView bytes, TextFile::ByteOrder order, Te
 {
     const auto *in = reinterpret_cast<const unsigned char *>(bytes.data());
     const int high = order == TextFile::ByteOrder::littleEndian ? 1 : 0;
-    QString text(bytes.size() / 2, Qt::Uninitialized);
+    QString text = room(bytes.size() / 2);
     char16_t *out = reinterpret_cast<char16_t *>(text.data());
     bool unpaired = false;
     for (qsizetype i = 0; i < text.size(); ++i) {
