@@ -39,8 +39,8 @@ ModuleMatrix matrix(const QString &typed)
     } catch (const qrcodegen::data_too_long &) {
         throw BarcodeError::tooLong();
     }
-    const ModuleMatrix picture = withBestMask(*symbol);
-    return withQuietZone(picture);
+    // The finder patterns reach every edge of a symbol, so its quiet zone frames it as drawn.
+    return withBestMask(*symbol, int(quietZone));
 }
 
 ModuleMatrix withQuietZone(const ModuleMatrix &picture)

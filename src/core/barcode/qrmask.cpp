@@ -10,6 +10,16 @@
 
 namespace {
 
+// The dark modules of a word. The package must run on x86-64 processors without POPCNT, where
+// std::popcount is a call into libgcc; this inline count is the faster of the two there.
+int ones(uint64_t w)
+{
+    w -= (w >> 1) & 0x5555555555555555;
+    w = (w & 0x3333333333333333) + ((w >> 2) & 0x3333333333333333);
+    w = (w + (w >> 4)) & 0x0f0f0f0f0f0f0f0f;
+    return int((w * 0x0101010101010101) >> 56);
+}
+
 const int maxSide = 177; // version 40
 const int words = 3;
 
@@ -62,7 +72,7 @@ struct Line {
     {
         int result = 0;
         for (const uint64_t word : w)
-            result += std::popcount(word);
+            result += ones(word);
         return result;
     }
 };
@@ -271,7 +281,7 @@ long penalty(const std::vector<Line> &rows, const std::vector<Line> &columns, in
 
 namespace QR {
 
-ModuleMatrix withBestMask(const qrcodegen::QrCode &symbol)
+ModuleMatrix withBestMask(const qrcodegen::QrCode &symbol, int margin)
 {
     const int size = symbol.getSize();
     const int version = symbol.getVersion();
@@ -292,9 +302,9 @@ ModuleMatrix withBestMask(const qrcodegen::QrCode &symbol)
         data[i] = ~functions[i] & inside;
 
     const MaskLines &masks = maskLines();
-    std::vector<Line> bestRows;
     long lowest = 0;
-    std::vector<Line> maskedRows(size), maskedColumns(size);
+    // The rows under the best mask so far and under the one being scored, swapped when it wins.
+    std::vector<Line> bestRows(size), maskedRows(size), maskedColumns(size);
     for (int mask = 0; mask < 8; ++mask) {
         // XOR with both masks takes the drawn one off and puts this one on.
         for (int i = 0; i < size; ++i) {
@@ -306,17 +316,20 @@ ModuleMatrix withBestMask(const qrcodegen::QrCode &symbol)
             maskedColumns[x].assign(y, dark);
         });
         const long score = penalty(maskedRows, maskedColumns, size);
-        if (bestRows.empty() || score < lowest) {
+        if (mask == 0 || score < lowest) {
             lowest = score;
-            bestRows = maskedRows;
+            bestRows.swap(maskedRows);
         }
     }
 
-    ModuleMatrix result(size, std::vector<bool>(size));
-    for (int y = 0; y < size; ++y)
+    const size_t side = size_t(size + 2 * margin);
+    ModuleMatrix result(side, std::vector<bool>(side));
+    for (int y = 0; y < size; ++y) {
+        std::vector<bool> &row = result[size_t(y + margin)];
         for (int x = 0; x < size; ++x)
             if (bestRows[y].test(x))
-                result[y][x] = true;
+                row[size_t(x + margin)] = true;
+    }
     return result;
 }
 

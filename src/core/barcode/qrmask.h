@@ -9,6 +9,7 @@
 
 namespace QR {
 // The modules of a level-M symbol (made with any fixed mask) under the mask that has the lowest
-// penalty of ISO/IEC 18004 section 7.8.3, the first such mask on a tie; row 0 at the top.
-ModuleMatrix withBestMask(const qrcodegen::QrCode &symbol);
+// penalty of ISO/IEC 18004 section 7.8.3, the first such mask on a tie; row 0 at the top,
+// framed by `margin` light modules on every side.
+ModuleMatrix withBestMask(const qrcodegen::QrCode &symbol, int margin);
 } // namespace QR
