@@ -73,7 +73,7 @@ Store::CheckContext Store::context() const
     return c;
 }
 
-void Store::recompute(const LabelDoc *previous, const RowsDifference &rows)
+void Store::recompute(const DocChange *change)
 {
     if (m_cancelRun)
         m_cancelRun->store(true);
@@ -84,17 +84,17 @@ void Store::recompute(const LabelDoc *previous, const RowsDifference &rows)
     const CheckKey runKey = CheckKey::of(blank, ctx);
     // An edit of a few rows of a fully checked list: the other rows keep their published results,
     // which are exactly what the cache would give for their unchanged keys.
-    const bool incremental = previous && m_badIDs && m_runKey == runKey;
+    const bool incremental = change && m_badIDs && m_runKey == runKey;
     m_runKey = runKey;
-    if (incremental && recheck(*previous, rows, ctx))
+    if (incremental && recheck(*change, ctx))
         return;
     checkAll(ctx);
 }
 
-bool Store::recheck(const LabelDoc &previous, const RowsDifference &run, const CheckContext &ctx)
+bool Store::recheck(const DocChange &change, const CheckContext &ctx)
 {
-    const QList<LabelRow> removed = previous.rows.mid(run.at, run.removed);
-    const QList<LabelRow> inserted = m_doc.rows.mid(run.at, run.inserted);
+    const QList<LabelRow> &removed = change.removed;
+    const QList<LabelRow> &inserted = change.inserted;
 
     QList<std::optional<RowCheck>> found;
     found.reserve(inserted.size());
@@ -129,7 +129,7 @@ bool Store::recheck(const LabelDoc &previous, const RowsDifference &run, const C
         m_checks.insert(row.id, std::move(*found[i]));
     }
     stats.place(Layout::perPage(ctx.sheet), m_doc.start);
-    if (!run.none())
+    if (change.touchesRows())
         Q_EMIT checksChanged();
     setStats(stats);
     setChecking(false);
