@@ -83,6 +83,13 @@ void BM_FullCheckCacheMemory(benchmark::State &state)
 }
 BENCHMARK(BM_FullCheckCacheMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// The heap in use, large blocks (which come straight from the system) included.
+double heapMB()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return double(info.uordblks + info.hblkhd) / (1024 * 1024);
+}
+
 // A checked list of distinct rows in the store: "rowsMB" the list alone, "storeMB" everything the
 // store holds for it (the list, the check results, the check cache, the encodings).
 void BM_CheckedListMemory(benchmark::State &state)
@@ -90,16 +97,15 @@ void BM_CheckedListMemory(benchmark::State &state)
     const int rows = static_cast<int>(state.range(0));
     for (auto _ : state) {
         malloc_trim(0);
-        const size_t before = mallinfo2().uordblks;
+        const double before = heapMB();
         auto store = std::make_unique<Store>(std::nullopt);
         {
             LabelDoc doc = distinctRows(rows, QStringLiteral("SKU-"));
-            const size_t withRows = mallinfo2().uordblks;
-            state.counters["rowsMB"] = double(withRows - before) / (1024 * 1024);
+            state.counters["rowsMB"] = heapMB() - before;
             store->setDoc(std::move(doc));
         }
         settle(*store);
-        state.counters["storeMB"] = double(mallinfo2().uordblks - before) / (1024 * 1024);
+        state.counters["storeMB"] = heapMB() - before;
         benchmark::DoNotOptimize(store->stats());
     }
 }

@@ -166,7 +166,7 @@ private:
     // Checks the whole list, on the main thread or in the background.
     void checkAll(const CheckContext &context);
     void setStats(const DocStats &stats);
-    void publish(QHash<QUuid, RowCheck> checks, const SheetSpec &sheet, bool complete);
+    void publish(StoreChecks::Results checks, const SheetSpec &sheet, bool complete);
     void setChecking(bool checking);
     CheckContext context() const;
 
@@ -187,7 +187,7 @@ private:
     RowChecker m_rowChecker;
     // Shared with the background runs, which may outlive a superseded run.
     std::shared_ptr<StoreChecks::Cache> m_checkCache;
-    QHash<QUuid, RowCheck> m_checks;
+    StoreChecks::Results m_checks;
     std::optional<QSet<QUuid>> m_badIDs;
     std::shared_ptr<std::atomic<bool>> m_cancelRun;
     quint64 m_checkRun = 0;
