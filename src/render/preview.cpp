@@ -125,8 +125,8 @@ std::optional<QImage> LabelPictures::pageImage(const RenderJob &job, int page, d
         const QRectF frame = frames[placement.slot];
         const QPointF origin(frame.x() * pixelsPerPoint, frame.y() * pixelsPerPoint);
         const QPoint pixel(int(std::floor(origin.x())), int(std::floor(origin.y())));
-        const Key key{placement.row.code, placement.row.symbology.value_or(job.symbology), placement.row.text, job.showText, frame.size(),
-                      origin - pixel, pixelsPerPoint};
+        const Key key{placement.row.code, placement.row.symbology.value_or(job.symbology), placement.row.text,
+                      job.showText, frame.size(), origin - pixel, pixelsPerPoint};
         QImage label = drawn.value(key);
         if (label.isNull())
             label = kept.value(key);

@@ -169,7 +169,8 @@ void PreviewState::render()
             return;
         showPicture(watcher->result());
     });
-    m_rendering = QtConcurrent::run(&m_drawing, [job, page, labels = &m_labels](QPromise<std::optional<QImage>> &promise) {
+    m_rendering = QtConcurrent::run(&m_drawing, [job, page, labels = &m_labels](
+                                                    QPromise<std::optional<QImage>> &promise) {
         promise.addResult(labels->pageImage(job, page, pixelsPerMM, [&promise] { return promise.isCanceled(); }));
     });
     watcher->setFuture(m_rendering);

@@ -129,6 +129,7 @@ QVariant RowsModel::data(const QModelIndex &index, int role) const
 
 bool RowsModel::setData(const QModelIndex &index, const QVariant &value, int role)
 {
+    // While the views hear of a change, the rows they know are not yet the store's.
     if (!m_store || m_told ||
         !checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return false;
@@ -182,12 +183,12 @@ void RowsModel::sync()
     if (m_answering)
         return;
     if (m_seen != m_store->revision()) {
-        // Only the run of rows that differs is looked at: typing into one row of a long list
-        // costs a few comparisons, not a walk through every row.
         const Store::RowsChange &change = m_store->rowsChange();
-        // Anything else, a change told before the views saw the one before it, is told whole.
+        // Only the run of rows that differs is looked at: typing into one row of a long list
+        // costs a few comparisons, not a walk through every row. A change that follows one the
+        // views were not told of is told whole.
         if (change.from == m_seen && m_store->revision() == m_seen + 1)
-            answer(m_store->rowsChange());
+            answer(change);
         else
             reset();
     }
@@ -226,7 +227,8 @@ void RowsModel::answer(Store::RowsChange change)
         }
     }
     m_answering = false;
-    if (m_store->revision() != revision)
+    // The document changed again while the views heard of this change.
+    if (m_seen != m_store->revision())
         reset();
 }
 

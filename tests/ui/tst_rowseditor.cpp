@@ -1,6 +1,7 @@
 // The Labels tab: the rows model's answer to each kind of document change, typing that changes the
-// store's list in place, and the tab driven with real mouse and key events (typing into a row, the type menu, the quantity field,
-// deleting, the confirmations, the import notes, the layout of the commands).
+// store's list in place, and the tab driven with real mouse and key events (typing into a row,
+// the type menu, the quantity field, deleting, the confirmations, the import notes, the layout
+// of the commands).
 #include "quicktest.h"
 #include "rowsmodel.h"
 #include "testsupport.h"
