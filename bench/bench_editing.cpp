@@ -183,10 +183,11 @@ void BM_HundredReversalsOf50000(benchmark::State &state)
 }
 BENCHMARK(BM_HundredReversalsOf50000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// On lists of 10000 and 100000 rows.
 void BM_KeystrokeThroughLabelsTab(benchmark::State &state)
 {
     Store store(std::nullopt);
-    store.setDoc(longList());
+    store.setDoc(longList(int(state.range(0))));
     settle(store);
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
@@ -227,7 +228,7 @@ void BM_KeystrokeThroughLabelsTab(benchmark::State &state)
     if (store.doc().rows[editedRow].code.size() != 9 + typed)
         state.SkipWithError("the keystrokes did not reach the row");
 }
-BENCHMARK(BM_KeystrokeThroughLabelsTab)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KeystrokeThroughLabelsTab)->Arg(listLength)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,5 +1,8 @@
 // The preview's answer to an edit: the time from a change of the document to the new picture of a
-// full 21-label A4 sheet, the quarter-second wait included, and the drawing alone after the wait.
+// full 21-label A4 sheet, the quarter-second wait included, and the drawing alone after the wait;
+// and the picture of that sheet made directly, with one code changed each time and with every
+// code new each time.
+#include "preview.h"
 #include "previewstate.h"
 #include "store.h"
 
@@ -81,7 +84,37 @@ void editToPicture(benchmark::State &state, Symbology type)
 void BM_EditToPicture_Code128(benchmark::State &state) { editToPicture(state, Symbology::code128); }
 void BM_EditToPicture_QR(benchmark::State &state) { editToPicture(state, Symbology::qr); }
 
+// The job a change of one code gives, or with `fresh`, one whose every code is new.
+RenderJob sheetJob(Symbology type, int edit, bool fresh)
+{
+    LabelDoc doc = sheet(type, edit);
+    if (fresh) {
+        for (LabelRow &row : doc.rows)
+            row.code += QStringLiteral("-%1").arg(edit);
+    }
+    return {doc.rows, doc.sheet(), doc.start, doc.symbology, doc.showText};
+}
+
+void pagePicture(benchmark::State &state, Symbology type)
+{
+    const bool fresh = state.range(0) != 0;
+    LabelRenderer::LabelPictures pictures;
+    int edit = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const RenderJob job = sheetJob(type, ++edit, fresh);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(pictures.pageImage(job, 0, PreviewState::pixelsPerMM));
+    }
+}
+
+void BM_PagePicture_Code128(benchmark::State &state) { pagePicture(state, Symbology::code128); }
+void BM_PagePicture_QR(benchmark::State &state) { pagePicture(state, Symbology::qr); }
+
 } // namespace
+
+BENCHMARK(BM_PagePicture_Code128)->ArgName("allNew")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PagePicture_QR)->ArgName("allNew")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 BENCHMARK(BM_EditToPicture_Code128)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_EditToPicture_QR)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);

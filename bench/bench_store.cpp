@@ -1,5 +1,6 @@
 // The store's checking costs: one code edit in a long list (main thread), full background
-// check runs of distinct rows, and the memory of a full check cache.
+// check runs of distinct rows, the memory of a full check cache, and the memory of a checked
+// 100000-row list as the window holds it.
 #include "store.h"
 
 #include <QCoreApplication>
@@ -81,6 +82,34 @@ void BM_FullCheckCacheMemory(benchmark::State &state)
     }
 }
 BENCHMARK(BM_FullCheckCacheMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The heap in use, large blocks (which come straight from the system) included.
+double heapMB()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return double(info.uordblks + info.hblkhd) / (1024 * 1024);
+}
+
+// A checked list of distinct rows in the store: "rowsMB" the list alone, "storeMB" everything the
+// store holds for it (the list, the check results, the check cache, the encodings).
+void BM_CheckedListMemory(benchmark::State &state)
+{
+    const int rows = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        malloc_trim(0);
+        const double before = heapMB();
+        auto store = std::make_unique<Store>(std::nullopt);
+        {
+            LabelDoc doc = distinctRows(rows, QStringLiteral("SKU-"));
+            state.counters["rowsMB"] = heapMB() - before;
+            store->setDoc(std::move(doc));
+        }
+        settle(*store);
+        state.counters["storeMB"] = heapMB() - before;
+        benchmark::DoNotOptimize(store->stats());
+    }
+}
+BENCHMARK(BM_CheckedListMemory)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -19,6 +19,9 @@ constexpr double longestSide = 3000;
 
 bool isCancelled(const LabelRenderer::Cancelled &cancelled) { return cancelled && cancelled(); }
 
+// Clear pixels around each label's picture, for the edges that anti-aliasing softens.
+constexpr int labelMargin = 1;
+
 void outline(QPainter &painter, const QRectF &rect)
 {
     QPen pen(QColor::fromRgbF(0.55f, 0.75f, 1), 0.5);
@@ -26,6 +29,22 @@ void outline(QPainter &painter, const QRectF &rect)
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(rect.adjusted(0.25, 0.25, -0.25, -0.25));
+}
+
+// One label alone on a transparent picture, placed within its pixels as the key says, with the
+// margin around it.
+QImage labelPicture(const LabelRenderer::LabelPictures::Key &key, const Encoded &encoded)
+{
+    const QSize size(int(std::ceil(key.fraction.x() + key.size.width() * key.scale)) + 2 * labelMargin,
+                     int(std::ceil(key.fraction.y() + key.size.height() * key.scale)) + 2 * labelMargin);
+    QImage picture(size, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(labelMargin + key.fraction.x(), labelMargin + key.fraction.y());
+    painter.scale(key.scale, key.scale);
+    LabelRenderer::drawLabel(painter, QRectF(QPointF(), key.size), encoded, key.text, key.showText);
+    return picture;
 }
 
 } // namespace
@@ -59,6 +78,12 @@ std::optional<PageRows> pageRows(const RenderJob &job, int page, const Cancelled
 
 std::optional<QImage> pageImage(const RenderJob &job, int page, double pixelsPerMM, const Cancelled &cancelled)
 {
+    return LabelPictures().pageImage(job, page, pixelsPerMM, cancelled);
+}
+
+std::optional<QImage> LabelPictures::pageImage(const RenderJob &job, int page, double pixelsPerMM,
+                                               const Cancelled &cancelled)
+{
     const SheetSpec &sheet = job.sheet;
     if (!Geometry::isSane(sheet) || !std::isfinite(pixelsPerMM) || pixelsPerMM <= 0)
         return std::nullopt;
@@ -76,24 +101,53 @@ std::optional<QImage> pageImage(const RenderJob &job, int page, double pixelsPer
     if (!chosen)
         return std::nullopt;
 
+    QHash<Key, QImage> kept;
+    {
+        const std::lock_guard lock(m_mutex);
+        kept = m_labels;
+    }
+    QHash<Key, QImage> drawn;
+    const double pixelsPerPoint = scale / pointsPerMM;
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(scale / pointsPerMM, scale / pointsPerMM);
+    painter.scale(pixelsPerPoint, pixelsPerPoint);
     const QList<QRectF> frames = framesInPoints(sheet);
     for (const QRectF &frame : frames)
         outline(painter, frame);
+    painter.resetTransform();
     for (const Placement &placement : chosen->placements) {
         if (placement.slot < 0 || placement.slot >= frames.size())
             continue;
-        if (isCancelled(cancelled))
-            return std::nullopt;
         const auto code = chosen->codes.constFind(placement.row.id);
-        if (code != chosen->codes.cend())
-            drawLabel(painter, frames[placement.slot], *code, placement.row.text, job.showText);
+        if (code == chosen->codes.cend())
+            continue;
+        const QRectF frame = frames[placement.slot];
+        const QPointF origin(frame.x() * pixelsPerPoint, frame.y() * pixelsPerPoint);
+        const QPoint pixel(int(std::floor(origin.x())), int(std::floor(origin.y())));
+        const Key key{placement.row.code, placement.row.symbology.value_or(job.symbology), placement.row.text,
+                      job.showText, frame.size(), origin - pixel, pixelsPerPoint};
+        QImage label = drawn.value(key);
+        if (label.isNull())
+            label = kept.value(key);
+        if (label.isNull()) {
+            if (isCancelled(cancelled))
+                return std::nullopt;
+            label = labelPicture(key, *code);
+        }
+        drawn.insert(key, label);
+        painter.drawImage(pixel - QPoint(labelMargin, labelMargin), label);
     }
     painter.end();
+    const std::lock_guard lock(m_mutex);
+    m_labels = std::move(drawn);
     return image;
+}
+
+size_t qHash(const LabelPictures::Key &key, size_t seed)
+{
+    return qHashMulti(seed, key.code, int(key.type), key.text, key.showText, key.size.width(), key.size.height(),
+                      key.fraction.x(), key.fraction.y(), key.scale);
 }
 
 } // namespace LabelRenderer

@@ -1,5 +1,7 @@
 // The picture of one sheet for the preview pane: the labels of that page drawn exactly as in the
-// PDF document, every label position outlined in light blue, without rendering other pages.
+// PDF document, every label position outlined in light blue, without rendering other pages. The
+// pane keeps the pictures of the labels it last drew, so that after an edit only the labels that
+// changed are drawn again.
 #pragma once
 
 #include "pdf.h"
@@ -13,6 +15,7 @@
 #include <QUuid>
 
 #include <functional>
+#include <mutex>
 #include <optional>
 
 namespace LabelRenderer {
@@ -37,5 +40,33 @@ std::optional<PageRows> pageRows(const RenderJob &job, int page, const Cancelled
 // above 0, or when cancelled.
 std::optional<QImage> pageImage(const RenderJob &job, int page, double pixelsPerMM,
                                 const Cancelled &cancelled = {});
+
+// Makes pageImage()'s pictures from the pictures of the labels of the last page it made: a label
+// whose code, text, size and place within a pixel are unchanged is not drawn again. Each label
+// is drawn alone and laid on the page, so the picture is the same whether its labels were drawn
+// now or kept. Usable from several threads.
+class LabelPictures {
+public:
+    std::optional<QImage> pageImage(const RenderJob &job, int page, double pixelsPerMM,
+                                    const Cancelled &cancelled = {});
+
+    // What decides a label's picture.
+    struct Key {
+        QString code;
+        Symbology type = Symbology::code128;
+        QString text;
+        bool showText = true;
+        QSizeF size;      // points
+        QPointF fraction; // where within its first pixel the label starts
+        double scale = 0; // pixels per point
+        bool operator==(const Key &) const = default;
+    };
+
+private:
+    std::mutex m_mutex;
+    QHash<Key, QImage> m_labels;
+};
+
+size_t qHash(const LabelPictures::Key &key, size_t seed = 0);
 
 } // namespace LabelRenderer

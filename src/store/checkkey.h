@@ -6,6 +6,7 @@
 #include "doc/model.h"
 
 #include <QHash>
+#include <QSet>
 
 namespace StoreChecks {
 
@@ -37,6 +38,35 @@ struct KeyHash {
 };
 
 using Cache = BoundedCache<Key, RowCheck, KeyHash>;
+
+// The results of a check run by row id. Most rows of a long list have nothing to report; they
+// are only named, which takes a sixth of the memory of a result each.
+struct Results {
+    QHash<QUuid, RowCheck> reported;
+    QSet<QUuid> clean;
+
+    void insert(const QUuid &id, RowCheck check)
+    {
+        if (check == RowCheck())
+            clean.insert(id);
+        else
+            reported.insert(id, std::move(check));
+    }
+    void remove(const QUuid &id)
+    {
+        reported.remove(id);
+        clean.remove(id);
+    }
+    bool contains(const QUuid &id) const { return clean.contains(id) || reported.contains(id); }
+    // None for a row that was not checked.
+    std::optional<RowCheck> value(const QUuid &id) const
+    {
+        if (clean.contains(id))
+            return RowCheck();
+        const auto found = reported.constFind(id);
+        return found == reported.cend() ? std::nullopt : std::optional(*found);
+    }
+};
 inline constexpr int cacheLimit = 100000;
 // Up to this many new keys are checked at once on the main thread; more go to the background.
 inline constexpr int mainThreadLimit = 64;

@@ -15,6 +15,7 @@
 #include <QStandardPaths>
 #include <QtConcurrent>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -47,7 +48,10 @@ std::optional<QString> Store::defaultFile()
 Store::Store(std::optional<QString> file, QObject *parent, Clock clock, Loading loading)
     : QObject(parent),
       m_file(std::move(file)),
-      m_history([this]() -> const LabelDoc & { return m_doc; }, [this](LabelDoc doc, const RowsDifference &rows) { assign(std::move(doc), nullptr, rows); }),
+      m_history([this]() -> const LabelDoc & { return m_doc; },
+                [this](const LabelDoc &settings, qsizetype at, qsizetype replaced, const QList<LabelRow> &rows) {
+                    splice(&settings, at, replaced, rows, nullptr);
+                }),
       m_rowChecker(&Checks::row),
       m_checkCache(std::make_shared<StoreChecks::Cache>(StoreChecks::cacheLimit))
 {
@@ -89,13 +93,15 @@ Store::Store(std::optional<QString> file, QObject *parent, Clock clock, Loading 
 void Store::adopt(Loaded read)
 {
     read.doc.start = read.doc.clampedStart();
-    m_doc = std::move(read.doc);
+    const QList<LabelRow> before = std::exchange(m_doc, std::move(read.doc)).rows;
     m_saveBlocked = read.blocked;
     // The list as read is where the history starts: loading is not a step.
     m_history.clear();
     recompute();
     if (std::exchange(m_loading, false)) {
+        m_rowsChange = {m_revision++, 0, before, m_doc.rows.size()};
         Q_EMIT docChanged();
+        m_rowsChange = {};
         Q_EMIT loadingChanged();
         Q_EMIT loaded();
     }
@@ -130,31 +136,76 @@ Store::Loaded Store::load(const std::optional<QString> &file, const Clock &clock
 
 void Store::setDoc(LabelDoc doc, const Edit &edit)
 {
-    if (m_loading)
-        return;
-    assign(std::move(doc), &edit, edit.rows);
+    if (!m_loading)
+        assign(std::move(doc), &edit);
 }
 
-void Store::assign(LabelDoc doc, const Edit *edit, const std::optional<RowsDifference> &rows)
+void Store::setRows(qsizetype at, qsizetype count, const QList<LabelRow> &rows, const Edit &edit)
+{
+    if (!m_loading)
+        splice(nullptr, at, count, rows, &edit);
+}
+
+namespace {
+
+// The settings of a document without its rows.
+LabelDoc settingsOf(const LabelDoc &doc)
+{
+    LabelDoc settings = doc;
+    settings.rows = {};
+    return settings;
+}
+
+} // namespace
+
+void Store::assign(LabelDoc doc, const Edit *edit)
 {
     LabelDoc previous = std::exchange(m_doc, std::move(doc));
-    changed(previous, edit, rows);
+    const RowsDifference run = RowsDifference::between(previous.rows, m_doc.rows);
+    changed({settingsOf(previous), {}, run.at, previous.rows.mid(run.at, run.removed),
+             m_doc.rows.mid(run.at, run.inserted)},
+            edit);
     // Letting go of a long list touches every row; the rows the new list shares stay, so the
     // rest can go on a worker while the window answers the next key.
     if (previous.rows.size() >= releaseInBackground && previous.rows.isDetached())
         m_checkPool.start([rows = std::move(previous.rows)] {});
 }
 
-void Store::changed(const LabelDoc &previous, const Edit *edit, const std::optional<RowsDifference> &known)
+void Store::splice(const LabelDoc *settings, qsizetype at, qsizetype count, const QList<LabelRow> &rows,
+                   const Edit *edit)
+{
+    DocChange change{settingsOf(m_doc), {}, at, m_doc.rows.mid(at, count), rows};
+    // Rows put back as they were are no part of the change.
+    const RowsDifference run = RowsDifference{0, count, rows.size()}.narrowed(change.removed, change.inserted);
+    change.at += run.at;
+    change.removed = change.removed.mid(run.at, run.removed);
+    change.inserted = change.inserted.mid(run.at, run.inserted);
+    if (settings) {
+        QList<LabelRow> list = std::move(m_doc.rows);
+        m_doc = *settings;
+        m_doc.rows = std::move(list);
+    }
+    QList<LabelRow> &list = m_doc.rows;
+    const qsizetype kept = std::min(change.removed.size(), change.inserted.size());
+    if (kept > 0)
+        std::copy_n(change.inserted.cbegin(), kept, list.begin() + change.at);
+    if (change.removed.size() > kept) {
+        list.remove(change.at + kept, change.removed.size() - kept);
+    } else if (change.inserted.size() > kept) {
+        // The new rows go on the end and turn into place: no row is copied, only moved.
+        list.append(change.inserted.sliced(kept));
+        std::rotate(list.begin() + change.at + kept, list.end() - (change.inserted.size() - kept), list.end());
+    }
+    changed(std::move(change), edit);
+}
+
+void Store::changed(DocChange change, const Edit *edit)
 {
     const int clamped = m_doc.clampedStart();
     const bool wasClamped = m_doc.start != clamped;
     m_doc.start = clamped;
-    // The one walk over the list that finds what the change touched; the history and the
-    // checks take it from here.
-    const RowsDifference rows = known ? known->narrowed(previous.rows, m_doc.rows)
-                                      : RowsDifference::between(previous.rows, m_doc.rows);
-    if (rows.none() && m_doc == previous) {
+    change.after = settingsOf(m_doc);
+    if (!change.touchesRows() && change.after == change.before) {
         // The views that assigned an out-of-range start must see the value in force.
         if (wasClamped)
             Q_EMIT docChanged();
@@ -162,11 +213,14 @@ void Store::changed(const LabelDoc &previous, const Edit *edit, const std::optio
     }
     // Recorded before the views hear of it, since they may change the document again in answer.
     if (edit)
-        m_history.record(previous, m_doc, rows, edit->name, edit->field);
-    m_rowsChange = {previous.rows, m_doc.rows, rows};
+        m_history.record(change, edit->name, edit->field);
+    const quint64 from = m_revision++;
+    m_rowsChange = {from, change.at, change.removed, change.inserted.size()};
     Q_EMIT docChanged();
     m_rowsChange = {};
-    recompute(&previous, rows);
+    // A view that changed the document again in answer had that change checked first; this one
+    // no longer describes the list, which is then checked whole.
+    recompute(m_revision == from + 1 ? &change : nullptr);
     setUnsaved(true);
     scheduleSave();
 }

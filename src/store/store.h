@@ -26,15 +26,12 @@
 // How the Edit menu names a change of the document ("Delete", "Import of 30 rows"); changes of
 // one `field` while it keeps the focus are one step.
 struct DocEdit {
-    DocEdit(QString name = QStringLiteral("Change"), QString field = {}, std::optional<RowsDifference> rows = {})
-        : name(std::move(name)), field(std::move(field)), rows(rows)
+    DocEdit(QString name = QStringLiteral("Change"), QString field = {})
+        : name(std::move(name)), field(std::move(field))
     {
     }
     QString name;
     QString field;
-    // The run of rows the change may have touched, when the editor knows it: only those rows
-    // are compared. None: the whole list is.
-    std::optional<RowsDifference> rows;
 };
 
 class Store : public QObject {
@@ -71,16 +68,22 @@ public:
     using Edit = DocEdit;
 
     const LabelDoc &doc() const { return m_doc; }
-    // Every assignment of the document goes through here; each real change is one undo step.
-    // Until the saved list is read there is nothing to change, and the document stays as it is.
+    // The document is changed through these two; each real change is one undo step. Until the
+    // saved list is read there is nothing to change, and the document stays as it is.
     void setDoc(LabelDoc doc, const Edit &edit = {});
+    // Replaces the `count` rows from `at` with `rows` in the list itself, so that typing into one
+    // row of a long list costs what that row costs.
+    void setRows(qsizetype at, qsizetype count, const QList<LabelRow> &rows, const Edit &edit);
     UndoHistory *history() { return &m_history; }
-    // While docChanged is emitted: the rows before the change and where they differ from the
-    // rows now, so that views need not look for it again.
+    // Counts the changes put in force, from loading on.
+    quint64 revision() const { return m_revision; }
+    // While docChanged is emitted: what the change did to the rows and the revision it started
+    // from, so that views need not look for it again.
     struct RowsChange {
-        QList<LabelRow> before;
-        QList<LabelRow> after;
-        RowsDifference rows;
+        quint64 from = 0;
+        qsizetype at = 0;
+        QList<LabelRow> removed;
+        qsizetype inserted = 0;
     };
     const RowsChange &rowsChange() const { return m_rowsChange; }
     // The saved list is still being read; loaded() follows.
@@ -139,26 +142,31 @@ private:
     };
     static Loaded load(const std::optional<QString> &file, const Clock &clock);
     void adopt(Loaded read);
-    // Puts `doc` in force and answers the change, whose rows lie in `rows` when it is given.
-    void assign(LabelDoc doc, const Edit *edit, const std::optional<RowsDifference> &rows);
+    // Puts `doc` in force; a real change is recorded as `edit` (none: not a step).
+    void assign(LabelDoc doc, const Edit *edit);
+    // Puts `settings` (none: the settings in force) in force and replaces the `count` rows from
+    // `at` with `rows` in place; recorded as assign() records.
+    void splice(const LabelDoc *settings, qsizetype at, qsizetype count, const QList<LabelRow> &rows,
+                const Edit *edit);
     // Lists of at least this many rows are let go of in the background.
     static constexpr qsizetype releaseInBackground = 10000;
 
-    // Answers the assignment that replaced `previous`; a real change is recorded as `edit`
-    // (none: an undo or redo is putting a recorded document back).
-    void changed(const LabelDoc &previous, const Edit *edit, const std::optional<RowsDifference> &known);
+    // Answers a change put in force, whose `after` settings it completes: records it, tells the
+    // views and checks what it touched.
+    void changed(DocChange change, const Edit *edit);
     void scheduleSave();
     void setSaveError(std::optional<QString> message);
     void setUnsaved(bool unsaved);
-    // previous: the document before the change, when there is one, and the rows that differ.
-    void recompute(const LabelDoc *previous = nullptr, const RowsDifference &rows = {});
-    // Checks only the rows that differ from `previous`, and changes the results and counts by
-    // them; false (nothing done) when too many new rows need checking for the main thread.
-    bool recheck(const LabelDoc &previous, const RowsDifference &rows, const CheckContext &context);
+    // change: what the last change did, when only that needs checking again.
+    void recompute(const DocChange *change = nullptr);
+    // Checks only the rows the change put in, and changes the results and counts by the rows it
+    // took out and put in; false (nothing done) when too many new rows need checking for the
+    // main thread.
+    bool recheck(const DocChange &change, const CheckContext &context);
     // Checks the whole list, on the main thread or in the background.
     void checkAll(const CheckContext &context);
     void setStats(const DocStats &stats);
-    void publish(QHash<QUuid, RowCheck> checks, const SheetSpec &sheet, bool complete);
+    void publish(StoreChecks::Results checks, const SheetSpec &sheet, bool complete);
     void setChecking(bool checking);
     CheckContext context() const;
 
@@ -173,12 +181,13 @@ private:
     bool m_unsaved = false;
     QTimer m_saveTimer;
     UndoHistory m_history;
+    quint64 m_revision = 0;
     RowsChange m_rowsChange;
 
     RowChecker m_rowChecker;
     // Shared with the background runs, which may outlive a superseded run.
     std::shared_ptr<StoreChecks::Cache> m_checkCache;
-    QHash<QUuid, RowCheck> m_checks;
+    StoreChecks::Results m_checks;
     std::optional<QSet<QUuid>> m_badIDs;
     std::shared_ptr<std::atomic<bool>> m_cancelRun;
     quint64 m_checkRun = 0;

@@ -16,12 +16,11 @@ using StoreChecks::Context;
 using StoreChecks::Key;
 
 // Runs on a worker thread over its own copies; gives none once cancelled.
-std::optional<QHash<QUuid, RowCheck>> checkRows(const QList<LabelRow> &rows, const Context &context,
-                                               Cache &cache, Store::RowChecker checker,
-                                               const std::atomic<bool> &cancelled)
+std::optional<StoreChecks::Results> checkRows(const QList<LabelRow> &rows, const Context &context, Cache &cache,
+                                              Store::RowChecker checker, const std::atomic<bool> &cancelled)
 {
-    QHash<QUuid, RowCheck> result;
-    result.reserve(rows.size());
+    StoreChecks::Results result;
+    result.clean.reserve(rows.size());
     for (const LabelRow &row : rows) {
         if (cancelled.load(std::memory_order_relaxed))
             return std::nullopt;
@@ -73,7 +72,7 @@ Store::CheckContext Store::context() const
     return c;
 }
 
-void Store::recompute(const LabelDoc *previous, const RowsDifference &rows)
+void Store::recompute(const DocChange *change)
 {
     if (m_cancelRun)
         m_cancelRun->store(true);
@@ -84,17 +83,17 @@ void Store::recompute(const LabelDoc *previous, const RowsDifference &rows)
     const CheckKey runKey = CheckKey::of(blank, ctx);
     // An edit of a few rows of a fully checked list: the other rows keep their published results,
     // which are exactly what the cache would give for their unchanged keys.
-    const bool incremental = previous && m_badIDs && m_runKey == runKey;
+    const bool incremental = change && m_badIDs && m_runKey == runKey;
     m_runKey = runKey;
-    if (incremental && recheck(*previous, rows, ctx))
+    if (incremental && recheck(*change, ctx))
         return;
     checkAll(ctx);
 }
 
-bool Store::recheck(const LabelDoc &previous, const RowsDifference &run, const CheckContext &ctx)
+bool Store::recheck(const DocChange &change, const CheckContext &ctx)
 {
-    const QList<LabelRow> removed = previous.rows.mid(run.at, run.removed);
-    const QList<LabelRow> inserted = m_doc.rows.mid(run.at, run.inserted);
+    const QList<LabelRow> &removed = change.removed;
+    const QList<LabelRow> &inserted = change.inserted;
 
     QList<std::optional<RowCheck>> found;
     found.reserve(inserted.size());
@@ -112,8 +111,8 @@ bool Store::recheck(const LabelDoc &previous, const RowsDifference &run, const C
 
     DocStats stats = m_stats;
     for (const LabelRow &row : removed) {
-        const auto check = m_checks.constFind(row.id);
-        stats.count(row, check == m_checks.cend() ? nullptr : &*check, -1);
+        const auto check = m_checks.reported.constFind(row.id);
+        stats.count(row, check == m_checks.reported.cend() ? nullptr : &*check, -1);
         m_checks.remove(row.id);
         m_badIDs->remove(row.id);
     }
@@ -129,7 +128,7 @@ bool Store::recheck(const LabelDoc &previous, const RowsDifference &run, const C
         m_checks.insert(row.id, std::move(*found[i]));
     }
     stats.place(Layout::perPage(ctx.sheet), m_doc.start);
-    if (!run.none())
+    if (change.touchesRows())
         Q_EMIT checksChanged();
     setStats(stats);
     setChecking(false);
@@ -139,8 +138,7 @@ bool Store::recheck(const LabelDoc &previous, const RowsDifference &run, const C
 void Store::checkAll(const CheckContext &ctx)
 {
     const quint64 run = m_checkRun;
-    QHash<QUuid, RowCheck> found;
-    found.reserve(m_doc.rows.size());
+    StoreChecks::Results found;
     std::unordered_map<CheckKey, qsizetype, StoreChecks::KeyHash> seen;
     QList<std::pair<CheckKey, qsizetype>> missing;
     qint64 missingCharacters = 0;
@@ -166,7 +164,7 @@ void Store::checkAll(const CheckContext &ctx)
         m_cancelRun = cancelled;
         // The watcher lives with the store, so a result that arrives after the store is gone,
         // or after a newer run started, is never published.
-        auto *watcher = new QFutureWatcher<std::optional<QHash<QUuid, RowCheck>>>(this);
+        auto *watcher = new QFutureWatcher<std::optional<StoreChecks::Results>>(this);
         connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, sheet = ctx.sheet, run] {
             watcher->deleteLater();
             auto result = watcher->result();
@@ -196,12 +194,12 @@ void Store::checkAll(const CheckContext &ctx)
     setChecking(false);
 }
 
-void Store::publish(QHash<QUuid, RowCheck> checks, const SheetSpec &sheet, bool complete)
+void Store::publish(StoreChecks::Results checks, const SheetSpec &sheet, bool complete)
 {
     m_checks = std::move(checks);
     if (complete) {
         QSet<QUuid> bad;
-        for (auto it = m_checks.cbegin(); it != m_checks.cend(); ++it)
+        for (auto it = m_checks.reported.cbegin(); it != m_checks.reported.cend(); ++it)
             if (it->error)
                 bad.insert(it.key());
         m_badIDs = std::move(bad);
@@ -209,7 +207,8 @@ void Store::publish(QHash<QUuid, RowCheck> checks, const SheetSpec &sheet, bool 
         m_badIDs.reset();
     }
     Q_EMIT checksChanged();
-    setStats(DocStats::make(m_doc.rows, m_checks, Layout::perPage(sheet), m_doc.start));
+    // A row checked clean counts as one without a result does.
+    setStats(DocStats::make(m_doc.rows, m_checks.reported, Layout::perPage(sheet), m_doc.start));
 }
 
 void Store::setStats(const DocStats &stats)
@@ -230,8 +229,8 @@ void Store::setChecking(bool checking)
 
 RowCheck Store::check(const LabelRow &row)
 {
-    if (const auto found = m_checks.constFind(row.id); found != m_checks.cend())
-        return *found;
+    if (auto found = m_checks.value(row.id))
+        return std::move(*found);
     // The background run is checking it; checking it here as well would hold up the window.
     if (m_checking && row.code.size() + row.text.size() > StoreChecks::mainThreadCharacters)
         return {};

@@ -1,5 +1,5 @@
 // The store's operations on the list as a whole: samples, CSV import, duplicating a row and
-// sorting by code. Each makes exactly one assignment of the document.
+// sorting by code. Each makes exactly one change of the document.
 #include "store.h"
 
 #include <QCollator>
@@ -43,10 +43,9 @@ void Store::loadSamples()
 Rows::Import Store::importCSV(const QString &text, const QString &action)
 {
     Rows::Import result = Rows::read(text);
-    LabelDoc next = m_doc;
-    next.rows.append(result.rows);
     const qsizetype added = result.rows.size();
-    setDoc(std::move(next), {QStringLiteral("%1 of %2 row%3").arg(action).arg(added).arg(added == 1 ? "" : "s")});
+    setRows(m_doc.rows.size(), 0, result.rows,
+            {QStringLiteral("%1 of %2 row%3").arg(action).arg(added).arg(added == 1 ? "" : "s")});
     return result;
 }
 
@@ -58,9 +57,7 @@ void Store::duplicate(const QUuid &id)
         return;
     LabelRow copy = *found;
     copy.id = QUuid::createUuid();
-    LabelDoc next = m_doc;
-    next.rows.insert(found - m_doc.rows.cbegin() + 1, copy);
-    setDoc(std::move(next), {QStringLiteral("Duplicate")});
+    setRows(found - m_doc.rows.cbegin() + 1, 0, {copy}, {QStringLiteral("Duplicate")});
 }
 
 void Store::sortByCode()

@@ -13,6 +13,18 @@
 #include <functional>
 #include <vector>
 
+// One change of the document: its settings (the document without its rows) before and after, and
+// the run of rows at `at` that held `removed` before and holds `inserted` after.
+struct DocChange {
+    LabelDoc before;
+    LabelDoc after;
+    qsizetype at = 0;
+    QList<LabelRow> removed;
+    QList<LabelRow> inserted;
+
+    bool touchesRows() const { return !removed.isEmpty() || !inserted.isEmpty(); }
+};
+
 class UndoHistory : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool canUndo READ canUndo NOTIFY changed)
@@ -27,17 +39,17 @@ public:
     static constexpr int stepLimit = 100;
     static constexpr qsizetype rowBudget = 2'000'000;
 
-    // The document in force, and what puts one in force without recording it as a step.
+    // The document in force, and what puts a recorded change back or forth without recording it
+    // as a step: `settings` in force, and the `replaced` rows from `at` replaced by `rows`.
     using Current = std::function<const LabelDoc &()>;
-    // The rows that may differ from the current document's are given.
-    using Apply = std::function<void(LabelDoc, const RowsDifference &)>;
+    using Apply = std::function<void(const LabelDoc &settings, qsizetype at, qsizetype replaced,
+                                     const QList<LabelRow> &rows)>;
 
     UndoHistory(Current current, Apply apply, QObject *parent = nullptr);
 
-    // A change from `before` to `after`, whose rows differ in `rows`, named `name`. Changes with
-    // the same non-empty `field` one after another become one step until seal() is called.
-    void record(const LabelDoc &before, const LabelDoc &after, const RowsDifference &rows, const QString &name,
-                const QString &field);
+    // A change named `name`. Changes with the same non-empty `field` one after another become one
+    // step until seal() is called.
+    void record(const DocChange &change, const QString &name, const QString &field);
     // The field being typed into is left: its next change starts a new step.
     Q_INVOKABLE void seal() { m_open = false; }
     // A document that did not come from an edit (loading): nothing before it can be undone.
@@ -57,20 +69,11 @@ Q_SIGNALS:
     void changed();
 
 private:
-    // One change: the settings before and after (without rows), and the run of rows at `at`
-    // that `removed` held before and `inserted` holds after.
     struct Step {
         QString name;
         QString field;
-        LabelDoc before;
-        LabelDoc after;
-        qsizetype at = 0;
-        QList<LabelRow> removed;
-        QList<LabelRow> inserted;
+        DocChange change;
     };
-    static Step difference(const LabelDoc &before, const LabelDoc &after, const RowsDifference &rows);
-    static LabelDoc applied(const LabelDoc &current, const LabelDoc &settings, qsizetype at, qsizetype replaced,
-                            const QList<LabelRow> &rows);
     void trim();
 
     Current m_current;

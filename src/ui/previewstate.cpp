@@ -1,7 +1,6 @@
 // The preview pane's state: the sheet shown, the picture's background rendering, the document.
 #include "previewstate.h"
 
-#include "preview.h"
 #include "remembered.h"
 #include "files/atomicfile.h"
 #include "sheet/geometry.h"
@@ -42,6 +41,8 @@ void PreviewState::setStore(Store *store)
     if (m_store)
         disconnect(m_store, nullptr, this, nullptr);
     m_store = store;
+    // Revisions count one store's changes only.
+    m_input.reset();
     if (m_store) {
         connect(m_store, &Store::docChanged, this, [this] {
             Q_EMIT sheetChanged();
@@ -144,7 +145,7 @@ void PreviewState::inputChanged()
     }
     if (!m_store || !m_complete)
         return;
-    Input input{m_store->doc(), now};
+    Input input{m_store->revision(), now};
     if (m_input == input)
         return;
     m_input = std::move(input);
@@ -168,9 +169,9 @@ void PreviewState::render()
             return;
         showPicture(watcher->result());
     });
-    m_rendering = QtConcurrent::run(&m_drawing, [job, page](QPromise<std::optional<QImage>> &promise) {
-        promise.addResult(LabelRenderer::pageImage(job, page, pixelsPerMM,
-                                                   [&promise] { return promise.isCanceled(); }));
+    m_rendering = QtConcurrent::run(&m_drawing, [job, page, labels = &m_labels](
+                                                    QPromise<std::optional<QImage>> &promise) {
+        promise.addResult(labels->pageImage(job, page, pixelsPerMM, [&promise] { return promise.isCanceled(); }));
     });
     watcher->setFuture(m_rendering);
 }

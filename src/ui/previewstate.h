@@ -5,6 +5,7 @@
 
 #include "filechooser.h"
 #include "pdf.h"
+#include "preview.h"
 #include "previewprovider.h"
 #include "store.h"
 
@@ -122,9 +123,10 @@ Q_SIGNALS:
     void pictureChanged();
 
 private:
-    // What the picture shows: the document and the sheet shown.
+    // What the picture shows: the document, by its revision (holding the document itself would
+    // keep the store from changing its rows in place), and the sheet shown.
     struct Input {
-        LabelDoc doc;
+        quint64 revision = 0;
         int page = 0;
         bool operator==(const Input &) const = default;
     };
@@ -148,6 +150,8 @@ private:
     QTimer m_wait;
     quint64 m_generation = 0;
     QFuture<std::optional<QImage>> m_rendering;
+    // The labels of the last picture, so that the next one draws only those that changed.
+    LabelRenderer::LabelPictures m_labels;
     std::shared_ptr<PreviewPictures> m_pictures;
     QString m_owner;
     QUrl m_picture;

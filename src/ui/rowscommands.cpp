@@ -27,9 +27,7 @@ void RowsCommands::addRow()
 {
     if (!m_store)
         return;
-    LabelDoc next = m_store->doc();
-    next.rows.append(LabelRow{});
-    m_store->setDoc(std::move(next), {QStringLiteral("Add a label")});
+    m_store->setRows(m_store->doc().rows.size(), 0, {LabelRow{}}, {QStringLiteral("Add a label")});
 }
 
 void RowsCommands::setChooser(QObject *chooser)

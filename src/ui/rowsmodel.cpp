@@ -53,6 +53,25 @@ QList<int> changedRoles(const LabelRow &before, const LabelRow &after)
 
 RowsModel::RowsModel(QObject *parent) : QAbstractListModel(parent) {}
 
+qsizetype RowsModel::size() const
+{
+    if (m_told)
+        return m_told->list.size() - m_told->count + m_told->rows.size();
+    return m_store ? m_store->doc().rows.size() : 0;
+}
+
+const LabelRow &RowsModel::rowAt(qsizetype i) const
+{
+    if (!m_told)
+        return m_store->doc().rows[i];
+    const Told &told = *m_told;
+    if (i < told.at)
+        return told.list[i];
+    if (i < told.at + told.rows.size())
+        return told.rows[i - told.at];
+    return told.list[i - told.rows.size() + told.count];
+}
+
 void RowsModel::setStore(Store *store)
 {
     if (m_store == store)
@@ -61,14 +80,16 @@ void RowsModel::setStore(Store *store)
         disconnect(m_store, nullptr, this, nullptr);
     beginResetModel();
     m_store = store;
-    m_rows = store ? store->doc().rows : QList<LabelRow>();
+    m_told.reset();
+    m_seen = store ? store->revision() : 0;
     m_sheetType = store ? store->doc().symbology : Symbology::code128;
     endResetModel();
+    m_count = count();
     if (store) {
         connect(store, &Store::docChanged, this, &RowsModel::sync);
         // The views ask again only for the rows they show.
         connect(store, &Store::checksChanged, this, [this] {
-            if (!m_rows.isEmpty())
+            if (count() > 0)
                 Q_EMIT dataChanged(index(0), index(count() - 1), {ErrorRole, TooSmallRole, NotesRole});
         });
     }
@@ -85,7 +106,7 @@ QVariant RowsModel::data(const QModelIndex &index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
-    const LabelRow &row = m_rows[index.row()];
+    const LabelRow &row = rowAt(index.row());
     switch (role) {
     case IdRole: return row.id.toString(QUuid::WithoutBraces);
     case CodeRole: return row.code;
@@ -108,10 +129,11 @@ QVariant RowsModel::data(const QModelIndex &index, int role) const
 
 bool RowsModel::setData(const QModelIndex &index, const QVariant &value, int role)
 {
-    if (!m_store || !checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+    // While the views hear of a change, the rows they know are not yet the store's.
+    if (!m_store || m_told ||
+        !checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return false;
-    LabelDoc next = m_store->doc();
-    LabelRow &row = next.rows[index.row()];
+    LabelRow row = m_store->doc().rows[index.row()];
     // Typing into one field is one step; the field's name matches the row line's focus identity.
     const QString id = row.id.toString(QUuid::WithoutBraces);
     Store::Edit edit;
@@ -137,8 +159,7 @@ bool RowsModel::setData(const QModelIndex &index, const QVariant &value, int rol
     }
     default: return false;
     }
-    edit.rows = RowsDifference{index.row(), 1, 1};
-    m_store->setDoc(std::move(next), edit);
+    m_store->setRows(index.row(), 1, {row}, edit);
     return true;
 }
 
@@ -158,77 +179,93 @@ QHash<int, QByteArray> RowsModel::roleNames() const
 
 void RowsModel::sync()
 {
-    // A copy: views answering our signals may change the document again.
-    const QList<LabelRow> next = m_store->doc().rows;
-    const Symbology sheetType = m_store->doc().symbology;
-    const int before = count();
-
-    // Only the run of rows that differs is looked at: typing into one row of a long list costs
-    // one walk of cheap comparisons, not a search through every row.
-    const Store::RowsChange &change = m_store->rowsChange();
-    const RowsDifference run = change.before.isSharedWith(m_rows) && change.after.isSharedWith(next)
-                                   ? change.rows
-                                   : RowsDifference::between(m_rows, next);
-    if (!run.none()) {
-        const QList<LabelRow> was = m_rows.mid(run.at, run.removed);
-        const QList<LabelRow> now = next.mid(run.at, run.inserted);
-        const bool done = (now.size() > was.size() && insertRuns(run.at, was, now)) ||
-                          (now.size() < was.size() && removeRuns(run.at, was, now));
-        if (!done && !std::equal(was.cbegin(), was.cend(), now.cbegin(), now.cend(),
-                                 [](const LabelRow &a, const LabelRow &b) { return a.id == b.id; })) {
-            beginResetModel();
-            m_rows = next;
-            endResetModel();
-        }
-        changeRows(next, run.at, now.size());
+    // A view changed the document again while hearing of a change: that answer sees to it.
+    if (m_answering)
+        return;
+    if (m_seen != m_store->revision()) {
+        const Store::RowsChange &change = m_store->rowsChange();
+        // Only the run of rows that differs is looked at: typing into one row of a long list
+        // costs a few comparisons, not a walk through every row. A change that follows one the
+        // views were not told of is told whole.
+        if (change.from == m_seen && m_store->revision() == m_seen + 1)
+            answer(change);
+        else
+            reset();
     }
-
-    if (count() != before)
+    if (count() != m_count) {
+        m_count = count();
         Q_EMIT countChanged();
-    if (sheetType != m_sheetType) {
-        m_sheetType = sheetType;
+    }
+    if (m_store->doc().symbology != m_sheetType) {
+        m_sheetType = m_store->doc().symbology;
         Q_EMIT sheetTypeChanged();
     }
 }
 
-bool RowsModel::insertRuns(qsizetype at, const QList<LabelRow> &was, const QList<LabelRow> &now)
+void RowsModel::answer(Store::RowsChange change)
 {
-    const auto runs = extraRuns(was, now);
+    const quint64 revision = m_store->revision();
+    const QList<LabelRow> &list = m_store->doc().rows;
+    const QList<LabelRow> now = list.mid(change.at, change.inserted);
+    m_answering = true;
+    m_told = Told{list, change.at, change.inserted, change.removed};
+    const qsizetype was = change.removed.size();
+    const bool done = (now.size() > was && insertRuns(now)) || (now.size() < was && removeRuns(now)) ||
+                      std::equal(now.cbegin(), now.cend(), m_told->rows.cbegin(), m_told->rows.cend(),
+                                 [](const LabelRow &a, const LabelRow &b) { return a.id == b.id; });
+    if (!done) {
+        reset();
+    } else {
+        const QList<LabelRow> told = std::exchange(m_told, std::nullopt)->rows;
+        m_seen = revision;
+        // The same rows in the same order now: only their values may differ.
+        for (qsizetype i = 0; i < now.size(); ++i) {
+            if (told[i] != now[i]) {
+                const QModelIndex changed = index(int(change.at + i));
+                Q_EMIT dataChanged(changed, changed, changedRoles(told[i], now[i]));
+            }
+        }
+    }
+    m_answering = false;
+    // The document changed again while the views heard of this change.
+    if (m_seen != m_store->revision())
+        reset();
+}
+
+void RowsModel::reset()
+{
+    beginResetModel();
+    m_told.reset();
+    m_seen = m_store ? m_store->revision() : 0;
+    endResetModel();
+}
+
+bool RowsModel::insertRuns(const QList<LabelRow> &now)
+{
+    Told &told = *m_told;
+    const auto runs = extraRuns(told.rows, now);
     if (!runs)
         return false;
-    // In increasing order, each run's position in `now` is already its position in m_rows.
+    // In increasing order, each run's position in `now` is already its position in the run told.
     for (const Run &run : *runs) {
-        const qsizetype first = at + run.first;
-        beginInsertRows({}, int(first), int(first + run.count - 1));
-        m_rows = m_rows.first(first) + now.mid(run.first, run.count) + m_rows.sliced(first);
+        beginInsertRows({}, int(told.at + run.first), int(told.at + run.first + run.count - 1));
+        told.rows = told.rows.first(run.first) + now.mid(run.first, run.count) + told.rows.sliced(run.first);
         endInsertRows();
     }
     return true;
 }
 
-bool RowsModel::removeRuns(qsizetype at, const QList<LabelRow> &was, const QList<LabelRow> &now)
+bool RowsModel::removeRuns(const QList<LabelRow> &now)
 {
-    const auto runs = extraRuns(now, was);
+    Told &told = *m_told;
+    const auto runs = extraRuns(now, told.rows);
     if (!runs)
         return false;
     // From the back, so that the positions of the runs still to go stay valid.
     for (auto run = runs->crbegin(); run != runs->crend(); ++run) {
-        beginRemoveRows({}, int(at + run->first), int(at + run->first + run->count - 1));
-        m_rows.remove(at + run->first, run->count);
+        beginRemoveRows({}, int(told.at + run->first), int(told.at + run->first + run->count - 1));
+        told.rows.remove(run->first, run->count);
         endRemoveRows();
     }
     return true;
-}
-
-void RowsModel::changeRows(const QList<LabelRow> &next, qsizetype at, qsizetype count)
-{
-    // m_rows and next now hold the same ids in the same order, and differ only in these rows.
-    QList<std::pair<int, QList<int>>> changed;
-    for (qsizetype i = at; i < at + count; ++i) {
-        if (m_rows.at(i) != next[i])
-            changed.append({int(i), changedRoles(m_rows.at(i), next[i])});
-    }
-    m_rows = next;
-    for (const auto &[row, roles] : changed)
-        Q_EMIT dataChanged(index(row), index(row), roles);
 }

@@ -1,7 +1,9 @@
 // The rows of the store's document as a list model for the Labels tab. A change of the document
 // is answered with the smallest model change that describes it (changed rows, inserted or
 // removed runs), so that typing into one row of a long list neither rebuilds the list nor
-// disturbs focus and scroll position. Edits of one row go straight into the document.
+// disturbs focus and scroll position. Edits of one row go straight into the document. The model
+// keeps no list of its own: the store's is the one the views read, so that the store can change
+// a row in place.
 #pragma once
 
 #include "store.h"
@@ -34,7 +36,7 @@ public:
 
     Store *store() const { return m_store; }
     void setStore(Store *store);
-    int count() const { return int(m_rows.size()); }
+    int count() const { return int(size()); }
     int sheetType() const;
 
     int rowCount(const QModelIndex &parent = {}) const override;
@@ -49,15 +51,32 @@ Q_SIGNALS:
     void sheetTypeChanged();
 
 private:
+    // The rows as the views were last told of them: the store's, but for the run that a change
+    // being told replaced, shown step by step from what it held to what it holds.
+    struct Told {
+        QList<LabelRow> list; // the store's rows, held while the views hear of the change
+        qsizetype at = 0;
+        qsizetype count = 0; // the store's rows in the run
+        QList<LabelRow> rows;
+    };
+    qsizetype size() const;
+    const LabelRow &rowAt(qsizetype i) const;
+
     void sync();
-    // The rows `was` at `at` became `now`: runs inserted into or removed from them, when that
-    // is all that happened.
-    bool insertRuns(qsizetype at, const QList<LabelRow> &was, const QList<LabelRow> &now);
-    bool removeRuns(qsizetype at, const QList<LabelRow> &was, const QList<LabelRow> &now);
-    // Tells the views of the rows from `at` on, `count` of them, whose values differ in `next`.
-    void changeRows(const QList<LabelRow> &next, qsizetype at, qsizetype count);
+    // Answers the store's change, which started from the revision the views saw.
+    void answer(Store::RowsChange change);
+    void reset();
+    // The run being told turns into `now` by inserting or removing runs of rows, when that is
+    // all that happened.
+    bool insertRuns(const QList<LabelRow> &now);
+    bool removeRuns(const QList<LabelRow> &now);
 
     QPointer<Store> m_store;
-    QList<LabelRow> m_rows; // the rows as the views last saw them
+    std::optional<Told> m_told;
+    // The store's revision the views have been told of.
+    quint64 m_seen = 0;
+    // The count last announced with countChanged.
+    int m_count = 0;
+    bool m_answering = false;
     Symbology m_sheetType = Symbology::code128;
 };

@@ -59,8 +59,6 @@ int SeriesForm::add()
     if (!m_store)
         return 0;
     const QList<LabelRow> rows = Series::rows(m_spec, m_text, m_quantity, m_type);
-    LabelDoc next = m_store->doc();
-    next.rows.append(rows);
-    m_store->setDoc(std::move(next), {QStringLiteral("Numbered series")});
+    m_store->setRows(m_store->doc().rows.size(), 0, rows, {QStringLiteral("Numbered series")});
     return int(rows.size());
 }

@@ -1,5 +1,6 @@
 // The preview picture of one sheet and the choice of that sheet's rows: the same labels in the
-// same positions as the PDF document's page, drawn the same way.
+// same positions as the PDF document's page, drawn the same way, and the same picture whether its
+// labels were drawn anew or kept from the picture before.
 #include "preview.h"
 
 #include "pdf.h"
@@ -223,6 +224,53 @@ private Q_SLOTS:
         QVERIFY(inkedPixels > 1000); // the labels are there to compare
         QVERIFY2(differing <= compared / 20000,
                  qPrintable(QStringLiteral("%1 of %2 pixels differ away from edges").arg(differing).arg(compared)));
+    }
+
+    // After each change the kept labels give exactly the picture drawn from nothing, on a sheet
+    // whose labels start at many different places within a pixel.
+    void keptLabelsGiveTheSamePicture_data()
+    {
+        QTest::addColumn<Symbology>("type");
+        QTest::newRow("Code 128") << Symbology::code128;
+        QTest::newRow("QR with text beside") << Symbology::qr;
+    }
+    void keptLabelsGiveTheSamePicture()
+    {
+        QFETCH(Symbology, type);
+        SheetSpec sheet = preset(QStringLiteral("a4-21"));
+        sheet.left = 5.13;
+        sheet.top = 9.71;
+        sheet.gapX = 1.37;
+        sheet.gapY = 0.29;
+        QList<LabelRow> rows{row(QStringLiteral("REPEATED"), 6, QStringLiteral("six alike"))};
+        for (int n = 0; n < 16; ++n)
+            rows.append(row(QStringLiteral("CODE-%1").arg(n), 1, QStringLiteral("Label %1").arg(n)));
+        QList<QList<LabelRow>> changes{rows};
+        changes.append(changes.last());
+        changes.last()[3].code = QStringLiteral("EDITED");
+        changes.append(changes.last());
+        changes.last()[5].text = QStringLiteral("a new text");
+        changes.append(changes.last());
+        changes.last().removeAt(2); // every later label moves to another position
+        changes.append(changes.last());
+        changes.last()[0].quantity = 2;
+
+        LabelRenderer::LabelPictures pictures;
+        QImage last;
+        for (const QList<LabelRow> &list : changes) {
+            const RenderJob job{.rows = list, .sheet = sheet, .start = 1, .symbology = type, .showText = true};
+            const auto kept = pictures.pageImage(job, 0, 4);
+            const auto fresh = LabelRenderer::pageImage(job, 0, 4);
+            QVERIFY(kept && fresh);
+            QVERIFY(*kept != last);
+            QCOMPARE(*kept, *fresh);
+            last = *kept;
+        }
+        // With the text option off every label is drawn again, without its text.
+        const RenderJob plain{.rows = changes.last(), .sheet = sheet, .start = 1, .symbology = type, .showText = false};
+        const auto kept = pictures.pageImage(plain, 0, 4);
+        QVERIFY(kept && *kept != last);
+        QCOMPARE(*kept, *LabelRenderer::pageImage(plain, 0, 4));
     }
 
     // The rows of one page equal that page of the whole document's placement.

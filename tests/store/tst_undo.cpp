@@ -66,6 +66,14 @@ private Q_SLOTS:
             r.removeLast();
         })) << "Delete";
         QTest::newRow("clear") << Action(setRows([](QList<LabelRow> &r) { r.clear(); })) << "Delete";
+        QTest::newRow("two rows in the middle become three") << Action([](Store &s) {
+            QList<LabelRow> three = listOf(3).rows;
+            three[1] = s.doc().rows[3]; // kept, between two new ones
+            s.setRows(2, 2, three, {QStringLiteral("Paste")});
+        }) << "Paste";
+        QTest::newRow("three rows in the middle become the first of them and a new one") << Action([](Store &s) {
+            s.setRows(1, 3, {s.doc().rows[1], listOf(1).rows.first()}, {QStringLiteral("Paste")});
+        }) << "Paste";
         QTest::newRow("custom sheet size") << Action([](Store &s) { s.setCustom(Store::CustomField::gapX, 2.5); })
                                            << "Custom sheet";
         QTest::newRow("settings and rows at once") << Action([](Store &s) {

@@ -1,6 +1,7 @@
-// The Labels tab: the rows model's answer to each kind of document change, and the tab driven
-// with real mouse and key events (typing into a row, the type menu, the quantity field,
-// deleting, the confirmations, the import notes, the layout of the commands).
+// The Labels tab: the rows model's answer to each kind of document change, typing that changes the
+// store's list in place, and the tab driven with real mouse and key events (typing into a row,
+// the type menu, the quantity field, deleting, the confirmations, the import notes, the layout
+// of the commands).
 #include "quicktest.h"
 #include "rowsmodel.h"
 #include "testsupport.h"
@@ -137,6 +138,72 @@ private Q_SLOTS:
             QCOMPARE(model.data(model.index(i), RowsModel::QuantityRole).toInt(), expected.quantity);
         }
         QTEST(model.sheetType(), "sheetType");
+    }
+
+    // A view that changes the document while it hears of a change: the model ends as the list is,
+    // and never tells the views of rows it does not have.
+    void aChangeInAnswerToAChange()
+    {
+        Store store(std::nullopt);
+        setRows(store, rows(10));
+        // Connected before the model, so that the model hears of the second change first.
+        bool answered = false;
+        connect(&store, &Store::docChanged, &store, [&] {
+            if (store.doc().rows.size() == 11 && !std::exchange(answered, true))
+                store.setRows(2, 2, {}, {QStringLiteral("Answer")});
+        });
+        RowsModel model;
+        model.setStore(&store);
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QSignalSpy counts(&model, &RowsModel::countChanged);
+        // The rows the views believe there are, from what they were told.
+        int told = model.rowCount();
+        connect(&model, &QAbstractItemModel::rowsInserted, this, [&](const QModelIndex &, int first, int last) {
+            told += last - first + 1;
+        });
+        connect(&model, &QAbstractItemModel::rowsRemoved, this, [&](const QModelIndex &, int first, int last) {
+            told -= last - first + 1;
+        });
+        connect(&model, &QAbstractItemModel::modelReset, this, [&] { told = model.rowCount(); });
+
+        store.importCSV(QStringLiteral("NEW\n"));
+
+        QVERIFY(answered);
+        QCOMPARE(store.doc().rows.size(), 9);
+        QCOMPARE(told, 9);
+        QCOMPARE(model.rowCount(), 9);
+        QCOMPARE(model.count(), 9);
+        QVERIFY(!counts.isEmpty());
+        for (int i = 0; i < model.rowCount(); ++i)
+            QCOMPARE(model.data(model.index(i), RowsModel::CodeRole).toString(), store.doc().rows[i].code);
+    }
+
+    // Typing into a row of a checked list, with the tab and the preview's state watching: neither
+    // holds the store's list, so the keystrokes change it in place instead of copying it.
+    void typingChangesTheListInPlace()
+    {
+        Store store(std::nullopt);
+        setRows(store, rows(2000));
+        QTRY_VERIFY(!store.checking());
+        QuickTest::View view(store, tabQml() + QStringLiteral("\nPreviewState { store: view.store }"));
+        QVERIFY(view.show());
+        auto *model = view.window->findChild<RowsModel *>();
+        QVERIFY(model);
+        const QModelIndex line = model->index(1000);
+        // The first keystroke may copy the list the undo step of setRows() shares.
+        QVERIFY(model->setData(line, QStringLiteral("A"), RowsModel::CodeRole));
+        const LabelRow *list = store.doc().rows.constData();
+
+        QVERIFY(model->setData(line, QStringLiteral("AB"), RowsModel::CodeRole));
+        QVERIFY(model->setData(model->index(5), 3, RowsModel::QuantityRole));
+        store.history()->undo();
+        QCOMPARE(store.doc().rows.constData(), list);
+        QCOMPARE(model->data(line, RowsModel::CodeRole).toString(), QStringLiteral("AB"));
+        QCOMPARE(model->data(model->index(5), RowsModel::QuantityRole).toInt(), 1);
+        QVERIFY(store.history()->canUndo());
+        store.history()->undo();
+        QCOMPARE(model->data(line, RowsModel::CodeRole).toString(), QStringLiteral("R1000"));
+        QCOMPARE(store.doc().rows.constData(), list);
     }
 
     void typingACodeShowsItsCheckLine()

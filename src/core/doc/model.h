@@ -47,7 +47,6 @@ struct RowsDifference {
     qsizetype removed = 0;
     qsizetype inserted = 0;
 
-    bool none() const { return removed == 0 && inserted == 0; }
     static RowsDifference between(const QList<LabelRow> &before, const QList<LabelRow> &after);
     // The same, when every difference is known to lie in this run: only its rows are compared.
     RowsDifference narrowed(const QList<LabelRow> &before, const QList<LabelRow> &after) const;
