@@ -53,6 +53,18 @@ QString qdf(const QByteArray &pdf)
     return QString::fromLatin1(result.readAll());
 }
 
+// What pdftotext prints for one page (from 1) in the given mode; empty when it fails.
+QString pdftotext(const QByteArray &pdf, int page, const QString &mode)
+{
+    const auto file = asFile(pdf);
+    if (!file)
+        return {};
+    const QString number = QString::number(page);
+    const Output out = run(QStringLiteral("pdftotext"), {mode, QStringLiteral("-f"), number, QStringLiteral("-l"),
+                                                         number, file->fileName(), QStringLiteral("-")});
+    return out.status == 0 ? QString::fromUtf8(out.text) : QString();
+}
+
 } // namespace
 
 namespace TestSupport {
@@ -146,31 +158,15 @@ QImage rasterise(const QByteArray &pdf, int page, double dpi, const QRect &area)
     return QImage(prefix + QStringLiteral(".pgm")).convertToFormat(QImage::Format_Grayscale8);
 }
 
-QString pageText(const QByteArray &pdf, int page)
-{
-    const auto file = asFile(pdf);
-    if (!file)
-        return {};
-    const QString number = QString::number(page);
-    const Output out = run(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), QStringLiteral("-f"), number,
-                                                         QStringLiteral("-l"), number, file->fileName(),
-                                                         QStringLiteral("-")});
-    return out.status == 0 ? QString::fromUtf8(out.text) : QString();
-}
+QString pageText(const QByteArray &pdf, int page) { return pdftotext(pdf, page, QStringLiteral("-raw")); }
 
 QList<Word> pageWords(const QByteArray &pdf, int page)
 {
-    const auto file = asFile(pdf);
-    if (!file)
-        return {};
-    const QString number = QString::number(page);
-    const Output out = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), number,
-                                                         QStringLiteral("-l"), number, file->fileName(),
-                                                         QStringLiteral("-")});
+    const QString text = pdftotext(pdf, page, QStringLiteral("-bbox"));
     QList<Word> words;
     static const QRegularExpression word(QStringLiteral(
         "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
-    for (auto it = word.globalMatch(QString::fromUtf8(out.text)); it.hasNext();) {
+    for (auto it = word.globalMatch(text); it.hasNext();) {
         const auto match = it.next();
         const QPointF topLeft(match.captured(1).toDouble(), match.captured(2).toDouble());
         const QPointF bottomRight(match.captured(3).toDouble(), match.captured(4).toDouble());
