@@ -2,9 +2,13 @@
 // library or QString costs more than the drawing that needs them.
 #include "pdffile.h"
 
+#include <libdeflate.h>
+
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <new>
 
 namespace Pdf {
 
@@ -22,11 +26,19 @@ void hex(std::string &out, unsigned value, int digits)
         out.push_back(letters[(value >> shift) & 15]);
 }
 
-void number(std::string &out, double value, int decimals)
+namespace {
+
+// With the decimals known when compiled, the divisions by their power of ten become
+// multiplications: a page of QR labels writes a million numbers.
+template <int decimals>
+void fixed(std::string &out, double value)
 {
-    static constexpr long long powers[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000,
-                                           100000000, 1000000000};
-    const long long scale = powers[decimals];
+    constexpr long long scale = [] {
+        long long power = 1;
+        for (int i = 0; i < decimals; ++i)
+            power *= 10;
+        return power;
+    }();
     long long scaled = std::isfinite(value) ? std::llround(value * double(scale)) : 0;
     if (scaled < 0) {
         out.push_back('-');
@@ -50,22 +62,30 @@ void number(std::string &out, double value, int decimals)
     out.append(digits, size_t(places));
 }
 
-// Level 5 of 9: on label pages it costs a fifth less time than zlib's default of 6 for a
-// tenth more bytes.
-Deflate::Deflate() { deflateInit(&stream, 5); }
+} // namespace
 
-Deflate::~Deflate() { deflateEnd(&stream); }
+void number(std::string &out, double value, int decimals)
+{
+    static constexpr void (*withDecimals[])(std::string &, double) = {
+        fixed<0>, fixed<1>, fixed<2>, fixed<3>, fixed<4>, fixed<5>, fixed<6>, fixed<7>, fixed<8>, fixed<9>};
+    withDecimals[std::clamp(decimals, 0, 9)](out, value);
+}
+
+// Level 5 of 12: on pages of QR labels it takes half of zlib's time at its level 5, for 5 % fewer
+// bytes; level 6 costs 40 % more time for 3 % fewer bytes, level 4 saves little time.
+Deflate::Deflate() : compressor(libdeflate_alloc_compressor(5))
+{
+    if (!compressor)
+        throw std::bad_alloc();
+}
+
+Deflate::~Deflate() { libdeflate_free_compressor(compressor); }
 
 std::string_view Deflate::operator()(std::string_view data)
 {
-    deflateReset(&stream);
-    out.resize(deflateBound(&stream, uLong(data.size())));
-    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(data.data()));
-    stream.avail_in = uInt(data.size());
-    stream.next_out = reinterpret_cast<Bytef *>(out.data());
-    stream.avail_out = uInt(out.size());
-    deflate(&stream, Z_FINISH);
-    return std::string_view(out.data(), out.size() - stream.avail_out);
+    out.resize(libdeflate_zlib_compress_bound(compressor, data.size()));
+    const size_t size = libdeflate_zlib_compress(compressor, data.data(), data.size(), out.data(), out.size());
+    return std::string_view(out.data(), size);
 }
 
 File::File() { out.append("%PDF-1.7\n%\xe2\xe3\xcf\xd3\n"); }

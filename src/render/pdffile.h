@@ -1,4 +1,4 @@
-// Writing a PDF file of our own: numbers in PDF syntax, zlib-compressed streams and numbered
+// Writing a PDF file of our own: numbers in PDF syntax, Flate-compressed streams and numbered
 // objects with their cross-reference table.
 #pragma once
 
@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include <zlib.h>
+struct libdeflate_compressor;
 
 namespace Pdf {
 
@@ -27,7 +27,9 @@ std::string concat(const Pieces &...pieces)
     return out;
 }
 
-// zlib compression that keeps its state and output buffer from one stream to the next.
+// Flate (zlib format) compression that keeps its compressor and output buffer from one stream to
+// the next. libdeflate compresses whole buffers, which is all a content stream is, in about
+// two thirds of zlib's time and to fewer bytes.
 class Deflate {
 public:
     Deflate();
@@ -38,7 +40,7 @@ public:
     std::string_view operator()(std::string_view data);
 
 private:
-    z_stream stream{};
+    libdeflate_compressor *compressor;
     std::string out;
 };
 
