@@ -16,7 +16,7 @@ constexpr double borderWidth = 0.4;
 // Runs are given in units of the symbol's grid: one unit across is one module and the grid's
 // origin is the symbol's corner. The document then holds small whole numbers per run instead of
 // long fractions, which makes it several times smaller and faster.
-using Runs = QVarLengthArray<QRectF, 64>;
+using Runs = QVarLengthArray<QRect, 64>;
 
 // Each maximal run of dark modules as [first, end) module indices.
 template <class Modules, class OnRun>
@@ -45,10 +45,10 @@ void drawMatrix(LabelSink &sink, const ModuleMatrix &matrix, const LabelGeometry
     Runs runs;
     for (size_t m = 0; m < matrix.size(); ++m) {
         darkRuns(matrix[m], [&](qsizetype a, qsizetype b) {
-            runs.append(QRectF(double(a), double(m), double(b - a) + overlap, 1 + overlap));
+            runs.append(QRect(int(a), int(m), int(b - a), 1));
         });
     }
-    sink.fillRuns(g.codeRect.topLeft(), QSizeF(g.module, g.module), runs);
+    sink.fillRuns(g.codeRect.topLeft(), QSizeF(g.module, g.module), runs, overlap);
 }
 
 void drawBars(LabelSink &sink, const LinearCode &code, const LabelGeometry &g)
@@ -57,9 +57,9 @@ void drawBars(LabelSink &sink, const LinearCode &code, const LabelGeometry &g)
         return;
     Runs runs;
     darkRuns(code.modules, [&](qsizetype a, qsizetype b) {
-        runs.append(QRectF(double(a), 0, double(b - a), 1));
+        runs.append(QRect(int(a), 0, int(b - a), 1));
     });
-    sink.fillRuns(g.codeRect.topLeft(), QSizeF(g.module, g.codeRect.height()), runs);
+    sink.fillRuns(g.codeRect.topLeft(), QSizeF(g.module, g.codeRect.height()), runs, 0);
 }
 
 } // namespace

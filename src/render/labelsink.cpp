@@ -6,15 +6,20 @@
 
 #include <QPainter>
 #include <QTextLayout>
+#include <QVarLengthArray>
 
-void PainterSink::fillRuns(QPointF origin, QSizeF unit, std::span<const QRectF> runs)
+void PainterSink::fillRuns(QPointF origin, QSizeF unit, std::span<const QRect> runs, double overlap)
 {
+    QVarLengthArray<QRectF, 64> grown;
+    grown.reserve(qsizetype(runs.size()));
+    for (const QRect &run : runs)
+        grown.append(QRectF(run.x(), run.y(), run.width() + overlap, run.height() + overlap));
     painter.save();
     painter.translate(origin);
     painter.scale(unit.width(), unit.height());
     painter.setPen(Qt::NoPen);
     painter.setBrush(LabelRenderer::black());
-    painter.drawRects(runs.data(), int(runs.size()));
+    painter.drawRects(grown.data(), int(grown.size()));
     painter.restore();
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QPointF>
+#include <QRect>
 #include <QRectF>
 #include <QSizeF>
 
@@ -16,8 +17,9 @@ public:
     virtual ~LabelSink() = default;
 
     // Fills rectangles given on a grid: one unit across is unit.width() points, one unit down
-    // unit.height() points, and the grid's origin lies at `origin`.
-    virtual void fillRuns(QPointF origin, QSizeF unit, std::span<const QRectF> runs) = 0;
+    // unit.height() points, and the grid's origin lies at `origin`. Each rectangle is `overlap`
+    // units wider and higher than its cells, so that neighbours overlap.
+    virtual void fillRuns(QPointF origin, QSizeF unit, std::span<const QRect> runs, double overlap) = 0;
 
     // Strokes the outline of the rectangle with a pen `width` points wide, mitred at the corners.
     virtual void strokeRect(const QRectF &rect, double width) = 0;
@@ -31,7 +33,7 @@ public:
 class PainterSink final : public LabelSink {
 public:
     explicit PainterSink(QPainter &painter) : painter(painter) {}
-    void fillRuns(QPointF origin, QSizeF unit, std::span<const QRectF> runs) override;
+    void fillRuns(QPointF origin, QSizeF unit, std::span<const QRect> runs, double overlap) override;
     void strokeRect(const QRectF &rect, double width) override;
     void showLines(const QTextLayout &layout, int lines, QPointF origin, double scale, QPointF offset) override;
 

@@ -26,8 +26,21 @@ void PdfPage::point(QPointF p)
     out += ' ';
 }
 
-void PdfPage::fillRuns(QPointF origin, QSizeF unit, std::span<const QRectF> runs)
+void PdfPage::fillRuns(QPointF origin, QSizeF unit, std::span<const QRect> runs, double overlap)
 {
+    if (overlap != grownBy) {
+        grownBy = overlap;
+        grownSizes.clear();
+    }
+    auto grown = [&](int cells) -> const std::string & {
+        if (size_t(cells) >= grownSizes.size()) {
+            const size_t from = grownSizes.size();
+            grownSizes.resize(size_t(cells) + 1);
+            for (size_t n = from; n < grownSizes.size(); ++n)
+                Pdf::number(grownSizes[n], double(n) + overlap);
+        }
+        return grownSizes[size_t(cells)];
+    };
     // The scale carries enough digits that a run a hundred modules along stays exact.
     out += "q ";
     Pdf::number(out, unit.width(), 9);
@@ -36,10 +49,15 @@ void PdfPage::fillRuns(QPointF origin, QSizeF unit, std::span<const QRectF> runs
     out += ' ';
     point(origin);
     out += "cm\n";
-    for (const QRectF &run : runs) {
-        point(run.topLeft());
-        point(QPointF(run.width(), run.height()));
-        out += "re\n";
+    for (const QRect &run : runs) {
+        Pdf::integer(out, run.x());
+        out += ' ';
+        Pdf::integer(out, run.y());
+        out += ' ';
+        out += grown(run.width());
+        out += ' ';
+        out += grown(run.height());
+        out += " re\n";
     }
     out += "f Q\n";
 }
