@@ -140,11 +140,11 @@ LabelRenderer::WrappedFit fitSizes(double width, double height, bool tabs, Lines
 }
 
 // The fit of bold text (with its line breaks as line separators). A text the wrap measure
-// covers is shaped once for every size tried; any other is laid out anew for each, since a
+// covers is measured once for every size tried; any other is laid out anew for each, since a
 // layout shapes its text again every time it is laid out.
 LabelRenderer::WrappedFit fitText(const QString &text, double width, double height)
 {
-    if (const std::optional<WrapMeasure> measure = WrapMeasure::of(text, true, Fonts::option(LabelRenderer::minLineSize))) {
+    if (const std::optional<WrapMeasure> measure = WrapMeasure::of(text, true)) {
         return fitSizes(width, height, false, [&](double size) {
             return int(measure->lineStarts(width * (Fonts::unitSize / fontSize(size))).size());
         });
@@ -155,9 +155,9 @@ LabelRenderer::WrappedFit fitText(const QString &text, double width, double heig
     });
 }
 
-// Fits of wrapped text by text and area (to a millionth of a point). Each size a fit tries
-// shapes the whole text again, and a label's text is fitted twice: by the row checks and by
-// drawing. More entries than one document has labels, so a document's checks serve its drawing.
+// Fits of wrapped text by text and area (to a millionth of a point). A fit takes several
+// layouts of text the wrap measure does not cover, and a label's text is fitted twice: by the
+// row checks and by drawing. More entries than one document has labels, so a document's checks serve its drawing.
 struct FitKey {
     QString text;
     qint64 width;

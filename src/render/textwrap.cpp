@@ -7,6 +7,7 @@
 #include "textwrap.h"
 
 #include "fonts.h"
+#include "labeltext.h"
 
 #include <QFontMetricsF>
 #include <QGlyphRun>
@@ -15,7 +16,9 @@
 #include <QTextLayout>
 
 #include <array>
+#include <atomic>
 #include <climits>
+#include <memory>
 
 namespace {
 
@@ -27,52 +30,63 @@ bool covered(char16_t c) { return (c >= 0x20 && c < 0x7f) || (c >= 0xa0 && c <= 
 // A length in 1/64 units, truncated as the layout converts one.
 int fixed(double value) { return int(value * 64); }
 
-// Each covered character's glyph and how far its ink reaches past its advance (0 when it does
-// not), and the font's least such bearing, below which the layout never looks at a glyph's own.
-struct Glyphs {
-    std::array<quint32, 256> index{};
-    std::array<int, 256> rightBearing{};
-    int minimumRightBearing = 0;
+// What the layout's shaping gives a covered character: its glyph, its advance alone and before
+// each other covered character (the font's kerning), and how far its ink reaches past its
+// advance (0 when it does not); and the font's least such bearing, below which the layout
+// never looks at a glyph's own. Shaping a label text takes longer than all the rest of its
+// fitting, so each pair of characters is shaped once, when first met, and kept.
+class Shapes {
+public:
+    explicit Shapes(bool bold);
+
+    // The advance of c last in its text; none when it shapes to another glyph.
+    std::optional<int> alone(char16_t c) const;
+    int rightBearing(char16_t c) const { return rightBearings[c]; }
+    int minimumRightBearing() const { return leastRightBearing; }
+    // The advance of a before b; none when the pair shapes to other glyphs.
+    std::optional<int> before(char16_t a, char16_t b) const;
+
+private:
+    static constexpr int unknown = INT_MIN;
+    static constexpr int substituted = INT_MIN + 1;
+    // The advances of the text's glyphs when each character keeps its own glyph.
+    std::optional<QList<int>> shaped(const QString &text) const;
+
+    bool bold;
+    std::array<quint32, 256> glyphs{};
+    std::array<int, 256> alones{};
+    std::array<int, 256> rightBearings{};
+    int leastRightBearing = 0;
+    std::unique_ptr<std::atomic<int>[]> pairs = std::make_unique<std::atomic<int>[]>(256 * 256);
 };
 
-Glyphs glyphsOf(bool bold)
+Shapes::Shapes(bool bold) : bold(bold)
 {
     const QFont font = Fonts::label(bold);
     const QFontMetricsF metrics(font);
     const QRawFont raw = QRawFont::fromFont(font);
-    Glyphs glyphs;
     for (char16_t c = 0; c < 256; ++c) {
+        alones[c] = unknown;
         if (!covered(c))
             continue;
         const QChar character(c);
         int count = 1;
-        raw.glyphIndexesForChars(&character, 1, &glyphs.index[c], &count);
-        glyphs.rightBearing[c] = std::min(fixed(metrics.rightBearing(character)), 0);
+        raw.glyphIndexesForChars(&character, 1, &glyphs[c], &count);
+        rightBearings[c] = std::min(fixed(metrics.rightBearing(character)), 0);
+        if (const std::optional<QList<int>> advances = shaped(QString(character)))
+            alones[c] = advances->front();
     }
-    glyphs.minimumRightBearing = std::min(fixed(metrics.minRightBearing()), 0);
-    return glyphs;
+    leastRightBearing = std::min(fixed(metrics.minRightBearing()), 0);
+    for (int pair = 0; pair < 256 * 256; ++pair)
+        pairs[pair].store(unknown, std::memory_order_relaxed);
 }
 
-const Glyphs &glyphs(bool bold)
+std::optional<QList<int>> Shapes::shaped(const QString &text) const
 {
-    static const Glyphs regular = glyphsOf(false);
-    static const Glyphs boldGlyphs = glyphsOf(true);
-    return bold ? boldGlyphs : regular;
-}
-
-} // namespace
-
-std::optional<WrapMeasure> WrapMeasure::of(const QString &text, bool bold, const QTextOption &option)
-{
-    if (text.isEmpty() || text.size() > longestText)
-        return std::nullopt;
-    for (const QChar c : text)
-        if (!covered(c.unicode()))
-            return std::nullopt;
     QTextLayout layout(text, Fonts::label(bold));
-    QTextOption unwrapped = option;
-    unwrapped.setWrapMode(QTextOption::NoWrap);
-    layout.setTextOption(unwrapped);
+    QTextOption option = Fonts::option(LabelRenderer::minLineSize);
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
     layout.beginLayout();
     QTextLine line = layout.createLine();
     line.setLineWidth(1e6);
@@ -82,22 +96,69 @@ std::optional<WrapMeasure> WrapMeasure::of(const QString &text, bool bold, const
         return std::nullopt;
     const QList<quint32> indexes = runs.front().glyphIndexes();
     const QList<QPointF> positions = runs.front().positions();
-    const qsizetype count = text.size();
-    if (indexes.size() != count || positions.size() != count)
+    if (indexes.size() != text.size() || positions.size() != text.size())
         return std::nullopt;
-    const Glyphs &font = glyphs(bold);
+    QList<int> advances;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (indexes[i] != glyphs[text[i].unicode()])
+            return std::nullopt;
+        const double next = i + 1 < text.size() ? positions[i + 1].x() : line.horizontalAdvance();
+        advances.append(qRound((next - positions[i].x()) * 64));
+    }
+    return advances;
+}
+
+std::optional<int> Shapes::before(char16_t a, char16_t b) const
+{
+    std::atomic<int> &pair = pairs[a * 256 + b];
+    int advance = pair.load(std::memory_order_relaxed);
+    if (advance == unknown) {
+        const QChar both[] = {QChar(a), QChar(b)};
+        const std::optional<QList<int>> advances = shaped(QString(both, 2));
+        advance = advances ? advances->front() : substituted;
+        pair.store(advance, std::memory_order_relaxed); // threads that race store the same
+    }
+    if (advance == substituted)
+        return std::nullopt;
+    return advance;
+}
+
+std::optional<int> Shapes::alone(char16_t c) const
+{
+    if (alones[c] == unknown)
+        return std::nullopt;
+    return alones[c];
+}
+
+const Shapes &shapes(bool bold)
+{
+    static const Shapes regular(false);
+    static const Shapes boldShapes(true);
+    return bold ? boldShapes : regular;
+}
+
+} // namespace
+
+std::optional<WrapMeasure> WrapMeasure::of(const QString &text, bool bold)
+{
+    if (text.isEmpty() || text.size() > longestText)
+        return std::nullopt;
+    for (const QChar c : text)
+        if (!covered(c.unicode()))
+            return std::nullopt;
+    const Shapes &font = shapes(bold);
     WrapMeasure measure;
-    measure.minimumRightBearing = font.minimumRightBearing;
+    measure.minimumRightBearing = font.minimumRightBearing();
+    const qsizetype count = text.size();
     measure.units.resize(size_t(count));
-    const int end = qRound(line.horizontalAdvance() * 64);
     for (qsizetype i = 0; i < count; ++i) {
         const char16_t c = text[i].unicode();
-        if (indexes[i] != font.index[c])
-            return std::nullopt; // substituted: a ligature or an alternate
         Unit &unit = measure.units[size_t(i)];
-        const int next = i + 1 < count ? qRound(positions[i + 1].x() * 64) : end;
-        unit.advance = next - qRound(positions[i].x() * 64);
-        unit.rightBearing = font.rightBearing[c];
+        const std::optional<int> advance = i + 1 < count ? font.before(c, text[i + 1].unicode()) : font.alone(c);
+        if (!advance)
+            return std::nullopt; // a ligature or an alternate
+        unit.advance = *advance;
+        unit.rightBearing = font.rightBearing(c);
         unit.space = c == u' '; // the no-break space holds words together
     }
     QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);

@@ -1,7 +1,8 @@
 // Where QTextLayout breaks a text wrapped at word boundaries (or anywhere, for a word longer
-// than its line), found from the advances of a single shaping. Fitting wrapped text tries many
-// widths, and every QTextLayout layout shapes the whole text again; this answers every width
-// from one shaping with the same line breaks.
+// than its line), found from the advances the layout's shaping gives its characters, kept per
+// pair of characters. Fitting wrapped text tries many widths, and every QTextLayout layout
+// shapes the whole text again; this answers every width with the same line breaks and shapes
+// nothing once the text's pairs of characters have been met.
 //
 // It covers texts of printable Latin-1 characters that the label font shapes one glyph per
 // character: one font, no tabs, no line breaks, no soft hyphens, no ligatures. Other texts
@@ -14,13 +15,10 @@
 #include <optional>
 #include <vector>
 
-class QTextOption;
-
 class WrapMeasure {
 public:
-    // The text in the label font laid out with `option` (its wrap mode aside), or none when the
-    // text is not covered.
-    static std::optional<WrapMeasure> of(const QString &text, bool bold, const QTextOption &option);
+    // The text in the label font with the label text option, or none when it is not covered.
+    static std::optional<WrapMeasure> of(const QString &text, bool bold);
 
     // Where each line starts when the text is wrapped to lines `width` layout units wide.
     QVarLengthArray<int, 16> lineStarts(double width) const;

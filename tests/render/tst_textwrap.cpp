@@ -79,7 +79,8 @@ QString randomText(QRandomGenerator &random, bool any)
 {
     static const QStringList others = {
         QStringLiteral("\t"), QStringLiteral("\n"), QStringLiteral("\r\n"), QStringLiteral("★"),
-        QStringLiteral("Чашка"), QStringLiteral("杯子"), QStringLiteral("—"), QStringLiteral("fi"), QStringLiteral("\u00ad"),
+        QStringLiteral("Чашка"), QStringLiteral("杯子"), QStringLiteral("—"), QStringLiteral("\u00ad"),
+        QStringLiteral("office"), QStringLiteral("fluffy"), // ligatures
     };
     QString text;
     const int count = random.bounded(1, 12);
@@ -112,11 +113,12 @@ private slots:
         QTest::newRow("Cyrillic") << "Чашка" << false;
         QTest::newRow("a star from another font") << "★ 5" << false;
         QTest::newRow("empty") << "" << false;
+        QTest::newRow("letters the font joins in a ligature") << "office" << false;
     }
     void coversPlainLatinText()
     {
         QFETCH(QString, text);
-        QTEST(WrapMeasure::of(text, true, Fonts::option(LabelRenderer::minLineSize)).has_value(), "covered");
+        QTEST(WrapMeasure::of(text, true).has_value(), "covered");
     }
 
     // Every word of the generated texts alone and together, at widths from less than a letter to
@@ -135,9 +137,8 @@ private slots:
     void sameLineStartsAsTheLayout()
     {
         QFETCH(QString, text);
-        const std::optional<WrapMeasure> measure = WrapMeasure::of(text, true, Fonts::option(LabelRenderer::minLineSize));
-        if (!measure)
-            QSKIP("not covered: substituted glyphs");
+        const std::optional<WrapMeasure> measure = WrapMeasure::of(text, true);
+        QVERIFY(measure);
         const double whole = layoutStarts(text, 1e6).size() == 1 ? 64.0 * text.size() : 0;
         for (double width = 1; width < 1.2 * whole + 200; width += width < 120 ? 0.75 : 7.3)
             QCOMPARE(measuredStarts(*measure, width), layoutStarts(text, width));
