@@ -132,9 +132,12 @@ std::optional<int> Shapes::alone(char16_t c) const
 
 const Shapes &shapes(bool bold)
 {
+    if (bold) {
+        static const Shapes boldShapes(true);
+        return boldShapes;
+    }
     static const Shapes regular(false);
-    static const Shapes boldShapes(true);
-    return bold ? boldShapes : regular;
+    return regular;
 }
 
 } // namespace
