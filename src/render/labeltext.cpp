@@ -13,6 +13,7 @@
 #include "fonts.h"
 #include "labelgeometry.h"
 #include "labelsink.h"
+#include "textwrap.h"
 
 #include "barcode/boundedcache.h"
 
@@ -89,13 +90,13 @@ int layOutWrapped(QTextLayout &layout, double width, double size, Keep keep)
     return lines;
 }
 
-// The size at which the whole text of `layout` fits: the first of the sizes from one suited to
-// the height down in half points to 5 pt. Each size tried costs a layout with its shaping, so
-// they are not tried one by one: a smaller size never needs more lines, so once the largest size
-// has been tried the first size that fits is found by halving, from a first guess and its
-// neighbour. Tab stops are set in points, which could break that order, so text with a tab is
-// tried size by size.
-LabelRenderer::WrappedFit fitLayout(QTextLayout &layout, double width, double height)
+// The size at which the whole text fits, `lines(size)` telling how many lines it takes at
+// `size` points: the first of the sizes from one suited to the height down in half points to
+// 5 pt. A smaller size never needs more lines, so once the largest size has been tried the first
+// size that fits is found by halving, from a first guess and its neighbour. Tab stops are set in
+// points, which could break that order, so text with a tab is tried size by size.
+template<typename Lines>
+LabelRenderer::WrappedFit fitSizes(double width, double height, bool tabs, Lines lines)
 {
     if (width <= 4 || height < 5)
         return {0, true};
@@ -104,21 +105,20 @@ LabelRenderer::WrappedFit fitLayout(QTextLayout &layout, double width, double he
     auto size = [&](int step) { return std::max(largest - 0.5 * step, 5.0); };
     const double allowed = height + 0.01;
     const double lineHeight = Fonts::lineMetrics(true).lineHeight();
-    auto lines = [&](int step) { return layOutWrapped(layout, width, size(step), [](int) { return true; }); };
     auto fitsIn = [&](int count, int step) { return count * lineHeight * fontSize(size(step)) <= allowed; };
-    if (layout.text().contains(u'\t')) {
+    if (tabs) {
         for (int step = 0; step <= smallest; ++step)
-            if (fitsIn(lines(step), step))
+            if (fitsIn(lines(size(step)), step))
                 return {size(step), false};
         return {5, true};
     }
-    const int atLargest = lines(0);
+    const int atLargest = lines(largest);
     if (fitsIn(atLargest, 0))
         return {largest, false};
     // Steps before low do not fit; high fits, or is one past the smallest while none is known to.
     int low = 1, high = smallest + 1;
     auto tryStep = [&](int step) {
-        if (fitsIn(lines(step), step))
+        if (fitsIn(lines(size(step)), step))
             high = step;
         else
             low = step + 1;
@@ -139,9 +139,25 @@ LabelRenderer::WrappedFit fitLayout(QTextLayout &layout, double width, double he
     return {size(low), false};
 }
 
-// Fits of wrapped text by text and area (to a millionth of a point). Each size a fit tries
-// shapes the whole text again, and a label's text is fitted twice: by the row checks and by
-// drawing. More entries than one document has labels, so a document's checks serve its drawing.
+// The fit of bold text (with its line breaks as line separators). A text the wrap measure
+// covers is measured once for every size tried; any other is laid out anew for each, since a
+// layout shapes its text again every time it is laid out.
+LabelRenderer::WrappedFit fitText(const QString &text, double width, double height)
+{
+    if (const std::optional<WrapMeasure> measure = WrapMeasure::of(text, true)) {
+        return fitSizes(width, height, false, [&](double size) {
+            return int(measure->lineStarts(width * (Fonts::unitSize / fontSize(size))).size());
+        });
+    }
+    QTextLayout layout(text, Fonts::label(true));
+    return fitSizes(width, height, text.contains(u'\t'), [&](double size) {
+        return layOutWrapped(layout, width, size, [](int) { return true; });
+    });
+}
+
+// Fits of wrapped text by text and area (to a millionth of a point). A fit takes several
+// layouts of text the wrap measure does not cover, and a label's text is fitted twice: by the
+// row checks and by drawing. More entries than one document has labels, so a document's checks serve its drawing.
 struct FitKey {
     QString text;
     qint64 width;
@@ -298,7 +314,7 @@ WrappedFit fitWrapped(const QString &text, double width, double height)
     const FitKey key{text, std::llround(width * 1e6), std::llround(height * 1e6)};
     if (const std::optional<WrappedFit> known = wrappedFits()[key])
         return *known;
-    const WrappedFit fit = fitLayout(*keptLayout(withLineSeparators(text), true), width, height);
+    const WrappedFit fit = fitText(withLineSeparators(text), width, height);
     wrappedFits().insert(fit, key);
     return fit;
 }
