@@ -126,22 +126,18 @@ private:
     int allMade = 1, someMade = 1, beforeMade = 1; // levels made
 };
 
-// Rules N1 (runs of five or more alike) and N3 (finder-like patterns) along one line. Run by
-// run, a finder-like pattern is dark n, light n, dark 3n, light n, dark n, exactly, with light
-// on one side over 4n modules and on the other over n; the light border beyond the symbol
-// counts as light, and a pattern with 4n light modules on both sides scores twice.
+// Finder-like patterns (rule N3) along one line: dark n, light n, dark 3n, light n, dark n,
+// exactly, with light on one side over 4n modules and on the other over n; the light border
+// beyond the symbol counts as light, and a pattern with 4n light modules on both sides scores
+// twice. This is the reading of the rule that scans the line run by run, looking at the six runs
+// before each light run that ends. Here for n of 2 and more, which needs a dark run of 6.
 template <int W>
-long linePenalty(const Bits<W> &dark, int size)
+long widerFinderLike(const Bits<W> &dark, int size)
 {
     using B = Bits<W>;
-    const B same = ~(dark ^ dark.ahead(1)) & B::first(size - 1);
-    const B pairs = same & same.ahead(1);
-    const B fives = pairs & pairs.ahead(2);
-    const B runStarts = fives & ~fives.behind(1);
-    long result = fives.count() + (penaltyN1 - 1) * runStarts.count(); // a run of l >= 5 costs l - 2
-
     Windows<W> windows(dark);
-    for (int n = 1; 7 * n <= size; ++n) {
+    long result = 0;
+    for (int n = 2; 7 * n <= size; ++n) {
         const B centre = windows.allDark(3 * n);
         if (!centre.any())
             break; // no longer dark run either
@@ -150,23 +146,48 @@ long linePenalty(const Bits<W> &dark, int size)
                        & darkN.ahead(6 * n) & ~dark.ahead(7 * n);
         if (!core.any())
             continue;
-        const B any4N = windows.anyDark(4 * n);
         const B leftNarrow = ~windows.anyDarkBefore(n), rightNarrow = ~anyN.ahead(7 * n);
-        const B leftWide = ~windows.anyDarkBefore(4 * n), rightWide = ~any4N.ahead(7 * n);
-        result += ((core & leftWide & rightNarrow).count() + (core & rightWide & leftNarrow).count()) * penaltyN3;
+        const B leftWide = ~windows.anyDarkBefore(4 * n), rightWide = ~windows.anyDark(4 * n).ahead(7 * n);
+        result += (core & leftWide & rightNarrow).count() + (core & rightWide & leftNarrow).count();
     }
+    return result;
+}
+
+// Rules N1 (runs of five or more alike, not counting the border) and N3 along one line;
+// `pairs` marks the modules that have a next one in the symbol.
+template <int W>
+long linePenalty(const Bits<W> &dark, const Bits<W> &pairs, int size)
+{
+    using B = Bits<W>;
+    const B same = ~(dark ^ dark.ahead(1)) & pairs;
+    const B sameTwice = same & same.ahead(1);
+    const B fives = sameTwice & sameTwice.ahead(2);
+    long result = fives.count() + (penaltyN1 - 1) * (fives & ~fives.behind(1)).count(); // l - 2 for a run of l
+
+    // One module wide, as the finder patterns themselves, with every shift known here.
+    const B core = dark & ~dark.behind(1) & ~dark.ahead(1) & dark.ahead(2) & dark.ahead(3) & dark.ahead(4)
+                   & ~dark.ahead(5) & dark.ahead(6) & ~dark.ahead(7);
+    if (core.any()) {
+        const B left = ~(dark.behind(1) | dark.behind(2) | dark.behind(3) | dark.behind(4));
+        const B right = ~(dark.ahead(7) | dark.ahead(8) | dark.ahead(9) | dark.ahead(10));
+        result += ((core & left).count() + (core & right).count()) * penaltyN3;
+    }
+    const B darkTwice = dark & dark.ahead(1);
+    const B darkFour = darkTwice & darkTwice.ahead(2);
+    if ((darkFour & darkTwice.ahead(4)).any())
+        result += widerFinderLike(dark, size) * penaltyN3;
     return result;
 }
 
 template <int W>
 long penalty(const Bits<W> *rows, const Bits<W> *columns, int size)
 {
+    const Bits<W> pairs = Bits<W>::first(size - 1);
     long result = 0;
     for (int i = 0; i < size; ++i)
-        result += linePenalty(rows[i], size) + linePenalty(columns[i], size);
+        result += linePenalty(rows[i], pairs, size) + linePenalty(columns[i], pairs, size);
 
     // Rule N2: 2 x 2 blocks of one colour.
-    const Bits<W> pairs = Bits<W>::first(size - 1);
     for (int y = 0; y + 1 < size; ++y) {
         const Bits<W> &a = rows[y];
         const Bits<W> &b = rows[y + 1];
