@@ -2,6 +2,7 @@
 // limit, and the reading of module pictures.
 #include "barcode/qr.h"
 #include "barcode/qrencode.h"
+#include "barcode/qrmask.h"
 
 #include "decode.h"
 #include "outcome.h"
@@ -218,6 +219,41 @@ private Q_SLOTS:
             masks.insert(((format ^ 0x5412) >> 10) & 7);
         }
         QCOMPARE(masks.size(), size_t(8));
+    }
+
+    // Runs of five or more cost 3 and 1 more a module; a finder-like pattern (1:1:3:1:1, of any
+    // module width n) costs 40 for each side that has 4n light modules, the border beyond the
+    // line counting as light, provided the other side has n.
+    void linePenalty_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<long>("penalty");
+        const QString finder = QStringLiteral("1011101");
+        const QString wideFinder = QStringLiteral("11001111110011");
+        QTest::newRow("light run of 7") << "0000000" << 5L;
+        QTest::newRow("runs of 10 and 5") << "111111111100000" << 11L;
+        QTest::newRow("run of 4 costs nothing") << "10111101" << 0L;
+        QTest::newRow("finder between borders") << finder << 80L;
+        QTest::newRow("one light module, then dark") << finder + "01" << 40L;
+        QTest::newRow("border lengthens a light run of 3") << "0000" + finder + "000" << 80L;
+        QTest::newRow("two finders 4 apart") << finder + "0000" + finder << 160L;
+        QTest::newRow("two wide between borders") << wideFinder << 84L;
+        QTest::newRow("two wide, 6 light before it") << "1000000" + wideFinder << 48L;
+        QTest::newRow("two wide, 3 light after it") << wideFinder + "0001" << 44L;
+        QTest::newRow("three wide") << "111000111111111000111" << 87L;
+        QTest::newRow("two wide, only 1 light after it") << wideFinder + "01" << 4L;
+        QTest::newRow("100 modules, finder at 50") << QString(50, u'0') + finder + QString(43, u'0') << 169L;
+        QTest::newRow("177 modules, finder across a word") << QString(60, u'0') + finder + QString(110, u'0') << 246L;
+        QTest::newRow("177 modules, finder at 125") << QString(125, u'0') + finder + QString(45, u'0') << 246L;
+    }
+    void linePenalty()
+    {
+        QFETCH(QString, line);
+        QFETCH(long, penalty);
+        QR::Line modules;
+        for (int i = 0; i < line.size(); ++i)
+            modules.assign(i, line[i] == u'1');
+        QCOMPARE(QR::linePenalty(modules, int(line.size())), penalty);
     }
 
     // zxing-cpp reads back the largest symbols, which typed text never reaches.

@@ -156,7 +156,7 @@ long widerFinderLike(const Bits<W> &dark, int size)
 // Rules N1 (runs of five or more alike, not counting the border) and N3 along one line;
 // `pairs` marks the modules that have a next one in the symbol.
 template <int W>
-long linePenalty(const Bits<W> &dark, const Bits<W> &pairs, int size)
+long linePenaltyOf(const Bits<W> &dark, const Bits<W> &pairs, int size)
 {
     using B = Bits<W>;
     const B same = ~(dark ^ dark.ahead(1)) & pairs;
@@ -185,7 +185,7 @@ long penalty(const Bits<W> *rows, const Bits<W> *columns, int size)
     const Bits<W> pairs = Bits<W>::first(size - 1);
     long result = 0;
     for (int i = 0; i < size; ++i)
-        result += linePenalty(rows[i], pairs, size) + linePenalty(columns[i], pairs, size);
+        result += linePenaltyOf(rows[i], pairs, size) + linePenaltyOf(columns[i], pairs, size);
 
     // Rule N2: 2 x 2 blocks of one colour.
     for (int y = 0; y + 1 < size; ++y) {
@@ -250,6 +250,15 @@ ModuleMatrix choose(const QR::Layout &layout, const Line *rows, const Line *colu
 } // namespace
 
 namespace QR {
+
+long linePenalty(const Line &modules, int size)
+{
+    if (size <= 64)
+        return linePenaltyOf(modules.narrowed<1>(), Bits<1>::first(size - 1), size);
+    if (size <= 128)
+        return linePenaltyOf(modules.narrowed<2>(), Bits<2>::first(size - 1), size);
+    return linePenaltyOf(modules, Line::first(size - 1), size);
+}
 
 ModuleMatrix withBestMask(const Layout &layout, const Line *rows, const Line *columns, int margin)
 {

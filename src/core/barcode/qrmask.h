@@ -9,4 +9,8 @@ namespace QR {
 // `columns`), under the mask with the lowest penalty of ISO/IEC 18004 section 7.8.3 (the first
 // such mask on a tie) with its format bits; row 0 at the top, framed by `margin` light modules.
 ModuleMatrix withBestMask(const Layout &layout, const Line *rows, const Line *columns, int margin);
+
+// The penalty of rules N1 (runs of five or more alike) and N3 (finder-like patterns) along one
+// row or column of `size` modules: the part of a mask's score that each line adds on its own.
+long linePenalty(const Line &modules, int size);
 } // namespace QR
