@@ -84,9 +84,38 @@ void drawFormat(int mask, int size, Draw draw)
 }
 
 // Bit i tells whether modules i .. i + k - 1 are all dark (allDark) or hold a dark one
-// (anyDark), or whether modules i - k .. i - 1 hold one (anyDarkBefore), for the lengths asked
-// for, joined from windows of powers of two. Shifts bring in light modules from beyond the
-// symbol, so each direction needs its own windows.
+// (anyDark), or whether modules i - k .. i - 1 hold one (anyDarkBefore). Shifts bring in light
+// modules from beyond the symbol, so each direction needs its own windows. These are shifted
+// module by module, which for the short lengths known where they are asked for unrolls into
+// a few fixed shifts.
+template <int W>
+struct ShortWindows {
+    const Bits<W> &dark;
+
+    Bits<W> allDark(int k) const
+    {
+        Bits<W> result = dark;
+        for (int i = 1; i < k; ++i)
+            result = result & dark.ahead(i);
+        return result;
+    }
+    Bits<W> anyDark(int k) const
+    {
+        Bits<W> result = dark;
+        for (int i = 1; i < k; ++i)
+            result = result | dark.ahead(i);
+        return result;
+    }
+    Bits<W> anyDarkBefore(int k) const
+    {
+        Bits<W> result = dark.behind(1);
+        for (int i = 2; i <= k; ++i)
+            result = result | dark.behind(i);
+        return result;
+    }
+};
+
+// The same windows for any length, joined from windows of powers of two made once a line.
 template <int W>
 class Windows {
 public:
@@ -126,31 +155,23 @@ private:
     int allMade = 1, someMade = 1, beforeMade = 1; // levels made
 };
 
-// Finder-like patterns (rule N3) along one line: dark n, light n, dark 3n, light n, dark n,
-// exactly, with light on one side over 4n modules and on the other over n; the light border
-// beyond the symbol counts as light, and a pattern with 4n light modules on both sides scores
-// twice. This is the reading of the rule that scans the line run by run, looking at the six runs
-// before each light run that ends. Here for n of 2 and more, which needs a dark run of 6.
-template <int W>
-long widerFinderLike(const Bits<W> &dark, int size)
+// Finder-like patterns (rule N3) n modules wide along one line, given where its dark runs of 3n
+// start: dark n, light n, dark 3n, light n, dark n, exactly, with light on one side over 4n
+// modules and on the other over n; the light border beyond the symbol counts as light, and a
+// pattern with 4n light modules on both sides counts twice. This is the reading of the rule
+// that scans the line run by run, looking at the six runs before each light run that ends.
+template <int W, class Windows>
+long finderLike(const Bits<W> &dark, int n, const Bits<W> &centres, Windows &windows)
 {
     using B = Bits<W>;
-    Windows<W> windows(dark);
-    long result = 0;
-    for (int n = 2; 7 * n <= size; ++n) {
-        const B centre = windows.allDark(3 * n);
-        if (!centre.any())
-            break; // no longer dark run either
-        const B darkN = windows.allDark(n), anyN = windows.anyDark(n);
-        const B core = darkN & ~dark.behind(1) & ~anyN.ahead(n) & centre.ahead(2 * n) & ~anyN.ahead(5 * n)
-                       & darkN.ahead(6 * n) & ~dark.ahead(7 * n);
-        if (!core.any())
-            continue;
-        const B leftNarrow = ~windows.anyDarkBefore(n), rightNarrow = ~anyN.ahead(7 * n);
-        const B leftWide = ~windows.anyDarkBefore(4 * n), rightWide = ~windows.anyDark(4 * n).ahead(7 * n);
-        result += (core & leftWide & rightNarrow).count() + (core & rightWide & leftNarrow).count();
-    }
-    return result;
+    const B darkN = windows.allDark(n), anyN = windows.anyDark(n);
+    const B core = darkN & ~dark.behind(1) & ~anyN.ahead(n) & centres.ahead(2 * n) & ~anyN.ahead(5 * n)
+                   & darkN.ahead(6 * n) & ~dark.ahead(7 * n);
+    if (!core.any())
+        return 0;
+    const B leftNarrow = ~windows.anyDarkBefore(n), rightNarrow = ~anyN.ahead(7 * n);
+    const B leftWide = ~windows.anyDarkBefore(4 * n), rightWide = ~windows.anyDark(4 * n).ahead(7 * n);
+    return (core & leftWide & rightNarrow).count() + (core & rightWide & leftNarrow).count();
 }
 
 // Rules N1 (runs of five or more alike, not counting the border) and N3 along one line;
@@ -164,19 +185,25 @@ long linePenaltyOf(const Bits<W> &dark, const Bits<W> &pairs, int size)
     const B fives = sameTwice & sameTwice.ahead(2);
     long result = fives.count() + (penaltyN1 - 1) * (fives & ~fives.behind(1)).count(); // l - 2 for a run of l
 
-    // One module wide, as the finder patterns themselves, with every shift known here.
-    const B core = dark & ~dark.behind(1) & ~dark.ahead(1) & dark.ahead(2) & dark.ahead(3) & dark.ahead(4)
-                   & ~dark.ahead(5) & dark.ahead(6) & ~dark.ahead(7);
-    if (core.any()) {
-        const B left = ~(dark.behind(1) | dark.behind(2) | dark.behind(3) | dark.behind(4));
-        const B right = ~(dark.ahead(7) | dark.ahead(8) | dark.ahead(9) | dark.ahead(10));
-        result += ((core & left).count() + (core & right).count()) * penaltyN3;
+    // Patterns one and two modules wide, the common ones, with every shift known here; wider
+    // ones need a dark run of 9.
+    long patterns = 0;
+    const ShortWindows<W> unrolled{dark};
+    if (const B centres = unrolled.allDark(3); centres.any())
+        patterns += finderLike(dark, 1, centres, unrolled);
+    if (const B centres = unrolled.allDark(6); centres.any()) {
+        patterns += finderLike(dark, 2, centres, unrolled);
+        if (const B longer = centres & centres.ahead(3); longer.any()) {
+            Windows<W> windows(dark);
+            for (int n = 3; 7 * n <= size; ++n) {
+                const B wide = windows.allDark(3 * n);
+                if (!wide.any())
+                    break; // no longer dark run either
+                patterns += finderLike(dark, n, wide, windows);
+            }
+        }
     }
-    const B darkTwice = dark & dark.ahead(1);
-    const B darkFour = darkTwice & darkTwice.ahead(2);
-    if ((darkFour & darkTwice.ahead(4)).any())
-        result += widerFinderLike(dark, size) * penaltyN3;
-    return result;
+    return result + patterns * penaltyN3;
 }
 
 template <int W>
