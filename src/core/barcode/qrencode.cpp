@@ -81,7 +81,6 @@ ModuleMatrix encodeBytes(const QByteArray &bytes)
                 rows[y].set(x);
                 columns[x].set(y);
             }
-    // The finder patterns reach every edge of a symbol, so its quiet zone frames it as drawn.
     return withBestMask(l, rows.data(), columns.data(), quietZone);
 }
 
