@@ -10,7 +10,7 @@
 
 namespace {
 
-// One encoder on one code; the QR code also reports how many bytes it carries.
+// One encoder on one code.
 struct Case {
     const char *name;
     LinearCode (*encode)(const QString &);
@@ -34,19 +34,30 @@ void encodeLinear(benchmark::State &state, const Case &c)
         benchmark::DoNotOptimize(c.encode(code));
 }
 
-void qr100Bytes(benchmark::State &state)
+// QR codes of the sizes labels carry: a product address as in the batch lists (version 3), a
+// longer address (version 5), and the most a code may hold (version 38).
+const struct {
+    const char *name;
+    QString text;
+} qrCodes[] = {
+    {"qrUrl", QStringLiteral("https://example.com/product/item-01234")},
+    {"qr100Bytes", QStringLiteral("https://example.com/products/label?id=0123456789&batch=ABCDEFGH&lot=42&"
+                                  "size=XL&colour=blue&x=1")},
+    {"qr2000Bytes", QString(2000, u'x')},
+};
+
+void encodeQr(benchmark::State &state, const QString &text)
 {
-    const QString text = QStringLiteral("https://example.com/products/label?id=0123456789&batch=ABCDEFGH&lot=42&"
-                                        "size=XL&colour=blue&x=1");
     for (auto _ : state)
         benchmark::DoNotOptimize(QR::matrix(text));
     state.counters["bytes"] = double(text.toUtf8().size());
 }
-BENCHMARK(qr100Bytes);
 
 [[maybe_unused]] const bool registered = [] {
     for (const Case &c : linear)
         benchmark::RegisterBenchmark(c.name, encodeLinear, c);
+    for (const auto &c : qrCodes)
+        benchmark::RegisterBenchmark(c.name, encodeQr, c.text);
     return true;
 }();
 

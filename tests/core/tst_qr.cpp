@@ -1,6 +1,10 @@
-// QR matrices: the framing of the symbol, the byte limit, and the reading of module pictures.
+// QR matrices: the symbol against qrcodegen's and zxing-cpp's reading, the framing, the byte
+// limit, and the reading of module pictures.
 #include "barcode/qr.h"
+#include "barcode/qrencode.h"
+#include "barcode/qrmask.h"
 
+#include "decode.h"
 #include "outcome.h"
 
 #include <QRandomGenerator>
@@ -35,6 +39,34 @@ QStringList rowsOf(const ModuleMatrix &matrix)
     QStringList result;
     for (const std::vector<bool> &row : matrix)
         result.append(TestSupport::bits(row));
+    return result;
+}
+
+// Bytes a level-M symbol of each version holds in byte mode (ISO/IEC 18004 table 7).
+const int byteCapacity[41] = {0,    14,   26,   42,   62,   84,   106,  122,  152,  180,  213,  251,  287,  331,
+                              362,  412,  450,  504,  560,  624,  666,  711,  779,  857,  911,  997,  1059, 1125,
+                              1190, 1264, 1370, 1452, 1538, 1628, 1722, 1809, 1911, 1989, 2099, 2213, 2331};
+
+QByteArray randomBytes(QRandomGenerator &random, int length)
+{
+    QByteArray result(length, Qt::Uninitialized);
+    for (char &byte : result)
+        byte = char(random.bounded(256));
+    return result;
+}
+
+// qrcodegen's symbol left to choose version and mask, with a 4-module quiet zone.
+ModuleMatrix reference(const QByteArray &bytes)
+{
+    using qrcodegen::QrCode;
+    const QrCode symbol = QrCode::encodeSegments(
+        {qrcodegen::QrSegment::makeBytes(std::vector<std::uint8_t>(bytes.begin(), bytes.end()))}, QrCode::Ecc::MEDIUM,
+        1, 40, -1, false);
+    const size_t side = size_t(symbol.getSize()) + 8;
+    ModuleMatrix result(side, std::vector<bool>(side));
+    for (int y = 0; y < symbol.getSize(); ++y)
+        for (int x = 0; x < symbol.getSize(); ++x)
+            result[size_t(y + 4)][size_t(x + 4)] = symbol.getModule(x, y);
     return result;
 }
 
@@ -141,34 +173,105 @@ private Q_SLOTS:
         QCOMPARE(failure([&] { QR::withQuietZone(picture); }), tooLong);
     }
 
-    // The symbol is the one the library makes when left to choose version and mask itself.
-    void libraryChoice()
+    // Every version, at its capacity and at one byte past the one before, of bytes of every value.
+    void sameAsReference_data()
     {
-        using qrcodegen::QrCode;
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("version");
+        QRandomGenerator random(1905);
+        for (int version = 1; version <= 40; ++version) {
+            QTest::addRow("version %d full", version) << randomBytes(random, byteCapacity[version]) << version;
+            QTest::addRow("version %d, one past %d", version, version - 1)
+                << randomBytes(random, byteCapacity[version - 1] + 1) << version;
+        }
+    }
+    void sameAsReference()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, version);
+        const ModuleMatrix symbol = QR::encodeBytes(bytes);
+        QCOMPARE(symbol.size(), size_t(version * 4 + 17 + 8));
+        QCOMPARE(rowsOf(symbol), rowsOf(reference(bytes)));
+    }
+
+    void beyondVersion40()
+    {
+        QCOMPARE(failure([] { QR::encodeBytes(QByteArray(byteCapacity[40] + 1, 'x')); }), tooLong);
+    }
+
+    // Typed text of 1- to 3-byte characters gives the library's symbol, under every mask.
+    void sameAsReferenceForText()
+    {
         QRandomGenerator random(1804);
-        std::set<int> masks, versions;
+        std::set<int> masks;
         for (int round = 0; round < 160; ++round) {
             QString text;
-            const int length = round < 80 ? random.bounded(1, 120) : random.bounded(1, 1000);
+            const int length = round < 80 ? random.bounded(1, 120) : random.bounded(1, 600);
             for (int i = 0; i < length; ++i)
-                text.append(QChar(random.bounded(8) ? random.bounded(0x20, 0x7f) : random.bounded(0xa0, 0x800)));
-            const QByteArray utf8 = text.toUtf8();
-            if (utf8.size() > 2000)
-                continue;
-            const QrCode reference = QrCode::encodeSegments(
-                {qrcodegen::QrSegment::makeBytes(std::vector<std::uint8_t>(utf8.begin(), utf8.end()))},
-                QrCode::Ecc::MEDIUM, 1, 40, -1, false);
-            ModuleMatrix modules(reference.getSize(), std::vector<bool>(reference.getSize()));
-            for (int y = 0; y < reference.getSize(); ++y)
-                for (int x = 0; x < reference.getSize(); ++x)
-                    modules[y][x] = reference.getModule(x, y);
-            QCOMPARE(rowsOf(QR::matrix(text)), rowsOf(QR::withQuietZone(modules)));
-            masks.insert(reference.getMask());
-            versions.insert(reference.getVersion());
+                text.append(QChar(random.bounded(8) ? random.bounded(0x20, 0x7f) : random.bounded(0xa0, 0x2000)));
+            const ModuleMatrix expected = reference(text.toUtf8());
+            QCOMPARE(rowsOf(QR::matrix(text)), rowsOf(expected));
+            // The mask from format bits 10 to 12, under the top left finder at columns 4 to 2,
+            // with the format mask 101010000010010 taken off.
+            int format = 0;
+            for (int i = 10; i <= 12; ++i)
+                format |= int(expected[4 + 8][4 + 14 - i]) << i;
+            masks.insert(((format ^ 0x5412) >> 10) & 7);
         }
-        // The sample reaches every mask and the versions that carry version information.
         QCOMPARE(masks.size(), size_t(8));
-        QVERIFY(*versions.rbegin() >= 7);
+    }
+
+    // Runs of five or more cost 3 and 1 more a module; a finder-like pattern (1:1:3:1:1, of any
+    // module width n) costs 40 for each side that has 4n light modules, the border beyond the
+    // line counting as light, provided the other side has n.
+    void linePenalty_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<long>("penalty");
+        const QString finder = QStringLiteral("1011101");
+        const QString wideFinder = QStringLiteral("11001111110011");
+        QTest::newRow("light run of 7") << "0000000" << 5L;
+        QTest::newRow("runs of 10 and 5") << "111111111100000" << 11L;
+        QTest::newRow("run of 4 costs nothing") << "10111101" << 0L;
+        QTest::newRow("finder between borders") << finder << 80L;
+        QTest::newRow("one light module, then dark") << finder + "01" << 40L;
+        QTest::newRow("border lengthens a light run of 3") << "0000" + finder + "000" << 80L;
+        QTest::newRow("two finders 4 apart") << finder + "0000" + finder << 160L;
+        QTest::newRow("two wide between borders") << wideFinder << 84L;
+        QTest::newRow("two wide, 6 light before it") << "1000000" + wideFinder << 48L;
+        QTest::newRow("two wide, 3 light after it") << wideFinder + "0001" << 44L;
+        QTest::newRow("three wide") << "111000111111111000111" << 87L;
+        QTest::newRow("two wide, only 1 light after it") << wideFinder + "01" << 4L;
+        QTest::newRow("100 modules, finder at 50") << QString(50, u'0') + finder + QString(43, u'0') << 169L;
+        QTest::newRow("177 modules, finder across a word") << QString(60, u'0') + finder + QString(110, u'0') << 246L;
+        QTest::newRow("177 modules, finder at 125") << QString(125, u'0') + finder + QString(45, u'0') << 246L;
+    }
+    void linePenalty()
+    {
+        QFETCH(QString, line);
+        QFETCH(long, penalty);
+        QR::Line modules;
+        for (int i = 0; i < line.size(); ++i)
+            modules.assign(i, line[i] == u'1');
+        QCOMPARE(QR::linePenalty(modules, int(line.size())), penalty);
+    }
+
+    // zxing-cpp reads back the largest symbols, which typed text never reaches.
+    void decodedBack_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QRandomGenerator random(2026);
+        for (const int version : {1, 7, 40})
+            QTest::addRow("version %d", version) << randomBytes(random, byteCapacity[version]);
+    }
+    void decodedBack()
+    {
+        QFETCH(QByteArray, bytes);
+        const QList<TestSupport::Decoded> found =
+            TestSupport::decodeAll(TestSupport::image(Encoded{QR::encodeBytes(bytes)}, 3), {Symbology::qr});
+        QCOMPARE(found.size(), 1);
+        QCOMPARE(found[0].bytes, bytes);
+        QCOMPARE(found[0].ecLevel, "M");
     }
 
     // Reading the framed matrix again gives it back, however wide the margin around it.

@@ -1,10 +1,8 @@
-// QR code (ISO/IEC 18004) through the qrcodegen library: byte mode, level M exactly (never
-// raised), the library choosing the version and its rule choosing the mask.
+// QR codes of typed text: the bytes it is sent as and their limit, and the framing of module
+// pictures.
 #include "barcode/qr.h"
 #include "barcode/codetext.h"
-#include "barcode/qrmask.h"
-
-#include <qrcodegen.hpp>
+#include "barcode/qrencode.h"
 
 #include <optional>
 
@@ -26,21 +24,7 @@ ModuleMatrix matrix(const QString &typed)
     const QByteArray utf8 = text.toUtf8();
     if (utf8.size() > maxBytes)
         throw BarcodeError::tooLong();
-
-    using qrcodegen::QrCode;
-    const std::vector<std::uint8_t> bytes(utf8.begin(), utf8.end());
-    std::optional<QrCode> symbol;
-    try {
-        // Drawn with mask 0 and re-masked with the mask the library would choose itself
-        // (QrCode::encodeSegments(segments, Ecc::MEDIUM, 1, 40, -1, false)), which is the
-        // same symbol at a tenth of the cost.
-        symbol = QrCode::encodeSegments({qrcodegen::QrSegment::makeBytes(bytes)}, QrCode::Ecc::MEDIUM,
-                                        QrCode::MIN_VERSION, QrCode::MAX_VERSION, 0, false);
-    } catch (const qrcodegen::data_too_long &) {
-        throw BarcodeError::tooLong();
-    }
-    // The finder patterns reach every edge of a symbol, so its quiet zone frames it as drawn.
-    return withBestMask(*symbol, int(quietZone));
+    return encodeBytes(utf8);
 }
 
 ModuleMatrix withQuietZone(const ModuleMatrix &picture)

@@ -1,88 +1,18 @@
-// QR mask choice: the penalty rules N1 to N4 with qrcodegen's weights and its reading of the
-// finder-like pattern rule, over rows and columns packed 64 modules to a word.
+// QR mask choice: the penalty rules N1 to N4 with their usual weights and the common reading of
+// the finder-like pattern rule, counted a whole packed line at a time.
 #include "barcode/qrmask.h"
 
 #include <algorithm>
 #include <array>
-#include <bit>
-#include <cstdint>
 #include <cstdlib>
 
 namespace {
 
-// The dark modules of a word. The package must run on x86-64 processors without POPCNT, where
-// std::popcount is a call into libgcc; this inline count is the faster of the two there.
-int ones(uint64_t w)
-{
-    w -= (w >> 1) & 0x5555555555555555;
-    w = (w & 0x3333333333333333) + ((w >> 2) & 0x3333333333333333);
-    w = (w + (w >> 4)) & 0x0f0f0f0f0f0f0f0f;
-    return int((w * 0x0101010101010101) >> 56);
-}
-
-const int maxSide = 177; // version 40
-const int words = 3;
+using QR::Bits;
+using QR::Line;
+using QR::maxSide;
 
 const long penaltyN1 = 3, penaltyN2 = 3, penaltyN3 = 40, penaltyN4 = 10;
-
-// One row or column; bit i is module i, dark = 1, and nothing beyond the symbol's side is set.
-struct Line {
-    std::array<uint64_t, words> w{};
-
-    bool test(int i) const { return (w[i >> 6] >> (i & 63)) & 1; }
-    void set(int i) { w[i >> 6] |= uint64_t(1) << (i & 63); }
-    void assign(int i, bool dark)
-    {
-        if (test(i) != dark)
-            w[i >> 6] ^= uint64_t(1) << (i & 63);
-    }
-    void setRange(int from, int to)
-    {
-        for (int i = std::max(from, 0); i < to; ++i)
-            set(i);
-    }
-    friend Line operator^(Line a, const Line &b)
-    {
-        for (int i = 0; i < words; ++i)
-            a.w[i] ^= b.w[i];
-        return a;
-    }
-    friend Line operator&(Line a, const Line &b)
-    {
-        for (int i = 0; i < words; ++i)
-            a.w[i] &= b.w[i];
-        return a;
-    }
-    Line operator~() const
-    {
-        Line result;
-        for (int i = 0; i < words; ++i)
-            result.w[i] = ~w[i];
-        return result;
-    }
-    // Bit i becomes module i + 1.
-    Line next() const
-    {
-        Line result;
-        for (int i = 0; i < words; ++i)
-            result.w[i] = (w[i] >> 1) | (i + 1 < words ? w[i + 1] << 63 : 0);
-        return result;
-    }
-    int count() const
-    {
-        int result = 0;
-        for (const uint64_t word : w)
-            result += ones(word);
-        return result;
-    }
-};
-
-Line firstModules(int n)
-{
-    Line result;
-    result.setRange(0, n);
-    return result;
-}
 
 // ISO/IEC 18004 table 10: module (x, y) is inverted by the mask when its condition holds.
 bool inverted(int mask, int x, int y)
@@ -130,63 +60,15 @@ const MaskLines &maskLines()
     return lines;
 }
 
-// The function modules (finders with separators, timing, alignment, format and version areas),
-// which masks leave alone. The set is symmetric, so the lines serve as rows and as columns.
-std::vector<Line> functionModules(int version, int size)
-{
-    std::vector<Line> lines(size);
-    const auto square = [&](int cx, int cy, int radius) {
-        for (int y = std::max(cy - radius, 0); y <= std::min(cy + radius, size - 1); ++y)
-            lines[y].setRange(cx - radius, std::min(cx + radius + 1, size));
-    };
-    for (int i = 0; i < size; ++i) {
-        lines[6].set(i);
-        lines[i].set(6);
-    }
-    square(3, 3, 4);
-    square(size - 4, 3, 4);
-    square(3, size - 4, 4);
-    if (version > 1) {
-        const int count = version / 7 + 2;
-        const int step = version == 32 ? 26 : (version * 4 + count * 2 + 1) / (count * 2 - 2) * 2;
-        std::vector<int> positions{6};
-        for (int i = 0; i < count - 1; ++i)
-            positions.insert(positions.begin() + 1, size - 7 - i * step);
-        for (int i = 0; i < count; ++i)
-            for (int j = 0; j < count; ++j)
-                if (!((i == 0 && j == 0) || (i == 0 && j == count - 1) || (i == count - 1 && j == 0)))
-                    square(positions[i], positions[j], 2);
-    }
-    for (int i = 0; i <= 8; ++i) {
-        lines[8].set(i);
-        lines[i].set(8);
-    }
-    for (int i = 0; i < 8; ++i) {
-        lines[8].set(size - 1 - i);
-        lines[size - 1 - i].set(8);
-    }
-    if (version >= 7)
-        for (int i = 0; i < 18; ++i) {
-            lines[i / 3].set(size - 11 + i % 3);
-            lines[size - 11 + i % 3].set(i / 3);
-        }
-    return lines;
-}
-
-// The 15 format bits of level M and the mask, with the positions of their two copies.
-int formatBits(int mask)
-{
-    const int data = 0 << 3 | mask; // level M is 00
-    int rem = data;
-    for (int i = 0; i < 10; ++i)
-        rem = (rem << 1) ^ ((rem >> 9) * 0x537);
-    return (data << 10 | rem) ^ 0x5412;
-}
-
+// The 15 format bits of level M and the mask, drawn at their two copies.
 template <class Draw>
 void drawFormat(int mask, int size, Draw draw)
 {
-    const int bits = formatBits(mask);
+    const int data = 0 << 3 | mask; // level M is 00
+    int remainder = data;
+    for (int i = 0; i < 10; ++i)
+        remainder = (remainder << 1) ^ ((remainder >> 9) * 0x537);
+    const int bits = (data << 10 | remainder) ^ 0x5412;
     const auto bit = [bits](int i) { return ((bits >> i) & 1) != 0; };
     for (int i = 0; i <= 5; ++i)
         draw(8, i, bit(i));
@@ -201,136 +83,217 @@ void drawFormat(int mask, int size, Draw draw)
         draw(8, size - 15 + i, bit(i));
 }
 
-// Dark 1, light 1, dark 3, light 1, dark 1 with light 4 on one side and 1 on the other, the
-// newest run at runs[0] and older ones at negative indices.
-int finderLike(const int *runs)
+// Bit i tells whether modules i .. i + k - 1 are all dark (allDark) or hold a dark one
+// (anyDark), or whether modules i - k .. i - 1 hold one (anyDarkBefore). Shifts bring in light
+// modules from beyond the symbol, so each direction needs its own windows. These are shifted
+// module by module, which for the short lengths known where they are asked for unrolls into
+// a few fixed shifts.
+template <int W>
+struct ShortWindows {
+    const Bits<W> &dark;
+
+    Bits<W> allDark(int k) const
+    {
+        Bits<W> result = dark;
+        for (int i = 1; i < k; ++i)
+            result = result & dark.ahead(i);
+        return result;
+    }
+    Bits<W> anyDark(int k) const
+    {
+        Bits<W> result = dark;
+        for (int i = 1; i < k; ++i)
+            result = result | dark.ahead(i);
+        return result;
+    }
+    Bits<W> anyDarkBefore(int k) const
+    {
+        Bits<W> result = dark.behind(1);
+        for (int i = 2; i <= k; ++i)
+            result = result | dark.behind(i);
+        return result;
+    }
+};
+
+// The same windows for any length, joined from windows of powers of two made once a line.
+template <int W>
+class Windows {
+public:
+    explicit Windows(const Bits<W> &dark)
+    {
+        all[0] = some[0] = dark;
+        before[0] = dark.behind(1);
+    }
+
+    Bits<W> allDark(int k)
+    {
+        return window(k, all, allMade, [](const Bits<W> &a, int shift) { return a & a.ahead(shift); });
+    }
+    Bits<W> anyDark(int k)
+    {
+        return window(k, some, someMade, [](const Bits<W> &a, int shift) { return a | a.ahead(shift); });
+    }
+    Bits<W> anyDarkBefore(int k)
+    {
+        return window(k, before, beforeMade, [](const Bits<W> &a, int shift) { return a | a.behind(shift); });
+    }
+
+private:
+    // Two windows of the largest power of two not above k, overlapping to cover k.
+    template <class Join>
+    static Bits<W> window(int k, std::array<Bits<W>, 8> &powers, int &made, Join join)
+    {
+        int level = 0;
+        while (2 << level <= k)
+            ++level;
+        for (; made <= level; ++made)
+            powers[made] = join(powers[made - 1], 1 << (made - 1));
+        return join(powers[level], k - (1 << level));
+    }
+
+    std::array<Bits<W>, 8> all, some, before;
+    int allMade = 1, someMade = 1, beforeMade = 1; // levels made
+};
+
+// Finder-like patterns (rule N3) n modules wide along one line, given where its dark runs of 3n
+// start: dark n, light n, dark 3n, light n, dark n, exactly, with light on one side over 4n
+// modules and on the other over n; the light border beyond the symbol counts as light, and a
+// pattern with 4n light modules on both sides counts twice. This is the reading of the rule
+// that scans the line run by run, looking at the six runs before each light run that ends.
+template <int W, class Windows>
+long finderLike(const Bits<W> &dark, int n, const Bits<W> &centres, Windows &windows)
 {
-    const int n = runs[-1];
-    const bool core = n > 0 && runs[-2] == n && runs[-3] == n * 3 && runs[-4] == n && runs[-5] == n;
-    return (core && runs[0] >= n * 4 && runs[-6] >= n ? 1 : 0) + (core && runs[-6] >= n * 4 && runs[0] >= n ? 1 : 0);
+    using B = Bits<W>;
+    const B darkN = windows.allDark(n), anyN = windows.anyDark(n);
+    const B core = darkN & ~dark.behind(1) & ~anyN.ahead(n) & centres.ahead(2 * n) & ~anyN.ahead(5 * n)
+                   & darkN.ahead(6 * n) & ~dark.ahead(7 * n);
+    if (!core.any())
+        return 0;
+    const B leftNarrow = ~windows.anyDarkBefore(n), rightNarrow = ~anyN.ahead(7 * n);
+    const B leftWide = ~windows.anyDarkBefore(4 * n), rightWide = ~windows.anyDark(4 * n).ahead(7 * n);
+    return (core & leftWide & rightNarrow).count() + (core & rightWide & leftNarrow).count();
 }
 
-// Rules N1 (runs of five or more) and N3 (finder-like patterns) along one line, read as
-// qrcodegen reads them: runs alternate from a light one (perhaps empty), the light border
-// beyond the symbol lengthens the first and the last light run, and every light run that ends
-// is looked at with the six runs before it.
-long linePenalty(const Line &line, int size)
+// Rules N1 (runs of five or more alike, not counting the border) and N3 along one line;
+// `pairs` marks the modules that have a next one in the symbol.
+template <int W>
+long linePenaltyOf(const Bits<W> &dark, const Bits<W> &pairs, int size)
 {
-    const int before = 6; // room for the runs before the first, all of length 0
-    std::array<int, before + maxSide + 2> lengths;
-    std::fill_n(lengths.begin(), before, 0);
-    int *runs = lengths.data() + before;
-    int count = 0;
-    long result = 0;
-    const auto endRun = [&](int length) {
-        runs[count++] = length;
-        if (length >= 5)
-            result += penaltyN1 + length - 5;
-    };
-    int previous = 0;
-    uint64_t carry = 0;
-    for (int word = 0; word < words && word * 64 < size; ++word) {
-        const uint64_t w = line.w[word];
-        uint64_t changes = w ^ ((w << 1) | carry);
-        carry = w >> 63;
-        if (size - word * 64 < 64)
-            changes &= (uint64_t(1) << (size - word * 64)) - 1;
-        for (; changes; changes &= changes - 1) {
-            const int position = word * 64 + std::countr_zero(changes);
-            endRun(position - previous);
-            previous = position;
+    using B = Bits<W>;
+    const B same = ~(dark ^ dark.ahead(1)) & pairs;
+    const B sameTwice = same & same.ahead(1);
+    const B fives = sameTwice & sameTwice.ahead(2);
+    long result = fives.count() + (penaltyN1 - 1) * (fives & ~fives.behind(1)).count(); // l - 2 for a run of l
+
+    // Patterns one and two modules wide, the common ones, with every shift known here; wider
+    // ones need a dark run of 9.
+    long patterns = 0;
+    const ShortWindows<W> unrolled{dark};
+    if (const B centres = unrolled.allDark(3); centres.any())
+        patterns += finderLike(dark, 1, centres, unrolled);
+    if (const B centres = unrolled.allDark(6); centres.any()) {
+        patterns += finderLike(dark, 2, centres, unrolled);
+        if (const B longer = centres & centres.ahead(3); longer.any()) {
+            Windows<W> windows(dark);
+            for (int n = 3; 7 * n <= size; ++n) {
+                const B wide = windows.allDark(3 * n);
+                if (!wide.any())
+                    break; // no longer dark run either
+                patterns += finderLike(dark, n, wide, windows);
+            }
         }
     }
-    endRun(size - previous);
-
-    runs[0] += size;
-    if (count % 2 == 0)
-        runs[count++] = size; // the line ends dark: the border is a light run of its own
-    else
-        runs[count - 1] += size;
-    for (int i = 0; i < count; i += 2)
-        result += finderLike(runs + i) * penaltyN3;
-    return result;
+    return result + patterns * penaltyN3;
 }
 
-long penalty(const std::vector<Line> &rows, const std::vector<Line> &columns, int size)
+template <int W>
+long penalty(const Bits<W> *rows, const Bits<W> *columns, int size)
 {
+    const Bits<W> pairs = Bits<W>::first(size - 1);
     long result = 0;
     for (int i = 0; i < size; ++i)
-        result += linePenalty(rows[i], size) + linePenalty(columns[i], size);
+        result += linePenaltyOf(rows[i], pairs, size) + linePenaltyOf(columns[i], pairs, size);
 
     // Rule N2: 2 x 2 blocks of one colour.
-    const Line pairs = firstModules(size - 1);
     for (int y = 0; y + 1 < size; ++y) {
-        const Line &a = rows[y];
-        const Line &b = rows[y + 1];
-        const Line same = ~(a ^ b) & ~(a ^ a.next()) & ~(b ^ b.next()) & pairs;
+        const Bits<W> &a = rows[y];
+        const Bits<W> &b = rows[y + 1];
+        const Bits<W> same = ~(a ^ b) & ~(a ^ a.ahead(1)) & ~(b ^ b.ahead(1)) & pairs;
         result += same.count() * penaltyN2;
     }
 
     // Rule N4: the share of dark modules away from one half, in steps of 5 %.
     long dark = 0;
-    for (const Line &row : rows)
-        dark += row.count();
+    for (int y = 0; y < size; ++y)
+        dark += rows[y].count();
     const long total = long(size) * size;
     const long k = (std::labs(dark * 20 - total * 10) + total - 1) / total - 1;
     return result + k * penaltyN4;
+}
+
+template <int W>
+ModuleMatrix choose(const QR::Layout &layout, const Line *rows, const Line *columns, int margin)
+{
+    using B = Bits<W>;
+    const int size = layout.size;
+    const B inside = B::first(size);
+    std::array<B, maxSide> data, maskedRows, maskedColumns, bestRows;
+    for (int i = 0; i < size; ++i)
+        data[i] = ~layout.functions[i].template narrowed<W>() & inside;
+
+    const MaskLines &masks = maskLines();
+    long lowest = 0;
+    for (int mask = 0; mask < 8; ++mask) {
+        for (int i = 0; i < size; ++i) {
+            maskedRows[i] = rows[i].template narrowed<W>() ^ (masks.rows[mask][i % 12].template narrowed<W>() & data[i]);
+            maskedColumns[i] =
+                columns[i].template narrowed<W>() ^ (masks.columns[mask][i % 12].template narrowed<W>() & data[i]);
+        }
+        drawFormat(mask, size, [&](int x, int y, bool dark) {
+            maskedRows[y].assign(x, dark);
+            maskedColumns[x].assign(y, dark);
+        });
+        const long score = penalty(maskedRows.data(), maskedColumns.data(), size);
+        if (mask == 0 || score < lowest) {
+            lowest = score;
+            std::copy_n(maskedRows.begin(), size, bestRows.begin());
+        }
+    }
+
+    const size_t side = size_t(size + 2 * margin);
+    ModuleMatrix result;
+    result.reserve(side);
+    result.resize(size_t(margin), std::vector<bool>(side));
+    for (int y = 0; y < size; ++y) {
+        std::vector<bool> &row = result.emplace_back(side);
+        for (int word = 0; word < W; ++word)
+            for (uint64_t bits = bestRows[y].w[word]; bits; bits &= bits - 1)
+                row[size_t(margin + word * 64 + std::countr_zero(bits))] = true;
+    }
+    result.resize(side, std::vector<bool>(side));
+    return result;
 }
 
 } // namespace
 
 namespace QR {
 
-ModuleMatrix withBestMask(const qrcodegen::QrCode &symbol, int margin)
+long linePenalty(const Line &modules, int size)
 {
-    const int size = symbol.getSize();
-    const int version = symbol.getVersion();
-    const int drawn = symbol.getMask();
+    if (size <= 64)
+        return linePenaltyOf(modules.narrowed<1>(), Bits<1>::first(size - 1), size);
+    if (size <= 128)
+        return linePenaltyOf(modules.narrowed<2>(), Bits<2>::first(size - 1), size);
+    return linePenaltyOf(modules, Line::first(size - 1), size);
+}
 
-    std::vector<Line> rows(size), columns(size);
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x)
-            if (symbol.getModule(x, y)) {
-                rows[y].set(x);
-                columns[x].set(y);
-            }
-
-    const std::vector<Line> functions = functionModules(version, size);
-    std::vector<Line> data(size);
-    const Line inside = firstModules(size);
-    for (int i = 0; i < size; ++i)
-        data[i] = ~functions[i] & inside;
-
-    const MaskLines &masks = maskLines();
-    long lowest = 0;
-    // The rows under the best mask so far and under the one being scored, swapped when it wins.
-    std::vector<Line> bestRows(size), maskedRows(size), maskedColumns(size);
-    for (int mask = 0; mask < 8; ++mask) {
-        // XOR with both masks takes the drawn one off and puts this one on.
-        for (int i = 0; i < size; ++i) {
-            maskedRows[i] = rows[i] ^ ((masks.rows[drawn][i % 12] ^ masks.rows[mask][i % 12]) & data[i]);
-            maskedColumns[i] = columns[i] ^ ((masks.columns[drawn][i % 12] ^ masks.columns[mask][i % 12]) & data[i]);
-        }
-        drawFormat(mask, size, [&](int x, int y, bool dark) {
-            maskedRows[y].assign(x, dark);
-            maskedColumns[x].assign(y, dark);
-        });
-        const long score = penalty(maskedRows, maskedColumns, size);
-        if (mask == 0 || score < lowest) {
-            lowest = score;
-            bestRows.swap(maskedRows);
-        }
-    }
-
-    const size_t side = size_t(size + 2 * margin);
-    ModuleMatrix result(side, std::vector<bool>(side));
-    for (int y = 0; y < size; ++y) {
-        std::vector<bool> &row = result[size_t(y + margin)];
-        for (int x = 0; x < size; ++x)
-            if (bestRows[y].test(x))
-                row[size_t(x + margin)] = true;
-    }
-    return result;
+ModuleMatrix withBestMask(const Layout &layout, const Line *rows, const Line *columns, int margin)
+{
+    if (layout.size <= 64)
+        return choose<1>(layout, rows, columns, margin);
+    if (layout.size <= 128)
+        return choose<2>(layout, rows, columns, margin);
+    return choose<3>(layout, rows, columns, margin);
 }
 
 } // namespace QR

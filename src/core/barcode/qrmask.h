@@ -1,15 +1,16 @@
-// The mask of a QR symbol, chosen exactly as qrcodegen chooses it but on packed rows: the
-// library's own choice scores eight masked copies module by module and costs ten times the rest
-// of encoding.
+// The mask of a QR symbol, chosen as the penalty rules choose it, on packed rows and columns.
 #pragma once
 
 #include "barcode/encoded.h"
-
-#include <qrcodegen.hpp>
+#include "barcode/qrlayout.h"
 
 namespace QR {
-// The modules of a level-M symbol (made with any fixed mask) under the mask that has the lowest
-// penalty of ISO/IEC 18004 section 7.8.3, the first such mask on a tie; row 0 at the top,
-// framed by `margin` light modules on every side.
-ModuleMatrix withBestMask(const qrcodegen::QrCode &symbol, int margin);
+// The symbol whose function patterns and unmasked data modules are `rows` (and, the same modules,
+// `columns`), under the mask with the lowest penalty of ISO/IEC 18004 section 7.8.3 (the first
+// such mask on a tie) with its format bits; row 0 at the top, framed by `margin` light modules.
+ModuleMatrix withBestMask(const Layout &layout, const Line *rows, const Line *columns, int margin);
+
+// The penalty of rules N1 (runs of five or more alike) and N3 (finder-like patterns) along one
+// row or column of `size` modules: the part of a mask's score that each line adds on its own.
+long linePenalty(const Line &modules, int size);
 } // namespace QR
