@@ -35,13 +35,10 @@ List readList(const QString &path, const Rows::Enough &enough)
             return {{}, input.failure};
         return {ListReading::read(input.bytes, path, enough), {}};
     }
-    // Large enough that a piece's overhead is lost in its reading, small enough to stay in the
-    // processor's caches between decoding and splitting it.
-    constexpr qsizetype pieceSize = 2 * 1024 * 1024;
     RegularFile::Pieces file(path);
     if (file.status().problem)
         return {{}, RegularFile::message(path, file.status())};
-    List list{ListReading::read([&](const ListReading::OnPiece &onPiece) { return file.each(pieceSize, onPiece); },
+    List list{ListReading::read([&](const ListReading::OnPiece &onPiece) { return file.each(ListReading::pieceSize, onPiece); },
                                 path, enough),
               {}};
     if (list.read.problem == ListReading::Problem::unreadable)

@@ -14,6 +14,11 @@
 
 namespace ListReading {
 
+// The size of the pieces a list file is read in: large enough that a piece's overhead is lost in
+// its reading, small enough that its bytes and text stay in the processor's caches between
+// decoding and splitting them.
+inline constexpr qsizetype pieceSize = 2 * 1024 * 1024;
+
 using OnPiece = std::function<void(QByteArrayView)>;
 // Hands the file's bytes to onPiece from its start, each time it is called; false when they
 // could not be read.
