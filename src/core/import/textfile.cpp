@@ -1,6 +1,8 @@
 // Tries the encodings a CSV list is likely to be in, most telling first. The two single-byte
 // code pages are tables of our own, so that exactly which bytes they accept is known and tested.
 // A damaged or ambiguous file is read the way that keeps most of it, and the repair is told.
+// Which encodings read a file is counted over its bytes in one pass, so that a long file is
+// never held whole, and only the chosen one decodes it.
 #include "import/textfile.h"
 
 #include "files/hugepages.h"
@@ -302,8 +304,9 @@ std::optional<Reading> Survey::reading() const
         return Reading{Encoding::utf8};
     if (m_zeroByte)
         return std::nullopt;
-    // Only when the well-formed sequences outnumber the stray bytes, so that a Windows-1252
-    // file is never read so.
+    // UTF-8 in which a few bytes, each standing alone, are Windows-1252 characters: an editor or
+    // a join of two files let one or two in. Only when the well-formed sequences outnumber the
+    // stray bytes, so that a Windows-1252 file is never read so.
     if (m_sequences >= stray)
         return Reading{Encoding::utf8WithStrayBytes};
     // Mac OS Roman reads every byte, Windows-1252 all but five; when both do, the words tell
@@ -326,6 +329,8 @@ void Decoder::add(QByteArrayView piece, QString &text)
     switch (m_reading.encoding) {
     case Encoding::utf8:
     case Encoding::utf8WithStrayBytes: {
+        // By hand rather than by Qt's decoder, which would drop a U+FEFF at the start of each
+        // piece; a marker in the data stays, for the CSV reader to drop.
         makeRoom(text, n + 4);
         const auto sequence = [&](char32_t c) { text.append(QChar::fromUcs4(c)); };
         // A stray byte is a Windows-1252 character, one the code page leaves out U+FFFD.
