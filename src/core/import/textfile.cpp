@@ -249,15 +249,14 @@ void Survey::add(QByteArrayView piece)
         m_head.append(piece.first(std::min(piece.size(), headSize - m_head.size())));
     const auto *in = reinterpret_cast<const unsigned char *>(piece.data());
     const qsizetype n = piece.size();
-    // A unit of two zero bytes starts at an even place in the file.
-    for (qsizetype at = 0; at < n && !m_zeroUnit; ++at) {
-        const void *zero = std::memchr(in + at, 0, size_t(n - at));
-        if (!zero)
-            break;
-        at = static_cast<const unsigned char *>(zero) - in;
-        m_zeroByte = true;
-        if ((m_size + at) % 2 == 1 && (at > 0 ? in[at - 1] == 0 : m_lastByteZero))
-            m_zeroUnit = true;
+    const bool zeroHere = std::memchr(in, 0, size_t(n)) != nullptr;
+    m_zeroByte = m_zeroByte || zeroHere;
+    if (zeroHere && !m_zeroUnit) {
+        // A unit of two zero bytes starts at an even place in the file, maybe in the last piece.
+        qsizetype at = m_size % 2;
+        m_zeroUnit = at == 1 && m_lastByteZero && in[0] == 0;
+        for (; at + 1 < n && !m_zeroUnit; at += 2)
+            m_zeroUnit = in[at] == 0 && in[at + 1] == 0;
     }
     m_lastByteZero = in[n - 1] == 0;
     m_size += n;
@@ -352,28 +351,33 @@ void Decoder::add(QByteArrayView piece, QString &text)
     }
     case Encoding::utf16: {
         const int high = m_reading.order == ByteOrder::littleEndian ? 1 : 0;
+        // Written in place: at most one unit for each two bytes, and a held high surrogate.
         makeRoom(text, n / 2 + 2);
+        const qsizetype at = text.size();
+        text.resize(at + n / 2 + 2);
+        char16_t *const start = reinterpret_cast<char16_t *>(text.data()) + at;
+        char16_t *out = start;
         const auto unit = [&](unsigned char first, unsigned char second) {
             const unsigned char bytes[2] = {first, second};
             const char16_t u = char16_t(bytes[high] << 8 | bytes[1 - high]);
             if (m_highSurrogate) {
                 if (QChar::isLowSurrogate(u)) {
-                    text.append(QChar(m_highSurrogate));
-                    text.append(QChar(u));
+                    *out++ = m_highSurrogate;
+                    *out++ = u;
                     m_highSurrogate = 0;
                     return;
                 }
-                text.append(QChar::ReplacementCharacter);
+                *out++ = QChar::ReplacementCharacter;
                 m_unpaired = true;
                 m_highSurrogate = 0;
             }
             if (QChar::isHighSurrogate(u)) {
                 m_highSurrogate = u;
             } else if (QChar::isLowSurrogate(u)) {
-                text.append(QChar::ReplacementCharacter);
+                *out++ = QChar::ReplacementCharacter;
                 m_unpaired = true;
             } else {
-                text.append(QChar(u));
+                *out++ = u;
             }
         };
         qsizetype i = 0;
@@ -386,6 +390,7 @@ void Decoder::add(QByteArrayView piece, QString &text)
             unit(in[i], in[i + 1]);
         if (i < n)
             m_pending[m_pendingSize++] = in[i];
+        text.resize(at + (out - start));
         return;
     }
     case Encoding::windows1252:
