@@ -75,10 +75,10 @@ void millionToDocument(benchmark::State &state)
     const Rows::Enough enough = [](const QList<LabelRow> &rows) { return rows.size() >= documentRows; };
     for (auto _ : state) {
         RegularFile::Pieces pieces(file.fileName());
-        const Rows::Import result =
-            ListReading::read([&](const ListReading::OnPiece &onPiece) { return pieces.each(ListReading::pieceSize, onPiece); },
-                              file.fileName(), enough)
-                .imported;
+        const auto each = [&](const ListReading::OnPiece &onPiece) {
+            return pieces.each(ListReading::pieceSize, onPiece);
+        };
+        const Rows::Import result = ListReading::read(each, file.fileName(), enough).imported;
         if (result.rows.size() != documentRows || result.rowsLeftOut != millionRows - documentRows)
             state.SkipWithError("wrong number of rows");
         benchmark::DoNotOptimize(result);

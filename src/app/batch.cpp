@@ -249,7 +249,7 @@ QByteArray readFile(const QString &path)
     return std::move(input.bytes);
 }
 
-// The rows of a CSV list, its note written to err; the file is read in pieces and let go.
+// The rows of a CSV list, its note written to err; nothing of the file is kept but its rows.
 Rows::Import importList(const QString &path, QTextStream &err, const Rows::Enough &enough)
 {
     BatchFiles::List list = BatchFiles::readList(path, enough);

@@ -38,9 +38,8 @@ List readList(const QString &path, const Rows::Enough &enough)
     RegularFile::Pieces file(path);
     if (file.status().problem)
         return {{}, RegularFile::message(path, file.status())};
-    List list{ListReading::read([&](const ListReading::OnPiece &onPiece) { return file.each(ListReading::pieceSize, onPiece); },
-                                path, enough),
-              {}};
+    const auto each = [&](const ListReading::OnPiece &onPiece) { return file.each(ListReading::pieceSize, onPiece); };
+    List list{ListReading::read(each, path, enough), {}};
     if (list.read.problem == ListReading::Problem::unreadable)
         list.failure = RegularFile::message(path, file.status());
     return list;

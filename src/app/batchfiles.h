@@ -20,8 +20,8 @@ struct Input {
 Input read(const QString &path);
 
 // A CSV list read to rows: a regular file in pieces, so that its size costs no memory, or
-// standard input for "-", whole. `failure` is read's sentence for a file that
-// could not be read; a list refused or in no known encoding is told by the result.
+// standard input for "-", whole. `failure` is read's sentence for a file that could not be
+// read; a list refused or in no known encoding is told by the result.
 struct List {
     ListReading::Result read;
     QString failure;

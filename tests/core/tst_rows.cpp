@@ -474,7 +474,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("rows");
-        QTest::newRow("quoted field over lines") << "Code,Text,Qty\r\nA1,\"one\r\ntwo \"\"x\"\"\r\nthree\",2\r\nA2,\"\"\"\",1\r\n" << 2;
+        QTest::newRow("quoted field over lines")
+            << "Code,Text,Qty\r\nA1,\"one\r\ntwo \"\"x\"\"\r\nthree\",2\r\nA2,\"\"\"\",1\r\n" << 2;
         QTest::newRow("CR LF and lone CR") << "A,1\r\nB,2\rC,3\r\n\r\nD,4\r" << 4;
         QTest::newRow("spaces before a quote") << "A,    \"x, y\"  ,3\nB,   plain  ,4\n" << 2;
         QTest::newRow("marker, title and heading")
@@ -739,7 +740,7 @@ private Q_SLOTS:
                 continue;
             const qsizetype size = random.bounded(1, 40);
             QVERIFY2(withoutIds(readInPieces(*text, size)) == withoutIds(Rows::read(*text)),
-                     qPrintable(QStringLiteral("%1 in pieces of %2").arg(QString::fromLatin1(bytes.toHex())).arg(size)));
+                     qPrintable(QStringLiteral("%1 in pieces of %2").arg(QLatin1String(bytes.toHex())).arg(size)));
             for (const LabelRow &row : Rows::read(*text).rows) {
                 QVERIFY(!row.code.isEmpty());
                 QCOMPARE(Blanks::trimmed(row.code), row.code);

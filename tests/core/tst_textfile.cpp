@@ -180,7 +180,8 @@ private Q_SLOTS:
             << longUtf8 + "caf\xE9" << longText + u"café"_qs << strayBytes;
         QTest::newRow("long UTF-8 cut off at the end") << longUtf8 + "\xE2\x82" << longText + u"â‚"_qs << strayBytes;
         QTest::newRow("long ASCII with Mac OS Roman words at the end")
-            << QByteArray("A,1\n").repeated(2000) + "M\x9Fller" << u"A,1\n"_qs.repeated(2000) + u"Müller"_qs << macRoman;
+            << QByteArray("A,1\n").repeated(2000) + "M\x9Fller" << u"A,1\n"_qs.repeated(2000) + u"Müller"_qs
+            << macRoman;
         QTest::newRow("long UTF-8 that turns out to be Windows-1252")
             << longUtf8 + QByteArray("caf\xE9 cr\xE8me ").repeated(900)
             << u"CrÃ¨me,1\n"_qs.repeated(800) + u"café crème "_qs.repeated(900) << clean;
@@ -218,7 +219,8 @@ private Q_SLOTS:
             const auto whole = TextFile::decoded(bytes);
             QVERIFY2(whole, qPrintable(name));
             for (const qsizetype size : pieceSizes)
-                QVERIFY2(decodedInPieces(bytes, size) == whole, qPrintable(QStringLiteral("%1 in pieces of %2").arg(name).arg(size)));
+                QVERIFY2(decodedInPieces(bytes, size) == whole,
+                         qPrintable(QStringLiteral("%1 in pieces of %2").arg(name).arg(size)));
         }
     }
 

@@ -38,7 +38,8 @@ constexpr std::array spreadsheetExtensions = {"xlsx", "xlsm", "xlsb", "xltx", "x
 // What the archive or OLE file holds, when its name says nothing: the workbook part of an .xlsx,
 // the media type an .ods stores first, the workbook stream of an .xls (named in UTF-16).
 const QByteArrayView zipWorkbooks[] = {"xl/workbook", "application/vnd.oasis.opendocument.spreadsheet"};
-const QByteArrayView oleWorkbooks[] = {QByteArrayView("W\0o\0r\0k\0b\0o\0o\0k\0", 16), QByteArrayView("B\0o\0o\0k\0", 8)};
+const QByteArrayView oleWorkbooks[] = {QByteArrayView("W\0o\0r\0k\0b\0o\0o\0k\0", 16),
+                                       QByteArrayView("B\0o\0o\0k\0", 8)};
 // Enough bytes of a piece's end to hold all but the last byte of any of those names.
 constexpr qsizetype tailSize = 45;
 
