@@ -245,8 +245,14 @@ void Survey::add(QByteArrayView piece)
 {
     if (piece.isEmpty())
         return;
-    if (m_head.size() < headSize)
+    if (m_head.size() < headSize) {
         m_head.append(piece.first(std::min(piece.size(), headSize - m_head.size())));
+        // Text with UTF-16's zero bytes reads as nothing else, so its bytes need only be
+        // searched for a zero unit.
+        const QByteArrayView head(m_head);
+        m_utf16 = m_head.size() == headSize
+            && (head.startsWith("\xFF\xFE") || head.startsWith("\xFE\xFF") || utf16WithoutMarker(m_head));
+    }
     const auto *in = reinterpret_cast<const unsigned char *>(piece.data());
     const qsizetype n = piece.size();
     const bool zeroHere = std::memchr(in, 0, size_t(n)) != nullptr;
@@ -260,6 +266,8 @@ void Survey::add(QByteArrayView piece)
     }
     m_lastByteZero = in[n - 1] == 0;
     m_size += n;
+    if (m_utf16)
+        return;
 
     const auto countSequence = [&](char32_t) { ++m_sequences; };
     const auto countStray = [&](unsigned char) { ++m_stray; };

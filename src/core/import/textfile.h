@@ -63,6 +63,7 @@ public:
 
 private:
     QByteArray m_head; // the first bytes, for the markers and UTF-16 without one
+    bool m_utf16 = false; // the first bytes tell UTF-16: no other reading is counted after them
     qint64 m_size = 0;
     bool m_zeroByte = false;
     bool m_zeroUnit = false; // a UTF-16 unit of two zero bytes
