@@ -1,7 +1,9 @@
 // Importing a large CSV list as the Labels tab does: decoding the file's bytes, then reading the
 // rows. The target is 100 000 rows in under 0.3 s. A list of a million rows made into a PDF is
-// read from its file, decoded, and read only as far as the rows that fill the document; the rows
-// after are counted. Its target, with the PDF, is 4 s.
+// read from its file in pieces, twice (surveyed, then decoded and read only as far as the rows
+// that fill the document; the rows after are counted). Its target, with the PDF, is 4 s and
+// 250 MB.
+#include "import/listreading.h"
 #include "import/regularfile.h"
 #include "import/rows.h"
 #include "import/textfile.h"
@@ -61,8 +63,8 @@ void utf16(benchmark::State &state)
     import(state, encoder.encode(list(rowCount)));
 }
 
-// A million-row list as a file, read, decoded and read into the rows of one document; the rest
-// only counted, as quillmark-batch does for a PDF.
+// A million-row list as a file, read in pieces into the rows of one document; the rest only
+// counted, as quillmark-batch does for a PDF.
 void millionToDocument(benchmark::State &state)
 {
     QTemporaryFile file;
@@ -72,9 +74,11 @@ void millionToDocument(benchmark::State &state)
     }
     const Rows::Enough enough = [](const QList<LabelRow> &rows) { return rows.size() >= documentRows; };
     for (auto _ : state) {
-        const RegularFile::Read read = RegularFile::read(file.fileName());
-        const auto text = TextFile::decode(read.bytes);
-        const Rows::Import result = Rows::read(*text, enough);
+        RegularFile::Pieces pieces(file.fileName());
+        const auto each = [&](const ListReading::OnPiece &onPiece) {
+            return pieces.each(ListReading::pieceSize, onPiece);
+        };
+        const Rows::Import result = ListReading::read(each, file.fileName(), enough).imported;
         if (result.rows.size() != documentRows || result.rowsLeftOut != millionRows - documentRows)
             state.SkipWithError("wrong number of rows");
         benchmark::DoNotOptimize(result);

@@ -13,8 +13,7 @@
 #include "doc/docfile.h"
 #include "doc/sheets.h"
 #include "import/importnote.h"
-#include "import/listfile.h"
-#include "import/textfile.h"
+#include "import/listreading.h"
 #include "sheet/geometry.h"
 
 #include <QEventLoop>
@@ -250,18 +249,18 @@ QByteArray readFile(const QString &path)
     return std::move(input.bytes);
 }
 
-// The rows of a CSV list, its note written to err; the file's bytes and text are let go on return.
+// The rows of a CSV list, its note written to err; nothing of the file is kept but its rows.
 Rows::Import importList(const QString &path, QTextStream &err, const Rows::Enough &enough)
 {
-    const QByteArray bytes = readFile(path);
-    if (const auto refusal = ListFile::refusal(bytes, path))
-        throw Failure{QStringLiteral("%1: %2").arg(path, *refusal)};
-    const auto decoded = TextFile::decoded(bytes);
-    if (!decoded)
+    BatchFiles::List list = BatchFiles::readList(path, enough);
+    if (!list.failure.isEmpty())
+        throw Failure{list.failure};
+    if (list.read.problem == ListReading::Problem::refused)
+        throw Failure{QStringLiteral("%1: %2").arg(path, list.read.refusal)};
+    if (list.read.problem == ListReading::Problem::noEncoding)
         throw Failure{QStringLiteral("%1 could not be read: it is in no text encoding we know.").arg(path)};
-    Rows::Import imported = Rows::read(decoded->text, enough);
-    err << Rows::importNote(imported, decoded->repairs) << "\n";
-    return imported;
+    err << Rows::importNote(list.read.imported, list.read.repairs) << "\n";
+    return std::move(list.read.imported);
 }
 
 LabelDoc readDoc(const QString &path)

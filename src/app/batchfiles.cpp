@@ -27,6 +27,24 @@ Input read(const QString &path)
     return {read.bytes, {}};
 }
 
+List readList(const QString &path, const Rows::Enough &enough)
+{
+    if (path == u"-") {
+        const Input input = read(path);
+        if (!input.failure.isEmpty())
+            return {{}, input.failure};
+        return {ListReading::read(input.bytes, path, enough), {}};
+    }
+    RegularFile::Pieces file(path);
+    if (file.status().problem)
+        return {{}, RegularFile::message(path, file.status())};
+    const auto each = [&](const ListReading::OnPiece &onPiece) { return file.each(ListReading::pieceSize, onPiece); };
+    List list{ListReading::read(each, path, enough), {}};
+    if (list.read.problem == ListReading::Problem::unreadable)
+        list.failure = RegularFile::message(path, file.status());
+    return list;
+}
+
 bool isStandardOutput(const QString &path)
 {
     if (path == u"-")

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "files/atomicfile.h"
+#include "import/listreading.h"
 
 #include <QByteArray>
 #include <QString>
@@ -17,6 +18,15 @@ struct Input {
 
 // A document or list: a regular file of at most 256 MB, or standard input for "-".
 Input read(const QString &path);
+
+// A CSV list read to rows: a regular file in pieces, so that its size costs no memory, or
+// standard input for "-", whole. `failure` is read's sentence for a file that could not be
+// read; a list refused or in no known encoding is told by the result.
+struct List {
+    ListReading::Result read;
+    QString failure;
+};
+List readList(const QString &path, const Rows::Enough &enough);
 
 // Writes "-" or the command's own standard output through, anything else as AtomicFile::write.
 // Returns the failure sentence, naming the system's reason, or an empty text.

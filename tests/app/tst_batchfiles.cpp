@@ -1,4 +1,5 @@
-// quillmark-batch with unusual files: inputs that are no regular file or too large, outputs that
+// quillmark-batch with unusual files: inputs that are no regular file or too large, lists read in
+// pieces with characters and lines cut between them, outputs that
 // are standard output, devices, FIFOs or descriptors, failures while rows are checked in the
 // background, and documents that repeat a row id.
 #include "decode.h"
@@ -65,6 +66,29 @@ QByteArray longDocument()
     for (int i = 0; i < 5000; ++i)
         doc.rows.append(row(QStringLiteral("ROW-%1").arg(i)));
     return DocFile::encode(doc);
+}
+
+// Rows "F000001,filler" up to `offset` bytes of an ASCII-compatible list, or of a UTF-16 list
+// (two bytes a character, after its marker) when `utf16` says so.
+void fillTo(QByteArray &list, qsizetype offset, bool utf16)
+{
+    const auto append = [&](const QByteArray &ascii) {
+        for (const char c : ascii)
+            utf16 ? list.append(c).append('\0') : list.append(c);
+    };
+    const qsizetype width = utf16 ? 2 : 1;
+    for (int i = 0; list.size() + 64 * width < offset; ++i)
+        append(QByteArray("F") + QByteArray::number(i).rightJustified(6, '0') + ",filler\n");
+    append("G," + QByteArray((offset - list.size()) / width - 3, 'x') + "\n");
+}
+
+// The codes, texts and quantities of a written document.
+QStringList rowsOf(const QByteArray &document)
+{
+    QStringList rows;
+    for (const LabelRow &row : DocFile::decode(document).value_or(LabelDoc()).rows)
+        rows.append(row.code + u'|' + row.text + u'|' + QString::number(row.quantity));
+    return rows;
 }
 
 } // namespace
@@ -155,6 +179,65 @@ private Q_SLOTS:
             QCOMPARE(TestSupport::pdfInfo(run.out)->pages, 1);
         if (option == u"--png")
             QVERIFY(!QImage::fromData(run.out, "PNG").isNull());
+    }
+
+    // A list of several 2 MB pieces reads as standard input, read whole, does: cut inside a
+    // character, between CR and LF inside a quoted field, inside a UTF-16 pair, and with what
+    // tells the encoding only at the end.
+    void listsInPieces_data()
+    {
+        constexpr qsizetype piece = 2 * 1024 * 1024;
+        QTest::addColumn<QByteArray>("list");
+        QTest::addColumn<QStringList>("special"); // rows the cuts go through, and the last
+        QTest::addColumn<QString>("repair");      // the sentence the note ends with
+
+        QByteArray utf8 = "Code,Text,Qty\n";
+        fillTo(utf8, piece - 6, false);
+        utf8 += "X,Caf\xC3\xA9,2\n"; // the first cut between the halves of "é"
+        fillTo(utf8, 2 * piece - 7, false);
+        utf8 += "Y,\"one\r\ntwo\",3\r\n"; // the second between CR and LF in quotes
+        utf8 += "Z,end \xE9,2\n";
+        QTest::newRow("UTF-8 read as Windows-1252 at the end")
+            << utf8 << QStringList{u"X|Café|2"_qs, "Y|one\ntwo|3", u"Z|end é|2"_qs}
+            << "Some characters were not valid UTF-8 and were read as Windows-1252.";
+
+        QByteArray utf16("\xFF\xFE");
+        for (const char c : QByteArray("Code;Text;Qty\n"))
+            utf16.append(c).append('\0');
+        fillTo(utf16, piece - 6, true);
+        // The halves of the pair in "X;😀;2" on either side of the cut, and a lone half at the end.
+        utf16 += QByteArray("X\0;\0\x3D\xD8\x00\xDE;\0" "2\0\n\0Z\0;\0\x3D\xD8", 20);
+        QTest::newRow("UTF-16 with a pair across the cut")
+            << utf16 << QStringList{u"X|😀|2"_qs, u"Z|\uFFFD|1"_qs}
+            << "Some characters were not valid UTF-16 and were replaced by \"\uFFFD\".";
+    }
+    void listsInPieces()
+    {
+        QFETCH(QByteArray, list);
+        QFETCH(QStringList, special);
+        QFETCH(QString, repair);
+        QVERIFY(writeFile(path("list.csv"), list));
+        const Run byPath = batch({"--csv", path("list.csv"), "--write-doc", path("pieces.json")});
+        const Run whole = batch({"--csv", "-", "--write-doc", path("whole.json")}, list);
+        QCOMPARE(byPath.status, 0);
+        QCOMPARE(whole.status, 0);
+        QCOMPARE(byPath.err, whole.err);
+        QVERIFY2(byPath.err.trimmed().endsWith(repair), qPrintable(byPath.err));
+        const QStringList rows = rowsOf(readFile(path("pieces.json")));
+        QVERIFY(rows.size() > 50000);
+        for (const QString &row : special)
+            QVERIFY2(rows.contains(row), qPrintable(row));
+        QCOMPARE(rows.last(), special.last());
+        QVERIFY(rows == rowsOf(readFile(path("whole.json"))));
+
+        // Only the rows a picture shows are kept; the rest are still counted in the note.
+        const Run picture = batch({"--csv", path("list.csv"), "--png", path("pieces.png")});
+        const Run picturedWhole = batch({"--csv", "-", "--png", path("whole.png")}, list);
+        QCOMPARE(picture.status, 0);
+        QCOMPARE(picture.err, byPath.err);
+        QCOMPARE(picturedWhole.err, byPath.err);
+        QVERIFY(picture.err.startsWith(QStringLiteral("Added %1 rows.").arg(rows.size())));
+        QVERIFY(readFile(path("pieces.png")) == readFile(path("whole.png")));
     }
 
     // A device, a FIFO and a descriptor's name are written through and stay what they are.

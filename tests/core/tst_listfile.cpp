@@ -1,6 +1,6 @@
 // Refusing files that are clearly not text lists: each known signature, spreadsheets known by
 // their name or by what they hold, zero bytes in 8-bit text; and the lists that must still pass,
-// UTF-16 with its zero bytes among them.
+// UTF-16 with its zero bytes among them; the same of a file handed over in pieces.
 #include "import/listfile.h"
 
 #include "testsupport.h"
@@ -75,6 +75,13 @@ private Q_SLOTS:
         QFETCH(QString, sentence);
         QVERIFY2(!bytes.isEmpty() || sentence.isEmpty(), "fixture missing");
         QCOMPARE(ListFile::refusal(bytes, name).value_or(QString()), sentence);
+        // Handed over in pieces, with the signatures and the workbook names cut between them.
+        for (const qsizetype size : {1, 2, 3, 7, 64, 4096}) {
+            ListFile::Check check;
+            for (qsizetype at = 0; at < bytes.size(); at += size)
+                check.add(QByteArrayView(bytes).sliced(at, std::min(size, bytes.size() - at)));
+            QCOMPARE(check.refusal(name).value_or(QString()), sentence);
+        }
     }
 };
 

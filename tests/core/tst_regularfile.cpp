@@ -1,5 +1,5 @@
-// Reading a document or list from outside: a regular file whole, anything else refused at once
-// with its sentence, never waited on and never read past 256 MB.
+// Reading a document or list from outside: a regular file whole or in pieces, anything else
+// refused at once with its sentence, never waited on and never read past 256 MB.
 #include "import/regularfile.h"
 
 #include "testsupport.h"
@@ -79,14 +79,40 @@ private Q_SLOTS:
         } else if (kind != u"missing")
             QVERIFY2(make(kind, path), "the fixture could not be made");
         const RegularFile::Read read = RegularFile::read(path);
+        RegularFile::Pieces pieces(path);
+        QCOMPARE(pieces.status().problem, read.problem);
         if (message.isEmpty()) {
             QVERIFY(!read.problem);
             QCOMPARE(read.bytes, QByteArray("A,Apple\n"));
+            // Read twice over, in pieces of three bytes and a shorter last one.
+            for (int pass = 0; pass < 2; ++pass) {
+                QList<QByteArray> seen;
+                QVERIFY(pieces.each(3, [&](QByteArrayView piece) { seen.append(piece.toByteArray()); }));
+                QCOMPARE(seen, (QList<QByteArray>{"A,A", "ppl", "e\n"}));
+            }
         } else {
             QCOMPARE(read.problem == RegularFile::Problem::missing, kind == u"missing" || kind == u"under a file");
             QVERIFY(read.bytes.isEmpty());
             QCOMPARE(RegularFile::message(path, read), message.arg(path));
+            QCOMPARE(RegularFile::message(path, pieces.status()), message.arg(path));
+            QVERIFY(!pieces.each(3, [](QByteArrayView) { QFAIL("a piece of a file that cannot be read"); }));
         }
+    }
+
+    // A file that grows past the limit after it was opened is refused while it is read.
+    void piecesOfAGrowingFile()
+    {
+        const QString path = dir.filePath(QStringLiteral("growing.csv"));
+        QVERIFY(TestSupport::writeFile(path, "A,Apple\n"));
+        RegularFile::Pieces pieces(path);
+        QVERIFY(!pieces.status().problem);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite) && file.resize(RegularFile::sizeLimit + 1));
+        qint64 handed = 0;
+        QVERIFY(!pieces.each(16 * 1024 * 1024, [&](QByteArrayView piece) { handed += piece.size(); }));
+        QCOMPARE(pieces.status().problem, std::optional(RegularFile::Problem::tooLarge));
+        QVERIFY(handed <= RegularFile::sizeLimit);
+        QVERIFY(file.remove());
     }
 
     // Standard input is read to its end, but no further than the limit.
@@ -130,6 +156,12 @@ private Q_SLOTS:
         QVERIFY(!read.problem);
         QCOMPARE(read.bytes.size(), bytes.size());
         QVERIFY(read.bytes == bytes);
+        if (stream)
+            return;
+        RegularFile::Pieces pieces(path);
+        QByteArray joined;
+        QVERIFY(pieces.each(1024 * 1024, [&](QByteArrayView piece) { joined.append(piece); }));
+        QVERIFY(joined == bytes);
     }
 };
 

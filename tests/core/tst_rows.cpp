@@ -1,12 +1,15 @@
 // Reading CSV lists: the separator choice, the records, the heading test, quantity cells, whole
-// files as LibreOffice Calc saves them, and reading whatever bytes come along without a crash.
+// files as LibreOffice Calc saves them, and reading whatever bytes come along without a crash;
+// each reading also with the text, or the file, handed over in small pieces.
 #include "import/blanks.h"
 #include "import/importnote.h"
+#include "import/listreading.h"
 #include "import/rows.h"
 #include "import/textfile.h"
 
 #include "testsupport.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QSet>
@@ -45,6 +48,33 @@ QByteArray fileBytes(const QString &name)
     if (!file.open(QIODevice::ReadOnly))
         qFatal("missing fixture %s", qPrintable(name));
     return file.readAll();
+}
+
+// The sizes a text or file is cut into: every cut of a short one, and cuts at odd places.
+const qsizetype pieceSizes[] = {1, 2, 3, 7, 64, 4096};
+
+// The rows without their ids, which are fresh on every reading.
+Rows::Import withoutIds(Rows::Import import)
+{
+    for (LabelRow &row : import.rows)
+        row.id = QUuid();
+    return import;
+}
+
+Rows::Import readInPieces(QStringView text, qsizetype size, const Rows::Enough &enough = {})
+{
+    Rows::Reader reader(enough);
+    for (qsizetype at = 0; at < text.size(); at += size)
+        reader.add(text.sliced(at, std::min(size, text.size() - at)));
+    return reader.finish();
+}
+
+// Whether the text reads the same in pieces of every size as whole.
+bool samePieceByPiece(QStringView text, const Rows::Enough &enough = {})
+{
+    const Rows::Import whole = withoutIds(Rows::read(text, enough));
+    return std::all_of(std::begin(pieceSizes), std::end(pieceSizes),
+                       [&](qsizetype size) { return withoutIds(readInPieces(text, size, enough)) == whole; });
 }
 
 QByteArray swappedPairs(QByteArray bytes)
@@ -342,6 +372,7 @@ private Q_SLOTS:
         const Rows::Import result = Rows::read(text);
         QCOMPARE(summaries(result.rows), rows);
         QCOMPARE(result.heading, heading);
+        QVERIFY(samePieceByPiece(text));
     }
 
     void rowsHaveFreshIds()
@@ -388,6 +419,7 @@ private Q_SLOTS:
         const Rows::Import result = Rows::read(text);
         QCOMPARE(result.title, title);
         QCOMPARE(summaries(result.rows), rows);
+        QVERIFY(samePieceByPiece(text));
     }
 
     // The quantities that had to change are named by the row a spreadsheet shows them in.
@@ -412,6 +444,7 @@ private Q_SLOTS:
         const Rows::Import result = Rows::read(text);
         QCOMPARE(result.unreadQuantities, unread);
         QCOMPARE(result.cappedQuantities, capped);
+        QVERIFY(samePieceByPiece(text));
     }
 
     // Once the rows kept are enough, the rest are counted with their labels and their
@@ -431,6 +464,84 @@ private Q_SLOTS:
         QCOMPARE(result.unreadQuantities, QList<qsizetype>{4});
         QCOMPARE(result.cappedQuantities, QList<qsizetype>{6});
         QVERIFY(Rows::importNote(result).startsWith(QStringLiteral("Added 5 rows.")));
+        QVERIFY(samePieceByPiece(text, [](const QList<LabelRow> &rows) { return rows.size() == 2; }));
+    }
+
+    // Cuts a whole reading never meets: inside a quoted field over lines, between a doubled
+    // quote's halves, between CR and LF, inside the spaces before a quote, inside the title and
+    // the lines that confirm it, after a marker; and a table start that needs the whole text.
+    void piecesReadAsWhole_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("quoted field over lines")
+            << "Code,Text,Qty\r\nA1,\"one\r\ntwo \"\"x\"\"\r\nthree\",2\r\nA2,\"\"\"\",1\r\n" << 2;
+        QTest::newRow("CR LF and lone CR") << "A,1\r\nB,2\rC,3\r\n\r\nD,4\r" << 4;
+        QTest::newRow("spaces before a quote") << "A,    \"x, y\"  ,3\nB,   plain  ,4\n" << 2;
+        QTest::newRow("marker, title and heading")
+            << u"\uFEFFPrice list\r\nMarch\r\n\r\nCode;Name;Qty\r\nA;x;1.000\r\nB;y;2,5\r\nC;z;?\r\n"_qs << 3;
+        QTest::newRow("title confirmed by ten lines")
+            << "Prices\n" + QStringLiteral("A\tx\t2\n").repeated(12) << 12;
+        QTest::newRow("quote never closed") << "A,\"never closed\nB,2\nC,3\n" << 1;
+        QTest::newRow("no separator") << "one\ntwo\nthree" << 3;
+        QTest::newRow("heading judged by the row after a blank line") << "Code,Qty\n\n\nA,x\n" << 1;
+    }
+    void piecesReadAsWhole()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, rows);
+        QCOMPARE(Rows::read(text).rows.size(), rows);
+        QVERIFY(samePieceByPiece(text));
+        QVERIFY(samePieceByPiece(text, [](const QList<LabelRow> &kept) { return kept.size() == 1; }));
+    }
+
+    // Every spreadsheet export, its bytes handed over in pieces, is refused or not, decoded and
+    // read to rows as whole.
+    void exportsInPieces()
+    {
+        const QDir folder(TestSupport::dataFile(QStringLiteral("csv")));
+        const QStringList names = folder.entryList({QStringLiteral("*.csv")});
+        QVERIFY(names.size() >= 48);
+        for (const QString &name : names) {
+            const QByteArray bytes = TestSupport::readFile(folder.filePath(name));
+            const ListReading::Result whole = ListReading::read(bytes, name);
+            QVERIFY2(!whole.problem && !whole.imported.rows.isEmpty(), qPrintable(name));
+            for (const qsizetype size : pieceSizes) {
+                int passes = 0;
+                const ListReading::Result pieces = ListReading::read(
+                    [&](const ListReading::OnPiece &onPiece) {
+                        ++passes;
+                        for (qsizetype at = 0; at < bytes.size(); at += size)
+                            onPiece(QByteArrayView(bytes).sliced(at, std::min(size, bytes.size() - at)));
+                        return true;
+                    },
+                    name);
+                const QString what = QStringLiteral("%1 in pieces of %2").arg(name).arg(size);
+                QCOMPARE(passes, 2);
+                QVERIFY2(withoutIds(pieces.imported) == withoutIds(whole.imported), qPrintable(what));
+                QVERIFY2(pieces.repairs == whole.repairs, qPrintable(what));
+            }
+        }
+    }
+
+    // Refusals and failures are the same whichever way the bytes come.
+    void listReadingProblems()
+    {
+        const auto problem = [](const QByteArray &bytes, bool readable) {
+            return ListReading::read(
+                [&](const ListReading::OnPiece &onPiece) {
+                    for (qsizetype at = 0; at < bytes.size(); at += 3)
+                        onPiece(QByteArrayView(bytes).sliced(at, std::min<qsizetype>(3, bytes.size() - at)));
+                    return readable;
+                },
+                QStringLiteral("l.csv"));
+        };
+        const QByteArray png("\x89PNG\r\n\x1A\n....", 12);
+        QCOMPARE(problem(png, true).problem, std::optional(ListReading::Problem::refused));
+        QCOMPARE(problem(png, true).refusal, ListReading::read(png, QStringLiteral("l.csv")).refusal);
+        QCOMPARE(problem(QByteArray("A,1\nB,\0\n", 9), true).problem, std::optional(ListReading::Problem::refused));
+        QCOMPARE(problem(QByteArray("A,1\n"), false).problem, std::optional(ListReading::Problem::unreadable));
+        QVERIFY(!problem(QByteArray("A,1\n"), true).problem);
     }
 
     void importNote_data()
@@ -627,6 +738,9 @@ private Q_SLOTS:
             QVERIFY2(text || bytes.contains('\0'), bytes.toHex().constData());
             if (!text)
                 continue;
+            const qsizetype size = random.bounded(1, 40);
+            QVERIFY2(withoutIds(readInPieces(*text, size)) == withoutIds(Rows::read(*text)),
+                     qPrintable(QStringLiteral("%1 in pieces of %2").arg(QLatin1String(bytes.toHex())).arg(size)));
             for (const LabelRow &row : Rows::read(*text).rows) {
                 QVERIFY(!row.code.isEmpty());
                 QCOMPARE(Blanks::trimmed(row.code), row.code);

@@ -1,8 +1,12 @@
 // Decoding text files of unknown encoding: the order of the steps, the fall-through on invalid
 // data, the UTF-16 guess without a marker, the repairs of damaged files, the choice between the
-// two code pages by their words, and the two code page tables.
+// two code pages by their words, and the two code page tables; each reading also with the file
+// handed over in small pieces.
 #include "import/textfile.h"
 
+#include "testsupport.h"
+
+#include <QDir>
 #include <QStringDecoder>
 #include <QTest>
 
@@ -36,6 +40,39 @@ QByteArray pairs(int count, int zeroFirst, int zeroSecond)
     for (int i = 0; i < zeroSecond; ++i)
         bytes[2 * (count - 1 - i) + 1] = 0;
     return bytes;
+}
+
+QByteArray bytesOf(std::initializer_list<int> values)
+{
+    QByteArray bytes;
+    for (const int value : values)
+        bytes.append(char(value));
+    return bytes;
+}
+
+// The sizes a file is cut into: every cut of a short file, and cuts at odd places of a long one.
+const qsizetype pieceSizes[] = {1, 2, 3, 7, 64, 4096};
+
+void inPieces(const QByteArray &bytes, qsizetype size, const std::function<void(QByteArrayView)> &onPiece)
+{
+    for (qsizetype at = 0; at < bytes.size(); at += size)
+        onPiece(QByteArrayView(bytes).sliced(at, std::min(size, bytes.size() - at)));
+}
+
+// The reading of a file surveyed and decoded piece by piece, as a long file is.
+std::optional<TextFile::Decoded> decodedInPieces(const QByteArray &bytes, qsizetype size)
+{
+    TextFile::Survey survey;
+    inPieces(bytes, size, [&](QByteArrayView piece) { survey.add(piece); });
+    const auto reading = survey.reading();
+    if (!reading)
+        return std::nullopt;
+    TextFile::Decoder decoder(*reading);
+    TextFile::Decoded result;
+    inPieces(bytes, size, [&](QByteArrayView piece) { decoder.add(piece, result.text); });
+    decoder.finish(result.text);
+    result.repairs = decoder.repairs();
+    return result;
 }
 
 } // namespace
@@ -135,6 +172,22 @@ private Q_SLOTS:
             << QByteArray("\xC9" "COLE,\xC5" "SA") << u"ÉCOLE,ÅSA"_qs << clean;
         QTest::newRow("Windows-1252: signs between words")
             << QByteArray("\x80 5 \xA7 3") << u"€ 5 § 3"_qs << clean;
+
+        // What only the end of a long file tells, after pieces that read as something else.
+        const QByteArray longUtf8 = QByteArray("Cr\xC3\xA8me,1\n").repeated(800);
+        const QString longText = u"Crème,1\n"_qs.repeated(800);
+        QTest::newRow("UTF-8 with a stray byte at the end of a long file")
+            << longUtf8 + "caf\xE9" << longText + u"café"_qs << strayBytes;
+        QTest::newRow("long UTF-8 cut off at the end") << longUtf8 + "\xE2\x82" << longText + u"â‚"_qs << strayBytes;
+        QTest::newRow("long ASCII with Mac OS Roman words at the end")
+            << QByteArray("A,1\n").repeated(2000) + "M\x9Fller" << u"A,1\n"_qs.repeated(2000) + u"Müller"_qs
+            << macRoman;
+        QTest::newRow("long UTF-8 that turns out to be Windows-1252")
+            << longUtf8 + QByteArray("caf\xE9 cr\xE8me ").repeated(900)
+            << u"CrÃ¨me,1\n"_qs.repeated(800) + u"café crème "_qs.repeated(900) << clean;
+        QTest::newRow("UTF-16 with pairs across a piece's end")
+            << QByteArray("\xFF\xFE") + utf16le(u"a"_qs.repeated(2046) + u"😀😀"_qs)
+            << u"a"_qs.repeated(2046) + u"😀😀"_qs << clean;
     }
     void decode()
     {
@@ -146,6 +199,61 @@ private Q_SLOTS:
         QCOMPARE(decoded->text, text);
         QCOMPARE(decoded->repairs, repairs);
         QCOMPARE(TextFile::decode(bytes), std::optional<QString>(text));
+        // A marker, a character, a pair or a sequence cut between pieces reads the same.
+        for (const qsizetype size : pieceSizes) {
+            const auto pieces = decodedInPieces(bytes, size);
+            QVERIFY2(pieces, qPrintable(QString::number(size)));
+            QCOMPARE(pieces->text, text);
+            QCOMPARE(pieces->repairs, repairs);
+        }
+    }
+
+    // Every spreadsheet export, in every encoding, reads the same in pieces as whole.
+    void exportsInPieces()
+    {
+        const QDir folder(TestSupport::dataFile(QStringLiteral("csv")));
+        const QStringList names = folder.entryList({QStringLiteral("*.csv")});
+        QVERIFY(names.size() >= 48);
+        for (const QString &name : names) {
+            const QByteArray bytes = TestSupport::readFile(folder.filePath(name));
+            const auto whole = TextFile::decoded(bytes);
+            QVERIFY2(whole, qPrintable(name));
+            for (const qsizetype size : pieceSizes)
+                QVERIFY2(decodedInPieces(bytes, size) == whole,
+                         qPrintable(QStringLiteral("%1 in pieces of %2").arg(name).arg(size)));
+        }
+    }
+
+    // Strict UTF-8 is what Qt's decoder, nobody's here, reads without an error: every pair of
+    // bytes, and three- and four-byte sequences with each lead and the boundary values of the
+    // bytes after it.
+    void plainUtf8AsQtReadsIt()
+    {
+        const auto strict = [](const QByteArray &bytes) {
+            QStringDecoder qt(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+            const QString text = qt(bytes);
+            return !qt.hasError() && !text.contains(QChar(0));
+        };
+        const auto plain = [](const QByteArray &bytes) {
+            TextFile::Survey survey;
+            survey.add(bytes);
+            const auto reading = survey.reading();
+            return reading && reading->encoding == TextFile::Reading::Encoding::utf8;
+        };
+        QList<QByteArray> cases;
+        for (int a = 1; a < 256; ++a)
+            for (int b = 1; b < 256; ++b)
+                cases.append(bytesOf({a, b, 'x', 'y'}));
+        const int boundaries[] = {0x41, 0x7F, 0x80, 0x8F, 0x90, 0x9F, 0xA0, 0xBF, 0xC0, 0xC2, 0xE0, 0xF0};
+        for (int a = 0xC0; a < 256; ++a)
+            for (int b = 0x80; b < 0xC0; ++b)
+                for (const int c : boundaries) {
+                    cases.append(bytesOf({a, b, c}));
+                    for (const int d : boundaries)
+                        cases.append(bytesOf({a, b, c, d, 'x'}));
+                }
+        for (const QByteArray &bytes : std::as_const(cases))
+            QVERIFY2(plain(bytes) == strict(bytes), bytes.toHex().constData());
     }
 
     // A reading that holds U+0000 is no reading: such a file is neither text nor UTF-16.
@@ -156,11 +264,16 @@ private Q_SLOTS:
         QTest::newRow("one zero byte in UTF-8") << QByteArray("code,caf\xC3\xA9\nA1,x\0y\n", 19);
         QTest::newRow("UTF-16 marker over UTF-32") << QByteArray("\xFF\xFE\0\0A\0\0\0", 8);
         QTest::newRow("zero bytes on both sides alike") << QByteArray("a\0\0b\0\0c\0\0d\0\0", 12);
+        QTest::newRow("a zero byte late in a long file") << QByteArray("A,1\n").repeated(3000) + QByteArray("B\0", 2);
+        QTest::newRow("a zero unit late in long UTF-16")
+            << QByteArray("\xFF\xFE") + utf16le(u"A,1\n"_qs.repeated(3000)) + QByteArray("\0\0B\0", 4);
     }
     void refused()
     {
         QFETCH(QByteArray, bytes);
         QCOMPARE(TextFile::decoded(bytes), std::nullopt);
+        for (const qsizetype size : pieceSizes)
+            QCOMPARE(decodedInPieces(bytes, size), std::nullopt);
     }
 
     void utf16WithoutMarker_data()

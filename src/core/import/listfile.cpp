@@ -7,6 +7,7 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -36,14 +37,19 @@ constexpr std::array spreadsheetExtensions = {"xlsx", "xlsm", "xlsb", "xltx", "x
 
 // What the archive or OLE file holds, when its name says nothing: the workbook part of an .xlsx,
 // the media type an .ods stores first, the workbook stream of an .xls (named in UTF-16).
-bool holdsWorkbook(const QByteArray &bytes, Kind kind)
+const QByteArrayView zipWorkbooks[] = {"xl/workbook", "application/vnd.oasis.opendocument.spreadsheet"};
+const QByteArrayView oleWorkbooks[] = {QByteArrayView("W\0o\0r\0k\0b\0o\0o\0k\0", 16),
+                                       QByteArrayView("B\0o\0o\0k\0", 8)};
+// Enough bytes of a piece's end to hold all but the last byte of any of those names.
+constexpr qsizetype tailSize = 45;
+
+bool holdsAny(QByteArrayView bytes, const QByteArrayView (&names)[2])
 {
-    if (kind == Kind::zip)
-        return bytes.contains("xl/workbook") || bytes.contains("application/vnd.oasis.opendocument.spreadsheet");
-    static const QByteArray workbook = QByteArrayLiteral("W\0o\0r\0k\0b\0o\0o\0k\0");
-    static const QByteArray book = QByteArrayLiteral("B\0o\0o\0k\0");
-    return bytes.contains(workbook) || bytes.contains(book);
+    return bytes.contains(names[0]) || bytes.contains(names[1]);
 }
+
+// How many first bytes tell a signature and UTF-16.
+constexpr qsizetype headSize = 400;
 
 bool spreadsheetName(const QString &name)
 {
@@ -55,14 +61,10 @@ bool spreadsheetName(const QString &name)
 }
 
 // UTF-16 text has a zero byte in every other place; in text read byte by byte none belongs.
-bool binary(const QByteArray &bytes)
+bool utf16(const QByteArray &head)
 {
-    if (!bytes.contains('\0'))
-        return false;
-    const QByteArrayView view(bytes);
-    const bool utf16 = view.startsWith("\xFF\xFE") || view.startsWith("\xFE\xFF")
-                       || TextFile::utf16WithoutMarker(bytes).has_value();
-    return !utf16;
+    const QByteArrayView view(head);
+    return view.startsWith("\xFF\xFE") || view.startsWith("\xFE\xFF") || TextFile::utf16WithoutMarker(head).has_value();
 }
 
 QString sentence(Kind kind)
@@ -87,17 +89,45 @@ namespace ListFile {
 
 std::optional<QString> refusal(const QByteArray &bytes, const QString &name)
 {
-    const QByteArrayView view(bytes);
+    Check check;
+    check.add(bytes);
+    return check.refusal(name);
+}
+
+void Check::add(QByteArrayView piece)
+{
+    if (m_head.size() < headSize)
+        m_head.append(piece.first(std::min(piece.size(), headSize - m_head.size())));
+    m_zeroByte = m_zeroByte || piece.contains('\0');
+    // Only an archive or Office file is searched, which its first bytes tell.
+    const QByteArrayView head(m_head);
+    const bool zip = head.size() < 4 || head.startsWith("PK");
+    const bool ole = head.size() < 8 || head.startsWith("\xD0\xCF\x11\xE0");
+    if (!zip && !ole)
+        return;
+    QByteArray joint = m_tail;
+    joint.append(piece.first(std::min(piece.size(), tailSize)));
+    m_zipWorkbook = m_zipWorkbook || holdsAny(joint, zipWorkbooks) || holdsAny(piece, zipWorkbooks);
+    m_oleWorkbook = m_oleWorkbook || holdsAny(joint, oleWorkbooks) || holdsAny(piece, oleWorkbooks);
+    joint = m_tail;
+    joint.append(piece.last(std::min(piece.size(), tailSize)));
+    m_tail = joint.last(std::min(joint.size(), tailSize));
+}
+
+std::optional<QString> Check::refusal(const QString &name) const
+{
+    const QByteArrayView view(m_head);
     for (const Signature &signature : signatures) {
         if (!view.startsWith(signature.bytes))
             continue;
+        const bool workbook = signature.kind == Kind::zip ? m_zipWorkbook : m_oleWorkbook;
         const bool office = signature.kind == Kind::zip || signature.kind == Kind::ole;
-        if (office && (spreadsheetName(name) || holdsWorkbook(bytes, signature.kind)))
+        if (office && (spreadsheetName(name) || workbook))
             return QStringLiteral("This is a spreadsheet file, not a CSV list. In your spreadsheet program "
                                   "choose Save As and the CSV format.");
         return sentence(signature.kind);
     }
-    if (binary(bytes))
+    if (m_zeroByte && !utf16(m_head))
         return sentence(Kind::binary);
     return std::nullopt;
 }

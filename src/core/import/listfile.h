@@ -15,4 +15,20 @@ namespace ListFile {
 // its extension only decides whether an archive or Office file is called a spreadsheet.
 std::optional<QString> refusal(const QByteArray &bytes, const QString &name);
 
+// The same test of a file handed over in pieces from its start: only its first bytes and what
+// was found in it are kept.
+class Check {
+public:
+    void add(QByteArrayView piece);
+    // After the last piece.
+    std::optional<QString> refusal(const QString &name) const;
+
+private:
+    QByteArray m_head;
+    QByteArray m_tail; // the last bytes before the piece at hand, for a name cut between two
+    bool m_zeroByte = false;
+    bool m_zipWorkbook = false;
+    bool m_oleWorkbook = false;
+};
+
 } // namespace ListFile

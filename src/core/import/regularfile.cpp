@@ -54,12 +54,16 @@ RegularFile::Read readAll(int fd, qint64 expected)
     }
 }
 
-} // namespace
+struct Opened {
+    int fd = -1;
+    qint64 size = 0;
+    RegularFile::Read failure; // when fd is -1
+};
 
-namespace RegularFile {
-
-Read read(const QString &path)
+// The file opened for reading once it is known to be a regular file within the limit.
+Opened opened(const QString &path)
 {
+    using RegularFile::Problem;
     // Non-blocking, so that opening a FIFO does not wait for a writer; the type is asked of the
     // opened file itself, so it cannot be swapped in between.
     const QByteArray native = QFile::encodeName(path);
@@ -68,25 +72,94 @@ Read read(const QString &path)
         const int error = errno;
         // No such file, also when a folder on the way is a file.
         if (error == ENOENT || error == ENOTDIR)
-            return failed(Problem::missing, error);
+            return {-1, 0, failed(Problem::missing, error)};
         // A socket cannot be opened at all; it is still a file of the wrong kind.
         struct stat info = {};
         if (::stat(native.constData(), &info) == 0 && !S_ISREG(info.st_mode))
-            return failed(Problem::notRegular);
-        return failed(Problem::unreadable, error);
+            return {-1, 0, failed(Problem::notRegular)};
+        return {-1, 0, failed(Problem::unreadable, error)};
     }
     struct stat info = {};
-    Read result;
+    Opened result{fd, 0, {}};
     if (::fstat(fd, &info) != 0)
-        result = failed(Problem::unreadable, errno);
+        result.failure = failed(Problem::unreadable, errno);
     else if (!S_ISREG(info.st_mode))
-        result = failed(Problem::notRegular);
-    else if (info.st_size > sizeLimit)
-        result = failed(Problem::tooLarge);
+        result.failure = failed(Problem::notRegular);
+    else if (info.st_size > RegularFile::sizeLimit)
+        result.failure = failed(Problem::tooLarge);
     else
-        result = readAll(fd, info.st_size);
+        result.size = info.st_size;
+    if (result.failure.problem) {
+        ::close(fd);
+        result.fd = -1;
+    }
+    return result;
+}
+
+} // namespace
+
+namespace RegularFile {
+
+Read read(const QString &path)
+{
+    const auto [fd, size, failure] = opened(path);
+    if (fd < 0)
+        return failure;
+    Read result = readAll(fd, size);
     ::close(fd);
     return result;
+}
+
+Pieces::Pieces(const QString &path)
+{
+    const auto [fd, size, failure] = opened(path);
+    m_fd = fd;
+    m_status = failure;
+}
+
+Pieces::~Pieces()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+bool Pieces::each(qsizetype size, const std::function<void(QByteArrayView)> &onPiece)
+{
+    if (m_fd < 0)
+        return false;
+    if (::lseek(m_fd, 0, SEEK_SET) != 0) {
+        m_status = failed(Problem::unreadable, errno);
+        return false;
+    }
+    m_piece.resize(size);
+    qint64 total = 0;
+    bool ended = false;
+    while (!ended) {
+        qsizetype filled = 0;
+        while (filled < size) {
+            const ssize_t n = ::read(m_fd, m_piece.data() + filled, size_t(size - filled));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0) {
+                m_status = failed(Problem::unreadable, errno);
+                return false;
+            }
+            if (n == 0) {
+                ended = true;
+                break;
+            }
+            filled += n;
+        }
+        // A file that grew past the limit since it was opened.
+        total += filled;
+        if (total > sizeLimit) {
+            m_status = failed(Problem::tooLarge);
+            return false;
+        }
+        if (filled > 0)
+            onPiece(QByteArrayView(m_piece.constData(), filled));
+    }
+    return true;
 }
 
 Read readStream(int descriptor) { return readAll(descriptor, 0); }

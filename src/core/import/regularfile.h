@@ -1,4 +1,4 @@
-// Reading a whole document or list from outside: only regular files (a FIFO or device would
+// Reading a document or list from outside: only regular files (a FIFO or device would
 // block or never end), and at most 256 MB, so an unexpected file costs a sentence, never the
 // machine's memory.
 #pragma once
@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace RegularFile {
@@ -24,6 +25,27 @@ struct Read {
 Read read(const QString &path);
 // Everything on a descriptor that is already open (standard input), up to the limit.
 Read readStream(int descriptor);
+
+// A regular file of at most the limit, read from its start in pieces as often as asked, so that
+// it is never held whole. The file stays open until the object goes.
+class Pieces {
+public:
+    explicit Pieces(const QString &path);
+    ~Pieces();
+    Pieces(const Pieces &) = delete;
+    Pieces &operator=(const Pieces &) = delete;
+
+    // Why the file could not be opened or read, as `read` tells it, with no bytes.
+    const Read &status() const { return m_status; }
+    // Hands the file from its start to onPiece, `size` bytes at a time (the last piece may be
+    // shorter); false, with the status saying why, when it could not be read or outgrew the limit.
+    bool each(qsizetype size, const std::function<void(QByteArrayView)> &onPiece);
+
+private:
+    int m_fd = -1;
+    Read m_status;
+    QByteArray m_piece;
+};
 
 // One sentence naming the file for a read that failed.
 QString message(const QString &name, const Read &read);

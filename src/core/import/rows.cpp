@@ -11,6 +11,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 namespace {
@@ -215,48 +216,101 @@ struct Record {
     }
 };
 
-// Splits the text into records and hands each to onRecord. Runs of ordinary characters are
-// copied at once rather than character by character.
-template <typename OnRecord>
-void splitRecords(QStringView text, std::optional<QChar> separator, OnRecord &&onRecord)
-{
-    const auto isSeparator = [&](QChar c) { return separator && c == *separator; };
+// Splits text into records and hands each to onRecord, the text given in pieces: a line end,
+// a doubled quote or a quoted field cut between two pieces reads as if it were not. Runs of
+// ordinary characters are copied at once rather than character by character.
+class Splitter {
+public:
+    using OnRecord = std::function<void(const Record &)>;
+
+    Splitter(std::optional<QChar> separator, OnRecord onRecord)
+        : m_separator(separator), m_stop(separator.value_or(u'\n')), m_onRecord(std::move(onRecord))
+    {
+    }
+
+    void add(QStringView text);
+
+    void finish()
+    {
+        // A quote at the very end closes its field.
+        m_quoteInQuotes = false;
+        m_inQuotes = false;
+        if (m_record.chars.size() > m_fieldStart || m_record.size() > 0)
+            endRecord();
+    }
+
+private:
+    bool isSeparator(QChar c) const { return m_separator && c == *m_separator; }
+
+    void endField()
+    {
+        const QStringView untrimmed = QStringView(m_record.chars).sliced(m_fieldStart);
+        const QStringView field = Blanks::trimmed(untrimmed);
+        m_record.ranges.append({m_fieldStart + (field.data() - untrimmed.data()), field.size()});
+        m_fieldStart = m_record.chars.size();
+        m_atFieldStart = true;
+    }
+
+    void endRecord()
+    {
+        endField();
+        m_onRecord(std::as_const(m_record));
+        m_record.chars.resize(0);
+        m_record.ranges.clear();
+        m_fieldStart = 0;
+    }
+
+    std::optional<QChar> m_separator;
     // Where a run of ordinary characters stops besides a line end (a line end again when there
     // is no separator).
-    const QChar stop = separator.value_or(u'\n');
-    Record record;
-    QString &chars = record.chars;
-    qsizetype fieldStart = 0;
-    bool inQuotes = false;
-    bool atFieldStart = true;
-    const auto endField = [&] {
-        const QStringView untrimmed = QStringView(chars).sliced(fieldStart);
-        const QStringView field = Blanks::trimmed(untrimmed);
-        record.ranges.append({fieldStart + (field.data() - untrimmed.data()), field.size()});
-        fieldStart = chars.size();
-        atFieldStart = true;
-    };
-    const auto endRecord = [&] {
-        endField();
-        onRecord(std::as_const(record));
-        chars.resize(0);
-        record.ranges.clear();
-        fieldStart = 0;
-    };
+    QChar m_stop;
+    OnRecord m_onRecord;
+    Record m_record;
+    qsizetype m_fieldStart = 0;
+    bool m_inQuotes = false;
+    bool m_atFieldStart = true;
+    // What the character after the last piece's end decides: whether a quote inside quotes is
+    // doubled, whether a carriage return is followed by its line feed.
+    bool m_quoteInQuotes = false;
+    bool m_afterCarriageReturn = false;
+};
+
+void Splitter::add(QStringView text)
+{
     const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
+    if (n == 0)
+        return;
+    QString &chars = m_record.chars;
+    qsizetype i = 0;
+    if (m_afterCarriageReturn) {
+        m_afterCarriageReturn = false;
+        i = text[0] == u'\n' ? 1 : 0;
+    } else if (m_quoteInQuotes) {
+        m_quoteInQuotes = false;
+        if (text[0] == u'"') {
+            chars.append(u'"');
+            i = 1;
+        } else {
+            m_inQuotes = false;
+        }
+    }
+    for (; i < n; ++i) {
         const QChar c = text[i];
-        if (inQuotes) {
+        if (m_inQuotes) {
             if (c == u'"') {
-                if (i + 1 < n && text[i + 1] == u'"') {
+                if (i + 1 == n) {
+                    m_quoteInQuotes = true;
+                } else if (text[i + 1] == u'"') {
                     chars.append(u'"');
                     ++i;
                 } else {
-                    inQuotes = false;
+                    m_inQuotes = false;
                 }
             } else if (c == u'\r') {
                 chars.append(u'\n');
-                if (i + 1 < n && text[i + 1] == u'\n')
+                if (i + 1 == n)
+                    m_afterCarriageReturn = true;
+                else if (text[i + 1] == u'\n')
                     ++i;
             } else {
                 qsizetype end = i + 1;
@@ -265,34 +319,37 @@ void splitRecords(QStringView text, std::optional<QChar> separator, OnRecord &&o
                 chars.append(text.sliced(i, end - i));
                 i = end - 1;
             }
-        } else if (c == u'"' && atFieldStart) {
-            chars.resize(fieldStart); // spaces before the quote are not part of the field
-            atFieldStart = false;
-            inQuotes = true;
+        } else if (c == u'"' && m_atFieldStart) {
+            chars.resize(m_fieldStart); // spaces before the quote are not part of the field
+            m_atFieldStart = false;
+            m_inQuotes = true;
         } else if (isSeparator(c)) {
             endField();
         } else if (isLineEnd(c)) {
-            if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n')
-                ++i;
+            if (c == u'\r') {
+                if (i + 1 == n)
+                    m_afterCarriageReturn = true;
+                else if (text[i + 1] == u'\n')
+                    ++i;
+            }
             endRecord();
         } else {
             // Spaces at the field's start keep a quote after them opening a quoted field; from
-            // the first other character on, only a separator or a line end ends the run.
+            // the first other character on, only a separator or a line end ends the run. Spaces
+            // up to the piece's end leave that open for the next piece to tell.
             qsizetype end = i;
-            if (atFieldStart) {
+            if (m_atFieldStart) {
                 while (end < n && text[end] == u' ')
                     ++end;
-                atFieldStart = end == n || text[end] == u'"' || isSeparator(text[end]) || isLineEnd(text[end]);
+                m_atFieldStart = end == n || text[end] == u'"' || isSeparator(text[end]) || isLineEnd(text[end]);
             }
-            if (!atFieldStart)
-                while (end < n && text[end] != stop && !isLineEnd(text[end]))
+            if (!m_atFieldStart)
+                while (end < n && text[end] != m_stop && !isLineEnd(text[end]))
                     ++end;
             chars.append(text.sliced(i, end - i));
             i = end - 1;
         }
     }
-    if (chars.size() > fieldStart || record.size() > 0)
-        endRecord();
 }
 
 // Type names repeat down a column, so each distinct one is looked up once per list.
@@ -397,6 +454,52 @@ constexpr int maxTitleLines = 3;
 // How many lines after a title must agree on its separator.
 constexpr int agreeingLines = 10;
 
+// Where the table starts and the separator it uses.
+struct TableStart {
+    qsizetype start = 0;
+    std::optional<QChar> separator;
+};
+
+// The table's start in a text that may go on: none while a line it depends on may not be
+// complete yet, that is while a scan reached the text's end. `complete` says the text is all.
+std::optional<TableStart> tableStartIn(QStringView text, bool complete)
+{
+    bool reachedEnd = false;
+    const auto scan = [&](qsizetype from) {
+        const LineScan line = scanLine(text, from);
+        reachedEnd = reachedEnd || line.end >= text.size();
+        return line;
+    };
+    const auto found = [&](qsizetype start) -> std::optional<TableStart> {
+        const std::optional<QChar> separator = scan(start).separator();
+        if (reachedEnd && !complete)
+            return std::nullopt;
+        return TableStart{start, separator};
+    };
+    qsizetype start = 0;
+    int titleLines = 0;
+    LineScan line = scan(0);
+    while (line.hasContent && !line.separator()) {
+        if (++titleLines > maxTitleLines)
+            return found(0);
+        start = line.end;
+        line = scan(start);
+    }
+    const std::optional<QChar> separator = line.separator();
+    if (titleLines == 0 || !separator)
+        return found(0);
+    const qsizetype index = std::find(std::begin(separatorCandidates), std::end(separatorCandidates), *separator)
+        - std::begin(separatorCandidates);
+    // The table must go on for at least one more line, and every line of it has the separator.
+    int agreeing = 0;
+    for (line = scan(line.end); line.hasContent && agreeing < agreeingLines; line = scan(line.end)) {
+        if (line.counts[index] == 0)
+            return found(0);
+        ++agreeing;
+    }
+    return found(agreeing > 0 ? start : 0);
+}
+
 } // namespace
 
 namespace Rows {
@@ -415,37 +518,14 @@ const QSet<QString> &headingPhrases()
 
 std::optional<QChar> separator(QStringView text) { return scanLine(text, 0).separator(); }
 
-qsizetype tableStart(QStringView text)
-{
-    qsizetype start = 0;
-    int titleLines = 0;
-    LineScan line = scanLine(text, 0);
-    while (line.hasContent && !line.separator()) {
-        if (++titleLines > maxTitleLines)
-            return 0;
-        start = line.end;
-        line = scanLine(text, start);
-    }
-    const std::optional<QChar> separator = line.separator();
-    if (titleLines == 0 || !separator)
-        return 0;
-    const qsizetype index = std::find(std::begin(separatorCandidates), std::end(separatorCandidates), *separator)
-        - std::begin(separatorCandidates);
-    // The table must go on for at least one more line, and every line of it has the separator.
-    int agreeing = 0;
-    for (line = scanLine(text, line.end); line.hasContent && agreeing < agreeingLines;
-         line = scanLine(text, line.end)) {
-        if (line.counts[index] == 0)
-            return 0;
-        ++agreeing;
-    }
-    return agreeing > 0 ? start : 0;
-}
+qsizetype tableStart(QStringView text) { return tableStartIn(text, true)->start; }
 
 QList<QStringList> records(QStringView text, std::optional<QChar> separator)
 {
     QList<QStringList> list;
-    splitRecords(text, separator, [&](const Record &record) { list.append(record.toList()); });
+    Splitter splitter(separator, [&](const Record &record) { list.append(record.toList()); });
+    splitter.add(text);
+    splitter.finish();
     return list;
 }
 
@@ -500,61 +580,134 @@ std::optional<qint64> number(QStringView text, bool decimalComma)
     return qint64(std::round(std::min(value, 1'000'000.0)));
 }
 
-Import read(QStringView text, const Enough &enough)
-{
-    if (text.startsWith(QChar(0xFEFF)))
-        text = text.sliced(1);
-    Import result;
-    qsizetype rowNumber = 0; // of the record at hand, as a spreadsheet shows the file
-    const qsizetype start = tableStart(text);
-    splitRecords(text.first(start), std::nullopt, [&](const Record &record) {
-        ++rowNumber;
-        if (!record.field(0).isEmpty())
-            result.title.append(record.field(0).toString());
-    });
-    text = text.sliced(start);
-    const std::optional<QChar> separatorInUse = separator(text);
-    const bool decimalComma = separatorInUse == u';';
+// The reading of one list: the table's start is found in the text's first lines, held until
+// they are complete; then the records go through one splitter as the text comes.
+struct Reader::State {
+    explicit State(Enough enough) : enough(std::move(enough)) {}
 
+    void add(QStringView piece, bool complete);
+    Import finish();
+
+    void begin(QStringView text, TableStart table);
+    void onRecord(const Record &record);
+    void keep(const Record &record, qsizetype number);
+    void judgeFirst(const std::optional<QStringList> &next);
+
+    Enough enough;
+    Import result;
+    QString head; // the first pieces, while they cannot tell where the table starts
+    qsizetype nextTry = 0;
+    std::optional<Splitter> splitter;
+    bool decimalComma = false;
+    qsizetype rowNumber = 0; // of the record at hand, as a spreadsheet shows the file
     TypeNames typeNames;
     bool keeping = true;
-    const auto add = [&](const Record &record, qsizetype number) {
-        keeping = keeping && (!enough || !enough(result.rows));
-        if (keeping) {
-            result.rows.append(rowOf(record, number, decimalComma, typeNames, result));
-        } else {
-            ++result.rowsLeftOut;
-            result.labelsLeftOut += quantityOf(record, number, decimalComma, result);
-        }
-    };
     // Only the first kept record may be a heading, and judging it needs the record after it.
     std::optional<Record> first;
     qsizetype firstNumber = 0;
     bool firstJudged = false;
-    const auto judgeFirst = [&](const std::optional<QStringList> &next) {
-        const QStringList cells = first->toList();
-        if (looksLikeHeading(cells, next, decimalComma))
-            result.heading = cells;
-        else
-            add(*first, firstNumber);
-        firstJudged = true;
-    };
-    splitRecords(text, separatorInUse, [&](const Record &record) {
-        ++rowNumber;
-        if (record.field(0).isEmpty())
-            return;
-        if (!first) {
-            first = record;
-            firstNumber = rowNumber;
+};
+
+void Reader::State::add(QStringView piece, bool complete)
+{
+    if (splitter) {
+        splitter->add(piece);
+        return;
+    }
+    if (!head.isEmpty())
+        head.append(piece);
+    QStringView text = head.isEmpty() ? piece : QStringView(head);
+    // Tried again only once the text has doubled, so that a table start that needs the whole
+    // text (a quote never closed) is not looked for over and over.
+    std::optional<TableStart> table;
+    if (complete || text.size() >= nextTry) {
+        const QStringView unmarked = text.startsWith(QChar(0xFEFF)) ? text.sliced(1) : text;
+        if (!text.isEmpty() || complete)
+            table = tableStartIn(unmarked, complete);
+        if (table) {
+            begin(unmarked, *table);
+            head = QString();
             return;
         }
-        if (!firstJudged)
-            judgeFirst(record.toList());
-        add(record, rowNumber);
+        nextTry = 2 * text.size();
+    }
+    if (head.isEmpty())
+        head = piece.toString();
+}
+
+void Reader::State::begin(QStringView text, TableStart table)
+{
+    Splitter title(std::nullopt, [&](const Record &record) {
+        ++rowNumber;
+        if (!record.field(0).isEmpty())
+            result.title.append(record.field(0).toString());
     });
+    title.add(text.first(table.start));
+    title.finish();
+    decimalComma = table.separator == u';';
+    splitter.emplace(table.separator, [this](const Record &record) { onRecord(record); });
+    splitter->add(text.sliced(table.start));
+}
+
+void Reader::State::keep(const Record &record, qsizetype number)
+{
+    keeping = keeping && (!enough || !enough(result.rows));
+    if (keeping) {
+        result.rows.append(rowOf(record, number, decimalComma, typeNames, result));
+    } else {
+        ++result.rowsLeftOut;
+        result.labelsLeftOut += quantityOf(record, number, decimalComma, result);
+    }
+}
+
+void Reader::State::judgeFirst(const std::optional<QStringList> &next)
+{
+    const QStringList cells = first->toList();
+    if (looksLikeHeading(cells, next, decimalComma))
+        result.heading = cells;
+    else
+        keep(*first, firstNumber);
+    firstJudged = true;
+}
+
+void Reader::State::onRecord(const Record &record)
+{
+    ++rowNumber;
+    if (record.field(0).isEmpty())
+        return;
+    if (!first) {
+        first = record;
+        firstNumber = rowNumber;
+        return;
+    }
+    if (!firstJudged)
+        judgeFirst(record.toList());
+    keep(record, rowNumber);
+}
+
+Import Reader::State::finish()
+{
+    if (!splitter)
+        add({}, true);
+    splitter->finish();
     if (first && !firstJudged)
         judgeFirst(std::nullopt);
-    return result;
+    return std::move(result);
+}
+
+Reader::Reader(Enough enough) : m_state(std::make_unique<State>(std::move(enough))) {}
+
+Reader::~Reader() = default;
+
+void Reader::add(QStringView piece) { m_state->add(piece, false); }
+
+Import Reader::finish() { return m_state->finish(); }
+
+Import read(QStringView text, const Enough &enough)
+{
+    Reader::State state(enough);
+    state.add(text, true);
+    return state.finish();
 }
 
 } // namespace Rows

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace Rows {
@@ -36,6 +37,26 @@ using Enough = std::function<bool(const QList<LabelRow> &rows)>;
 // The rows of a decoded CSV text, each with a fresh id. Once `enough` answers true the rows
 // after are only counted, so a list of millions costs the memory of the rows that are used.
 Import read(QStringView text, const Enough &enough = {});
+
+// The same reading of a text handed over in pieces, so that a list of millions need never be
+// held whole: a line, a quoted field or a line end cut between two pieces reads as if it were
+// not. The first lines are held until they tell where the table starts.
+class Reader {
+public:
+    explicit Reader(Enough enough = {});
+    ~Reader();
+    Reader(const Reader &) = delete;
+    Reader &operator=(const Reader &) = delete;
+
+    void add(QStringView piece);
+    // After the last piece.
+    Import finish();
+
+private:
+    struct State;
+    std::unique_ptr<State> m_state;
+    friend Import read(QStringView text, const Enough &enough);
+};
 
 // Tab, ";" or ",": the one most frequent outside quotes on the first line with content (ties
 // in that order); none when that line has none of them.

@@ -1,14 +1,15 @@
 // Tries the encodings a CSV list is likely to be in, most telling first. The two single-byte
 // code pages are tables of our own, so that exactly which bytes they accept is known and tested.
 // A damaged or ambiguous file is read the way that keeps most of it, and the repair is told.
+// Which encodings read a file is counted over its bytes in one pass, so that a long file is
+// never held whole, and only the chosen one decodes it.
 #include "import/textfile.h"
 
 #include "files/hugepages.h"
 
-#include <QStringDecoder>
-
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace {
 
@@ -62,14 +63,14 @@ constexpr std::array<char16_t, 128> macRoman = {
 static_assert(std::count(windows1252.begin(), windows1252.end(), undefined) == 5);
 static_assert(std::count(macRoman.begin(), macRoman.end(), undefined) == 0);
 
-bool holdsNul(const QString &text) { return text.contains(QChar(0)); }
-
-// Room for the text of a whole file, written from start to end once.
-QString room(qsizetype units)
+// Room for at least `more` further units; a large buffer gets huge pages before it is written.
+void makeRoom(QString &text, qsizetype more)
 {
-    QString text(units, Qt::Uninitialized);
-    HugePages::advise(text.data(), units * qsizetype(sizeof(QChar)));
-    return text;
+    const qsizetype needed = text.size() + more;
+    if (text.capacity() >= needed)
+        return;
+    text.reserve(std::max(needed, text.capacity() * 3 / 2));
+    HugePages::advise(text.data(), text.capacity() * qsizetype(sizeof(QChar)));
 }
 
 // The character of a byte that is not ASCII, or `undefined`.
@@ -78,149 +79,79 @@ char16_t fromTable(unsigned char byte, const std::array<char16_t, 128> &table)
     return byte < 0x80 ? char16_t(byte) : table[byte - 0x80];
 }
 
-std::optional<QString> singleByte(QByteArrayView bytes, const std::array<char16_t, 128> &table)
+// The length of the run of ASCII bytes at the start, a word at a time while it lasts.
+qsizetype asciiRun(const unsigned char *in, qsizetype n)
 {
-    QString text = room(bytes.size());
-    char16_t *out = reinterpret_cast<char16_t *>(text.data());
-    for (const char c : bytes) {
-        const char16_t unit = fromTable(static_cast<unsigned char>(c), table);
-        if (unit == undefined)
-            return std::nullopt;
-        *out++ = unit;
+    qsizetype i = 0;
+    for (; i + 8 <= n; i += 8) {
+        quint64 word;
+        std::memcpy(&word, in + i, sizeof word);
+        if (word & 0x8080808080808080ULL)
+            break;
     }
-    if (holdsNul(text))
-        return std::nullopt;
-    return text;
+    while (i < n && in[i] < 0x80)
+        ++i;
+    return i;
 }
 
-std::optional<QString> utf8(QByteArrayView bytes)
+// The length of the UTF-8 sequence a lead byte starts, or 0 for a byte no sequence starts with.
+int sequenceLength(unsigned char lead)
 {
-    // Stateless, so that a sequence cut off at the end is an error too; a marker in the data is
-    // kept as U+FEFF for the CSV reader to drop.
-    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless
-                                                       | QStringConverter::Flag::ConvertInitialBom);
-    QString text = room(decoder.requiredSpace(bytes.size()));
-    text.truncate(decoder.appendToBuffer(text.data(), bytes) - text.constData());
-    if (decoder.hasError() || holdsNul(text))
-        return std::nullopt;
-    return text;
+    if (lead >= 0xC2 && lead <= 0xDF)
+        return 2;
+    if (lead >= 0xE0 && lead <= 0xEF)
+        return 3;
+    if (lead >= 0xF0 && lead <= 0xF4)
+        return 4;
+    return 0;
 }
 
-// The length of the well-formed UTF-8 sequence of two to four bytes at the start of the bytes
-// (no overlong forms, no surrogates, nothing beyond U+10FFFF), or 0.
-qsizetype sequenceLength(const unsigned char *in, qsizetype left)
+// Whether a byte may follow the bytes held of a sequence: no overlong forms, no surrogates,
+// nothing beyond U+10FFFF.
+bool continues(const unsigned char *held, int size, unsigned char next)
 {
-    const unsigned char lead = in[0];
-    qsizetype length = 0;
-    unsigned char low = 0x80, high = 0xBF; // the allowed range of the second byte
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        low = lead == 0xE0 ? 0xA0 : 0x80;
-        high = lead == 0xED ? 0x9F : 0xBF;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        low = lead == 0xF0 ? 0x90 : 0x80;
-        high = lead == 0xF4 ? 0x8F : 0xBF;
-    } else {
-        return 0;
+    unsigned char low = 0x80, high = 0xBF;
+    if (size == 1) {
+        low = held[0] == 0xE0 ? 0xA0 : held[0] == 0xF0 ? 0x90 : 0x80;
+        high = held[0] == 0xED ? 0x9F : held[0] == 0xF4 ? 0x8F : 0xBF;
     }
-    if (left < length || in[1] < low || in[1] > high)
-        return 0;
-    for (qsizetype i = 2; i < length; ++i)
-        if (in[i] < 0x80 || in[i] > 0xBF)
-            return 0;
-    return length;
+    return next >= low && next <= high;
 }
 
-// Calls onSequence(at, length) for each well-formed sequence and onStray(at) for each other byte
-// that is not ASCII.
+// Ends a sequence that cannot be completed: its bytes are each a stray byte.
+template <typename OnStray>
+void abandon(unsigned char (&held)[4], int &size, OnStray &&onStray)
+{
+    for (int k = 0; k < size; ++k)
+        onStray(held[k]);
+    size = 0;
+}
+
+// The next byte that is not ASCII, as UTF-8 read byte by byte: calls onSequence(c) for each
+// well-formed sequence completed and onStray(byte) for each other byte. A sequence may be cut
+// between two pieces; the bytes held wait in `held`.
 template <typename OnSequence, typename OnStray>
-void walkUtf8(QByteArrayView bytes, OnSequence &&onSequence, OnStray &&onStray)
+void utf8Byte(unsigned char (&held)[4], int &size, unsigned char byte, OnSequence &&onSequence, OnStray &&onStray)
 {
-    const auto *in = reinterpret_cast<const unsigned char *>(bytes.data());
-    const qsizetype n = bytes.size();
-    for (qsizetype i = 0; i < n;) {
-        if (in[i] < 0x80) {
-            ++i;
-        } else if (const qsizetype length = sequenceLength(in + i, n - i)) {
-            onSequence(i, length);
-            i += length;
-        } else {
-            onStray(i);
-            ++i;
+    if (size > 0) {
+        if (continues(held, size, byte)) {
+            held[size++] = byte;
+            const int length = sequenceLength(held[0]);
+            if (size < length)
+                return;
+            char32_t c = held[0] & (0x7F >> length);
+            for (int k = 1; k < length; ++k)
+                c = c << 6 | (held[k] & 0x3F);
+            size = 0;
+            onSequence(c);
+            return;
         }
+        abandon(held, size, onStray);
     }
-}
-
-// UTF-8 in which a few bytes, each standing alone, are Windows-1252 characters: an editor or a
-// join of two files let one or two in. Taken only when the well-formed sequences outnumber the
-// stray bytes, so that a Windows-1252 file is never read so; counted first, so that such a file
-// costs no text.
-std::optional<QString> utf8WithStrayBytes(QByteArrayView bytes)
-{
-    qsizetype sequences = 0;
-    qsizetype stray = 0;
-    walkUtf8(bytes, [&](qsizetype, qsizetype) { ++sequences; }, [&](qsizetype) { ++stray; });
-    if (stray == 0 || sequences < stray)
-        return std::nullopt;
-
-    const auto *in = reinterpret_cast<const unsigned char *>(bytes.data());
-    QString text = room(bytes.size());
-    text.resize(0);
-    qsizetype ascii = 0; // the start of the run of ASCII bytes not yet added
-    walkUtf8(
-        bytes,
-        [&](qsizetype at, qsizetype length) {
-            text.append(QLatin1String(bytes.data() + ascii, at - ascii));
-            // By hand: Qt's decoder would drop a U+FEFF at the start of the piece.
-            char32_t c = in[at] & (0x7F >> length);
-            for (qsizetype k = 1; k < length; ++k)
-                c = c << 6 | (in[at + k] & 0x3F);
-            text.append(QChar::fromUcs4(c));
-            ascii = at + length;
-        },
-        [&](qsizetype at) {
-            text.append(QLatin1String(bytes.data() + ascii, at - ascii));
-            const char16_t unit = fromTable(in[at], windows1252);
-            text.append(unit == undefined ? QChar::ReplacementCharacter : QChar(unit));
-            ascii = at + 1;
-        });
-    text.append(QLatin1String(bytes.data() + ascii, bytes.size() - ascii));
-    if (holdsNul(text))
-        return std::nullopt;
-    return text;
-}
-
-// UTF-16 read as leniently as it can be: an unpaired surrogate becomes U+FFFD and an odd last
-// byte is left out, each noted in the repairs.
-std::optional<QString> utf16(QByteArrayView bytes, TextFile::ByteOrder order, TextFile::Repairs &repairs)
-{
-    const auto *in = reinterpret_cast<const unsigned char *>(bytes.data());
-    const int high = order == TextFile::ByteOrder::littleEndian ? 1 : 0;
-    QString text = room(bytes.size() / 2);
-    char16_t *out = reinterpret_cast<char16_t *>(text.data());
-    bool unpaired = false;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        out[i] = char16_t(in[2 * i + high] << 8 | in[2 * i + 1 - high]);
-        if (i > 0 && QChar::isHighSurrogate(out[i - 1]) && !QChar::isLowSurrogate(out[i])) {
-            out[i - 1] = QChar::ReplacementCharacter;
-            unpaired = true;
-        } else if (QChar::isLowSurrogate(out[i]) && !(i > 0 && QChar::isHighSurrogate(out[i - 1]))) {
-            out[i] = QChar::ReplacementCharacter;
-            unpaired = true;
-        }
-    }
-    if (!text.isEmpty() && QChar::isHighSurrogate(text.back().unicode())) {
-        text.back() = QChar::ReplacementCharacter;
-        unpaired = true;
-    }
-    if (holdsNul(text))
-        return std::nullopt;
-    repairs.unpairedSurrogates = unpaired;
-    repairs.oddByteDropped = bytes.size() % 2 != 0;
-    return text;
+    if (sequenceLength(byte))
+        held[size++] = byte;
+    else
+        onStray(byte);
 }
 
 bool isCasedLetter(char32_t c)
@@ -228,44 +159,33 @@ bool isCasedLetter(char32_t c)
     return QChar::isLower(c) || QChar::isUpper(c) || QChar::isTitleCase(c);
 }
 
-// How much the characters that are not ASCII look like the letters and quotes of words. For: a
-// small letter in a word, a capital at a word's start or among capitals (letters of Latin-1
-// only, which is what the languages of both code pages mostly use), a quotation mark at a word's
-// edge. Against: a capital after or before small letters inside a word ("CafŽ", "MŸller"), a
-// sign between two letters ("Stra§e"), though an apostrophe there counts for. A character alone counts nothing.
-int plausibility(const QString &text)
+// How much one character that is not ASCII looks like a letter or quote of a word, by its
+// neighbours. For: a small letter in a word, a capital at a word's start or among capitals
+// (letters of Latin-1 only, which is what the languages of both code pages mostly use), a
+// quotation mark at a word's edge. Against: a capital after or before small letters inside a
+// word ("CafŽ", "MŸller"), a sign between two letters ("Stra§e"), though an apostrophe there
+// counts for. A character alone counts nothing.
+int weight(char16_t c, char16_t before, char16_t after)
 {
-    // Both code pages map every byte into the Basic Multilingual Plane: one unit, one character.
-    const char16_t *units = reinterpret_cast<const char16_t *>(text.constData());
-    const qsizetype n = text.size();
-    int score = 0;
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t c = units[i];
-        if (c < 0x80)
-            continue;
-        const char16_t before = i > 0 ? units[i - 1] : u' ';
-        const char16_t after = i + 1 < n ? units[i + 1] : u' ';
-        const bool letterBefore = isCasedLetter(before);
-        const bool letterAfter = isCasedLetter(after);
-        const int letterWeight = c <= 0xFF ? 1 : 0;
-        if (!isCasedLetter(c)) {
-            const QChar::Category category = QChar::category(c);
-            const bool quote = category == QChar::Punctuation_InitialQuote || category == QChar::Punctuation_FinalQuote;
-            if (letterBefore && letterAfter)
-                score += c == u'\u2019' ? 1 : -1;
-            else if (quote && letterBefore != letterAfter)
-                ++score;
-        } else if (QChar::isLower(c)) {
-            if (letterBefore || letterAfter)
-                score += letterWeight;
-        } else if (letterBefore && (QChar::isLower(before) || QChar::isLower(after))) {
-            --score;
-        } else if (letterBefore || letterAfter) {
-            score += letterWeight;
-        }
+    const bool letterBefore = isCasedLetter(before);
+    const bool letterAfter = isCasedLetter(after);
+    const int letterWeight = c <= 0xFF ? 1 : 0;
+    if (!isCasedLetter(c)) {
+        const QChar::Category category = QChar::category(c);
+        const bool quote = category == QChar::Punctuation_InitialQuote || category == QChar::Punctuation_FinalQuote;
+        if (letterBefore && letterAfter)
+            return c == u'\u2019' ? 1 : -1;
+        return quote && letterBefore != letterAfter ? 1 : 0;
     }
-    return score;
+    if (QChar::isLower(c))
+        return letterBefore || letterAfter ? letterWeight : 0;
+    if (letterBefore && (QChar::isLower(before) || QChar::isLower(after)))
+        return -1;
+    return letterBefore || letterAfter ? letterWeight : 0;
 }
+
+// How many bytes at a file's start the byte order marks and the UTF-16 test look at.
+constexpr qsizetype headSize = 400;
 
 } // namespace
 
@@ -295,35 +215,247 @@ std::optional<ByteOrder> utf16WithoutMarker(const QByteArray &bytes)
     return std::nullopt;
 }
 
+void Plausibility::add(char16_t unit)
+{
+    // Both code pages map every byte into the Basic Multilingual Plane: one unit, one character.
+    if (m_any && m_last >= 0x80)
+        m_score += weight(m_last, m_before, unit);
+    m_before = m_any ? m_last : u' ';
+    m_last = unit;
+    m_any = true;
+}
+
+void Plausibility::addAscii(QByteArrayView run)
+{
+    if (run.isEmpty())
+        return;
+    add(char16_t(run.front()));
+    if (run.size() >= 2) {
+        m_before = char16_t(run[run.size() - 2]);
+        m_last = char16_t(run.back());
+    }
+}
+
+int Plausibility::score() const
+{
+    return m_any && m_last >= 0x80 ? m_score + weight(m_last, m_before, u' ') : m_score;
+}
+
+void Survey::add(QByteArrayView piece)
+{
+    if (piece.isEmpty())
+        return;
+    if (m_head.size() < headSize) {
+        m_head.append(piece.first(std::min(piece.size(), headSize - m_head.size())));
+        // Text with UTF-16's zero bytes reads as nothing else, so its bytes need only be
+        // searched for a zero unit.
+        const QByteArrayView head(m_head);
+        m_utf16 = m_head.size() == headSize
+            && (head.startsWith("\xFF\xFE") || head.startsWith("\xFE\xFF") || utf16WithoutMarker(m_head));
+    }
+    const auto *in = reinterpret_cast<const unsigned char *>(piece.data());
+    const qsizetype n = piece.size();
+    const bool zeroHere = std::memchr(in, 0, size_t(n)) != nullptr;
+    m_zeroByte = m_zeroByte || zeroHere;
+    if (zeroHere && !m_zeroUnit) {
+        // A unit of two zero bytes starts at an even place in the file, maybe in the last piece.
+        qsizetype at = m_size % 2;
+        m_zeroUnit = at == 1 && m_lastByteZero && in[0] == 0;
+        for (; at + 1 < n && !m_zeroUnit; at += 2)
+            m_zeroUnit = in[at] == 0 && in[at + 1] == 0;
+    }
+    m_lastByteZero = in[n - 1] == 0;
+    m_size += n;
+    if (m_utf16)
+        return;
+
+    const auto countSequence = [&](char32_t) { ++m_sequences; };
+    const auto countStray = [&](unsigned char) { ++m_stray; };
+    for (qsizetype i = 0; i < n;) {
+        if (in[i] < 0x80) {
+            const qsizetype run = asciiRun(in + i, n - i);
+            abandon(m_pending, m_pendingSize, countStray);
+            const QByteArrayView ascii(piece.data() + i, run);
+            m_windows1252.addAscii(ascii);
+            m_macRoman.addAscii(ascii);
+            i += run;
+            continue;
+        }
+        utf8Byte(m_pending, m_pendingSize, in[i], countSequence, countStray);
+        const char16_t windows = fromTable(in[i], windows1252);
+        m_undefinedInWindows1252 = m_undefinedInWindows1252 || windows == undefined;
+        m_windows1252.add(windows);
+        m_macRoman.add(fromTable(in[i], macRoman));
+        ++i;
+    }
+}
+
+std::optional<Reading> Survey::reading() const
+{
+    using Encoding = Reading::Encoding;
+    const QByteArrayView head(m_head);
+    // Bytes of a sequence cut off at the end are stray bytes too.
+    const qint64 stray = m_stray + m_pendingSize;
+    const bool utf8 = stray == 0 && !m_zeroByte;
+    if (head.startsWith("\xEF\xBB\xBF") && utf8)
+        return Reading{Encoding::utf8, ByteOrder::littleEndian, 3};
+    if (!m_zeroUnit) {
+        if (head.startsWith("\xFF\xFE"))
+            return Reading{Encoding::utf16, ByteOrder::littleEndian, 2};
+        if (head.startsWith("\xFE\xFF"))
+            return Reading{Encoding::utf16, ByteOrder::bigEndian, 2};
+        if (const auto order = utf16WithoutMarker(m_head))
+            return Reading{Encoding::utf16, *order, 0};
+    }
+    if (utf8)
+        return Reading{Encoding::utf8};
+    if (m_zeroByte)
+        return std::nullopt;
+    // UTF-8 in which a few bytes, each standing alone, are Windows-1252 characters: an editor or
+    // a join of two files let one or two in. Only when the well-formed sequences outnumber the
+    // stray bytes, so that a Windows-1252 file is never read so.
+    if (m_sequences >= stray)
+        return Reading{Encoding::utf8WithStrayBytes};
+    // Mac OS Roman reads every byte, Windows-1252 all but five; when both do, the words tell
+    // which one the file was written in, Windows-1252 where they do not.
+    if (m_undefinedInWindows1252 || m_macRoman.score() > m_windows1252.score())
+        return Reading{Encoding::macRoman};
+    return Reading{Encoding::windows1252};
+}
+
+Decoder::Decoder(Reading reading) : m_reading(reading), m_markerLeft(reading.marker) {}
+
+void Decoder::add(QByteArrayView piece, QString &text)
+{
+    const qsizetype skipped = std::min(m_markerLeft, piece.size());
+    m_markerLeft -= skipped;
+    piece = piece.sliced(skipped);
+    const auto *in = reinterpret_cast<const unsigned char *>(piece.data());
+    const qsizetype n = piece.size();
+    using Encoding = Reading::Encoding;
+    switch (m_reading.encoding) {
+    case Encoding::utf8:
+    case Encoding::utf8WithStrayBytes: {
+        // By hand rather than by Qt's decoder, which would drop a U+FEFF at the start of each
+        // piece; a marker in the data stays, for the CSV reader to drop.
+        makeRoom(text, n + 4);
+        const auto sequence = [&](char32_t c) { text.append(QChar::fromUcs4(c)); };
+        // A stray byte is a Windows-1252 character, one the code page leaves out U+FFFD.
+        const auto stray = [&](unsigned char byte) {
+            const char16_t unit = fromTable(byte, windows1252);
+            text.append(unit == undefined ? QChar::ReplacementCharacter : QChar(unit));
+        };
+        for (qsizetype i = 0; i < n;) {
+            if (in[i] < 0x80) {
+                const qsizetype run = asciiRun(in + i, n - i);
+                abandon(m_pending, m_pendingSize, stray);
+                text.append(QLatin1String(piece.data() + i, run));
+                i += run;
+            } else {
+                utf8Byte(m_pending, m_pendingSize, in[i++], sequence, stray);
+            }
+        }
+        return;
+    }
+    case Encoding::utf16: {
+        const int high = m_reading.order == ByteOrder::littleEndian ? 1 : 0;
+        // Written in place: at most one unit for each two bytes, and a held high surrogate.
+        makeRoom(text, n / 2 + 2);
+        const qsizetype at = text.size();
+        text.resize(at + n / 2 + 2);
+        char16_t *const start = reinterpret_cast<char16_t *>(text.data()) + at;
+        char16_t *out = start;
+        const auto unit = [&](unsigned char first, unsigned char second) {
+            const unsigned char bytes[2] = {first, second};
+            const char16_t u = char16_t(bytes[high] << 8 | bytes[1 - high]);
+            if (m_highSurrogate) {
+                if (QChar::isLowSurrogate(u)) {
+                    *out++ = m_highSurrogate;
+                    *out++ = u;
+                    m_highSurrogate = 0;
+                    return;
+                }
+                *out++ = QChar::ReplacementCharacter;
+                m_unpaired = true;
+                m_highSurrogate = 0;
+            }
+            if (QChar::isHighSurrogate(u)) {
+                m_highSurrogate = u;
+            } else if (QChar::isLowSurrogate(u)) {
+                *out++ = QChar::ReplacementCharacter;
+                m_unpaired = true;
+            } else {
+                *out++ = u;
+            }
+        };
+        qsizetype i = 0;
+        if (m_pendingSize == 1 && n > 0) {
+            unit(m_pending[0], in[0]);
+            m_pendingSize = 0;
+            i = 1;
+        }
+        for (; i + 1 < n; i += 2)
+            unit(in[i], in[i + 1]);
+        if (i < n)
+            m_pending[m_pendingSize++] = in[i];
+        text.resize(at + (out - start));
+        return;
+    }
+    case Encoding::windows1252:
+    case Encoding::macRoman: {
+        const auto &table = m_reading.encoding == Encoding::macRoman ? macRoman : windows1252;
+        makeRoom(text, n);
+        const qsizetype at = text.size();
+        text.resize(at + n);
+        char16_t *out = reinterpret_cast<char16_t *>(text.data()) + at;
+        for (qsizetype i = 0; i < n; ++i) {
+            const char16_t unit = fromTable(in[i], table);
+            out[i] = unit == undefined ? char16_t(QChar::ReplacementCharacter) : unit;
+        }
+        return;
+    }
+    }
+}
+
+void Decoder::finish(QString &text)
+{
+    if (m_reading.encoding == Reading::Encoding::utf16) {
+        if (m_highSurrogate) {
+            text.append(QChar::ReplacementCharacter);
+            m_unpaired = true;
+            m_highSurrogate = 0;
+        }
+        m_oddByte = m_pendingSize == 1;
+        m_pendingSize = 0;
+        return;
+    }
+    abandon(m_pending, m_pendingSize, [&](unsigned char byte) {
+        const char16_t unit = fromTable(byte, windows1252);
+        text.append(unit == undefined ? QChar::ReplacementCharacter : QChar(unit));
+    });
+}
+
+Repairs Decoder::repairs() const
+{
+    return {.windows1252Bytes = m_reading.encoding == Reading::Encoding::utf8WithStrayBytes,
+            .macRoman = m_reading.encoding == Reading::Encoding::macRoman,
+            .unpairedSurrogates = m_unpaired,
+            .oddByteDropped = m_oddByte};
+}
+
 std::optional<Decoded> decoded(const QByteArray &bytes)
 {
-    const QByteArrayView all(bytes);
-    Repairs repairs;
-    if (all.startsWith("\xEF\xBB\xBF"))
-        if (auto text = utf8(all.sliced(3)))
-            return Decoded{*text, {}};
-    if (all.startsWith("\xFF\xFE"))
-        if (auto text = utf16(all.sliced(2), ByteOrder::littleEndian, repairs))
-            return Decoded{*text, repairs};
-    if (all.startsWith("\xFE\xFF"))
-        if (auto text = utf16(all.sliced(2), ByteOrder::bigEndian, repairs))
-            return Decoded{*text, repairs};
-    if (const auto order = utf16WithoutMarker(bytes))
-        if (auto text = utf16(all, *order, repairs))
-            return Decoded{*text, repairs};
-    if (auto text = utf8(all))
-        return Decoded{*text, {}};
-    if (auto text = utf8WithStrayBytes(all))
-        return Decoded{*text, {.windows1252Bytes = true}};
-    auto windows = singleByte(all, windows1252);
-    auto mac = singleByte(all, macRoman);
-    // Both read every byte only when none is one of the five Windows-1252 leaves undefined; the
-    // words then tell which one the file was written in, Windows-1252 where they do not.
-    if (mac && (!windows || plausibility(*mac) > plausibility(*windows)))
-        return Decoded{*mac, {.macRoman = true}};
-    if (windows)
-        return Decoded{*windows, {}};
-    return std::nullopt;
+    Survey survey;
+    survey.add(bytes);
+    const auto reading = survey.reading();
+    if (!reading)
+        return std::nullopt;
+    Decoder decoder(*reading);
+    Decoded result;
+    decoder.add(bytes, result.text);
+    decoder.finish(result.text);
+    result.repairs = decoder.repairs();
+    return result;
 }
 
 std::optional<QString> decode(const QByteArray &bytes)

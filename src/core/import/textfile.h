@@ -28,8 +28,77 @@ struct Decoded {
     bool operator==(const Decoded &) const = default;
 };
 
+// The encoding a file is read in, and how many bytes of byte order mark come before its text.
+struct Reading {
+    enum class Encoding { utf8, utf8WithStrayBytes, utf16, windows1252, macRoman };
+    Encoding encoding = Encoding::utf8;
+    ByteOrder order = ByteOrder::littleEndian; // of UTF-16
+    qsizetype marker = 0;
+    bool operator==(const Reading &) const = default;
+};
+
+// How plausible the characters that are not ASCII are as the letters and quotes of words,
+// judged one unit at a time so that a file can be handed over in pieces.
+class Plausibility {
+public:
+    void add(char16_t unit);
+    // ASCII units alone score nothing; only the last two matter as neighbours.
+    void addAscii(QByteArrayView run);
+    int score() const;
+
+private:
+    char16_t m_before = u' ';
+    char16_t m_last = 0;
+    bool m_any = false;
+    int m_score = 0;
+};
+
+// What a file's bytes, handed over in pieces from its start, tell about their encoding: only
+// counts and the first bytes are kept, so a file of any length costs the same.
+class Survey {
+public:
+    void add(QByteArrayView piece);
+    // After the last piece: the first encoding that reads the whole file, or none.
+    std::optional<Reading> reading() const;
+
+private:
+    QByteArray m_head; // the first bytes, for the markers and UTF-16 without one
+    bool m_utf16 = false; // the first bytes tell UTF-16: no other reading is counted after them
+    qint64 m_size = 0;
+    bool m_zeroByte = false;
+    bool m_zeroUnit = false; // a UTF-16 unit of two zero bytes
+    bool m_lastByteZero = false;
+    bool m_undefinedInWindows1252 = false;
+    qint64 m_sequences = 0;
+    qint64 m_stray = 0;
+    unsigned char m_pending[4] = {}; // a UTF-8 sequence not yet complete
+    int m_pendingSize = 0;
+    Plausibility m_windows1252;
+    Plausibility m_macRoman;
+};
+
+// The text of a file's bytes in a reading, handed over in pieces from the file's start; a
+// character cut between two pieces comes out whole. Appends to the text given.
+class Decoder {
+public:
+    explicit Decoder(Reading reading);
+    void add(QByteArrayView piece, QString &text);
+    // After the last piece, for what was left unfinished.
+    void finish(QString &text);
+    Repairs repairs() const;
+
+private:
+    Reading m_reading;
+    qsizetype m_markerLeft = 0;
+    unsigned char m_pending[4] = {}; // a UTF-8 sequence, or the odd byte of a UTF-16 unit
+    int m_pendingSize = 0;
+    char16_t m_highSurrogate = 0; // waiting for the unit after it
+    bool m_unpaired = false;
+    bool m_oddByte = false;
+};
+
 // The text of the bytes in the first encoding that reads them, or none; text holding U+0000 is
-// never a reading.
+// never a reading. The same as a survey and a decoder given the bytes in one piece.
 std::optional<Decoded> decoded(const QByteArray &bytes);
 
 // The text alone.

@@ -1,0 +1,42 @@
+// Taking in a CSV list file: refused when it is clearly not a list, decoded in the encoding its
+// bytes tell, read to rows. The bytes come in pieces, twice over (the encoding depends on all of
+// them before the first character can be decoded), so a list of millions of rows is never held
+// whole, neither as bytes nor as text.
+#pragma once
+
+#include "import/rows.h"
+#include "import/textfile.h"
+
+#include <QByteArrayView>
+
+#include <functional>
+#include <optional>
+
+namespace ListReading {
+
+// The size of the pieces a list file is read in: large enough that a piece's overhead is lost in
+// its reading, small enough that its bytes and text stay in the processor's caches between
+// decoding and splitting them.
+inline constexpr qsizetype pieceSize = 2 * 1024 * 1024;
+
+using OnPiece = std::function<void(QByteArrayView)>;
+// Hands the file's bytes to onPiece from its start, each time it is called; false when they
+// could not be read.
+using Pieces = std::function<bool(const OnPiece &onPiece)>;
+
+enum class Problem { unreadable, refused, noEncoding };
+
+struct Result {
+    Rows::Import imported = {};
+    TextFile::Repairs repairs = {};
+    std::optional<Problem> problem = {};
+    QString refusal = {}; // ListFile's sentence, when refused
+};
+
+// The list the pieces hold; `name` is the file's name, for ListFile's test.
+Result read(const Pieces &pieces, const QString &name, const Rows::Enough &enough = {});
+
+// The same of bytes already in memory, in one piece.
+Result read(const QByteArray &bytes, const QString &name, const Rows::Enough &enough = {});
+
+} // namespace ListReading
