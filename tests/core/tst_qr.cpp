@@ -15,16 +15,16 @@
 
 using TestSupport::failure;
 
-Q_DECLARE_METATYPE(ModuleMatrix)
+Q_DECLARE_METATYPE(QR::ModulePicture)
 
 namespace {
 
 const QString tooLong = QStringLiteral("The code is too long for this barcode type.");
 
 // A picture from rows of "1" (dark) and "0" (light).
-ModuleMatrix picture(const QStringList &rows)
+QR::ModulePicture picture(const QStringList &rows)
 {
-    ModuleMatrix result;
+    QR::ModulePicture result;
     for (const QString &row : rows) {
         std::vector<bool> modules;
         for (const QChar c : row)
@@ -37,8 +37,12 @@ ModuleMatrix picture(const QStringList &rows)
 QStringList rowsOf(const ModuleMatrix &matrix)
 {
     QStringList result;
-    for (const std::vector<bool> &row : matrix)
-        result.append(TestSupport::bits(row));
+    for (size_t y = 0; y < matrix.size(); ++y) {
+        QString row;
+        for (size_t x = 0; x < matrix.size(); ++x)
+            row.append(matrix.at(y, x) ? u'1' : u'0');
+        result.append(row);
+    }
     return result;
 }
 
@@ -63,10 +67,11 @@ ModuleMatrix reference(const QByteArray &bytes)
         {qrcodegen::QrSegment::makeBytes(std::vector<std::uint8_t>(bytes.begin(), bytes.end()))}, QrCode::Ecc::MEDIUM,
         1, 40, -1, false);
     const size_t side = size_t(symbol.getSize()) + 8;
-    ModuleMatrix result(side, std::vector<bool>(side));
+    ModuleMatrix result(side);
     for (int y = 0; y < symbol.getSize(); ++y)
         for (int x = 0; x < symbol.getSize(); ++x)
-            result[size_t(y + 4)][size_t(x + 4)] = symbol.getModule(x, y);
+            if (symbol.getModule(x, y))
+                result.setDark(size_t(y + 4), size_t(x + 4));
     return result;
 }
 
@@ -133,7 +138,7 @@ private Q_SLOTS:
 
     void withQuietZone_data()
     {
-        QTest::addColumn<ModuleMatrix>("picture");
+        QTest::addColumn<QR::ModulePicture>("picture");
         QTest::addColumn<QStringList>("framed");
         const QString light9 = QString(9, u'0');
         const QString light10 = QString(10, u'0');
@@ -155,21 +160,21 @@ private Q_SLOTS:
     }
     void withQuietZone()
     {
-        QFETCH(ModuleMatrix, picture);
+        QFETCH(QR::ModulePicture, picture);
         QFETCH(QStringList, framed);
         QCOMPARE(rowsOf(QR::withQuietZone(picture)), framed);
     }
 
     void withQuietZoneRefusesNothingDark_data()
     {
-        QTest::addColumn<ModuleMatrix>("picture");
+        QTest::addColumn<QR::ModulePicture>("picture");
         QTest::newRow("all light") << picture({"000", "000"});
-        QTest::newRow("no rows") << ModuleMatrix();
+        QTest::newRow("no rows") << QR::ModulePicture();
         QTest::newRow("empty first row hides the rest") << picture({"", "1"});
     }
     void withQuietZoneRefusesNothingDark()
     {
-        QFETCH(ModuleMatrix, picture);
+        QFETCH(QR::ModulePicture, picture);
         QCOMPARE(failure([&] { QR::withQuietZone(picture); }), tooLong);
     }
 
@@ -278,14 +283,15 @@ private Q_SLOTS:
     void withQuietZoneIgnoresMargin()
     {
         const ModuleMatrix matrix = QR::matrix("https://example.com/label?id=42");
-        QCOMPARE(QR::withQuietZone(matrix), matrix);
-        ModuleMatrix padded(7, std::vector<bool>(matrix.size() + 13));
-        for (const std::vector<bool> &row : matrix) {
-            std::vector<bool> wide(5);
-            wide.insert(wide.end(), row.begin(), row.end());
-            wide.resize(matrix.size() + 13);
+        QR::ModulePicture plain, padded(7, std::vector<bool>(matrix.size() + 13));
+        for (size_t y = 0; y < matrix.size(); ++y) {
+            std::vector<bool> wide(matrix.size() + 13);
+            for (size_t x = 0; x < matrix.size(); ++x)
+                wide[5 + x] = matrix.at(y, x);
+            plain.emplace_back(wide.begin() + 5, wide.begin() + 5 + qsizetype(matrix.size()));
             padded.push_back(wide);
         }
+        QCOMPARE(QR::withQuietZone(plain), matrix);
         padded.resize(padded.size() + 11, std::vector<bool>(matrix.size() + 13));
         QCOMPARE(QR::withQuietZone(padded), matrix);
     }

@@ -24,8 +24,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             const ModuleMatrix &matrix = encoded.matrix();
             // Versions 1 to 40 with the quiet zone: 21 + 8 to 177 + 8 modules, square.
             FUZZ_EXPECT(matrix.size() >= 29 && matrix.size() <= 185 && (matrix.size() - 29) % 4 == 0);
-            for (const auto &line : matrix)
-                FUZZ_EXPECT(line.size() == matrix.size());
         }
     } catch (const BarcodeError &error) {
         const QString message = error.errorDescription();

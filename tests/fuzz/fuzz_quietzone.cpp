@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         ++bit;
         return dark;
     };
-    ModuleMatrix picture(data[0]);
+    QR::ModulePicture picture(data[0]);
     size_t dark = 0;
     for (size_t y = 0; y < picture.size(); ++y) {
         bit = (bit + 7) / 8 * 8;
@@ -43,7 +43,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         FUZZ_EXPECT(framed.size() >= 9);
         size_t framedDark = 0;
         for (size_t y = 0; y < framed.size(); ++y) {
-            FUZZ_EXPECT(framed[y].size() == framed.size());
             for (size_t x = 0; x < framed.size(); ++x) {
                 const bool margin = y < 4 || x < 4 || y >= framed.size() - 4 || x >= framed.size() - 4;
                 FUZZ_EXPECT(!(margin && framed[y][x]));

@@ -17,7 +17,7 @@ Encoded linear(int modules, const QString &text = QStringLiteral("0"))
     return Encoded{code};
 }
 
-Encoded qrMatrix(int side) { return Encoded{ModuleMatrix(side, std::vector<bool>(side, false))}; }
+Encoded qrMatrix(int side) { return Encoded{ModuleMatrix(size_t(side))}; }
 
 bool fuzzyRect(const QRectF &a, const QRectF &b)
 {

@@ -241,7 +241,7 @@ private Q_SLOTS:
         const LabelGeometry g = LabelRenderer::geometry(encoded, frame, false);
 
         QList<QRectF> expected{frame.adjusted(0.2, 0.2, -0.2, -0.2)};
-        const auto runs = [&](const std::vector<bool> &modules, auto add) {
+        const auto runs = [&](const auto &modules, auto add) {
             for (size_t a = 0; a < modules.size();) {
                 size_t b = a;
                 while (b < modules.size() && modules[b])

@@ -58,8 +58,8 @@ QImage image(const Encoded &symbol, int pixelsPerModule, int barHeight)
     result.fill(Qt::white);
     QPainter painter(&result);
     for (int y = 0; y < side; ++y)
-        for (int x = 0; x < static_cast<int>(matrix[y].size()); ++x)
-            if (matrix[y][x])
+        for (int x = 0; x < side; ++x)
+            if (matrix.at(size_t(y), size_t(x)))
                 painter.fillRect(x * p, y * p, p, p, Qt::black);
     return result;
 }

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <variant>
 #include <vector>
 
@@ -15,8 +16,47 @@ struct LinearCode {
     bool operator==(const LinearCode &) const = default;
 };
 
-// Row 0 is the top row; the matrix is square and includes a 4-module quiet zone.
-using ModuleMatrix = std::vector<std::vector<bool>>;
+// A square of modules, row 0 at the top, true = dark; a QR code's includes its 4-module quiet
+// zone. Packed a bit to a module in one block: a document keeps tens of thousands of them, and a
+// vector per row cost ten times the memory and an allocation per row.
+class ModuleMatrix {
+public:
+    ModuleMatrix() = default;
+    // A side × side square of light modules.
+    explicit ModuleMatrix(size_t side) : side(side), bits((side * side + 63) / 64) {}
+
+    size_t size() const { return side; }
+    bool empty() const { return side == 0; }
+    bool at(size_t row, size_t column) const
+    {
+        const size_t i = row * side + column;
+        return (bits[i >> 6] >> (i & 63)) & 1;
+    }
+    void setDark(size_t row, size_t column)
+    {
+        const size_t i = row * side + column;
+        bits[i >> 6] |= std::uint64_t(1) << (i & 63);
+    }
+
+    // One row, read as a vector of modules is read.
+    class Row {
+    public:
+        Row(const ModuleMatrix &matrix, size_t row) : matrix(matrix), row(row) {}
+        size_t size() const { return matrix.side; }
+        bool operator[](size_t column) const { return matrix.at(row, column); }
+
+    private:
+        const ModuleMatrix &matrix;
+        size_t row;
+    };
+    Row operator[](size_t row) const { return Row(*this, row); }
+
+    bool operator==(const ModuleMatrix &) const = default;
+
+private:
+    size_t side = 0;
+    std::vector<std::uint64_t> bits; // module (row, column) is bit row × side + column
+};
 
 struct Encoded {
     std::variant<LinearCode, ModuleMatrix> symbol;

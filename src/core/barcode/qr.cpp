@@ -27,7 +27,7 @@ ModuleMatrix matrix(const QString &typed)
     return encodeBytes(utf8);
 }
 
-ModuleMatrix withQuietZone(const ModuleMatrix &picture)
+ModuleMatrix withQuietZone(const ModulePicture &picture)
 {
     // The bounding box of the dark modules, columns over the first row's width.
     const size_t width = picture.empty() ? 0 : picture.front().size();
@@ -55,13 +55,12 @@ ModuleMatrix withQuietZone(const ModuleMatrix &picture)
 
     const size_t rows = bottom - *top + 1;
     const size_t n = std::max(rows, right - left + 1);
-    ModuleMatrix result(n + 2 * quietZone, std::vector<bool>(n + 2 * quietZone));
+    ModuleMatrix result(n + 2 * quietZone);
     for (size_t y = 0; y < rows; ++y) {
         const std::vector<bool> &row = picture[*top + y];
-        std::vector<bool> &framed = result[quietZone + y];
         for (size_t x = left; x <= right && x < row.size(); ++x)
             if (row[x])
-                framed[quietZone + x - left] = true;
+                result.setDark(quietZone + y, quietZone + x - left);
     }
     return result;
 }

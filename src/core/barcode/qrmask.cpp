@@ -260,17 +260,11 @@ ModuleMatrix choose(const QR::Layout &layout, const Line *rows, const Line *colu
         }
     }
 
-    const size_t side = size_t(size + 2 * margin);
-    ModuleMatrix result;
-    result.reserve(side);
-    result.resize(size_t(margin), std::vector<bool>(side));
-    for (int y = 0; y < size; ++y) {
-        std::vector<bool> &row = result.emplace_back(side);
+    ModuleMatrix result(size_t(size + 2 * margin));
+    for (int y = 0; y < size; ++y)
         for (int word = 0; word < W; ++word)
             for (uint64_t bits = bestRows[y].w[word]; bits; bits &= bits - 1)
-                row[size_t(margin + word * 64 + std::countr_zero(bits))] = true;
-    }
-    result.resize(side, std::vector<bool>(side));
+                result.setDark(size_t(margin + y), size_t(margin + word * 64 + std::countr_zero(bits)));
     return result;
 }
 
