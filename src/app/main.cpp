@@ -34,6 +34,7 @@ void whenLoaded(Store &store, std::function<void()> change)
 
 int main(int argc, char *argv[])
 {
+    UnixSignals::endAtOnceUntilRunning();
     // --help and --version answer without a display, before the window's application exists.
     {
         QCoreApplication probe(argc, argv);
@@ -85,7 +86,6 @@ int main(int argc, char *argv[])
         // stop, and nobody will see its result.
         ::_exit(0);
     });
-    UnixSignals::endAtOnceUntilRunning(app);
     QObject::connect(&store, &Store::unsavedChanged, &store, [&store] { UnixSignals::setUnsaved(store.unsaved()); });
     Desktop desktop;
     MainWindow::setStyle();

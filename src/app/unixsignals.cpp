@@ -69,19 +69,19 @@ void endOnTermination(QCoreApplication &application, std::function<void()> end)
         answered.store(true);
         end();
     });
+    // Queued now, delivered by the first turn of the event loop.
+    QMetaObject::invokeMethod(&application, [] { starting.store(false); }, Qt::QueuedConnection);
+}
+
+void endAtOnceUntilRunning()
+{
+    starting.store(true);
     struct sigaction action = {};
     action.sa_handler = handle;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
     for (int signal : {SIGTERM, SIGINT, SIGHUP})
         ::sigaction(signal, &action, nullptr);
-}
-
-void endAtOnceUntilRunning(QCoreApplication &application)
-{
-    starting.store(true);
-    // Queued now, delivered by the first turn of the event loop.
-    QMetaObject::invokeMethod(&application, [] { starting.store(false); }, Qt::QueuedConnection);
 }
 
 void setUnsaved(bool changed) { unsaved.store(changed); }

@@ -9,12 +9,13 @@ class QCoreApplication;
 
 namespace UnixSignals {
 
-// Installs the handlers. `end` runs on the main thread at the next turn of its event loop; it
-// saves what is pending and ends the process.
-void endOnTermination(QCoreApplication &application, std::function<void()> end);
 // Until the event loop runs nothing can have been changed, so a signal then ends the process at
-// once instead of waiting for the window to be built.
-void endAtOnceUntilRunning(QCoreApplication &application);
+// once instead of waiting for the window to be built. Called first thing, so that a signal
+// during start-up never finds the default action, which kills without a word.
+void endAtOnceUntilRunning();
+// Once the event loop runs, a signal runs `end` on the main thread at the next turn of its event
+// loop; it saves what is pending and ends the process.
+void endOnTermination(QCoreApplication &application, std::function<void()> end);
 // Whether the list holds changes not yet written. While it holds none, a signal that the event
 // loop has not taken within a moment (the window is busy building row lines) ends the process
 // at once: there is nothing the orderly way would save.

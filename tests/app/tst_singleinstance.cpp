@@ -159,6 +159,8 @@ private Q_SLOTS:
 
         QProcess killed;
         startApp(killed);
+        // Killed while the list is read: after the program holds the folder, under sanitizers too.
+        QTRY_COMPARE_WITH_TIMEOUT(lockHolder(data()), killed.processId(), 30000);
         QTest::qWait(200);
         ::kill(pid_t(killed.processId()), SIGTERM);
         QVERIFY(killed.waitForFinished(30000));
