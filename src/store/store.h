@@ -113,7 +113,9 @@ public:
 
     // Operations on the list as a whole; each is one change of the document.
     void loadSamples();
-    // `action` names the step in the Edit menu: "Import of 30 rows", "Paste of 2 rows".
+    // Adds the rows read from a list; `action` names the step in the Edit menu: "Import of 30
+    // rows", "Paste of 2 rows". importCSV reads them from the text and gives what it read.
+    void importRows(const Rows::Import &imported, const QString &action = QStringLiteral("Import"));
     Rows::Import importCSV(const QString &text, const QString &action = QStringLiteral("Import"));
     void duplicate(const QUuid &id);
     void sortByCode();

@@ -40,12 +40,17 @@ void Store::loadSamples()
     setDoc(std::move(next), {QStringLiteral("Sample list")});
 }
 
+void Store::importRows(const Rows::Import &imported, const QString &action)
+{
+    const qsizetype added = imported.rows.size();
+    setRows(m_doc.rows.size(), 0, imported.rows,
+            {QStringLiteral("%1 of %2 row%3").arg(action).arg(added).arg(added == 1 ? "" : "s")});
+}
+
 Rows::Import Store::importCSV(const QString &text, const QString &action)
 {
     Rows::Import result = Rows::read(text);
-    const qsizetype added = result.rows.size();
-    setRows(m_doc.rows.size(), 0, result.rows,
-            {QStringLiteral("%1 of %2 row%3").arg(action).arg(added).arg(added == 1 ? "" : "s")});
+    importRows(result, action);
     return result;
 }
 

@@ -1,9 +1,8 @@
 #include "rowscommands.h"
 
 #include "import/importnote.h"
-#include "import/listfile.h"
+#include "import/listreading.h"
 #include "import/regularfile.h"
-#include "import/textfile.h"
 #include "listnotes.h"
 #include "remembered.h"
 
@@ -64,12 +63,13 @@ QString RowsCommands::importPath(const QString &path)
         return RegularFile::message(QFileInfo(path).fileName(), read);
     if (read.problem)
         return ListNotes::unreadable();
-    if (const auto refusal = ListFile::refusal(read.bytes, path))
-        return *refusal;
-    const auto decoded = TextFile::decoded(read.bytes);
-    if (!decoded)
+    const ListReading::Result list = ListReading::read(read.bytes, path);
+    if (list.problem == ListReading::Problem::refused)
+        return list.refusal;
+    if (list.problem)
         return ListNotes::unreadable();
-    return Rows::importNote(m_store->importCSV(decoded->text), decoded->repairs);
+    m_store->importRows(list.imported);
+    return Rows::importNote(list.imported, list.repairs);
 }
 
 QString RowsCommands::importFiles(const QStringList &paths)
