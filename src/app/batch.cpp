@@ -40,6 +40,8 @@ const char *usage =
     "  --start N         the label position of the first label on the first sheet\n"
     "  --text, --no-text          print the row's text under each code, or not\n"
     "  --borders, --no-borders    draw a border round each label, or not\n"
+    "  --dpi N           the printer's resolution in dots per inch (72 to 4800), so that every\n"
+    "                    bar is whole printer dots and the checks count dots; 0 for any printer\n"
     "Actions:\n"
     "  --write-doc FILE  write the document as the application saves it\n"
     "  --pdf FILE        write the PDF document, then print the summary\n"
@@ -73,6 +75,7 @@ struct Options {
     std::optional<int> start;
     std::optional<bool> showText;
     std::optional<bool> borders;
+    std::optional<std::optional<int>> printerDPI;
     std::optional<QString> writeDoc;
     std::optional<QString> pdf;
     std::optional<QString> png;
@@ -209,6 +212,14 @@ Options parse(const QStringList &arguments)
             options.showText = a == u"--text";
         } else if (a == u"--borders" || a == u"--no-borders") {
             options.borders = a == u"--borders";
+        } else if (a == u"--dpi") {
+            const QString text = value();
+            bool ok = false;
+            const int number = text.toInt(&ok);
+            if (!ok || (number != 0 && !PrinterResolution::valid(number)))
+                throw Failure{QStringLiteral("--dpi needs a resolution from %1 to %2 dots per inch, or 0, not \"%3\".")
+                                  .arg(PrinterResolution::lowest).arg(PrinterResolution::highest).arg(text)};
+            options.printerDPI = number == 0 ? std::nullopt : std::optional(number);
         } else if (a == u"--write-doc") {
             options.writeDoc = value();
         } else if (a == u"--pdf") {
@@ -385,6 +396,8 @@ int perform(const Options &options, QTextStream &stdOut, QTextStream &err, bool 
         doc.showText = *options.showText;
     if (options.borders)
         doc.borders = *options.borders;
+    if (options.printerDPI)
+        doc.printerDPI = *options.printerDPI;
 
     // A PDF or a picture never shows the rows past the one that fills the document, so they are
     // neither checked nor kept; only the labels they ask for are counted, for the summary. The

@@ -44,7 +44,7 @@ class Store : public QObject {
 public:
     using Clock = std::function<QDateTime()>;
     // What checks one row; Checks::row unless a test counts the calls.
-    using RowChecker = RowCheck (*)(const LabelRow &, Symbology, const SheetSpec &, bool);
+    using RowChecker = RowCheck (*)(const LabelRow &, Symbology, const SheetSpec &, bool, std::optional<int>);
 
     using CheckKey = StoreChecks::Key;
     using CheckContext = StoreChecks::Context;

@@ -66,7 +66,7 @@ private Q_SLOTS:
     {
         const Run help = batch({QStringLiteral("--help")});
         QCOMPARE(help.status, 0);
-        for (const char *option : {"--doc", "--csv", "--sheet", "--type", "--start", "--no-text",
+        for (const char *option : {"--doc", "--csv", "--sheet", "--type", "--start", "--no-text", "--dpi",
                                       "--no-borders", "--write-doc", "--check", "--pdf", "--png",
                                       "--page", "--ppmm", "--list-sheets", "roll-100x50", "a4-65"})
             QVERIFY2(help.out.contains(option), qPrintable(option));
@@ -96,6 +96,10 @@ private Q_SLOTS:
                "\"Beta Labels L7160\" (--list-sheets lists them all).";
         QTest::newRow("unknown type") << QStringList{"--type", "PDF417"} << "\"PDF417\" is not a barcode type (--help lists them).";
         QTest::newRow("start 0") << QStringList{"--start", "0"} << "--start needs a whole number of at least 1, not \"0\".";
+        QTest::newRow("dpi too coarse") << QStringList{"--dpi", "71"}
+                                        << "--dpi needs a resolution from 72 to 4800 dots per inch, or 0, not \"71\".";
+        QTest::newRow("dpi with its unit") << QStringList{"--dpi", "203dpi"}
+                                           << "--dpi needs a resolution from 72 to 4800 dots per inch, or 0, not \"203dpi\".";
         QTest::newRow("page not a number") << QStringList{"--png", "x.png", "--page", "two"}
                                            << "--page needs a whole number of at least 1, not \"two\".";
         QTest::newRow("ppmm 0") << QStringList{"--png", "x.png", "--ppmm", "0"} << "--ppmm needs a number above 0, not \"0\".";
@@ -258,6 +262,33 @@ private Q_SLOTS:
         QCOMPARE(lines(clean.out),
                  (QStringList{"row 1: note: Excel shortened this number: format the column as Text and save again.",
                               "2 labels on 1 sheet." + printLine}));
+    }
+
+    // The printer's resolution is kept in the document and counts dots in the checks: a 30 × 20 mm
+    // label gives EAN-13 bars of 0.24 mm, enough at exact size but one dot at 203 dpi. 0 sets it
+    // back to any printer, and the document reads as before.
+    void printerResolution()
+    {
+        LabelDoc doc;
+        doc.sheetID = QStringLiteral("custom");
+        doc.custom.labelWidth = 30;
+        doc.custom.labelHeight = 20;
+        doc.rows = {row(QStringLiteral("4006381333931"), 1, {}, Symbology::ean13)};
+        QVERIFY(writeFile(path("doc.json"), DocFile::encode(doc)));
+        const Run exact = batch({"--doc", path("doc.json"), "--check"});
+        QCOMPARE(exact.status, 0);
+        QVERIFY2(!exact.out.contains(QStringLiteral("too small")), qPrintable(exact.out));
+
+        const Run at203 = batch({"--doc", path("doc.json"), "--dpi", "203", "--write-doc", path("203.json"), "--check"});
+        QCOMPARE(at203.status, 0);
+        QVERIFY2(lines(at203.out).first().startsWith("row 1: too small: Too small to scan: the thinnest bars would be "
+                                                     "1 dot wide (0.13 mm) on a 203 dpi printer"),
+                 qPrintable(at203.out));
+        QCOMPARE(DocFile::decode(readFile(path("203.json")))->printerDPI, std::optional(203));
+
+        const Run back = batch({"--doc", path("203.json"), "--dpi", "0", "--write-doc", path("any.json")});
+        QCOMPARE(back.status, 0);
+        QCOMPARE(readFile(path("any.json")), readFile(path("doc.json")));
     }
 
     // A sheet nothing can be printed on is a finding of its own.

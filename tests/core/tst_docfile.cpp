@@ -211,6 +211,35 @@ private Q_SLOTS:
                  QByteArray(R"({"rows":[],"symbology":"code128","sheetID":"a4-21","custom":{"id":"custom","name":"Custom sheet","pageWidth":210,"pageHeight":297,"columns":2,"rows":5,"labelWidth":99,"labelHeight":55,"top":10,"left":6,"gapX":0,"gapY":0},"start":1,"showText":true,"borders":false})"));
     }
 
+    // The printer's resolution is one more key, written only when set: a document for any
+    // printer is written as before, and a value that is no resolution reads as any printer.
+    void printerResolution_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<std::optional<int>>("dpi");
+        QTest::newRow("older document") << QByteArray(R"({"borders":true})") << std::optional<int>();
+        QTest::newRow("203") << QByteArray(R"({"printerDPI":203})") << std::optional(203);
+        QTest::newRow("lowest") << QByteArray(R"({"printerDPI":72})") << std::optional(72);
+        QTest::newRow("highest") << QByteArray(R"({"printerDPI":4800})") << std::optional(4800);
+        QTest::newRow("too fine") << QByteArray(R"({"printerDPI":4801})") << std::optional<int>();
+        QTest::newRow("zero") << QByteArray(R"({"printerDPI":0})") << std::optional<int>();
+        QTest::newRow("fraction") << QByteArray(R"({"printerDPI":203.5})") << std::optional<int>();
+        QTest::newRow("text") << QByteArray(R"({"printerDPI":"300"})") << std::optional<int>();
+    }
+    void printerResolution()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(std::optional<int>, dpi);
+        const auto doc = DocFile::decode(json);
+        QVERIFY(doc);
+        QCOMPARE(doc->printerDPI, dpi);
+        const QByteArray written = DocFile::encode(*doc);
+        QCOMPARE(written.contains("printerDPI"), bool(dpi));
+        QCOMPARE(DocFile::decode(written)->printerDPI, dpi);
+        if (dpi)
+            QVERIFY(written.endsWith(QByteArray(R"("borders":false,"printerDPI":)") + QByteArray::number(*dpi) + '}'));
+    }
+
     void rowBytes()
     {
         LabelDoc doc;

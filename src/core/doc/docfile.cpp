@@ -189,6 +189,9 @@ QByteArray encode(const LabelDoc &doc)
     key(out, "start"), out += QByteArray::number(doc.start);
     key(out, "showText"), out += doc.showText ? "true" : "false";
     key(out, "borders"), out += doc.borders ? "true" : "false";
+    // Written only when set, so that a document for any printer reads as before.
+    if (doc.printerDPI)
+        key(out, "printerDPI"), out += QByteArray::number(*doc.printerDPI);
     out += '}';
     return out;
 }
@@ -235,6 +238,8 @@ LabelDoc docFrom(const QJsonObject &o)
     readInt(o, "start", doc.start);
     readBool(o, "showText", doc.showText);
     readBool(o, "borders", doc.borders);
+    if (const auto dpi = integer(o.value(QLatin1String("printerDPI"))); dpi && PrinterResolution::valid(*dpi))
+        doc.printerDPI = int(*dpi);
     return doc;
 }
 
