@@ -1,9 +1,11 @@
 // One print job handed to CUPS as the PDF bytes themselves, with the options the printer object
-// carries after the print dialog: the page's own size as media, no scaling, copies, page ranges,
-// sides, colour and order. Printing to a file writes the bytes.
+// carries after the print dialog: the printer's own options chosen there (resolution, darkness,
+// ...), the page's own size as media, no scaling, copies, page ranges, sides, colour and order.
+// Printing to a file writes the bytes.
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QPageRanges>
 #include <QString>
@@ -16,12 +18,15 @@ namespace PrintJob {
 
 using Options = QList<std::pair<QByteArray, QByteArray>>;
 
+// The value of the option `name`, the last given winning as in CUPS; empty when it is not there.
+QByteArray option(const Options &options, QByteArrayView name);
+
 // Everything the job needs, read on the main thread from the printer object.
 struct Request {
     QString printer;    // the CUPS destination, "name" or "name/instance"; empty when none
     QString outputFile; // set when the user chose to print to a file
     QPageRanges pages;  // the pages of that file; empty for all
-    Options options;
+    Options options;     // the later of two of the same name wins
 };
 Request request(const QPrinter &printer);
 
