@@ -117,7 +117,7 @@ std::optional<Document> read(const QByteArray &pdf)
     }
 }
 
-void setUp(QPrinter &printer, QSizeF page)
+QPageLayout layout(QSizeF page)
 {
     const bool landscape = page.width() > page.height();
     // Paper sizes are given upright; the orientation turns them.
@@ -127,7 +127,12 @@ void setUp(QPrinter &printer, QSizeF page)
                        QPageLayout::Millimeter);
     // The whole paper, whatever margins the printer says it cannot print.
     layout.setMode(QPageLayout::FullPageMode);
-    printer.setPageLayout(layout);
+    return layout;
+}
+
+void setUp(QPrinter &printer, QSizeF page)
+{
+    printer.setPageLayout(layout(page));
     printer.setDocName(QStringLiteral("Labels"));
 }
 
@@ -168,7 +173,7 @@ QFuture<Outcome> print(const QByteArray &pdf, const Ask &ask, std::optional<int>
     setUp(printer, document->firstPage);
     if (!ask(printer, document->pages))
         return QtFuture::makeReadyFuture(Outcome{});
-    const PrintJob::Request request = PrintJob::request(printer);
+    const PrintJob::Request request = PrintJob::request(printer, layout(document->firstPage));
     return QtConcurrent::run([pdf, request, page = document->firstPage, madeFor, redraw] {
         return deliver(pdf, request, page, madeFor, redraw);
     });

@@ -13,6 +13,7 @@
 
 #include <QByteArray>
 #include <QFuture>
+#include <QPageLayout>
 #include <QSizeF>
 #include <QString>
 
@@ -32,8 +33,9 @@ struct Document {
 // None when the bytes are not a PDF or it has no page.
 std::optional<Document> read(const QByteArray &pdf);
 
-// True size: paper of the page's size (landscape when wider than high), margins 0, the full page,
-// job title "Labels".
+// True size: paper of the page's size (landscape when wider than high), margins 0, the full page.
+QPageLayout layout(QSizeF page);
+// That layout on the printer object, and the job title "Labels".
 void setUp(QPrinter &printer, QSizeF page);
 
 // Lets the user choose the printer and its settings for a document of `pages` pages; false when

@@ -93,7 +93,7 @@ QByteArray option(const Options &options, QByteArrayView name)
     return {};
 }
 
-Request request(const QPrinter &printer)
+Request request(const QPrinter &printer, const QPageLayout &paper)
 {
     Request request;
     const QPageRanges ranges = printer.printRange() == QPrinter::PageRange ? printer.pageRanges() : QPageRanges();
@@ -108,7 +108,7 @@ Request request(const QPrinter &printer)
     const QStringList chosen = printer.printEngine()->property(dialogOptionsKey).toStringList();
     for (qsizetype i = 0; i + 1 < chosen.size(); i += 2)
         add(chosen[i].toUtf8(), chosen[i + 1].toUtf8());
-    add("media", media(printer.pageLayout()));
+    add("media", media(paper));
     // The page is already the paper's size: no fitting, no shrinking.
     add("print-scaling", "none");
     add("fit-to-page", "false");

@@ -12,6 +12,7 @@
 
 #include <utility>
 
+class QPageLayout;
 class QPrinter;
 
 namespace PrintJob {
@@ -21,14 +22,16 @@ using Options = QList<std::pair<QByteArray, QByteArray>>;
 // The value of the option `name`, the last given winning as in CUPS; empty when it is not there.
 QByteArray option(const Options &options, QByteArrayView name);
 
-// Everything the job needs, read on the main thread from the printer object.
+// Everything the job needs, read on the main thread from the printer object, with the paper as
+// the page's own layout: not the printer object's, which Qt fits again to each printer chosen in
+// the dialog (it drops a size the printer does not offer and rounds a custom one).
 struct Request {
     QString printer;    // the CUPS destination, "name" or "name/instance"; empty when none
     QString outputFile; // set when the user chose to print to a file
     QPageRanges pages;  // the pages of that file; empty for all
     Options options;     // the later of two of the same name wins
 };
-Request request(const QPrinter &printer);
+Request request(const QPrinter &printer, const QPageLayout &paper);
 
 // Sends the job and waits until the print system has taken it; false when it did not. Blocking:
 // call it off the main thread.

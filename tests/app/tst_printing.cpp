@@ -165,8 +165,8 @@ public:
             return QStringLiteral("lpadmin fails: %1").arg(said);
         if (const QString problem = addLabelPrinters(root, instance); !problem.isEmpty())
             return problem;
-        // The printer object starts on the default printer, which must take the sheets' sizes:
-        // Qt drops a page size the printer does not offer.
+        // The printer object starts on the default printer, which must take the sheets' sizes for
+        // the settings on it to hold: Qt drops a page size the printer does not offer.
         run(QStringLiteral("/usr/sbin/lpadmin"), {QStringLiteral("-h"), socket, QStringLiteral("-d"), printerName}, &status);
         if (status != 0)
             return QStringLiteral("%1 cannot be made the default").arg(printerName);
@@ -407,7 +407,7 @@ private Q_SLOTS:
         if (!cupsProblem.isEmpty())
             return;
         printer.setPrinterName(printerName);
-        const PrintJob::Request request = PrintJob::request(printer);
+        const PrintJob::Request request = PrintJob::request(printer, Printing::layout(read->firstPage));
         QCOMPARE(request.printer, printerName);
         const auto option = [&request](const QByteArray &name) {
             for (const auto &[key, value] : request.options)
@@ -644,7 +644,7 @@ private Q_SLOTS:
         QFETCH(int, dpi);
         QPrinter qprinter(QPrinter::HighResolution);
         QVERIFY(choose(qprinter, printer, chosen));
-        const PrintJob::Request request = PrintJob::request(qprinter);
+        const PrintJob::Request request = PrintJob::request(qprinter, qprinter.pageLayout());
         const std::optional<Destination::Facts> facts = Destination::ask(request.printer);
         QVERIFY(facts);
         QCOMPARE(Printing::resolution(request, *facts), std::optional<int>(dpi));
