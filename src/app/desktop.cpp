@@ -28,10 +28,16 @@ void Desktop::setListFile(const QString &file)
 
 void Desktop::print(const QByteArray &pdf)
 {
-    auto *watcher = new QFutureWatcher<bool>(this);
+    print(pdf, std::nullopt, {});
+}
+
+void Desktop::print(const QByteArray &pdf, std::optional<int> dpi, const std::function<QByteArray(int)> &redraw)
+{
+    auto *watcher = new QFutureWatcher<Printing::Outcome>(this);
     connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
         watcher->deleteLater();
-        Q_EMIT printed(watcher->result());
+        const Printing::Outcome outcome = watcher->result();
+        Q_EMIT printed(outcome.sent, outcome.note);
     });
-    watcher->setFuture(Printing::print(pdf, m_ask));
+    watcher->setFuture(Printing::print(pdf, m_ask, dpi, redraw));
 }

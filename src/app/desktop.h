@@ -36,10 +36,15 @@ public:
 public Q_SLOTS:
     // Prints the PDF bytes at true size; nothing happens for bytes that are not a document.
     void print(const QByteArray &pdf);
+    // The same for bytes drawn for a printer of `dpi` dots per inch (none: for no printer in
+    // particular), with the way to draw them again for the chosen printer's resolution, run in
+    // the background (Printing::Redraw, spelled out for the views' invokeMethod).
+    void print(const QByteArray &pdf, std::optional<int> dpi, const std::function<QByteArray(int)> &redraw);
 
 Q_SIGNALS:
-    // The print system took the job (true) or did not (false).
-    void printed(bool sent);
+    // The print system took the job (true) or did not (false); `note` says so in a sentence for
+    // the window, or is empty when there is nothing to tell (cancelled).
+    void printed(bool sent, const QString &note);
     void listFileChanged();
 
 private:
