@@ -26,11 +26,6 @@ void Desktop::setListFile(const QString &file)
     Q_EMIT listFileChanged();
 }
 
-void Desktop::print(const QByteArray &pdf)
-{
-    print(pdf, std::nullopt, {});
-}
-
 void Desktop::print(const QByteArray &pdf, std::optional<int> dpi, const std::function<QByteArray(int)> &redraw)
 {
     auto *watcher = new QFutureWatcher<Printing::Outcome>(this);

@@ -34,11 +34,10 @@ public:
     void setListFile(const QString &file);
 
 public Q_SLOTS:
-    // Prints the PDF bytes at true size; nothing happens for bytes that are not a document.
-    void print(const QByteArray &pdf);
-    // The same for bytes drawn for a printer of `dpi` dots per inch (none: for no printer in
-    // particular), with the way to draw them again for the chosen printer's resolution, run in
-    // the background (Printing::Redraw, spelled out for the views' invokeMethod).
+    // Prints the PDF bytes at true size; nothing happens for bytes that are not a document. The
+    // bytes are drawn for a printer of `dpi` dots per inch (none: for no printer in particular);
+    // `redraw` draws them again for the chosen printer's resolution, in the background
+    // (Printing::Redraw, spelled out for the views' invokeMethod).
     void print(const QByteArray &pdf, std::optional<int> dpi, const std::function<QByteArray(int)> &redraw);
 
 Q_SIGNALS:
