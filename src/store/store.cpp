@@ -128,12 +128,12 @@ Store::Loaded Store::load(const std::optional<QString> &file, const Clock &clock
         return {};
     if (!read.problem) {
         if (auto doc = DocFile::decode(read.bytes))
-            return {std::move(*doc), false};
+            return {std::move(*doc), false, std::nullopt};
     }
     // QFile::rename never overwrites an existing file.
     const QString aside = unreadablePath(*file, clock());
     if (!QFile::rename(*file, aside))
-        return {LabelDoc{}, true};
+        return {LabelDoc{}, true, std::nullopt};
     return {LabelDoc{}, false, aside};
 }
 

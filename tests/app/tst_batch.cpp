@@ -96,10 +96,11 @@ private Q_SLOTS:
             << QStringList{"--sheet", "Beta Labels CD-2"}
             << "There is no sheet \"Beta Labels CD-2\". The closest are \"Beta Labels PC-1\", \"Beta Labels J8160\", "
                "\"Beta Labels L7160\" (--list-sheets lists them all).";
+        // Compared by its start alone, it is nearest the first names holding an x.
         QTest::newRow("a name of 100 000 characters")
             << QStringList{"--sheet", QString(100000, u'x')}
             << "There is no sheet \"" + QString(100000, u'x') +
-                   "\". The closest are \"a4-1\", \"a4-21\", \"a4-24\" (--list-sheets lists them all).";
+                   "\". The closest are \"roll-50x25\", \"roll-40x30\", \"roll-57x32\" (--list-sheets lists them all).";
         QTest::newRow("unknown type") << QStringList{"--type", "PDF417"} << "\"PDF417\" is not a barcode type (--help lists them).";
         QTest::newRow("start 0") << QStringList{"--start", "0"} << "--start needs a whole number of at least 1, not \"0\".";
         QTest::newRow("page not a number") << QStringList{"--png", "x.png", "--page", "two"}

@@ -193,7 +193,8 @@ private Q_SLOTS:
         QTest::newRow("starting a code") << R"({"rows":[{"code":")" + mark + R"(4006381333931","text":"a"}]})";
         QTest::newRow("the whole text") << R"({"rows":[{"code":"A","text":")" + mark + R"("}]})";
         QTest::newRow("two, starting a sheet id") << R"({"sheetID":")" + mark + mark + R"(x"})";
-        QTest::newRow("after an escaped quote") << R"({"rows":[{"code":"\")" + mark + R"(","text":")" + mark + R"(\\"}]})";
+        QTest::newRow("after an escaped quote")
+            << "{\"rows\":[{\"code\":\"\\\"" + mark + "\",\"text\":\"" + mark + "\\\\\"}]}";
         QTest::newRow("starting a custom sheet's name") << R"({"custom":{"name":")" + mark + R"(Mine"}})";
         QTest::newRow("before the document, outside any string") << mark + R"({"rows":[{"code":")" + mark + R"(A"}]})";
     }
