@@ -188,19 +188,19 @@ private Q_SLOTS:
     // A raw U+FEFF at the start of a string reads as the escaped one does, wherever it is.
     void rawAndEscapedMarksReadAlike_data()
     {
+        // "@" stands for the mark.
         QTest::addColumn<QByteArray>("raw");
-        const QByteArray mark = "\xEF\xBB\xBF";
-        QTest::newRow("starting a code") << R"({"rows":[{"code":")" + mark + R"(4006381333931","text":"a"}]})";
-        QTest::newRow("the whole text") << R"({"rows":[{"code":"A","text":")" + mark + R"("}]})";
-        QTest::newRow("two, starting a sheet id") << R"({"sheetID":")" + mark + mark + R"(x"})";
-        QTest::newRow("after an escaped quote")
-            << "{\"rows\":[{\"code\":\"\\\"" + mark + "\",\"text\":\"" + mark + "\\\\\"}]}";
-        QTest::newRow("starting a custom sheet's name") << R"({"custom":{"name":")" + mark + R"(Mine"}})";
-        QTest::newRow("before the document, outside any string") << mark + R"({"rows":[{"code":")" + mark + R"(A"}]})";
+        QTest::newRow("starting a code") << QByteArray(R"({"rows":[{"code":"@4006381333931","text":"a"}]})");
+        QTest::newRow("the whole text") << QByteArray(R"({"rows":[{"code":"A","text":"@"}]})");
+        QTest::newRow("two, starting a sheet id") << QByteArray(R"({"sheetID":"@@x"})");
+        QTest::newRow("after an escaped quote") << QByteArray("{\"rows\":[{\"code\":\"\\\"@\",\"text\":\"@\\\\\"}]}");
+        QTest::newRow("starting the name of the custom sheet") << QByteArray(R"({"custom":{"name":"@Mine"}})");
+        QTest::newRow("before the document, outside any string") << QByteArray(R"(@{"rows":[{"code":"@A"}]})");
     }
     void rawAndEscapedMarksReadAlike()
     {
         QFETCH(QByteArray, raw);
+        raw.replace('@', "\xEF\xBB\xBF");
         // The same text with each mark inside a string escaped; one before the document stays.
         QByteArray escaped = raw;
         const bool leading = escaped.startsWith("\xEF\xBB\xBF");
