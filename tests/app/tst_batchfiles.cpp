@@ -438,7 +438,7 @@ private Q_SLOTS:
         // Through a shell, which hands the bytes on as they are.
         QProcess shell;
         shell.start(QStringLiteral("/bin/sh"),
-                    {"-c", R"(exec "$0" --csv "$1$(printf '/list\377.csv')" --write-doc "$1$(printf '/x\377.json')")",
+                    {"-c", R"sh(exec "$0" --csv "$1$(printf '/list\377.csv')" --write-doc "$1$(printf '/x\377.json')")sh",
                      TestSupport::batchPath(), dir.path()});
         QVERIFY(shell.waitForFinished(60000));
         QCOMPARE(shell.exitCode(), 0);
