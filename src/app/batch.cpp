@@ -55,8 +55,8 @@ const char *usage =
     "  error); a device or FIFO is written straight through, a file replaced whole.\n"
     "  --help            show this text\n"
     "  --version         show the version\n"
-    "Exit status: 0 done; 1 --check found rows with errors or an unusable sheet;\n"
-    "2 bad arguments or unreadable input.\n";
+    "Exit status: 0 done; 1 --check found rows with errors or an unusable sheet, or\n"
+    "--pdf was given a sheet whose labels do not fit; 2 bad arguments or unreadable input.\n";
 
 // Documents of at least this many labels show their progress on a terminal.
 constexpr int longDocument = 2000;
@@ -87,9 +87,11 @@ struct Options {
     bool version = false;
 };
 
-// A failure that ends the run with exit status 2 and one line on standard error.
+// A failure that ends the run with one line on standard error: exit status 2 for bad arguments
+// or input, 1 for a sheet nothing can be printed on.
 struct Failure {
     QString message;
+    int status = 2;
 };
 
 // The names --sheet takes: the built-in ids, "custom", then the catalogue's brands and parts.
@@ -127,9 +129,15 @@ qsizetype editDistance(const QString &a, const QString &b)
 QStringList closestSheets(const QString &name)
 {
     QStringList names = sheetNames();
+    // The distance grows with each character past the longest name, so a name far longer says
+    // nothing more beyond that and is compared by its start only: the work stays bounded.
+    qsizetype longest = 0;
+    for (const QString &candidate : names)
+        longest = std::max(longest, candidate.size());
+    const QString compared = name.left(longest + 1);
     std::vector<std::pair<qsizetype, qsizetype>> distances; // distance, index
     for (qsizetype i = 0; i < names.size(); ++i)
-        distances.emplace_back(editDistance(name, names[i]), i);
+        distances.emplace_back(editDistance(compared, names[i]), i);
     const size_t count = std::min<size_t>(3, distances.size());
     std::partial_sort(distances.begin(), distances.begin() + qsizetype(count), distances.end());
     QStringList closest;
@@ -252,6 +260,30 @@ Options parse(const QStringList &arguments)
     return options;
 }
 
+// An output that would replace an input or an earlier output is refused before anything is read
+// or written. Writing over the document read is allowed: that updates it in place.
+void refuseReplacements(const Options &options)
+{
+    const QString inputReplaced =
+        QStringLiteral("%1 is both an input and an output, and would be replaced; nothing was written.");
+    QStringList outputs;
+    for (const std::optional<QString> *output : {&options.writeDoc, &options.pdf, &options.png}) {
+        if (!*output)
+            continue;
+        const QString &path = **output;
+        for (const QString &input : options.csv)
+            if (BatchFiles::replaces(path, input))
+                throw Failure{inputReplaced.arg(path)};
+        if (options.doc && output != &options.writeDoc && BatchFiles::replaces(path, *options.doc))
+            throw Failure{inputReplaced.arg(path)};
+        for (const QString &earlier : outputs)
+            if (BatchFiles::replaces(path, earlier))
+                throw Failure{QStringLiteral("%1 is named for two outputs, and one would replace the other; "
+                                             "nothing was written.").arg(path)};
+        outputs.append(path);
+    }
+}
+
 QByteArray readFile(const QString &path)
 {
     BatchFiles::Input input = BatchFiles::read(path);
@@ -332,10 +364,15 @@ private:
     QTextStream &err;
 };
 
+// As the window's Print and Save as PDF, a sheet whose labels do not fit makes no PDF.
+void refuseUnusableSheet(const SheetSpec &sheet)
+{
+    if (!Geometry::fits(sheet))
+        throw Failure{QStringLiteral("No PDF can be made on this sheet: %1").arg(unusable(sheet)), 1};
+}
+
 void writePDF(const QString &path, const RenderJob &job, bool showProgress, QTextStream &err)
 {
-    if (!Geometry::isSane(job.sheet))
-        throw Failure{QStringLiteral("No PDF can be made on this sheet: %1").arg(unusable(job.sheet))};
     ProgressBar bar(err);
     LabelRenderer::Progress progress;
     if (showProgress)
@@ -385,6 +422,7 @@ bool printFindings(Store &store, QTextStream &out)
 
 int perform(const Options &options, QTextStream &stdOut, QTextStream &err, bool terminal)
 {
+    refuseReplacements(options);
     LabelDoc doc = options.doc ? readDoc(*options.doc) : LabelDoc{};
     if (options.sheet)
         applySheet(doc, *options.sheet);
@@ -421,8 +459,16 @@ int perform(const Options &options, QTextStream &stdOut, QTextStream &err, bool 
     // As the store holds it on every change.
     doc.start = doc.clampedStart();
 
-    if (options.writeDoc)
-        writeBytes(*options.writeDoc, DocFile::encode(doc));
+    if (options.pdf)
+        refuseUnusableSheet(doc.sheet());
+    if (options.writeDoc) {
+        const QByteArray bytes = DocFile::encode(doc);
+        // The window could not open it again, nor could --doc.
+        if (bytes.size() > DocFile::sizeLimit)
+            throw Failure{QStringLiteral("%1 was not written: the document would be larger than 256 MB, too large "
+                                         "to be opened again. Split the list.").arg(*options.writeDoc)};
+        writeBytes(*options.writeDoc, bytes);
+    }
     // Writing the document alone needs no checks, which take minutes on millions of rows.
     if (!options.check && !options.pdf && !options.png)
         return 0;
@@ -483,7 +529,7 @@ int run(const QStringList &arguments, QTextStream &out, QTextStream &err, bool t
     } catch (const Failure &failure) {
         out.flush();
         err << "quillmark-batch: " << failure.message << "\n";
-        return 2;
+        return failure.status;
     }
 }
 

@@ -166,6 +166,35 @@ std::optional<QUuid> uuid(const QJsonValue &value)
     return QUuid::fromString(value.toString());
 }
 
+// Qt's reader drops a raw U+FEFF that begins a string, taking it for a byte order mark, and
+// keeps the escaped form; raw ones within strings are escaped first, so both read the same.
+QByteArray escapedMarks(const QByteArray &bytes)
+{
+    static const QByteArray mark = "\xEF\xBB\xBF";
+    if (!bytes.contains(mark))
+        return bytes;
+    QByteArray out;
+    out.reserve(bytes.size() + 64);
+    bool inString = false;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const char c = bytes[i];
+        if (inString && c == '\\' && i + 1 < bytes.size()) {
+            out += c;
+            out += bytes[++i];
+            continue;
+        }
+        if (inString && QByteArrayView(bytes).sliced(i).startsWith(mark)) {
+            out += "\\ufeff";
+            i += mark.size() - 1;
+            continue;
+        }
+        if (c == '"')
+            inString = !inString;
+        out += c;
+    }
+    return out;
+}
+
 } // namespace
 
 namespace DocFile {
@@ -196,10 +225,26 @@ QByteArray encode(const LabelDoc &doc)
     return out;
 }
 
+qint64 encodedSize(const LabelDoc &doc, const QList<LabelRow> &added)
+{
+    LabelDoc settings = doc;
+    settings.rows = {};
+    qint64 size = encode(settings).size();
+    QByteArray row;
+    for (const QList<LabelRow> *rows : {&doc.rows, &added}) {
+        for (const LabelRow &r : *rows) {
+            row.resize(0);
+            writeRow(row, r);
+            size += row.size() + 1; // and the comma before the next
+        }
+    }
+    return doc.rows.isEmpty() && added.isEmpty() ? size : size - 1;
+}
+
 std::optional<LabelDoc> decode(const QByteArray &bytes)
 {
     QJsonParseError error;
-    const QJsonDocument json = QJsonDocument::fromJson(bytes, &error);
+    const QJsonDocument json = QJsonDocument::fromJson(escapedMarks(bytes), &error);
     if (error.error != QJsonParseError::NoError || !json.isObject())
         return std::nullopt;
     return docFrom(json.object());
