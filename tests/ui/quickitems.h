@@ -4,6 +4,7 @@
 
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QtQuickTest/quicktest.h>
 #include <QTest>
 
 #include <algorithm>
@@ -76,10 +77,12 @@ inline QQuickItem *withText(QQuickItem *item, const QString &text)
     return nullptr;
 }
 
-// A click in the middle of the item.
+// A click in the middle of the item, where it is shown: after the window's layouts have placed it,
+// as a person sees it, not while a change is still moving it.
 inline void click(QQuickWindow *window, QQuickItem *item, Qt::MouseButton button = Qt::LeftButton)
 {
     QVERIFY(item);
+    QVERIFY(QQuickTest::qWaitForPolish(window));
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     QTest::mouseClick(window, button, Qt::NoModifier, centre.toPoint());
 }
