@@ -87,7 +87,9 @@ int main(int argc, char **argv)
         ->Unit(benchmark::kMillisecond)
         ->MeasureProcessCPUTime()
         ->Iterations(2);
-    // On a label printer's dots: every symbol built from whole dots, as fast as at exact sizes.
+    // On a label printer's dots: every symbol built from whole dots, as fast as at exact sizes. Its
+    // symbols are in the cache from the one before, so compare it with that one's second run, or
+    // whole processes: quillmark-batch --csv LIST --sheet a4-21 --pdf X with and without --dpi 203.
     benchmark::RegisterBenchmark("pdf50000_A4_65/Code 128 with text at 203 dpi", pdfOf, labels, a4x65,
                                  Symbology::code128, true, 203)
         ->Unit(benchmark::kMillisecond)
