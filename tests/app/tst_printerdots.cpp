@@ -1,12 +1,14 @@
 // Labels printed through real printer drivers and read back from the dots the printer would put
 // on paper: every row the checks do not call too small must scan, and every row that does not
 // scan must have been called too small. Rolls go through CUPS's ZPL label printer driver, A4
-// sheets through Ghostscript rasterising for a 1-bit office printer.
+// sheets through CUPS's generic PCL laser printer and through Ghostscript rasterising for a 1-bit
+// office printer.
 #include "decode.h"
 #include "labelgeometry.h"
 #include "pdf.h"
 #include "printers.h"
 #include "testsupport.h"
+#include "zpl.h"
 #include "zbarreader.h"
 
 #include "barcode/barcode.h"
@@ -21,7 +23,23 @@
 
 namespace {
 
-const QList<int> resolutions = {203, 300, 600};
+// The drivers, the PPD each is compiled to (none: Ghostscript alone) and the resolutions tried.
+enum class Printer { zplLabel, pclLaser, ghostscript };
+
+struct Driver {
+    Printer printer;
+    const char *name;
+    const char *ppd;
+    QList<int> resolutions;
+};
+
+const Driver drivers[] = {
+    {Printer::zplLabel, "ZPL", "zebra.ppd", {203, 300, 600}},
+    {Printer::pclLaser, "PCL", "generpcl.ppd", {300, 600}},
+    {Printer::ghostscript, "gs", nullptr, {203, 300, 600}},
+};
+
+const Driver &driver(Printer printer) { return drivers[static_cast<size_t>(printer)]; }
 
 QString complete(const QString &body, int length) { return GTIN::text(GTIN::complete(body, length)); }
 
@@ -103,13 +121,15 @@ QSet<int> rowsWith(const QString &checkLines, const QString &kind)
     return result;
 }
 
-// Rolls print one label a page on a label printer; the sheets' pages go to an office printer and
-// are cut into their label positions, in slot order.
-QList<QImage> printedLabels(const QString &ppd, const SheetSpec &sheet, const QString &pdf, int dpi)
+// The labels in slot order: a label printer prints one a page, an office printer's pages are cut
+// into their label positions.
+QList<QImage> printedLabels(Printer printer, const QString &ppd, const SheetSpec &sheet, const QString &pdf, int dpi)
 {
-    if (sheet.id.startsWith(QStringLiteral("roll-")))
+    if (printer == Printer::zplLabel)
         return TestSupport::zplLabels(ppd, pdf, QSizeF(sheet.pageWidth, sheet.pageHeight), dpi);
-    const QList<QImage> pages = TestSupport::ghostscriptPages(pdf, dpi);
+    const QList<QImage> pages = printer == Printer::pclLaser
+                                    ? TestSupport::cupsRasterPages(ppd, pdf, QStringLiteral("A4"), dpi)
+                                    : TestSupport::ghostscriptPages(pdf, dpi);
     if (pages.isEmpty())
         return {};
     QList<QImage> labels;
@@ -159,38 +179,99 @@ class PrinterDotsTest : public QObject {
     Q_OBJECT
 
     QTemporaryDir driverFolder;
-    QString ppd;
+    QString missingTools;
+
+    QString ppd(Printer printer) const
+    {
+        return driver(printer).ppd ? driverFolder.filePath(QString::fromLatin1(driver(printer).ppd)) : QString();
+    }
 
 private Q_SLOTS:
     void initTestCase()
     {
-        const QString missing = TestSupport::missingPrintTools();
-        if (!missing.isEmpty())
-            QSKIP(qPrintable(missing));
+        missingTools = TestSupport::missingPrintTools();
+        if (!missingTools.isEmpty())
+            return;
         QVERIFY(driverFolder.isValid());
-        ppd = TestSupport::zplPPD(driverFolder.path());
-        QVERIFY2(!ppd.isEmpty(), "ppdc could not compile CUPS's sample drivers");
-        const QList<int> offered = TestSupport::resolutions(ppd);
-        for (const int dpi : resolutions)
-            QVERIFY2(offered.contains(dpi), qPrintable(QStringLiteral("the ZPL driver has no %1 dpi").arg(dpi)));
+        QVERIFY2(TestSupport::compileSampleDrivers(driverFolder.path()),
+                 "ppdc could not compile CUPS's sample drivers");
+        for (const Driver &each : drivers) {
+            if (!each.ppd)
+                continue;
+            const QList<int> offered = TestSupport::resolutions(ppd(each.printer));
+            for (const int dpi : each.resolutions)
+                QVERIFY2(offered.contains(dpi),
+                         qPrintable(QStringLiteral("%1 offers no %2 dpi").arg(each.ppd).arg(dpi)));
+        }
+    }
+
+    // The forms of ZPL's ~DG data, read back into rows of hexadecimal digits.
+    void zplGraphics_data()
+    {
+        QTest::addColumn<QByteArray>("zpl");
+        QTest::addColumn<QStringList>("rows");
+        const auto rows = [](std::initializer_list<const char *> hex) {
+            QStringList result;
+            for (const char *row : hex)
+                result << QString::fromLatin1(row);
+            return result;
+        };
+        QTest::newRow("plain digits") << QByteArray("~DGR:A.GRF,4,2,\nF00F\n0A50\n") << rows({"F00F", "0A50"});
+        QTest::newRow("G to Y repeat the next digit 1 to 19 times")
+            << QByteArray("~DGR:A.GRF,12,6,IF0GAH1K2\nLCL3\n") << rows({"FFF0A1122222", "CCCCCC333333"});
+        QTest::newRow("g to z add 20 to 400")
+            << QByteArray("~DGR:A.GRF,214,214,zgHC0JE8") << rows({QByteArray(422, 'C').append("0EEEE8").constData()});
+        QTest::newRow("comma and ! fill the row, colon repeats it")
+            << QByteArray("~DGR:A.GRF,9,3,1,\n0!\n:\n") << rows({"100000", "0FFFFF", "0FFFFF"});
+        QTest::newRow("two graphics with other commands between")
+            << QByteArray("~DGR:A.GRF,1,1,80^XA^FO0,0^XGR:A.GRF,1,1^FS^XZ~DGR:B.GRF,1,1,01")
+            << rows({"80", "01"});
+        QTest::newRow("data cut short stops the list") << QByteArray("~DGR:A.GRF,2,1,80~DGR:B.GRF,4,2,FF")
+                                                       << QStringList();
+    }
+
+    void zplGraphics()
+    {
+        QFETCH(QByteArray, zpl);
+        QFETCH(QStringList, rows);
+        QStringList read;
+        for (const QImage &graphic : TestSupport::zplGraphics(zpl))
+            for (int y = 0; y < graphic.height(); ++y)
+                read << QString::fromLatin1(
+                    QByteArray(reinterpret_cast<const char *>(graphic.constScanLine(y)), graphic.width() / 8)
+                        .toHex()
+                        .toUpper());
+        QCOMPARE(read, rows);
     }
 
     void printedLabelsScanUnlessWarned_data()
     {
+        if (!missingTools.isEmpty())
+            QSKIP(qPrintable(missingTools));
         QTest::addColumn<Symbology>("type");
         QTest::addColumn<QString>("sheet");
+        QTest::addColumn<Printer>("printer");
         QTest::addColumn<int>("dpi");
-        for (const char *sheet : {"roll-40x30", "roll-50x25", "a4-65", "a4-21"})
-            for (const int dpi : resolutions)
+        const auto add = [](const char *sheet, const Driver &through) {
+            for (const int dpi : through.resolutions)
                 for (const Symbology type : Symbologies::all)
-                    QTest::addRow("%s %s %d dpi", qPrintable(Symbologies::displayName(type)), sheet, dpi)
-                        << type << QString::fromLatin1(sheet) << dpi;
+                    QTest::addRow("%s %s %s %d dpi", qPrintable(Symbologies::storedName(type)), sheet, through.name,
+                                  dpi)
+                        << type << QString::fromLatin1(sheet) << through.printer << dpi;
+        };
+        for (const char *roll : {"roll-40x30", "roll-50x25"})
+            add(roll, driver(Printer::zplLabel));
+        for (const char *sheet : {"a4-65", "a4-21"})
+            add(sheet, driver(Printer::ghostscript));
+        // The outer columns of a4-65 reach into the generic laser printer's unprintable margins.
+        add("a4-21", driver(Printer::pclLaser));
     }
 
     void printedLabelsScanUnlessWarned()
     {
         QFETCH(Symbology, type);
         QFETCH(QString, sheet);
+        QFETCH(Printer, printer);
         QFETCH(int, dpi);
         const QStringList list = codes(type);
         const SheetSpec spec = TestSupport::preset(sheet);
@@ -207,7 +288,7 @@ private Q_SLOTS:
         QVERIFY2(rowsWith(run.out, QStringLiteral("error")).isEmpty(), qPrintable(run.out));
         const QSet<int> warned = rowsWith(run.out, QStringLiteral("too small"));
 
-        const QList<QImage> labels = printedLabels(ppd, spec, pdf, dpi);
+        const QList<QImage> labels = printedLabels(printer, ppd(printer), spec, pdf, dpi);
         QVERIFY2(labels.size() >= list.size(), "the driver printed fewer labels than the list has rows");
 
         QStringList broken;
@@ -220,16 +301,16 @@ private Q_SLOTS:
             zbarRead += reading.zbarRead;
             const bool isWarned = warned.contains(i + 1);
             if (!isWarned && !reading.zxingRead)
-                broken << QStringLiteral("%1 on %2 at %3 dpi: \"%4\" was not called too small but does not scan "
-                                         "(module %5 dots; zxing saw %6; zbar saw %7)")
-                              .arg(Symbologies::displayName(type), sheet)
+                broken << QStringLiteral("%1 on %2 through %3 at %4 dpi: \"%5\" was not called too small but does "
+                                         "not scan (module %6 dots; zxing saw %7; zbar saw %8)")
+                              .arg(Symbologies::displayName(type), sheet, QString::fromLatin1(driver(printer).name))
                               .arg(dpi)
                               .arg(code)
                               .arg(moduleDots(code, type, spec, dpi), 0, 'f', 2)
                               .arg(seen(reading.zxing), seen(reading.zbar));
         }
-        qInfo("%s %s %d dpi: zxing %d/%lld, zbar %d/%lld, warned %lld", qPrintable(Symbologies::displayName(type)),
-              qPrintable(sheet), dpi, zxingRead, list.size(), zbarRead, list.size(), warned.size());
+        qInfo("read by zxing %d/%lld, by zbar %d/%lld; called too small %lld", zxingRead, list.size(), zbarRead,
+              list.size(), warned.size());
         QVERIFY2(broken.isEmpty(), qPrintable(broken.join(u'\n')));
     }
 };

@@ -1,15 +1,22 @@
-// Runs ppdc, cupsfilter and gs; the ZPL stream is read by zplGraphics.
+// Runs ppdc, cupsfilter and gs; the ZPL stream is read by zplGraphics, CUPS raster by libcups.
 #include "printers.h"
 
 #include "zpl.h"
 
 #include <QDir>
 #include <QFile>
+#include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <cups/raster.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -38,6 +45,15 @@ std::optional<QByteArray> run(const QString &program, const QStringList &argumen
     return process.readAllStandardOutput();
 }
 
+// A white picture of one bit a dot, set bits dark.
+QImage blankDots(int width, int height)
+{
+    QImage picture(width, height, QImage::Format_Mono);
+    picture.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
+    picture.fill(0);
+    return picture;
+}
+
 // A raw PBM file ("P4", width, height, then rows of bits, 1 dark) as a 1-bit picture. Read here
 // because Qt's reader refuses pictures of an A4 page at 600 dpi as too large.
 QImage pbm(const QString &path)
@@ -53,13 +69,57 @@ QImage pbm(const QString &path)
     }
     if (header.size() != 3 || header.at(0) != "P4" || header.at(1).toInt() <= 0 || header.at(2).toInt() <= 0)
         return {};
-    QImage picture(header.at(1).toInt(), header.at(2).toInt(), QImage::Format_Mono);
-    picture.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
+    QImage picture = blankDots(header.at(1).toInt(), header.at(2).toInt());
     const qint64 rowBytes = (picture.width() + 7) / 8;
     for (int y = 0; y < picture.height(); ++y)
         if (file.read(reinterpret_cast<char *>(picture.scanLine(y)), rowBytes) != rowBytes)
             return {};
     return picture;
+}
+
+// libcups reads a raster stream through a callback; this one serves it from memory.
+struct Stream {
+    const QByteArray &bytes;
+    qsizetype at = 0;
+};
+
+ssize_t readStream(void *context, unsigned char *buffer, size_t length)
+{
+    Stream &stream = *static_cast<Stream *>(context);
+    const qsizetype count = std::min(qsizetype(length), stream.bytes.size() - stream.at);
+    std::memcpy(buffer, stream.bytes.constData() + stream.at, size_t(count));
+    stream.at += count;
+    return count;
+}
+
+// The pages of a CUPS raster stream of one bit a dot, 1 dark (the PPDs' black colour space). The
+// raster covers only the printer's imageable area; it is placed on a picture of the whole page.
+QList<QImage> rasterPages(const QByteArray &bytes)
+{
+    Stream stream{bytes};
+    const std::unique_ptr<cups_raster_t, decltype(&cupsRasterClose)> raster(
+        cupsRasterOpenIO(readStream, &stream, CUPS_RASTER_READ), cupsRasterClose);
+    QList<QImage> pages;
+    cups_page_header2_t header;
+    while (raster && cupsRasterReadHeader2(raster.get(), &header)) {
+        QImage area = blankDots(int(header.cupsWidth), int(header.cupsHeight));
+        if (header.cupsBitsPerPixel != 1 || header.cupsColorSpace != CUPS_CSPACE_K || area.isNull() ||
+            header.cupsBytesPerLine > unsigned(area.bytesPerLine()))
+            return {};
+        const unsigned rowBytes = header.cupsBytesPerLine;
+        for (int y = 0; y < area.height(); ++y)
+            if (cupsRasterReadPixels(raster.get(), area.scanLine(y), rowBytes) != rowBytes)
+                return {};
+        const auto dots = [&](unsigned points, int axis) {
+            return int(std::lround(points * header.HWResolution[axis] / 72.0));
+        };
+        QImage page(dots(header.PageSize[0], 0), dots(header.PageSize[1], 1), QImage::Format_Grayscale8);
+        page.fill(Qt::white);
+        QPainter(&page).drawImage(dots(header.ImagingBoundingBox[0], 0),
+                                  dots(header.PageSize[1] - header.ImagingBoundingBox[3], 1), area);
+        pages << page;
+    }
+    return pages;
 }
 
 } // namespace
@@ -79,12 +139,9 @@ QString missingPrintTools()
     return missing.isEmpty() ? QString() : QStringLiteral("not installed: ") + missing.join(QStringLiteral(", "));
 }
 
-QString zplPPD(const QString &folder)
+bool compileSampleDrivers(const QString &folder)
 {
-    if (!run(QStringLiteral("ppdc"), {QStringLiteral("-d"), folder, sampleDrivers}))
-        return {};
-    const QString ppd = QDir(folder).filePath(QStringLiteral("zebra.ppd"));
-    return QFile::exists(ppd) ? ppd : QString();
+    return run(QStringLiteral("ppdc"), {QStringLiteral("-d"), folder, sampleDrivers}).has_value();
 }
 
 QList<int> resolutions(const QString &ppd)
@@ -108,6 +165,16 @@ QList<QImage> zplLabels(const QString &ppd, const QString &pdf, QSizeF labelMM, 
             {QStringLiteral("-p"), ppd, QStringLiteral("-m"), QStringLiteral("printer/foo"), QStringLiteral("-e"),
              QStringLiteral("-o"), size, QStringLiteral("-o"), QStringLiteral("Resolution=%1dpi").arg(dpi), pdf});
     return zpl ? zplGraphics(*zpl) : QList<QImage>();
+}
+
+QList<QImage> cupsRasterPages(const QString &ppd, const QString &pdf, const QString &pageSize, int dpi)
+{
+    const std::optional<QByteArray> raster =
+        run(QStringLiteral("cupsfilter"),
+            {QStringLiteral("-p"), ppd, QStringLiteral("-m"), QStringLiteral("application/vnd.cups-raster"),
+             QStringLiteral("-o"), QStringLiteral("PageSize=") + pageSize, QStringLiteral("-o"),
+             QStringLiteral("Resolution=%1dpi").arg(dpi), pdf});
+    return raster ? rasterPages(*raster) : QList<QImage>();
 }
 
 QList<QImage> ghostscriptPages(const QString &pdf, int dpi)
