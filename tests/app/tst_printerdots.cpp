@@ -60,7 +60,8 @@ QStringList codes(Symbology type)
     switch (type) {
     case Symbology::code128:
         return {QStringLiteral("QM7"), QStringLiteral("QM-4815"), QStringLiteral("QM-4815-1623"),
-                QStringLiteral("QUILL-4815-1623-42"), QStringLiteral("QUILLMARK-4815-1623-4242")};
+                QStringLiteral("481516234200"), QStringLiteral("QUILL-4815-1623-42"),
+                QStringLiteral("QUILLMARK-4815-1623-4242")};
     case Symbology::code39:
         return {QStringLiteral("Q7"), QStringLiteral("QM-48"), QStringLiteral("QM-4815"),
                 QStringLiteral("QM-4815-16"), QStringLiteral("QUILL-4815-16")};
@@ -85,7 +86,7 @@ QStringList codes(Symbology type)
                          14);
     case Symbology::qr:
         return {words.left(12).trimmed(), words.left(40).trimmed(), words.left(90).trimmed(),
-                words.left(150).trimmed()};
+                words.left(150).trimmed(), words.repeated(2).left(300).trimmed()};
     }
     return {};
 }
