@@ -71,7 +71,7 @@ void BM_FullCheckCacheMemory(benchmark::State &state)
         const size_t before = mallinfo2().uordblks;
         auto cache = std::make_unique<StoreChecks::Cache>(StoreChecks::cacheLimit);
         const LabelDoc doc = distinctRows(StoreChecks::cacheLimit, QStringLiteral("M-"));
-        StoreChecks::Context context{doc.sheet(), true, Symbology::code128, true};
+        StoreChecks::Context context{doc.sheet(), true, Symbology::code128, true, std::nullopt};
         const size_t withRows = mallinfo2().uordblks;
         for (const LabelRow &row : doc.rows)
             cache->insert(Checks::row(row, context.type, context.sheet, true), StoreChecks::Key::of(row, context));

@@ -40,6 +40,8 @@ const char *usage =
     "  --start N         the label position of the first label on the first sheet\n"
     "  --text, --no-text          print the row's text under each code, or not\n"
     "  --borders, --no-borders    draw a border round each label, or not\n"
+    "  --dpi N           the printer's resolution in dots per inch (72 to 4800), so that every\n"
+    "                    bar is whole printer dots and the checks count dots; 0 for any printer\n"
     "Actions:\n"
     "  --write-doc FILE  write the document as the application saves it\n"
     "  --pdf FILE        write the PDF document, then print the summary\n"
@@ -53,8 +55,8 @@ const char *usage =
     "  error); a device or FIFO is written straight through, a file replaced whole.\n"
     "  --help            show this text\n"
     "  --version         show the version\n"
-    "Exit status: 0 done; 1 --check found rows with errors or an unusable sheet;\n"
-    "2 bad arguments or unreadable input.\n";
+    "Exit status: 0 done; 1 --check found rows with errors or an unusable sheet, or\n"
+    "--pdf was given a sheet whose labels do not fit; 2 bad arguments or unreadable input.\n";
 
 // Documents of at least this many labels show their progress on a terminal.
 constexpr int longDocument = 2000;
@@ -73,6 +75,7 @@ struct Options {
     std::optional<int> start;
     std::optional<bool> showText;
     std::optional<bool> borders;
+    std::optional<std::optional<int>> printerDPI;
     std::optional<QString> writeDoc;
     std::optional<QString> pdf;
     std::optional<QString> png;
@@ -84,9 +87,11 @@ struct Options {
     bool version = false;
 };
 
-// A failure that ends the run with exit status 2 and one line on standard error.
+// A failure that ends the run with one line on standard error: exit status 2 for bad arguments
+// or input, 1 for a sheet nothing can be printed on.
 struct Failure {
     QString message;
+    int status = 2;
 };
 
 // The names --sheet takes: the built-in ids, "custom", then the catalogue's brands and parts.
@@ -124,9 +129,15 @@ qsizetype editDistance(const QString &a, const QString &b)
 QStringList closestSheets(const QString &name)
 {
     QStringList names = sheetNames();
+    // The distance grows with each character past the longest name, so a name far longer says
+    // nothing more beyond that and is compared by its start only: the work stays bounded.
+    qsizetype longest = 0;
+    for (const QString &candidate : names)
+        longest = std::max(longest, candidate.size());
+    const QString compared = name.left(longest + 1);
     std::vector<std::pair<qsizetype, qsizetype>> distances; // distance, index
     for (qsizetype i = 0; i < names.size(); ++i)
-        distances.emplace_back(editDistance(name, names[i]), i);
+        distances.emplace_back(editDistance(compared, names[i]), i);
     const size_t count = std::min<size_t>(3, distances.size());
     std::partial_sort(distances.begin(), distances.begin() + qsizetype(count), distances.end());
     QStringList closest;
@@ -209,6 +220,14 @@ Options parse(const QStringList &arguments)
             options.showText = a == u"--text";
         } else if (a == u"--borders" || a == u"--no-borders") {
             options.borders = a == u"--borders";
+        } else if (a == u"--dpi") {
+            const QString text = value();
+            bool ok = false;
+            const int number = text.toInt(&ok);
+            if (!ok || (number != 0 && !PrinterResolution::valid(number)))
+                throw Failure{QStringLiteral("--dpi needs a resolution from %1 to %2 dots per inch, or 0, not \"%3\".")
+                                  .arg(PrinterResolution::lowest).arg(PrinterResolution::highest).arg(text)};
+            options.printerDPI = number == 0 ? std::nullopt : std::optional(number);
         } else if (a == u"--write-doc") {
             options.writeDoc = value();
         } else if (a == u"--pdf") {
@@ -239,6 +258,30 @@ Options parse(const QStringList &arguments)
     if (!options.png && (options.page || options.ppmm))
         throw Failure{QStringLiteral("--page and --ppmm belong to --png.")};
     return options;
+}
+
+// An output that would replace an input or an earlier output is refused before anything is read
+// or written. Writing over the document read is allowed: that updates it in place.
+void refuseReplacements(const Options &options)
+{
+    const QString inputReplaced =
+        QStringLiteral("%1 is both an input and an output, and would be replaced; nothing was written.");
+    QStringList outputs;
+    for (const std::optional<QString> *output : {&options.writeDoc, &options.pdf, &options.png}) {
+        if (!*output)
+            continue;
+        const QString &path = **output;
+        for (const QString &input : options.csv)
+            if (BatchFiles::replaces(path, input))
+                throw Failure{inputReplaced.arg(path)};
+        if (options.doc && output != &options.writeDoc && BatchFiles::replaces(path, *options.doc))
+            throw Failure{inputReplaced.arg(path)};
+        for (const QString &earlier : outputs)
+            if (BatchFiles::replaces(path, earlier))
+                throw Failure{QStringLiteral("%1 is named for two outputs, and one would replace the other; "
+                                             "nothing was written.").arg(path)};
+        outputs.append(path);
+    }
 }
 
 QByteArray readFile(const QString &path)
@@ -321,10 +364,15 @@ private:
     QTextStream &err;
 };
 
+// As the window's Print and Save as PDF, a sheet whose labels do not fit makes no PDF.
+void refuseUnusableSheet(const SheetSpec &sheet)
+{
+    if (!Geometry::fits(sheet))
+        throw Failure{QStringLiteral("No PDF can be made on this sheet: %1").arg(unusable(sheet)), 1};
+}
+
 void writePDF(const QString &path, const RenderJob &job, bool showProgress, QTextStream &err)
 {
-    if (!Geometry::isSane(job.sheet))
-        throw Failure{QStringLiteral("No PDF can be made on this sheet: %1").arg(unusable(job.sheet))};
     ProgressBar bar(err);
     LabelRenderer::Progress progress;
     if (showProgress)
@@ -374,6 +422,7 @@ bool printFindings(Store &store, QTextStream &out)
 
 int perform(const Options &options, QTextStream &stdOut, QTextStream &err, bool terminal)
 {
+    refuseReplacements(options);
     LabelDoc doc = options.doc ? readDoc(*options.doc) : LabelDoc{};
     if (options.sheet)
         applySheet(doc, *options.sheet);
@@ -385,6 +434,8 @@ int perform(const Options &options, QTextStream &stdOut, QTextStream &err, bool 
         doc.showText = *options.showText;
     if (options.borders)
         doc.borders = *options.borders;
+    if (options.printerDPI)
+        doc.printerDPI = *options.printerDPI;
 
     // A PDF or a picture never shows the rows past the one that fills the document, so they are
     // neither checked nor kept; only the labels they ask for are counted, for the summary. The
@@ -408,8 +459,16 @@ int perform(const Options &options, QTextStream &stdOut, QTextStream &err, bool 
     // As the store holds it on every change.
     doc.start = doc.clampedStart();
 
-    if (options.writeDoc)
-        writeBytes(*options.writeDoc, DocFile::encode(doc));
+    if (options.pdf)
+        refuseUnusableSheet(doc.sheet());
+    if (options.writeDoc) {
+        const QByteArray bytes = DocFile::encode(doc);
+        // The window could not open it again, nor could --doc.
+        if (bytes.size() > DocFile::sizeLimit)
+            throw Failure{QStringLiteral("%1 was not written: the document would be larger than 256 MB, too large "
+                                         "to be opened again. Split the list.").arg(*options.writeDoc)};
+        writeBytes(*options.writeDoc, bytes);
+    }
     // Writing the document alone needs no checks, which take minutes on millions of rows.
     if (!options.check && !options.pdf && !options.png)
         return 0;
@@ -470,7 +529,7 @@ int run(const QStringList &arguments, QTextStream &out, QTextStream &err, bool t
     } catch (const Failure &failure) {
         out.flush();
         err << "quillmark-batch: " << failure.message << "\n";
-        return 2;
+        return failure.status;
     }
 }
 

@@ -1,18 +1,46 @@
 #include "batchfiles.h"
 
 #include "files/atomicfile.h"
+#include "files/nativename.h"
 #include "import/regularfile.h"
 
-#include <QFile>
+#include <QFileInfo>
+
+#include <optional>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-QByteArray native(const QString &path) { return QFile::encodeName(path); }
+QByteArray native(const QString &path) { return NativeName::encode(path); }
 
 bool sameFile(const struct stat &a, const struct stat &b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+// What a name leads to: an existing file, or a name in a folder for one not made yet.
+struct Identity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    QString name; // empty for an existing file
+    mode_t type = 0;
+    bool operator==(const Identity &other) const
+    {
+        return device == other.device && inode == other.inode && name == other.name;
+    }
+};
+
+std::optional<Identity> identity(const QString &path)
+{
+    if (path == u"-")
+        return std::nullopt;
+    struct stat info = {};
+    if (::stat(native(path).constData(), &info) == 0)
+        return Identity{info.st_dev, info.st_ino, {}, info.st_mode & S_IFMT};
+    const QFileInfo file(path);
+    if (::stat(native(file.absolutePath()).constData(), &info) != 0)
+        return std::nullopt;
+    return Identity{info.st_dev, info.st_ino, file.fileName(), S_IFREG};
+}
 
 } // namespace
 
@@ -52,6 +80,12 @@ bool isStandardOutput(const QString &path)
     struct stat target = {}, out = {}, link = {};
     return ::stat(native(path).constData(), &target) == 0 && ::fstat(STDOUT_FILENO, &out) == 0 &&
            sameFile(target, out) && (::lstat(native(path).constData(), &link) != 0 || !S_ISREG(link.st_mode));
+}
+
+bool replaces(const QString &output, const QString &other)
+{
+    const auto target = identity(output);
+    return target && target->type == S_IFREG && !isStandardOutput(output) && target == identity(other);
 }
 
 QString write(const QString &path, const AtomicFile::Writer &write)

@@ -35,4 +35,9 @@ QString write(const QString &path, const AtomicFile::Writer &write);
 // The target is the command's own standard output, where its report lines would mix in.
 bool isStandardOutput(const QString &path);
 
+// Writing `output` would replace the file at `other`: the same file (by device and inode, after
+// links), or one name for a file not made yet. Standard input and output, devices and FIFOs are
+// written through, never replaced, so they replace nothing.
+bool replaces(const QString &output, const QString &other);
+
 } // namespace BatchFiles

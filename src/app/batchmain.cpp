@@ -1,6 +1,8 @@
 // Entry point of quillmark-batch; runs without a window on the offscreen platform.
 #include "batch.h"
 
+#include "files/nativename.h"
+
 #include <QGuiApplication>
 
 #include <cstdio>
@@ -58,7 +60,7 @@ int main(int argc, char *argv[])
     QGuiApplication app(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
-    QStringList arguments = app.arguments();
-    arguments.removeFirst();
-    return Batch::run(arguments, out, err, isatty(STDERR_FILENO) == 1);
+    // From the bytes given, which the application has left after its own options: file names
+    // need not be UTF-8.
+    return Batch::run(NativeName::arguments(argc, argv), out, err, isatty(STDERR_FILENO) == 1);
 }

@@ -26,12 +26,13 @@ void Desktop::setListFile(const QString &file)
     Q_EMIT listFileChanged();
 }
 
-void Desktop::print(const QByteArray &pdf)
+void Desktop::print(const QByteArray &pdf, std::optional<int> dpi, const std::function<QByteArray(int)> &redraw)
 {
-    auto *watcher = new QFutureWatcher<bool>(this);
+    auto *watcher = new QFutureWatcher<Printing::Outcome>(this);
     connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
         watcher->deleteLater();
-        Q_EMIT printed(watcher->result());
+        const Printing::Outcome outcome = watcher->result();
+        Q_EMIT printed(outcome.sent, outcome.note);
     });
-    watcher->setFuture(Printing::print(pdf, m_ask));
+    watcher->setFuture(Printing::print(pdf, m_ask, dpi, redraw));
 }

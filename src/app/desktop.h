@@ -34,12 +34,16 @@ public:
     void setListFile(const QString &file);
 
 public Q_SLOTS:
-    // Prints the PDF bytes at true size; nothing happens for bytes that are not a document.
-    void print(const QByteArray &pdf);
+    // Prints the PDF bytes at true size; nothing happens for bytes that are not a document. The
+    // bytes are drawn for a printer of `dpi` dots per inch (none: for no printer in particular);
+    // `redraw` draws them again for the chosen printer's resolution, in the background
+    // (Printing::Redraw, spelled out for the views' invokeMethod).
+    void print(const QByteArray &pdf, std::optional<int> dpi, const std::function<QByteArray(int)> &redraw);
 
 Q_SIGNALS:
-    // The print system took the job (true) or did not (false).
-    void printed(bool sent);
+    // The print system took the job (true) or did not (false); `note` says so in a sentence for
+    // the window, or is empty when there is nothing to tell (cancelled).
+    void printed(bool sent, const QString &note);
     void listFileChanged();
 
 private:

@@ -6,6 +6,8 @@
 #include "unixsignals.h"
 #include "windowplace.h"
 
+#include "files/nativename.h"
+
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFileInfo>
@@ -59,6 +61,10 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(QStringLiteral(QUILLMARK_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("quillmark"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/qt/qml/Quillmark/icons/quillmark.svg")));
+    // From the bytes given, which the application has left after its own options: file names
+    // need not be UTF-8.
+    const QStringList arguments =
+        QStringList{QApplication::arguments().value(0)} + NativeName::arguments(argc, argv);
 
     // One window per list: a second start hands its files to the first and ends, before its
     // store could read, clean or write anything in the folder.
@@ -66,7 +72,7 @@ int main(int argc, char *argv[])
     std::optional<SingleInstance> instance;
     if (file) {
         instance.emplace(QFileInfo(*file).absolutePath());
-        switch (instance->claim(MainWindow::files(QApplication::arguments()))) {
+        switch (instance->claim(MainWindow::files(arguments))) {
         case SingleInstance::Outcome::first: break;
         case SingleInstance::Outcome::handedOver: return 0;
         case SingleInstance::Outcome::noAnswer:
@@ -101,8 +107,7 @@ int main(int argc, char *argv[])
             whenLoaded(store, [window, paths] { MainWindow::importFiles(*window, paths); });
         });
     }
-    whenLoaded(store, [&store, window] {
-        const QStringList arguments = QApplication::arguments();
+    whenLoaded(store, [&store, window, &arguments] {
         if (MainWindow::wantsSamples(arguments))
             store.loadSamples();
         MainWindow::importFiles(*window, MainWindow::files(arguments));

@@ -8,6 +8,7 @@
 
 #include "sheet/geometry.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPageLayout>
 #include <QPrintDialog>
@@ -36,6 +37,61 @@ QPageSize paper(QSizeF size)
     return QPageSize(size, QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
 }
 
+// "50 × 25 mm", to a tenth of a millimetre.
+QString millimetres(QSizeF size)
+{
+    const auto tenth = [](double value) { return QString::number(std::round(value * 10) / 10); };
+    return QStringLiteral("%1 \u00d7 %2 mm").arg(tenth(size.width()), tenth(size.height()));
+}
+
+// The job as the dialog left it, finished with the chosen printer's facts and sent. `page` is
+// the first page's size in points.
+Printing::Outcome deliver(QByteArray pdf, PrintJob::Request request, QSizeF page, std::optional<int> madeFor,
+                          const Printing::Redraw &redraw)
+{
+    if (!request.outputFile.isEmpty()) {
+        const QString file = QFileInfo(request.outputFile).fileName();
+        if (PrintJob::send(pdf, request))
+            return {true, QStringLiteral("Printed to %1.").arg(file)};
+        return {false, QStringLiteral("Could not print to %1.").arg(file)};
+    }
+    Destination::Facts printer;
+    printer.title = request.printer;
+    if (std::optional<Destination::Facts> known = Destination::ask(request.printer))
+        printer = std::move(*known);
+
+    QString paperNote;
+    if (!printer.customSizes) {
+        // Left to itself the driver puts the page on its default paper, turned, moved or shrunk.
+        const QSizeF size = page / pointsPerMM;
+        const std::optional<Destination::Paper> paper = Destination::paperFor(size, printer.papers);
+        if (!paper)
+            return {false, QStringLiteral("%1 has no paper size that holds %2 pages; nothing was printed.")
+                               .arg(printer.title, millimetres(size))};
+        request.options.append({"media", paper->name});
+        if (!Destination::sameSize(size, paper->size))
+            paperNote = QStringLiteral(" It has no paper of %1, so the pages go on its %2 paper.")
+                            .arg(millimetres(size), paper->title.isEmpty()
+                                                        ? millimetres(paper->size)
+                                                        : QStringLiteral("%1 (%2)").arg(paper->title, millimetres(paper->size)));
+    }
+
+    const std::optional<int> dpi = Printing::resolution(request, printer);
+    bool drawnForPrinter = dpi && dpi == madeFor;
+    if (dpi && !drawnForPrinter && redraw) {
+        if (QByteArray again = redraw(*dpi); !again.isEmpty()) {
+            pdf = std::move(again);
+            drawnForPrinter = true;
+        }
+    }
+
+    if (!PrintJob::send(pdf, request))
+        return {false, QStringLiteral("Could not print: %1 did not take the job.").arg(printer.title)};
+    return {true, QStringLiteral("Sent to %1%2.%3")
+                      .arg(printer.title,
+                           drawnForPrinter ? QStringLiteral(", drawn for its %1 dpi").arg(*dpi) : QString(), paperNote)};
+}
+
 } // namespace
 
 namespace Printing {
@@ -61,7 +117,7 @@ std::optional<Document> read(const QByteArray &pdf)
     }
 }
 
-void setUp(QPrinter &printer, QSizeF page)
+QPageLayout layout(QSizeF page)
 {
     const bool landscape = page.width() > page.height();
     // Paper sizes are given upright; the orientation turns them.
@@ -71,7 +127,12 @@ void setUp(QPrinter &printer, QSizeF page)
                        QPageLayout::Millimeter);
     // The whole paper, whatever margins the printer says it cannot print.
     layout.setMode(QPageLayout::FullPageMode);
-    printer.setPageLayout(layout);
+    return layout;
+}
+
+void setUp(QPrinter &printer, QSizeF page)
+{
+    printer.setPageLayout(layout(page));
     printer.setDocName(QStringLiteral("Labels"));
 }
 
@@ -91,17 +152,31 @@ bool askWithDialog(QPrinter &printer, int pages)
     return dialog.exec() == QDialog::Accepted;
 }
 
-QFuture<bool> print(const QByteArray &pdf, const Ask &ask)
+std::optional<int> resolution(const PrintJob::Request &request, const Destination::Facts &printer)
+{
+    // A PPD printer's option, then the IPP attribute of driverless printers.
+    for (const PrintJob::Options *options : {&request.options, &printer.saved}) {
+        for (const char *name : {"Resolution", "printer-resolution"}) {
+            if (const QByteArray value = PrintJob::option(*options, name); !value.isEmpty())
+                return Destination::parseResolution(value);
+        }
+    }
+    return printer.resolution;
+}
+
+QFuture<Outcome> print(const QByteArray &pdf, const Ask &ask, std::optional<int> madeFor, const Redraw &redraw)
 {
     const std::optional<Document> document = read(pdf);
     if (!document)
-        return QtFuture::makeReadyFuture(false);
+        return QtFuture::makeReadyFuture(Outcome{});
     QPrinter printer(QPrinter::HighResolution);
     setUp(printer, document->firstPage);
     if (!ask(printer, document->pages))
-        return QtFuture::makeReadyFuture(false);
-    const PrintJob::Request request = PrintJob::request(printer);
-    return QtConcurrent::run([pdf, request] { return PrintJob::send(pdf, request); });
+        return QtFuture::makeReadyFuture(Outcome{});
+    const PrintJob::Request request = PrintJob::request(printer, layout(document->firstPage));
+    return QtConcurrent::run([pdf, request, page = document->firstPage, madeFor, redraw] {
+        return deliver(pdf, request, page, madeFor, redraw);
+    });
 }
 
 } // namespace Printing

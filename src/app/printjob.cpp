@@ -9,6 +9,7 @@
 
 #include <QPageLayout>
 #include <QPageRanges>
+#include <QPrintEngine>
 #include <QPrinter>
 
 #include <cups/cups.h>
@@ -19,6 +20,10 @@
 #include <memory>
 
 namespace {
+
+// Where Qt's print dialog leaves the printer's own options the user chose, as names and values in
+// turn: the CUPS print engine's property PPK_CupsOptions, which Qt defines only in a private header.
+constexpr auto dialogOptionsKey = QPrintEngine::PrintEnginePropertyKey(0xfe00);
 
 QByteArray media(const QPageLayout &layout)
 {
@@ -80,7 +85,15 @@ bool writeFile(const QByteArray &pdf, const QString &path, const QPageRanges &ra
 
 namespace PrintJob {
 
-Request request(const QPrinter &printer)
+QByteArray option(const Options &options, QByteArrayView name)
+{
+    for (auto it = options.crbegin(); it != options.crend(); ++it)
+        if (it->first == name)
+            return it->second;
+    return {};
+}
+
+Request request(const QPrinter &printer, const QPageLayout &paper)
 {
     Request request;
     const QPageRanges ranges = printer.printRange() == QPrinter::PageRange ? printer.pageRanges() : QPageRanges();
@@ -90,8 +103,12 @@ Request request(const QPrinter &printer)
         return request;
     }
     request.printer = printer.printerName();
-    auto add = [&request](const char *name, const QByteArray &value) { request.options.append({name, value}); };
-    add("media", media(printer.pageLayout()));
+    auto add = [&request](const QByteArray &name, const QByteArray &value) { request.options.append({name, value}); };
+    // The dialog's choices first, so that the settings for true size below win over them.
+    const QStringList chosen = printer.printEngine()->property(dialogOptionsKey).toStringList();
+    for (qsizetype i = 0; i + 1 < chosen.size(); i += 2)
+        add(chosen[i].toUtf8(), chosen[i + 1].toUtf8());
+    add("media", media(paper));
     // The page is already the paper's size: no fitting, no shrinking.
     add("print-scaling", "none");
     add("fit-to-page", "false");

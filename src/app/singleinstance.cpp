@@ -1,16 +1,22 @@
 #include "singleinstance.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLocalSocket>
 #include <QStandardPaths>
+#include <QSysInfo>
 #include <QThread>
 #include <QWindow>
 
+#include <cerrno>
+#include <csignal>
 #include <unistd.h>
 
 namespace {
@@ -29,12 +35,22 @@ QString serverName(const QString &folder)
     return QDir(base).filePath(QStringLiteral("quillmark-%1-%2").arg(::getuid()).arg(QString::fromLatin1(id)));
 }
 
+// The program a process runs, by the name of its file; empty when it cannot be told.
+QString programOf(const QString &process)
+{
+    return QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/%1/exe").arg(process))).fileName();
+}
+
+// A lock only just made may not hold its contents yet.
+constexpr qint64 contentsDelayMs = 1000;
+
 } // namespace
 
 SingleInstance::SingleInstance(const QString &folder, QObject *parent)
     : QObject(parent),
       m_serverName(serverName(folder)),
-      m_lock(QDir(folder).filePath(QStringLiteral(".Quillmark.json.lock")))
+      m_lockPath(QDir(folder).filePath(QStringLiteral(".Quillmark.json.lock"))),
+      m_lock(m_lockPath)
 {
     // Only a lock whose process is gone is stale, however old it is.
     m_lock.setStaleLockTime(0);
@@ -56,6 +72,9 @@ SingleInstance::Outcome SingleInstance::claim(const QStringList &files, int time
         // reports that when it saves.
         if (m_lock.error() != QLockFile::LockFailedError)
             return Outcome::first;
+        // Only a lock that a living holder keeps (QLockFile's own check) is ever removed.
+        if (lockIsStale() && m_lock.removeStaleLockFile())
+            continue;
         // The holder may still be starting and not yet listening: ask again until the deadline.
         if (handOver(files, int(deadline.remainingTime())))
             return Outcome::handedOver;
@@ -63,6 +82,23 @@ SingleInstance::Outcome SingleInstance::claim(const QStringList &files, int time
             return Outcome::noAnswer;
         QThread::msleep(100);
     }
+}
+
+bool SingleInstance::lockIsStale() const
+{
+    qint64 pid = 0;
+    QString host, program;
+    if (!m_lock.getLockInfo(&pid, &host, &program)) {
+        const QFileInfo file(m_lockPath);
+        return file.exists() && file.lastModified().msecsTo(QDateTime::currentDateTime()) > contentsDelayMs;
+    }
+    if (host != QSysInfo::machineHostName() || program != QCoreApplication::applicationName())
+        return true;
+    if (pid <= 0 || (::kill(pid_t(pid), 0) != 0 && errno == ESRCH))
+        return true;
+    // A process number used again since, by another program.
+    const QString running = programOf(QString::number(pid));
+    return !running.isEmpty() && running != programOf(QStringLiteral("self"));
 }
 
 bool SingleInstance::handOver(const QStringList &files, int timeoutMs)

@@ -38,10 +38,15 @@ Q_SIGNALS:
     void raiseRequested();
 
 private:
+    // The lock names no living Quillmark on this host: it is empty, holds other text, comes from
+    // another host, or names a process that is gone or runs another program. Such a lock was
+    // left by a crash, a copy or another machine and would shut the user out for good.
+    bool lockIsStale() const;
     bool handOver(const QStringList &files, int timeoutMs);
     void answer();
 
     QString m_serverName;
+    QString m_lockPath;
     QLockFile m_lock;
     QLocalServer m_server;
 };

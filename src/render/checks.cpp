@@ -15,12 +15,15 @@ namespace {
 using Geometry::pointsPerMM;
 constexpr double minimumBarMM = 0.19;
 constexpr double minimumSquareMM = 0.30;
+// Fewer dots cannot keep the ratios of bars and spaces: one dot more or less, as a printer's dots
+// fall, is half the module.
+constexpr long minimumDots = 2;
 
 const QString cannotBeMade = QStringLiteral("This code cannot be made.");
 
-LabelGeometry geometryOf(const Encoded &encoded, QSizeF labelMM, bool hasText)
+LabelGeometry geometryOf(const Encoded &encoded, QSizeF labelMM, bool hasText, const DotGrid &grid = {})
 {
-    return LabelRenderer::geometry(encoded, QRectF(QPointF(), labelMM * pointsPerMM), hasText);
+    return LabelRenderer::geometry(encoded, QRectF(QPointF(), labelMM * pointsPerMM), hasText, grid);
 }
 
 // Millimetres rounded down or up at the given decimals. Rounding up allows for the binary error
@@ -42,11 +45,49 @@ std::pair<QString, QString> measuredAndNeeded(double measured, double needed)
     return {millimetres(measured, close ? 3 : 2, false), neededText};
 }
 
+QString dots(long count)
+{
+    return count == 1 ? QStringLiteral("1 dot") : QStringLiteral("%1 dots").arg(count);
+}
+
+// The warning in the printer's dots: a module is whole dots, and it needs two of them and the
+// size a scanner needs. For bars, the label width that would give them.
+std::optional<QString> dotsProblem(const Encoded &encoded, QSizeF labelMM, bool hasText, int dpi)
+{
+    const DotGrid grid = DotGrid::ofPrinter(dpi);
+    const double module = geometryOf(encoded, labelMM, hasText, grid).module;
+    const long count = grid.dots(module);
+    const double minimumMM = encoded.isLinear() ? minimumBarMM : minimumSquareMM;
+    const long needed = std::max(minimumDots, long(std::ceil(minimumMM * pointsPerMM / grid.dot - 1e-9)));
+    if (count >= needed)
+        return std::nullopt;
+    // Both sizes as usual, with more decimals where they would read the same.
+    const double measuredMM = module / pointsPerMM, neededMM = double(needed) * grid.dot / pointsPerMM;
+    int decimals = 2;
+    while (decimals < 4 && QString::number(measuredMM, 'f', decimals) == QString::number(neededMM, 'f', decimals))
+        ++decimals;
+    const QString mm = QString::number(measuredMM, 'f', decimals);
+    const QString neededText = QString::number(neededMM, 'f', decimals);
+    if (!encoded.isLinear()) {
+        return QStringLiteral("Too small to scan: the QR code squares would be %1 (%2 mm) on a %3 dpi printer, and at "
+                              "least %4 (%5 mm) are needed. It will still print, but use bigger labels or shorter text.")
+            .arg(dots(count), mm, QString::number(dpi), dots(needed), neededText);
+    }
+    const double width = LabelRenderer::labelWidthFor(encoded.linear(), double(needed) * grid.dot,
+                                                      labelMM.height() * pointsPerMM);
+    const QString widthMM = QString::number(std::ceil(width / pointsPerMM - 1e-9), 'f', 0);
+    return QStringLiteral("Too small to scan: the thinnest bars would be %1 wide (%2 mm) on a %3 dpi printer, and at "
+                          "least %4 (%5 mm) are needed. It will still print, but use labels at least %6 mm wide or a "
+                          "shorter code.")
+        .arg(dots(count), mm, QString::number(dpi), dots(needed), neededText, widthMM);
+}
+
 } // namespace
 
 namespace Checks {
 
-RowCheck row(const LabelRow &row, Symbology sheetType, const SheetSpec &sheet, bool showText)
+RowCheck row(const LabelRow &row, Symbology sheetType, const SheetSpec &sheet, bool showText,
+             std::optional<int> printerDPI)
 {
     const Symbology type = row.symbology.value_or(sheetType);
     const Encoding encoding = EncodingCache::shared().encoded(row.code, type);
@@ -66,7 +107,7 @@ RowCheck row(const LabelRow &row, Symbology sheetType, const SheetSpec &sheet, b
     if (!Geometry::isSane(sheet))
         return check;
     const QSizeF labelMM(sheet.labelWidth, sheet.labelHeight);
-    check.tooSmall = sizeProblem(encoded, labelMM, LabelRenderer::hasText(row.text, showText));
+    check.tooSmall = sizeProblem(encoded, labelMM, LabelRenderer::hasText(row.text, showText), printerDPI);
     check.notes.append(LabelRenderer::textNotes(encoded, row, labelMM, showText));
     return check;
 }
@@ -86,8 +127,11 @@ QString sentence(Note note)
     return {};
 }
 
-std::optional<QString> sizeProblem(const Encoded &encoded, QSizeF labelMM, bool hasText)
+std::optional<QString> sizeProblem(const Encoded &encoded, QSizeF labelMM, bool hasText,
+                                   std::optional<int> printerDPI)
 {
+    if (printerDPI)
+        return dotsProblem(encoded, labelMM, hasText, *printerDPI);
     const double moduleMM = geometryOf(encoded, labelMM, hasText).module / pointsPerMM;
     if (!encoded.isLinear() && moduleMM < minimumSquareMM) {
         const auto [measured, needed] = measuredAndNeeded(moduleMM, minimumSquareMM);

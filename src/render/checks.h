@@ -37,12 +37,15 @@ struct RowCheck {
 
 namespace Checks {
 
-// Checks one row with the document's barcode type (for rows without their own), sheet and
-// text option. Encodes through the shared encoding cache; safe on any thread.
-RowCheck row(const LabelRow &row, Symbology sheetType, const SheetSpec &sheet, bool showText);
+// Checks one row with the document's barcode type (for rows without their own), sheet, text
+// option and printer resolution. Encodes through the shared encoding cache; safe on any thread.
+RowCheck row(const LabelRow &row, Symbology sheetType, const SheetSpec &sheet, bool showText,
+             std::optional<int> printerDPI = std::nullopt);
 
-// The scan-size warning for the symbol on a label of labelMM millimetres, or none.
-std::optional<QString> sizeProblem(const Encoded &encoded, QSizeF labelMM, bool hasText);
+// The scan-size warning for the symbol on a label of labelMM millimetres, or none. With the
+// printer's resolution, sizes are counted in its dots: a module needs two of them at least.
+std::optional<QString> sizeProblem(const Encoded &encoded, QSizeF labelMM, bool hasText,
+                                   std::optional<int> printerDPI = std::nullopt);
 
 } // namespace Checks
 

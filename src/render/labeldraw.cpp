@@ -37,21 +37,24 @@ void darkRuns(const Modules &modules, OnRun onRun)
     }
 }
 
-void drawMatrix(LabelSink &sink, const ModuleMatrix &matrix, const LabelGeometry &g)
+// On a grid, runs keep inside their dots by the grid's trim; off it, QR squares overlap.
+void drawMatrix(LabelSink &sink, const ModuleMatrix &matrix, const LabelGeometry &g, const DotGrid &grid)
 {
     if (g.module <= 0)
         return;
-    const double overlap = squareOverlap / g.module;
+    const double grow = (grid ? -2 * grid.trim : squareOverlap) / g.module;
+    const double inside = grid ? grid.trim : 0;
     Runs runs;
     for (size_t m = 0; m < matrix.size(); ++m) {
         darkRuns(matrix[m], [&](qsizetype a, qsizetype b) {
             runs.append(QRect(int(a), int(m), int(b - a), 1));
         });
     }
-    sink.fillRuns(g.codeRect.topLeft(), QSizeF(g.module, g.module), runs, overlap);
+    sink.fillRuns(g.codeRect.topLeft() + QPointF(inside, inside), QSizeF(g.module, g.module), runs,
+                  QSizeF(grow, grow));
 }
 
-void drawBars(LabelSink &sink, const LinearCode &code, const LabelGeometry &g)
+void drawBars(LabelSink &sink, const LinearCode &code, const LabelGeometry &g, const DotGrid &grid)
 {
     if (g.codeRect.height() <= 0 || g.module <= 0)
         return;
@@ -59,7 +62,9 @@ void drawBars(LabelSink &sink, const LinearCode &code, const LabelGeometry &g)
     darkRuns(code.modules, [&](qsizetype a, qsizetype b) {
         runs.append(QRect(int(a), 0, int(b - a), 1));
     });
-    sink.fillRuns(g.codeRect.topLeft(), QSizeF(g.module, g.codeRect.height()), runs, 0);
+    const double inside = grid ? grid.trim : 0;
+    sink.fillRuns(g.codeRect.topLeft() + QPointF(inside, 0), QSizeF(g.module, g.codeRect.height()), runs,
+                  QSizeF(-2 * inside / g.module, 0));
 }
 
 } // namespace
@@ -67,17 +72,17 @@ void drawBars(LabelSink &sink, const LinearCode &code, const LabelGeometry &g)
 namespace LabelRenderer {
 
 void drawLabel(LabelSink &sink, const QRectF &rect, const Encoded &encoded, const QString &text,
-               bool showText)
+               bool showText, const DotGrid &grid)
 {
-    const LabelGeometry g = geometry(encoded, rect, hasText(text, showText));
+    const LabelGeometry g = geometry(encoded, rect, hasText(text, showText), grid);
     if (encoded.isLinear()) {
-        drawBars(sink, encoded.linear(), g);
+        drawBars(sink, encoded.linear(), g, grid);
         if (g.digitsRect)
             drawLine(sink, encoded.linear().text, *g.digitsRect, false);
         if (g.textRect)
             drawLine(sink, text, *g.textRect, true);
     } else {
-        drawMatrix(sink, encoded.matrix(), g);
+        drawMatrix(sink, encoded.matrix(), g, grid);
         if (g.textRect) {
             if (g.textBeside)
                 drawWrapped(sink, text, *g.textRect);
@@ -88,11 +93,11 @@ void drawLabel(LabelSink &sink, const QRectF &rect, const Encoded &encoded, cons
 }
 
 void drawLabel(QPainter &painter, const QRectF &rect, const Encoded &encoded, const QString &text,
-               bool showText)
+               bool showText, const DotGrid &grid)
 {
     PainterSink sink(painter);
     painter.save();
-    drawLabel(sink, rect, encoded, text, showText);
+    drawLabel(sink, rect, encoded, text, showText, grid);
     painter.restore();
 }
 

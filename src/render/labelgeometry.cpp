@@ -4,10 +4,22 @@
 #include "labelgeometry.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
-LabelGeometry matrixGeometry(const ModuleMatrix &matrix, const QRectF &inner, double inset, bool hasText)
+// The module on the grid: the exact one rounded down to whole dots, one dot at least, so that a
+// symbol too fine for the printer still prints (its check says it will not scan). The small
+// allowance keeps a module of exactly n dots at n where the division errs below.
+double onGrid(double module, const DotGrid &grid)
+{
+    if (!grid)
+        return module;
+    return std::max(1.0, std::floor(module / grid.dot + 1e-9)) * grid.dot;
+}
+
+LabelGeometry matrixGeometry(const ModuleMatrix &matrix, const QRectF &inner, double inset, bool hasText,
+                            const DotGrid &grid)
 {
     const double count = matrix.empty() ? 1 : double(matrix.size());
     LabelGeometry g;
@@ -27,10 +39,17 @@ LabelGeometry matrixGeometry(const ModuleMatrix &matrix, const QRectF &inner, do
         g.textRect = QRectF(inner.left(), inner.top() + side, inner.width(), inner.height() - side);
     }
     g.module = side / count;
+    if (grid) {
+        g.module = onGrid(g.module, grid);
+        const double gridSide = g.module * count;
+        const QPointF centre = g.codeRect.center();
+        g.codeRect = QRectF(grid.snapX(centre.x() - gridSide / 2), grid.snapY(centre.y() - gridSide / 2),
+                            gridSide, gridSide);
+    }
     return g;
 }
 
-LabelGeometry linearGeometry(const LinearCode &code, const QRectF &inner, bool hasText)
+LabelGeometry linearGeometry(const LinearCode &code, const QRectF &inner, bool hasText, const DotGrid &grid)
 {
     const double modules = double(code.modules.size());
     const double textH = hasText ? 0.2 * inner.height() : 0;
@@ -40,6 +59,12 @@ LabelGeometry linearGeometry(const LinearCode &code, const QRectF &inner, bool h
     g.module = inner.width() / (modules + 20);
     g.codeRect = QRectF(inner.left() + 10 * g.module, inner.top(), modules * g.module,
                         (digitsTop - inner.top()) - 0.12 * digitsH);
+    if (grid) {
+        g.module = onGrid(g.module, grid);
+        const double width = modules * g.module;
+        g.codeRect.setLeft(grid.snapX(inner.center().x() - width / 2));
+        g.codeRect.setWidth(width);
+    }
     g.digitsRect = QRectF(inner.left(), digitsTop, inner.width(), digitsH);
     if (hasText)
         g.textRect = QRectF(inner.left(), inner.bottom() - textH, inner.width(), textH);
@@ -48,15 +73,37 @@ LabelGeometry linearGeometry(const LinearCode &code, const QRectF &inner, bool h
 
 } // namespace
 
+DotGrid DotGrid::ofPrinter(std::optional<int> dpi, QPointF origin)
+{
+    if (!dpi || *dpi <= 0)
+        return {};
+    return {72.0 / *dpi, origin};
+}
+
+double DotGrid::snapX(double v) const { return origin.x() + std::round((v - origin.x()) / dot) * dot; }
+
+double DotGrid::snapY(double v) const { return origin.y() + std::round((v - origin.y()) / dot) * dot; }
+
+long DotGrid::dots(double length) const { return std::lround(length / dot); }
+
 namespace LabelRenderer {
 
-LabelGeometry geometry(const Encoded &encoded, const QRectF &rect, bool hasText)
+LabelGeometry geometry(const Encoded &encoded, const QRectF &rect, bool hasText, const DotGrid &grid)
 {
     const double inset = 0.07 * std::min(rect.width(), rect.height());
     const QRectF inner = rect.adjusted(inset, inset, -inset, -inset);
     if (encoded.isLinear())
-        return linearGeometry(encoded.linear(), inner, hasText);
-    return matrixGeometry(encoded.matrix(), inner, inset, hasText);
+        return linearGeometry(encoded.linear(), inner, hasText, grid);
+    return matrixGeometry(encoded.matrix(), inner, inset, hasText, grid);
+}
+
+double labelWidthFor(const LinearCode &code, double module, double height)
+{
+    // The inner width holds the modules and the quiet zones; the inset is 7 % of the shorter side
+    // on each side.
+    const double inner = (double(code.modules.size()) + 20) * module;
+    const double wide = inner + 0.14 * height;
+    return wide >= height ? wide : inner / 0.86;
 }
 
 bool hasText(const QString &text, bool showText) { return showText && !text.trimmed().isEmpty(); }

@@ -8,12 +8,12 @@
 #include <QTextLayout>
 #include <QVarLengthArray>
 
-void PainterSink::fillRuns(QPointF origin, QSizeF unit, std::span<const QRect> runs, double overlap)
+void PainterSink::fillRuns(QPointF origin, QSizeF unit, std::span<const QRect> runs, QSizeF grow)
 {
     QVarLengthArray<QRectF, 64> grown;
     grown.reserve(qsizetype(runs.size()));
     for (const QRect &run : runs)
-        grown.append(QRectF(run.x(), run.y(), run.width() + overlap, run.height() + overlap));
+        grown.append(QRectF(run.x(), run.y(), run.width() + grow.width(), run.height() + grow.height()));
     painter.save();
     painter.translate(origin);
     painter.scale(unit.width(), unit.height());

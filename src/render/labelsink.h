@@ -17,9 +17,10 @@ public:
     virtual ~LabelSink() = default;
 
     // Fills rectangles given on a grid: one unit across is unit.width() points, one unit down
-    // unit.height() points, and the grid's origin lies at `origin`. Each rectangle is `overlap`
-    // units wider and higher than its cells, so that neighbours overlap.
-    virtual void fillRuns(QPointF origin, QSizeF unit, std::span<const QRect> runs, double overlap) = 0;
+    // unit.height() points, and the grid's origin lies at `origin`. Each rectangle is grow.width()
+    // units wider and grow.height() units higher than its cells (less where negative), so that
+    // neighbours overlap or runs stay inside their cells.
+    virtual void fillRuns(QPointF origin, QSizeF unit, std::span<const QRect> runs, QSizeF grow) = 0;
 
     // Strokes the outline of the rectangle with a pen `width` points wide, mitred at the corners.
     virtual void strokeRect(const QRectF &rect, double width) = 0;
@@ -33,7 +34,7 @@ public:
 class PainterSink final : public LabelSink {
 public:
     explicit PainterSink(QPainter &painter) : painter(painter) {}
-    void fillRuns(QPointF origin, QSizeF unit, std::span<const QRect> runs, double overlap) override;
+    void fillRuns(QPointF origin, QSizeF unit, std::span<const QRect> runs, QSizeF grow) override;
     void strokeRect(const QRectF &rect, double width) override;
     void showLines(const QTextLayout &layout, int lines, QPointF origin, double scale, QPointF offset) override;
 

@@ -35,6 +35,7 @@ struct Drawing {
     QSizeF size;
     bool showText;
     bool borders;
+    DotGrid grid; // the printer's dots from the page's top-left corner, trimmed for its rasteriser
 };
 
 QList<qsizetype> pageStarts(const QList<Placement> &placements, int pages)
@@ -83,7 +84,7 @@ void drawPage(LabelSink &sink, const Drawing &job, int page)
         const auto code = job.codes.constFind(placement.row.id);
         if (placement.slot >= 0 && placement.slot < job.frames.size() && code != job.codes.cend())
             LabelRenderer::drawLabel(sink, job.frames[placement.slot], **code, placement.row.text,
-                                     job.showText);
+                                     job.showText, job.grid);
     }
 }
 
@@ -149,7 +150,7 @@ RenderResult pdf(const RenderJob &render, const Progress &progress)
 
     const Drawing job{placements, pageStarts(placements, pages), framesInPoints(sheet), prepared.codes,
                     QSizeF(sheet.pageWidth * pointsPerMM, sheet.pageHeight * pointsPerMM),
-                    render.showText, render.borders};
+                    render.showText, render.borders, DotGrid::ofPrinter(render.printerDPI).trimmed()};
     PageCount counted(pages, progress);
     const int count = std::clamp(pages / pagesPerPart, 1, std::clamp(QThread::idealThreadCount(), 1, maxParts));
     std::vector<Pdf::Part> parts(static_cast<size_t>(count));

@@ -28,6 +28,7 @@ struct RenderJob {
     // uses it, to skip such rows quickly on pages before the one shown.
     std::optional<QSet<QUuid>> bad = std::nullopt;
     bool borders = false;
+    std::optional<int> printerDPI = std::nullopt; // symbols of whole dots for this printer
 
     bool operator==(const RenderJob &) const = default;
 };

@@ -26,21 +26,23 @@ void PdfPage::point(QPointF p)
     out += ' ';
 }
 
-void PdfPage::fillRuns(QPointF origin, QSizeF unit, std::span<const QRect> runs, double overlap)
+const std::string &PdfPage::GrownSizes::of(int cells, double grow)
 {
-    if (overlap != grownBy) {
-        grownBy = overlap;
-        grownSizes.clear();
+    if (grow != by) {
+        by = grow;
+        sizes.clear();
     }
-    auto grown = [&](int cells) -> const std::string & {
-        if (size_t(cells) >= grownSizes.size()) {
-            const size_t from = grownSizes.size();
-            grownSizes.resize(size_t(cells) + 1);
-            for (size_t n = from; n < grownSizes.size(); ++n)
-                Pdf::number(grownSizes[n], double(n) + overlap);
-        }
-        return grownSizes[size_t(cells)];
-    };
+    if (size_t(cells) >= sizes.size()) {
+        const size_t from = sizes.size();
+        sizes.resize(size_t(cells) + 1);
+        for (size_t n = from; n < sizes.size(); ++n)
+            Pdf::number(sizes[n], double(n) + grow);
+    }
+    return sizes[size_t(cells)];
+}
+
+void PdfPage::fillRuns(QPointF origin, QSizeF unit, std::span<const QRect> runs, QSizeF grow)
+{
     // The scale carries enough digits that a run a hundred modules along stays exact.
     out += "q ";
     Pdf::number(out, unit.width(), 9);
@@ -54,9 +56,9 @@ void PdfPage::fillRuns(QPointF origin, QSizeF unit, std::span<const QRect> runs,
         out += ' ';
         Pdf::integer(out, run.y());
         out += ' ';
-        out += grown(run.width());
+        out += across.of(run.width(), grow.width());
         out += ' ';
-        out += grown(run.height());
+        out += down.of(run.height(), grow.height());
         out += " re\n";
     }
     out += "f Q\n";

@@ -25,7 +25,7 @@ public:
     // The label font glyphs shown on every page so far.
     const Pdf::GlyphUse &glyphs() const { return used; }
 
-    void fillRuns(QPointF origin, QSizeF unit, std::span<const QRect> runs, double overlap) override;
+    void fillRuns(QPointF origin, QSizeF unit, std::span<const QRect> runs, QSizeF grow) override;
     void strokeRect(const QRectF &rect, double width) override;
     void showLines(const QTextLayout &layout, int lines, QPointF origin, double scale, QPointF offset) override;
 
@@ -38,10 +38,14 @@ private:
     Pdf::GlyphUse used;
     Pdf::OtherGlyphs &others;
     double lineWidth = 1;
-    // The sizes of runs as written with the overlap of the last symbol, by cells across; the
-    // height (one cell) first. A page of QR labels writes a few hundred thousand of them.
-    double grownBy = -1;
-    std::vector<std::string> grownSizes;
+    // The sizes of runs as written, grown as the last symbol's, by cells. A page of QR labels
+    // writes a few hundred thousand of them.
+    struct GrownSizes {
+        double by = 0;
+        std::vector<std::string> sizes;
+        const std::string &of(int cells, double grow);
+    };
+    GrownSizes across, down;
     int font = -1;
     std::vector<std::pair<QRawFont, int>> faces; // fonts seen: label face, or -1 for another
 };

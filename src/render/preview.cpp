@@ -43,7 +43,9 @@ QImage labelPicture(const LabelRenderer::LabelPictures::Key &key, const Encoded 
     painter.setRenderHint(QPainter::Antialiasing);
     painter.translate(labelMargin + key.fraction.x(), labelMargin + key.fraction.y());
     painter.scale(key.scale, key.scale);
-    LabelRenderer::drawLabel(painter, QRectF(QPointF(), key.size), encoded, key.text, key.showText);
+    // The page's dots as seen from the label's corner; the picture shows the dots as printed, untrimmed.
+    const DotGrid grid{key.dot, -key.phase};
+    LabelRenderer::drawLabel(painter, QRectF(QPointF(), key.size), encoded, key.text, key.showText, grid);
     return picture;
 }
 
@@ -115,6 +117,14 @@ std::optional<QImage> LabelPictures::pageImage(const RenderJob &job, int page, d
     const QList<QRectF> frames = framesInPoints(sheet);
     for (const QRectF &frame : frames)
         outline(painter, frame);
+    const DotGrid grid = DotGrid::ofPrinter(job.printerDPI);
+    // Labels that start alike within a dot share a picture.
+    const auto phase = [&grid](QPointF corner) {
+        if (!grid)
+            return QPointF();
+        return QPointF(corner.x() - std::floor(corner.x() / grid.dot) * grid.dot,
+                       corner.y() - std::floor(corner.y() / grid.dot) * grid.dot);
+    };
     painter.resetTransform();
     for (const Placement &placement : chosen->placements) {
         if (placement.slot < 0 || placement.slot >= frames.size())
@@ -126,7 +136,7 @@ std::optional<QImage> LabelPictures::pageImage(const RenderJob &job, int page, d
         const QPointF origin(frame.x() * pixelsPerPoint, frame.y() * pixelsPerPoint);
         const QPoint pixel(int(std::floor(origin.x())), int(std::floor(origin.y())));
         const Key key{placement.row.code, placement.row.symbology.value_or(job.symbology), placement.row.text,
-                      job.showText, frame.size(), origin - pixel, pixelsPerPoint};
+                      job.showText, frame.size(), origin - pixel, pixelsPerPoint, grid.dot, phase(frame.topLeft())};
         QImage label = drawn.value(key);
         if (label.isNull())
             label = kept.value(key);
@@ -147,7 +157,7 @@ std::optional<QImage> LabelPictures::pageImage(const RenderJob &job, int page, d
 size_t qHash(const LabelPictures::Key &key, size_t seed)
 {
     return qHashMulti(seed, key.code, int(key.type), key.text, key.showText, key.size.width(), key.size.height(),
-                      key.fraction.x(), key.fraction.y(), key.scale);
+                      key.fraction.x(), key.fraction.y(), key.scale, key.dot, key.phase.x(), key.phase.y());
 }
 
 } // namespace LabelRenderer

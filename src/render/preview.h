@@ -59,6 +59,8 @@ public:
         QSizeF size;      // points
         QPointF fraction; // where within its first pixel the label starts
         double scale = 0; // pixels per point
+        double dot = 0;   // the printer's dot in points, 0 for any printer
+        QPointF phase;    // where within its first dot the label starts
         bool operator==(const Key &) const = default;
     };
 

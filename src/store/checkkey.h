@@ -16,6 +16,7 @@ struct Context {
     bool sane = false;
     Symbology type = Symbology::code128;
     bool showText = true;
+    std::optional<int> printerDPI;
 };
 
 struct Key {
@@ -26,6 +27,7 @@ struct Key {
     double labelHeight = 0;
     bool sane = false;
     bool showText = true;
+    int printerDPI = 0; // 0 for any printer
     bool operator==(const Key &) const = default;
 
     static Key of(const LabelRow &row, const Context &context);

@@ -95,6 +95,7 @@ void Store::adopt(Loaded read)
     read.doc.start = read.doc.clampedStart();
     const QList<LabelRow> before = std::exchange(m_doc, std::move(read.doc)).rows;
     m_saveBlocked = read.blocked;
+    m_setAside = std::move(read.setAside);
     // The list as read is where the history starts: loading is not a step.
     m_history.clear();
     recompute();
@@ -127,11 +128,21 @@ Store::Loaded Store::load(const std::optional<QString> &file, const Clock &clock
         return {};
     if (!read.problem) {
         if (auto doc = DocFile::decode(read.bytes))
-            return {std::move(*doc), false};
+            return {std::move(*doc), false, std::nullopt};
     }
     // QFile::rename never overwrites an existing file.
-    const bool moved = QFile::rename(*file, unreadablePath(*file, clock()));
-    return {LabelDoc{}, !moved};
+    const QString aside = unreadablePath(*file, clock());
+    if (!QFile::rename(*file, aside))
+        return {LabelDoc{}, true, std::nullopt};
+    return {LabelDoc{}, false, aside};
+}
+
+QString Store::setAsideNote() const
+{
+    if (!m_setAside)
+        return {};
+    return QStringLiteral("Your saved list could not be read, so it was kept as %1 and a new list was started.")
+        .arg(*m_setAside);
 }
 
 void Store::setDoc(LabelDoc doc, const Edit &edit)
@@ -251,7 +262,9 @@ void Store::saveNow()
         setSaveError(blockedMessage);
         return;
     }
-    const bool written = AtomicFile::write(*m_file, DocFile::encode(m_doc)).isEmpty();
+    // What is written must be read back at the next start.
+    const QByteArray bytes = DocFile::encode(m_doc);
+    const bool written = bytes.size() <= DocFile::sizeLimit && AtomicFile::write(*m_file, bytes).isEmpty();
     if (written)
         setUnsaved(false);
     setSaveError(written ? std::nullopt : std::optional(failedMessage));

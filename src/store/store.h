@@ -39,12 +39,13 @@ class Store : public QObject {
     Q_PROPERTY(bool checking READ checking NOTIFY checkingChanged)
     Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
     Q_PROPERTY(QString saveError READ saveErrorText NOTIFY saveErrorChanged)
+    Q_PROPERTY(QString setAsideNote READ setAsideNote NOTIFY loadingChanged)
     Q_PROPERTY(UndoHistory *history READ history CONSTANT)
 
 public:
     using Clock = std::function<QDateTime()>;
     // What checks one row; Checks::row unless a test counts the calls.
-    using RowChecker = RowCheck (*)(const LabelRow &, Symbology, const SheetSpec &, bool);
+    using RowChecker = RowCheck (*)(const LabelRow &, Symbology, const SheetSpec &, bool, std::optional<int>);
 
     using CheckKey = StoreChecks::Key;
     using CheckContext = StoreChecks::Context;
@@ -94,6 +95,9 @@ public:
     const std::optional<QString> &saveError() const { return m_saveError; }
     QString saveErrorText() const { return m_saveError.value_or(QString()); }
     const std::optional<QString> &file() const { return m_file; }
+    // Where the saved list went when it could not be read and was moved aside at start, as a
+    // sentence for the window; empty when it was read.
+    QString setAsideNote() const;
     // The document holds changes that are not yet written.
     bool unsaved() const { return m_unsaved; }
 
@@ -114,8 +118,10 @@ public:
     // Operations on the list as a whole; each is one change of the document.
     void loadSamples();
     // Adds the rows read from a list; `action` names the step in the Edit menu: "Import of 30
-    // rows", "Paste of 2 rows". importCSV reads them from the text and gives what it read.
-    void importRows(const Rows::Import &imported, const QString &action = QStringLiteral("Import"));
+    // rows", "Paste of 2 rows". Rows that would make the saved list too large to read back are
+    // not added, and the sentence saying so is given. importCSV reads them from the text and
+    // gives what it read.
+    std::optional<QString> importRows(const Rows::Import &imported, const QString &action = QStringLiteral("Import"));
     Rows::Import importCSV(const QString &text, const QString &action = QStringLiteral("Import"));
     void duplicate(const QUuid &id);
     void sortByCode();
@@ -141,6 +147,7 @@ private:
     struct Loaded {
         LabelDoc doc;
         bool blocked = false;
+        std::optional<QString> setAside; // where an unreadable file was moved
     };
     static Loaded load(const std::optional<QString> &file, const Clock &clock);
     void adopt(Loaded read);
@@ -179,6 +186,7 @@ private:
     bool m_loading = false;
     std::optional<QString> m_saveError;
     bool m_saveBlocked = false;
+    std::optional<QString> m_setAside;
     // The document changed since it was read or last written.
     bool m_unsaved = false;
     QTimer m_saveTimer;

@@ -27,7 +27,7 @@ std::optional<StoreChecks::Results> checkRows(const QList<LabelRow> &rows, const
         const Key key = Key::of(row, context);
         std::optional<RowCheck> check = cache[key];
         if (!check) {
-            check = checker(row, context.type, context.sheet, context.showText);
+            check = checker(row, context.type, context.sheet, context.showText, context.printerDPI);
             cache.insert(*check, key);
         }
         result.insert(row.id, std::move(*check));
@@ -49,14 +49,15 @@ Key Key::of(const LabelRow &row, const Context &context)
             context.sane ? context.sheet.labelWidth : 0,
             context.sane ? context.sheet.labelHeight : 0,
             context.sane,
-            context.showText};
+            context.showText,
+            context.printerDPI.value_or(0)};
 }
 
 size_t KeyHash::operator()(const Key &key) const
 {
     size_t seed = qHash(key.code);
     seed = qHashMulti(seed, key.text, static_cast<int>(key.type), key.labelWidth, key.labelHeight,
-                      key.sane, key.showText);
+                      key.sane, key.showText, key.printerDPI);
     return seed;
 }
 
@@ -69,6 +70,7 @@ Store::CheckContext Store::context() const
     c.sane = Geometry::isSane(c.sheet);
     c.type = m_doc.symbology;
     c.showText = m_doc.showText;
+    c.printerDPI = m_doc.printerDPI;
     return c;
 }
 
@@ -119,7 +121,7 @@ bool Store::recheck(const DocChange &change, const CheckContext &ctx)
     for (qsizetype i = 0; i < inserted.size(); ++i) {
         const LabelRow &row = inserted[i];
         if (!found[i]) {
-            found[i] = m_rowChecker(row, ctx.type, ctx.sheet, ctx.showText);
+            found[i] = m_rowChecker(row, ctx.type, ctx.sheet, ctx.showText, ctx.printerDPI);
             m_checkCache->insert(*found[i], CheckKey::of(row, ctx));
         }
         stats.count(row, &*found[i], 1);
@@ -182,13 +184,13 @@ void Store::checkAll(const CheckContext &ctx)
     }
 
     for (const auto &[key, index] : missing)
-        m_checkCache->insert(m_rowChecker(m_doc.rows.at(index), ctx.type, ctx.sheet, ctx.showText), key);
+        m_checkCache->insert(m_rowChecker(m_doc.rows.at(index), ctx.type, ctx.sheet, ctx.showText, ctx.printerDPI), key);
     for (const LabelRow &row : m_doc.rows) {
         if (found.contains(row.id))
             continue;
         const CheckKey key = CheckKey::of(row, ctx);
         std::optional<RowCheck> check = (*m_checkCache)[key];
-        found.insert(row.id, check ? std::move(*check) : m_rowChecker(row, ctx.type, ctx.sheet, ctx.showText));
+        found.insert(row.id, check ? std::move(*check) : m_rowChecker(row, ctx.type, ctx.sheet, ctx.showText, ctx.printerDPI));
     }
     publish(std::move(found), ctx.sheet, true);
     setChecking(false);
@@ -238,12 +240,13 @@ RowCheck Store::check(const LabelRow &row)
     const CheckKey key = CheckKey::of(row, ctx);
     if (auto hit = (*m_checkCache)[key])
         return std::move(*hit);
-    RowCheck result = m_rowChecker(row, ctx.type, ctx.sheet, ctx.showText);
+    RowCheck result = m_rowChecker(row, ctx.type, ctx.sheet, ctx.showText, ctx.printerDPI);
     m_checkCache->insert(result, key);
     return result;
 }
 
 RenderJob Store::renderJob() const
 {
-    return {m_doc.rows, m_doc.sheet(), m_doc.start, m_doc.symbology, m_doc.showText, m_badIDs, m_doc.borders};
+    return {m_doc.rows,   m_doc.sheet(),   m_doc.start,     m_doc.symbology,
+            m_doc.showText, m_badIDs,       m_doc.borders, m_doc.printerDPI};
 }

@@ -2,6 +2,8 @@
 // sorting by code. Each makes exactly one change of the document.
 #include "store.h"
 
+#include "doc/docfile.h"
+
 #include <QCollator>
 #include <QLocale>
 
@@ -40,11 +42,15 @@ void Store::loadSamples()
     setDoc(std::move(next), {QStringLiteral("Sample list")});
 }
 
-void Store::importRows(const Rows::Import &imported, const QString &action)
+std::optional<QString> Store::importRows(const Rows::Import &imported, const QString &action)
 {
+    if (DocFile::encodedSize(m_doc, imported.rows) > DocFile::sizeLimit)
+        return QStringLiteral("Nothing was added: with these rows your list would be larger than 256 MB, "
+                              "too large to be saved and opened again. Split the list, or remove rows first.");
     const qsizetype added = imported.rows.size();
     setRows(m_doc.rows.size(), 0, imported.rows,
             {QStringLiteral("%1 of %2 row%3").arg(action).arg(added).arg(added == 1 ? "" : "s")});
+    return std::nullopt;
 }
 
 Rows::Import Store::importCSV(const QString &text, const QString &action)

@@ -214,9 +214,19 @@ void PreviewState::makePDF(std::function<void(const RenderResult &)> completion)
 
 void PreviewState::print()
 {
-    makePDF([this](const RenderResult &result) {
+    if (!m_store)
+        return;
+    // The chosen printer may have dots of its own: the document is then drawn again for them.
+    const RenderJob job = m_store->renderJob();
+    const std::function<QByteArray(int)> redraw = [job](int dpi) {
+        RenderJob forPrinter = job;
+        forPrinter.printerDPI = dpi;
+        return LabelRenderer::pdf(forPrinter).data;
+    };
+    makePDF([this, dpi = job.printerDPI, redraw](const RenderResult &result) {
         if (m_printer)
-            QMetaObject::invokeMethod(m_printer, "print", Q_ARG(QByteArray, result.data));
+            QMetaObject::invokeMethod(m_printer, "print", Q_ARG(QByteArray, result.data),
+                                      Q_ARG(std::optional<int>, dpi), Q_ARG(std::function<QByteArray(int)>, redraw));
     });
 }
 

@@ -68,7 +68,8 @@ QString RowsCommands::importPath(const QString &path)
         return list.refusal;
     if (list.problem)
         return ListNotes::unreadable();
-    m_store->importRows(list.imported);
+    if (const auto refusal = m_store->importRows(list.imported))
+        return *refusal;
     return Rows::importNote(list.imported, list.repairs);
 }
 
@@ -95,7 +96,9 @@ QString RowsCommands::pasteRows()
     const QString text = QGuiApplication::clipboard()->text();
     if (!m_store || text.isEmpty())
         return {};
-    const Rows::Import result = m_store->importCSV(text, QStringLiteral("Paste"));
+    const Rows::Import result = Rows::read(text);
+    if (const auto refusal = m_store->importRows(result, QStringLiteral("Paste")))
+        return *refusal;
     QString note = Rows::importNote(result);
     // The note's words are a file's; here the rows came from the clipboard.
     static const QString fileNone = QStringLiteral("No codes were found in that file.");

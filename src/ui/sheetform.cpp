@@ -8,6 +8,8 @@
 #include "sheet/geometry.h"
 #include "sheet/layout.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 
 namespace {
@@ -83,6 +85,26 @@ bool SheetForm::borders() const { return doc().borders; }
 void SheetForm::setBorders(bool on)
 {
     edit({QStringLiteral("Borders")}, [&](LabelDoc &next) { next.borders = on; });
+}
+
+bool SheetForm::setPrinterResolution(const QString &typed)
+{
+    static const QRegularExpression form(QStringLiteral("^\\s*(\\d{1,9})\\s*(dpi)?\\s*$"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    std::optional<int> dpi;
+    if (!typed.trimmed().isEmpty()) {
+        const QRegularExpressionMatch match = form.match(typed);
+        if (!match.hasMatch())
+            return false;
+        const int number = match.captured(1).toInt();
+        if (number != 0 && !PrinterResolution::valid(number))
+            return false;
+        if (number != 0)
+            dpi = number;
+    }
+    if (dpi != doc().printerDPI)
+        edit({QStringLiteral("Printer resolution")}, [&](LabelDoc &next) { next.printerDPI = dpi; });
+    return true;
 }
 
 QString SheetForm::sheetName() const

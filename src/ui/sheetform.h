@@ -22,6 +22,10 @@ class SheetForm : public QObject {
     Q_PROPERTY(QString typeHelp READ typeHelp NOTIFY changed)
     Q_PROPERTY(bool showText READ showText WRITE setShowText NOTIFY changed)
     Q_PROPERTY(bool borders READ borders WRITE setBorders NOTIFY changed)
+    // The printer's dots per inch, 0 for any printer.
+    Q_PROPERTY(int printerDPI READ printerDPI NOTIFY changed)
+    Q_PROPERTY(int lowestDPI MEMBER lowestDPI CONSTANT)
+    Q_PROPERTY(int highestDPI MEMBER highestDPI CONSTANT)
     // Every sheet to choose from, as the picker lists them.
     Q_PROPERTY(SheetChoices *choices READ choices CONSTANT)
     // The sheet in force: a built-in id, "custom", or a catalogue sheet's brand and part.
@@ -72,6 +76,10 @@ public:
     void setShowText(bool on);
     bool borders() const;
     void setBorders(bool on);
+    int printerDPI() const { return doc().printerDPI.value_or(0); }
+    // Sets the printer's resolution as the user typed or chose it ("300", "300 dpi"; 0 or empty
+    // for any printer); false, changing nothing, for anything else.
+    Q_INVOKABLE bool setPrinterResolution(const QString &typed);
     SheetChoices *choices() const { return m_choices; }
     QString sheetName() const;
     QString sheetTitle() const;
@@ -109,4 +117,6 @@ private:
 
     QPointer<Store> m_store;
     SheetChoices *m_choices;
+    const int lowestDPI = PrinterResolution::lowest;
+    const int highestDPI = PrinterResolution::highest;
 };

@@ -16,6 +16,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 namespace {
 
 using TestSupport::readFile;
@@ -66,7 +68,7 @@ private Q_SLOTS:
     {
         const Run help = batch({QStringLiteral("--help")});
         QCOMPARE(help.status, 0);
-        for (const char *option : {"--doc", "--csv", "--sheet", "--type", "--start", "--no-text",
+        for (const char *option : {"--doc", "--csv", "--sheet", "--type", "--start", "--no-text", "--dpi",
                                       "--no-borders", "--write-doc", "--check", "--pdf", "--png",
                                       "--page", "--ppmm", "--list-sheets", "roll-100x50", "a4-65"})
             QVERIFY2(help.out.contains(option), qPrintable(option));
@@ -94,8 +96,17 @@ private Q_SLOTS:
             << QStringList{"--sheet", "Beta Labels CD-2"}
             << "There is no sheet \"Beta Labels CD-2\". The closest are \"Beta Labels PC-1\", \"Beta Labels J8160\", "
                "\"Beta Labels L7160\" (--list-sheets lists them all).";
+        // Compared by its start alone, it is nearest the first names holding an x.
+        QTest::newRow("a name of 100 000 characters")
+            << QStringList{"--sheet", QString(100000, u'x')}
+            << "There is no sheet \"" + QString(100000, u'x') +
+                   "\". The closest are \"roll-50x25\", \"roll-40x30\", \"roll-57x32\" (--list-sheets lists them all).";
         QTest::newRow("unknown type") << QStringList{"--type", "PDF417"} << "\"PDF417\" is not a barcode type (--help lists them).";
         QTest::newRow("start 0") << QStringList{"--start", "0"} << "--start needs a whole number of at least 1, not \"0\".";
+        QTest::newRow("dpi too coarse") << QStringList{"--dpi", "71"}
+                                        << "--dpi needs a resolution from 72 to 4800 dots per inch, or 0, not \"71\".";
+        QTest::newRow("dpi with its unit") << QStringList{"--dpi", "203dpi"}
+                                           << "--dpi needs a resolution from 72 to 4800 dots per inch, or 0, not \"203dpi\".";
         QTest::newRow("page not a number") << QStringList{"--png", "x.png", "--page", "two"}
                                            << "--page needs a whole number of at least 1, not \"two\".";
         QTest::newRow("ppmm 0") << QStringList{"--png", "x.png", "--ppmm", "0"} << "--ppmm needs a number above 0, not \"0\".";
@@ -260,25 +271,71 @@ private Q_SLOTS:
                               "2 labels on 1 sheet." + printLine}));
     }
 
-    // A sheet nothing can be printed on is a finding of its own.
-    void unusableSheet()
+    // The printer's resolution is kept in the document and counts dots in the checks: a 30 × 20 mm
+    // label gives EAN-13 bars of 0.24 mm, enough at exact size but one dot at 203 dpi. 0 sets it
+    // back to any printer, and the document reads as before.
+    void printerResolution()
     {
         LabelDoc doc;
         doc.sheetID = QStringLiteral("custom");
-        doc.custom.labelWidth = 0;
+        doc.custom.labelWidth = 30;
+        doc.custom.labelHeight = 20;
+        doc.rows = {row(QStringLiteral("4006381333931"), 1, {}, Symbology::ean13)};
+        QVERIFY(writeFile(path("doc.json"), DocFile::encode(doc)));
+        const Run exact = batch({"--doc", path("doc.json"), "--check"});
+        QCOMPARE(exact.status, 0);
+        QVERIFY2(!exact.out.contains(QStringLiteral("too small")), qPrintable(exact.out));
+
+        const Run at203 = batch({"--doc", path("doc.json"), "--dpi", "203", "--write-doc", path("203.json"), "--check"});
+        QCOMPARE(at203.status, 0);
+        QVERIFY2(lines(at203.out).first().startsWith("row 1: too small: Too small to scan: the thinnest bars would be "
+                                                     "1 dot wide (0.13 mm) on a 203 dpi printer"),
+                 qPrintable(at203.out));
+        QCOMPARE(DocFile::decode(readFile(path("203.json")))->printerDPI, std::optional(203));
+
+        const Run back = batch({"--doc", path("203.json"), "--dpi", "0", "--write-doc", path("any.json")});
+        QCOMPARE(back.status, 0);
+        QCOMPARE(readFile(path("any.json")), readFile(path("doc.json")));
+    }
+
+    // A sheet nothing can be printed on is a finding of its own; asked for a PDF, the command
+    // writes no file at all, gives the sheet's sentence and ends with status 1, as the window
+    // refuses to print or save it.
+    void unusableSheet_data()
+    {
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<double>("labelWidth");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("label width 0") << 3 << 0.0 << "The label width must be more than 0 and at most 2000 mm.";
+        QTest::newRow("no columns") << 0 << 63.5 << "Columns must be between 1 and 100.";
+        QTest::newRow("labels wider than the page")
+            << 3 << 150.0 << "3 labels of 150 mm need 450 mm, but the page is 210 mm wide: the label width is too big "
+                             "for 3 columns.";
+    }
+    void unusableSheet()
+    {
+        QFETCH(int, columns);
+        QFETCH(double, labelWidth);
+        QFETCH(QString, problem);
+        LabelDoc doc;
+        doc.sheetID = QStringLiteral("custom");
+        doc.custom.columns = columns;
+        doc.custom.labelWidth = labelWidth;
+        doc.custom.gapX = 0;
+        doc.custom.left = 0;
         doc.rows = {row(QStringLiteral("A"))};
         QVERIFY(writeFile(path("doc.json"), DocFile::encode(doc)));
         const Run check = batch({"--doc", path("doc.json"), "--check"});
         QCOMPARE(check.status, 1);
-        QCOMPARE(lines(check.out), (QStringList{"sheet: error: The label width must be more than 0 and at most 2000 mm.",
-                                                "1 label on 1 sheet." + printLine}));
+        QCOMPARE(lines(check.out).value(0), "sheet: error: " + problem);
 
         QVERIFY(writeFile(path("out.pdf"), "the previous file"));
-        const Run pdf = batch({"--doc", path("doc.json"), "--pdf", path("out.pdf")});
-        QCOMPARE(pdf.status, 2);
-        QCOMPARE(lines(pdf.err), QStringList{"quillmark-batch: No PDF can be made on this sheet: The label "
-                                             "width must be more than 0 and at most 2000 mm."});
+        QFile::remove(path("copy.json"));
+        const Run pdf = batch({"--doc", path("doc.json"), "--write-doc", path("copy.json"), "--pdf", path("out.pdf")});
+        QCOMPARE(pdf.status, 1);
+        QCOMPARE(lines(pdf.err), QStringList{"quillmark-batch: No PDF can be made on this sheet: " + problem});
         QCOMPARE(readFile(path("out.pdf")), QByteArray("the previous file"));
+        QVERIFY(!QFile::exists(path("copy.json")));
     }
 
     // Every sheet, one a line: name, description, labels, paper, with tabs between.
@@ -298,13 +355,30 @@ private Q_SLOTS:
         QCOMPARE(lines(batch({"--list-sheets"}, QStringLiteral("en_US.UTF-8"), QStringLiteral("/nonexistent")).out).size(), 20);
     }
 
-    // A template file that cannot be read is named in one line; everything else goes on.
+    // A template file that cannot be read is named in one line, and a link to a FIFO is never
+    // waited on; everything else goes on.
+    void brokenTemplateFile_data()
+    {
+        QTest::addColumn<bool>("fifo");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("broken XML") << false << ": line ";
+        QTest::newRow("link to a FIFO") << true << " could not be read: it is not a regular file.";
+    }
     void brokenTemplateFile()
     {
+        QFETCH(bool, fifo);
+        QFETCH(QString, problem);
         const QString folder = path("config/libglabels/templates");
+        QDir(path("config")).removeRecursively();
         QVERIFY(QDir().mkpath(folder));
-        QVERIFY(QFile::copy(TestSupport::dataFile(QStringLiteral("catalogue/broken/broken-templates.xml")),
-                            folder + QStringLiteral("/broken-templates.xml")));
+        const QString file = folder + QStringLiteral("/broken-templates.xml");
+        if (fifo) {
+            QFile::remove(path("fifo"));
+            QCOMPARE(::mkfifo(QFile::encodeName(path("fifo")).constData(), 0600), 0);
+            QVERIFY(QFile::link(path("fifo"), file));
+        } else {
+            QVERIFY(QFile::copy(TestSupport::dataFile(QStringLiteral("catalogue/broken/broken-templates.xml")), file));
+        }
         userConfig = path("config");
         const Run run = batch({"--list-sheets"});
         userConfig = QStringLiteral("/nonexistent");
@@ -312,9 +386,37 @@ private Q_SLOTS:
         QCOMPARE(lines(run.out).size(), 27);
         const QStringList errors = lines(run.err);
         QCOMPARE(errors.size(), 1);
-        QVERIFY2(errors[0].startsWith(QStringLiteral("Skipped a sheet template file that could not be read: ") + folder +
-                                      QStringLiteral("/broken-templates.xml: line ")),
+        QVERIFY2(errors[0].startsWith(QStringLiteral("Skipped a sheet template file that could not be read: ") + file +
+                                      problem),
                  qPrintable(errors[0]));
+    }
+
+    // The user's own template that replaces a maker's sheet but cannot be used leaves out that
+    // sheet and its equivalents, and says so once.
+    void unusableReplacementIsSaid()
+    {
+        const QString folder = path("config/libglabels/templates");
+        QDir(path("config")).removeRecursively();
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(writeFile(folder + QStringLiteral("/mine.xml"), R"(<?xml version="1.0"?>
+<Glabels-templates>
+  <Template brand="Testa" part="5160" size="A4" _description="Too wide">
+    <Label-rectangle id="0" width="80mm" height="30mm">
+      <Layout nx="3" ny="8" x0="0" y0="0" dx="80mm" dy="30mm"/>
+    </Label-rectangle>
+  </Template>
+</Glabels-templates>
+)"));
+        userConfig = path("config");
+        const Run run = batch({"--list-sheets"});
+        userConfig = QStringLiteral("/nonexistent");
+        QCOMPARE(run.status, 0);
+        QCOMPARE(lines(run.out).size(), 25);
+        QVERIFY(!run.out.contains(QStringLiteral("Testa 5160\t")) && !run.out.contains(QStringLiteral("Testa 80\t")));
+        QCOMPARE(lines(run.err),
+                 QStringList{"The sheet template Testa 5160 replaces the maker's sheet of that name, but it cannot be "
+                             "used: 3 labels of 80 mm need 240 mm, but the page is 210 mm wide: the label width is too "
+                             "big for 3 columns. The maker's sheet and the sheets made like it are left out."});
     }
 
     // A maker's sheet by brand and part in any letter case: the document carries it as its

@@ -1,7 +1,8 @@
 // quillmark-batch with unusual files: inputs that are no regular file or too large, lists read in
 // pieces with characters and lines cut between them, outputs that
-// are standard output, devices, FIFOs or descriptors, failures while rows are checked in the
-// background, and documents that repeat a row id.
+// are standard output, devices, FIFOs or descriptors, outputs that would replace an input or each
+// other, temporaries left by a killed write, names that are not UTF-8, failures while rows are
+// checked in the background, and documents that repeat a row id.
 #include "decode.h"
 #include "pdftools.h"
 #include "testsupport.h"
@@ -17,6 +18,8 @@
 #include <QThread>
 
 #include <csignal>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -345,6 +348,111 @@ private Q_SLOTS:
         QCOMPARE(lines(run.err), QStringList{QStringLiteral("quillmark-batch: %1 could not be written: %2").arg(target, reason)});
         if (!device)
             QCOMPARE(readFile(target), QByteArray("the previous file"));
+    }
+
+    // An output that is one of the inputs, or another output, by any name: refused with status 2
+    // before anything is read or written. The document written over the one read is updated.
+    void outputsThatWouldReplaceAFile_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("refused"); // the name in the sentence; empty when allowed
+        QTest::addColumn<QString>("sentence");
+        const QString input = QStringLiteral("is both an input and an output, and would be replaced; nothing was written.");
+        const QString twice = QStringLiteral("is named for two outputs, and one would replace the other; nothing was written.");
+        QTest::newRow("PDF over the list") << QStringList{"--csv", "list.csv", "--pdf", "list.csv"} << "list.csv" << input;
+        QTest::newRow("picture over the document read")
+            << QStringList{"--doc", "doc.json", "--png", "doc.json"} << "doc.json" << input;
+        QTest::newRow("PDF over the list through a link")
+            << QStringList{"--csv", "list.csv", "--pdf", "link.csv"} << "link.csv" << input;
+        QTest::newRow("PDF over the document written")
+            << QStringList{"--csv", "list.csv", "--write-doc", "doc.json", "--pdf", "doc.json"} << "doc.json" << twice;
+        QTest::newRow("picture over the PDF, neither there yet")
+            << QStringList{"--csv", "list.csv", "--pdf", "new.pdf", "--png", "./new.pdf"} << "./new.pdf" << twice;
+        QTest::newRow("the document written over the one read")
+            << QStringList{"--doc", "doc.json", "--csv", "list.csv", "--write-doc", "doc.json"} << "" << "";
+    }
+    void outputsThatWouldReplaceAFile()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, refused);
+        QFETCH(QString, sentence);
+        const QByteArray list = "A,Apple\n";
+        LabelDoc doc;
+        doc.rows = {row(QStringLiteral("KEPT"))};
+        const QByteArray document = DocFile::encode(doc);
+        QVERIFY(writeFile(path("list.csv"), list));
+        QVERIFY(writeFile(path("doc.json"), document));
+        QVERIFY(QFile::link(path("list.csv"), path("link.csv")));
+        for (QString &argument : arguments)
+            if (!argument.startsWith(u'-'))
+                argument = path(argument);
+        const Run run = batch(arguments);
+        if (refused.isEmpty()) {
+            QCOMPARE(run.status, 0);
+            const auto written = DocFile::decode(readFile(path("doc.json")));
+            QVERIFY(written);
+            QCOMPARE(written->rows.size(), 2);
+            return;
+        }
+        QCOMPARE(run.status, 2);
+        QCOMPARE(lines(run.err), QStringList{QStringLiteral("quillmark-batch: %1 %2").arg(path(refused), sentence)});
+        QCOMPARE(readFile(path("list.csv")), list);
+        QCOMPARE(readFile(path("doc.json")), document);
+        QVERIFY(!QFile::exists(path("new.pdf")));
+    }
+
+    // Temporaries that a killed write left beside an output go when it is written; a writer's
+    // own, still open, stays, and so does every other file.
+    void staleTemporariesAreRemoved()
+    {
+        QVERIFY(writeFile(path("list.csv"), "A,Apple\n"));
+        const QStringList stale = {".out.json.saving-Ab12Cd", ".out.json.saving-ZZZZZZ"};
+        const QStringList kept = {".out.json.saving-Ab12C", "out.json.backup", ".other.json.saving-Ab12Cd", ".out.json.saving-held00"};
+        for (const QString &name : stale + kept)
+            QVERIFY(writeFile(path(name), "left"));
+        // A writer at work holds its temporary.
+        const int held = ::open(QFile::encodeName(path(".out.json.saving-held00")).constData(), O_RDONLY);
+        QVERIFY(held >= 0);
+        QCOMPARE(::flock(held, LOCK_EX), 0);
+        const Run run = batch({"--csv", path("list.csv"), "--write-doc", path("out.json")});
+        ::close(held);
+        QCOMPARE(run.status, 0);
+        for (const QString &name : stale)
+            QVERIFY2(!QFile::exists(path(name)), qPrintable(name));
+        for (const QString &name : kept)
+            QVERIFY2(QFile::exists(path(name)), qPrintable(name));
+        QVERIFY(DocFile::decode(readFile(path("out.json"))));
+    }
+
+    // Names that are not UTF-8 are the files the user named, byte for byte, read and written.
+    void namesThatAreNotUtf8()
+    {
+        const QByteArray folder = QFile::encodeName(dir.path());
+        const QByteArray list = folder + "/list\xff.csv", document = folder + "/x\xff.json";
+        {
+            const int fd = ::open(list.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            QVERIFY(fd >= 0);
+            QCOMPARE(::write(fd, "A,Apple\n", 8), ssize_t(8));
+            ::close(fd);
+        }
+        // Through a shell, which hands the bytes on as they are.
+        QProcess shell;
+        shell.start(QStringLiteral("/bin/sh"),
+                    {"-c", R"sh(exec "$0" --csv "$1$(printf '/list\377.csv')" --write-doc "$1$(printf '/x\377.json')")sh",
+                     TestSupport::batchPath(), dir.path()});
+        QVERIFY(shell.waitForFinished(60000));
+        QCOMPARE(shell.exitCode(), 0);
+        struct stat info = {};
+        QCOMPARE(::stat(document.constData(), &info), 0);
+        QVERIFY(!QFile::exists(dir.filePath(u"x\uFFFD.json"_qs)));
+        QFile written;
+        const int fd = ::open(document.constData(), O_RDONLY);
+        QVERIFY(fd >= 0);
+        QVERIFY(written.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle));
+        const auto doc = DocFile::decode(written.readAll());
+        QVERIFY(doc);
+        QCOMPARE(doc->rows.size(), 1);
+        QCOMPARE(doc->rows[0].text, QStringLiteral("Apple"));
     }
 
     // Two rows written with one id are two labels with their own codes and their own findings.

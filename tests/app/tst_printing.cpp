@@ -1,7 +1,11 @@
 // Printing at true size: the settings on the printer object for a sheet and for a roll, and real
 // print jobs through a private CUPS server with a virtual PDF printer (cups-pdf), read back from
 // the PDF files it writes: page count, page size, and every label decoded inside its own frame.
+// Two label printers with CUPS's own Zebra and DYMO drivers keep the jobs they get, so that the
+// resolution a job was drawn for, its bytes and its paper can be read back from the server.
 #include "decode.h"
+#include "desktop.h"
+#include "destination.h"
 #include "pdf.h"
 #include "printing.h"
 #include "printjob.h"
@@ -13,13 +17,17 @@
 #include <QDir>
 #include <QFile>
 #include <QPageLayout>
+#include <QPrintEngine>
 #include <QPrinter>
 #include <QProcess>
+#include <QMutex>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cups/cups.h>
+#include <cups/pwg.h>
 #include <csignal>
 #include <future>
 #include <memory>
@@ -34,6 +42,14 @@ using TestSupport::preset;
 
 using Geometry::pointsPerMM;
 const QString printerName = QStringLiteral("QuillmarkPDF");
+// Label printers of CUPS's sample drivers: the Zebra ZPL one takes any paper size and prints at
+// 203 dpi unless told otherwise; the DYMO one prints at 300 dpi on its own ten paper sizes only.
+const QString zebra = QStringLiteral("QuillmarkZebra");
+const QString dymo = QStringLiteral("QuillmarkDymo");
+// An instance of the Zebra printer for which the user saved 600 dpi.
+const QString zebraFine = zebra + QStringLiteral("/fine");
+// Where Qt's print dialog leaves the printer options the user chose (its private PPK_CupsOptions).
+constexpr auto dialogOptionsKey = QPrintEngine::PrintEnginePropertyKey(0xfe00);
 
 QList<LabelRow> rows(int count)
 {
@@ -44,6 +60,13 @@ QList<LabelRow> rows(int count)
         made.append(row);
     }
     return made;
+}
+
+// A label-printer roll of one label of this size, in millimetres.
+SheetSpec roll(double width, double height)
+{
+    return {.id = QStringLiteral("custom"), .name = QStringLiteral("Roll"), .pageWidth = width, .pageHeight = height,
+            .columns = 1, .rows = 1, .labelWidth = width, .labelHeight = height, .top = 0, .left = 0};
 }
 
 QByteArray document(const SheetSpec &sheet, int labels)
@@ -140,9 +163,24 @@ public:
                                  &status);
         if (status != 0)
             return QStringLiteral("lpadmin fails: %1").arg(said);
-        // Every use of libcups in this process, Qt's included, talks to this server.
+        if (const QString problem = addLabelPrinters(root, instance); !problem.isEmpty())
+            return problem;
+        // The printer object starts on the default printer, which must take the sheets' sizes for
+        // the settings on it to hold: Qt drops a page size the printer does not offer.
+        run(QStringLiteral("/usr/sbin/lpadmin"), {QStringLiteral("-h"), socket, QStringLiteral("-d"), printerName}, &status);
+        if (status != 0)
+            return QStringLiteral("%1 cannot be made the default").arg(printerName);
+        // Every use of libcups in this process, Qt's included, talks to this server, and reads
+        // the saved options from the folder's own lpoptions.
         qputenv("CUPS_SERVER", socket.toLocal8Bit());
+        qputenv("CUPS_SERVERROOT", root.filePath(QStringLiteral("client")).toLocal8Bit());
         return {};
+    }
+
+    // The file of the job's document as the server keeps it.
+    QString spooled(int job) const
+    {
+        return QDir(folder.path()).filePath(QStringLiteral("spool/d%1-001").arg(job, 5, 10, QLatin1Char('0')));
     }
 
     // The PDF files the printer has written, oldest first.
@@ -176,6 +214,38 @@ public:
     }
 
 private:
+    // The Zebra and DYMO queues with PPDs compiled from CUPS's sample drivers, accepting jobs but
+    // stopped, so that they keep them; and the saved options of the Zebra's "fine" instance.
+    QString addLabelPrinters(const QDir &root, const QString &instance)
+    {
+        for (const char *needed : {"/usr/bin/ppdc", "/usr/share/cups/drv/sample.drv", "/usr/sbin/cupsaccept",
+                                   "/usr/sbin/cupsdisable"})
+            if (!QFile::exists(QString::fromLatin1(needed)))
+                return QStringLiteral("%1 is missing (packages cups-ppdc, cups-common, cups-client)").arg(QLatin1String(needed));
+        const QString ppds = root.filePath(QStringLiteral("ppd"));
+        int status = 0;
+        QString said = run(QStringLiteral("/usr/bin/ppdc"), {QStringLiteral("-d"), ppds, QStringLiteral("/usr/share/cups/drv/sample.drv")}, &status);
+        if (status != 0)
+            return QStringLiteral("ppdc fails: %1").arg(said);
+        for (const auto &[queue, ppd] : {std::pair{zebra, QStringLiteral("zebra.ppd")}, std::pair{dymo, QStringLiteral("dymo.ppd")}}) {
+            said = run(QStringLiteral("/usr/sbin/lpadmin"),
+                       {QStringLiteral("-h"), socket, QStringLiteral("-p"), queue, QStringLiteral("-v"),
+                        QStringLiteral("cups-pdf:/") + instance, QStringLiteral("-P"), QDir(ppds).filePath(ppd)},
+                       &status);
+            if (status == 0)
+                said = run(QStringLiteral("/usr/sbin/cupsaccept"), {QStringLiteral("-h"), socket, queue}, &status);
+            if (status == 0)
+                said = run(QStringLiteral("/usr/sbin/cupsdisable"), {QStringLiteral("-h"), socket, queue}, &status);
+            if (status != 0)
+                return QStringLiteral("%1 cannot be set up: %2").arg(queue, said);
+        }
+        root.mkpath(QStringLiteral("client"));
+        if (!write(root.filePath(QStringLiteral("client/lpoptions")),
+                   QStringLiteral("Dest %1 Resolution=600dpi\n").arg(zebraFine)))
+            return QStringLiteral("cannot write lpoptions");
+        return {};
+    }
+
     // Settings files left behind by earlier runs that ended without cleaning up.
     static void removeStaleSettings()
     {
@@ -217,6 +287,58 @@ PdfInfo pdfInfo(const QString &path)
     if (size.hasMatch())
         info.size = QSizeF(size.captured(1).toDouble(), size.captured(2).toDouble());
     return info;
+}
+
+// The newest job the queue keeps; 0 when it keeps none.
+int newestJob(const QString &queue)
+{
+    cups_job_t *jobs = nullptr;
+    const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, queue.toUtf8().constData(), 0, CUPS_WHICHJOBS_ACTIVE);
+    int newest = 0;
+    for (int i = 0; i < count; ++i)
+        newest = std::max(newest, jobs[i].id);
+    cupsFreeJobs(count, jobs);
+    return newest;
+}
+
+// One attribute of a job as the server keeps it, as text; empty when it has none.
+QByteArray jobAttribute(int job, const char *name)
+{
+    ipp_t *request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+    const QByteArray uri = "ipp://localhost/jobs/" + QByteArray::number(job);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri.constData());
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, name);
+    ipp_t *response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
+    QByteArray value;
+    if (ipp_attribute_t *attribute = ippFindAttribute(response, name, IPP_TAG_ZERO)) {
+        char text[512];
+        ippAttributeString(attribute, text, sizeof text);
+        value = text;
+    }
+    ippDelete(response);
+    return value;
+}
+
+// The size of a media name in millimetres, by libcups's own tables of PWG, PPD ("Custom.WxH"
+// included) and legacy names.
+QSizeF mediaSize(const QByteArray &media)
+{
+    const pwg_media_t *found = pwgMediaForPWG(media.constData());
+    if (!found)
+        found = pwgMediaForPPD(media.constData());
+    if (!found)
+        found = pwgMediaForLegacy(media.constData());
+    return found ? QSizeF(found->width / 100.0, found->length / 100.0) : QSizeF();
+}
+
+// The printer chosen, with the printer option the user chose in the dialog when there is one.
+bool choose(QPrinter &printer, const QString &name, const QString &resolution)
+{
+    printer.setPrinterName(name);
+    if (!resolution.isEmpty())
+        printer.printEngine()->setProperty(dialogOptionsKey, QStringList{QStringLiteral("Resolution"), resolution});
+    return printer.printerName() == name;
 }
 
 // One page rasterised at `dpi`.
@@ -285,7 +407,7 @@ private Q_SLOTS:
         if (!cupsProblem.isEmpty())
             return;
         printer.setPrinterName(printerName);
-        const PrintJob::Request request = PrintJob::request(printer);
+        const PrintJob::Request request = PrintJob::request(printer, Printing::layout(read->firstPage));
         QCOMPARE(request.printer, printerName);
         const auto option = [&request](const QByteArray &name) {
             for (const auto &[key, value] : request.options)
@@ -312,10 +434,14 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, bytes);
         int asked = 0;
-        QFuture<bool> sent = Printing::print(bytes, [&asked](QPrinter &, int) { return ++asked, true; });
+        int redrawn = 0;
+        QFuture<Printing::Outcome> sent = Printing::print(bytes, [&asked](QPrinter &, int) { return ++asked, true; },
+                                                          std::nullopt, [&redrawn](int) { return ++redrawn, QByteArray(); });
         QVERIFY(sent.isFinished());
-        QVERIFY(!sent.result());
+        QVERIFY(!sent.result().sent);
+        QVERIFY(sent.result().note.isEmpty());
         QCOMPARE(asked, 0);
+        QCOMPARE(redrawn, 0);
     }
 
     // Printing to a file writes the document's own bytes, or only the pages asked for.
@@ -324,12 +450,13 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QByteArray pdf = document(preset(QStringLiteral("a4-21")), 50);
         const QString all = dir.filePath(QStringLiteral("all.pdf"));
-        QFuture<bool> sent = Printing::print(pdf, [&all](QPrinter &printer, int pages) {
+        QFuture<Printing::Outcome> sent = Printing::print(pdf, [&all](QPrinter &printer, int pages) {
             printer.setOutputFileName(all);
             return pages == 3;
         });
         sent.waitForFinished();
-        QVERIFY(sent.result());
+        QVERIFY(sent.result().sent);
+        QCOMPARE(sent.result().note, QStringLiteral("Printed to all.pdf."));
         QFile file(all);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), pdf);
@@ -342,7 +469,7 @@ private Q_SLOTS:
             return true;
         });
         sent.waitForFinished();
-        QVERIFY(sent.result());
+        QVERIFY(sent.result().sent);
         const PdfInfo info = pdfInfo(second);
         QCOMPARE(info.pages, 1);
     }
@@ -362,12 +489,12 @@ private Q_SLOTS:
             reading->set_value(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
         }).detach();
         const QByteArray pdf = document(preset(QStringLiteral("a4-21")), 5);
-        QFuture<bool> sent = Printing::print(pdf, [&fifo](QPrinter &printer, int) {
+        QFuture<Printing::Outcome> sent = Printing::print(pdf, [&fifo](QPrinter &printer, int) {
             printer.setOutputFileName(fifo);
             return true;
         });
         sent.waitForFinished();
-        QVERIFY(sent.result());
+        QVERIFY(sent.result().sent);
         struct stat status {};
         QCOMPARE(stat(QFile::encodeName(fifo).constData(), &status), 0);
         QVERIFY(S_ISFIFO(status.st_mode));
@@ -400,7 +527,7 @@ private Q_SLOTS:
         const QByteArray pdf = document(spec, labels);
         const QStringList before = cups.printed();
 
-        QFuture<bool> sent = Printing::print(pdf, [&range](QPrinter &printer, int) {
+        QFuture<Printing::Outcome> sent = Printing::print(pdf, [&range](QPrinter &printer, int) {
             printer.setPrinterName(printerName);
             if (!range.isEmpty()) {
                 printer.setPrintRange(QPrinter::PageRange);
@@ -409,7 +536,7 @@ private Q_SLOTS:
             return printer.outputFormat() == QPrinter::NativeFormat;
         });
         sent.waitForFinished();
-        QVERIFY2(sent.result(), qPrintable(cups.log()));
+        QVERIFY2(sent.result().sent, qPrintable(cups.log()));
         QVERIFY2(cups.idle(), qPrintable(cups.log()));
         QStringList after = cups.printed();
         QTRY_VERIFY2_WITH_TIMEOUT((after = cups.printed()).size() == before.size() + 1, qPrintable(cups.log()), 30000);
@@ -442,6 +569,200 @@ private Q_SLOTS:
                 QCOMPARE(found.first().text, rows(labels)[p * perPage + slot].code);
             }
         }
+    }
+
+    // How CUPS writes resolutions, and what a document can be drawn for.
+    void parseResolution_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("dpi"); // 0: none
+        QTest::newRow("dots per inch") << QByteArray("203dpi") << 203;
+        QTest::newRow("the same both ways") << QByteArray("300x300dpi") << 300;
+        QTest::newRow("finer across: the coarser") << QByteArray("600x300dpi") << 300;
+        QTest::newRow("finer along: the coarser") << QByteArray("300x600dpi") << 300;
+        QTest::newRow("dots per centimetre") << QByteArray("118dpcm") << 300;
+        QTest::newRow("8 dots per millimetre") << QByteArray("8dpmm") << 203;
+        QTest::newRow("12 dots per millimetre") << QByteArray("12dpmm") << 305;
+        QTest::newRow("capitals") << QByteArray("300DPI") << 300;
+        QTest::newRow("a quality, not a resolution") << QByteArray("Normal") << 0;
+        QTest::newRow("no unit") << QByteArray("300") << 0;
+        QTest::newRow("coarser than any document") << QByteArray("60dpi") << 0;
+        QTest::newRow("finer than any document") << QByteArray("9600dpi") << 0;
+        QTest::newRow("empty") << QByteArray() << 0;
+    }
+    void parseResolution()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(int, dpi);
+        QCOMPARE(Destination::parseResolution(text), dpi ? std::optional<int>(dpi) : std::nullopt);
+    }
+
+    // The smallest paper that holds the page as it is, else turned, with a point to spare for
+    // sizes in whole points.
+    void paperFor_data()
+    {
+        QTest::addColumn<QSizeF>("page");
+        QTest::addColumn<QString>("paper"); // empty: none
+        QTest::newRow("the smallest that holds it upright") << QSizeF(50, 25) << QStringLiteral("wide");
+        QTest::newRow("upright before a smaller one turned") << QSizeF(60, 20) << QStringLiteral("wide");
+        QTest::newRow("turned when none holds it upright") << QSizeF(88, 25) << QStringLiteral("long");
+        QTest::newRow("a point short still holds it") << QSizeF(28.9, 89.2) << QStringLiteral("long");
+        QTest::newRow("two points short does not") << QSizeF(29.3, 89) << QStringLiteral("large");
+        QTest::newRow("none holds it") << QSizeF(100, 150) << QString();
+    }
+    void paperFor()
+    {
+        QFETCH(QSizeF, page);
+        QFETCH(QString, paper);
+        const QList<Destination::Paper> papers{{"long", QStringLiteral("Long"), QSizeF(28.58, 88.9)},
+                                               {"large", QStringLiteral("Large"), QSizeF(80, 100)},
+                                               {"wide", QStringLiteral("Wide"), QSizeF(62, 30)}};
+        const std::optional<Destination::Paper> found = Destination::paperFor(page, papers);
+        QCOMPARE(found ? QString::fromUtf8(found->name) : QString(), paper);
+    }
+
+    // The resolution of the chosen printer: chosen in the dialog, else saved by the user, else
+    // the printer's default from its driver.
+    void resolution_data()
+    {
+        QTest::addColumn<QString>("printer");
+        QTest::addColumn<QString>("chosen"); // in the dialog; empty for none
+        QTest::addColumn<int>("dpi");
+        QTest::newRow("Zebra: its default") << zebra << QString() << 203;
+        QTest::newRow("Zebra: 300 dpi chosen") << zebra << QStringLiteral("300dpi") << 300;
+        QTest::newRow("Zebra: 600 dpi saved for an instance") << zebraFine << QString() << 600;
+        QTest::newRow("Zebra: chosen wins over saved") << zebraFine << QStringLiteral("203dpi") << 203;
+        QTest::newRow("DYMO: its default") << dymo << QString() << 300;
+        QTest::newRow("DYMO: 203 dpi chosen") << dymo << QStringLiteral("203dpi") << 203;
+    }
+    void resolution()
+    {
+        if (!cupsProblem.isEmpty())
+            QSKIP(qPrintable(QStringLiteral("no private CUPS server: ") + cupsProblem));
+        QFETCH(QString, printer);
+        QFETCH(QString, chosen);
+        QFETCH(int, dpi);
+        QPrinter qprinter(QPrinter::HighResolution);
+        QVERIFY(choose(qprinter, printer, chosen));
+        const PrintJob::Request request = PrintJob::request(qprinter, qprinter.pageLayout());
+        const std::optional<Destination::Facts> facts = Destination::ask(request.printer);
+        QVERIFY(facts);
+        QCOMPARE(Printing::resolution(request, *facts), std::optional<int>(dpi));
+    }
+
+    // The window's way in: the document drawn for one resolution goes to the printer, drawn
+    // again for the printer's own when that differs; the job keeps the dialog's options.
+    void redraw_data()
+    {
+        QTest::addColumn<QString>("printer");
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<int>("madeFor"); // 0: for no printer in particular
+        QTest::addColumn<int>("asked");   // the resolution the redraw is asked for; 0: not asked
+        QTest::newRow("Zebra, drawn for no printer") << zebra << QString() << 0 << 203;
+        QTest::newRow("Zebra at 300 dpi chosen, drawn for 203") << zebra << QStringLiteral("300dpi") << 203 << 300;
+        QTest::newRow("Zebra at its 203 dpi, drawn for 300") << zebra << QString() << 300 << 203;
+        QTest::newRow("DYMO at its 300 dpi, drawn for 203") << dymo << QString() << 203 << 300;
+        QTest::newRow("Zebra, already drawn for its 203 dpi") << zebra << QString() << 203 << 0;
+        QTest::newRow("DYMO at 203 dpi chosen, already drawn for it") << dymo << QStringLiteral("203dpi") << 203 << 0;
+    }
+    void redraw()
+    {
+        if (!cupsProblem.isEmpty())
+            QSKIP(qPrintable(QStringLiteral("no private CUPS server: ") + cupsProblem));
+        QFETCH(QString, printer);
+        QFETCH(QString, chosen);
+        QFETCH(int, madeFor);
+        QFETCH(int, asked);
+        const SheetSpec sheet = preset(QStringLiteral("roll-50x25"));
+        const QByteArray pdf = document(sheet, 1);
+        const QByteArray again = document(sheet, 2);
+        QVERIFY(pdf != again);
+        const int before = newestJob(printer);
+
+        bool chose = false;
+        Desktop desktop([&](QPrinter &qprinter, int) { return chose = choose(qprinter, printer, chosen); });
+        QSignalSpy printed(&desktop, &Desktop::printed);
+        QList<int> redrawnFor;
+        QMutex redrawing;
+        const std::function<QByteArray(int)> redraw = [&](int dpi) {
+            const QMutexLocker lock(&redrawing);
+            redrawnFor.append(dpi);
+            return again;
+        };
+        QVERIFY(QMetaObject::invokeMethod(&desktop, "print", Q_ARG(QByteArray, pdf),
+                                          Q_ARG(std::optional<int>, madeFor ? std::optional<int>(madeFor) : std::nullopt),
+                                          Q_ARG(std::function<QByteArray(int)>, redraw)));
+        QVERIFY(chose);
+        QVERIFY(printed.wait(60000));
+        QVERIFY2(printed.first().at(0).toBool(), qPrintable(printed.first().at(1).toString() + cups.log()));
+        const QMutexLocker lock(&redrawing);
+        QCOMPARE(redrawnFor, asked ? QList<int>{asked} : QList<int>());
+        const int printerDPI = asked ? asked : madeFor;
+        QVERIFY2(printed.first().at(1).toString().contains(QStringLiteral(", drawn for its %1 dpi.").arg(printerDPI)),
+                 qPrintable(printed.first().at(1).toString()));
+
+        const int job = newestJob(printer);
+        QVERIFY(job > before);
+        QFile spooled(cups.spooled(job));
+        QVERIFY2(spooled.open(QIODevice::ReadOnly), qPrintable(spooled.fileName()));
+        QCOMPARE(spooled.readAll(), asked ? again : pdf);
+        if (!chosen.isEmpty())
+            QCOMPARE(jobAttribute(job, "Resolution"), chosen.toUtf8());
+    }
+
+    // A printer that takes only its own paper sizes gets the smallest that holds the label, as
+    // it is or else turned, never its default paper to shrink the label onto; when none holds
+    // it, nothing is printed and the window says why.
+    void paper_data()
+    {
+        QTest::addColumn<QString>("printer");
+        QTest::addColumn<SheetSpec>("sheet");
+        QTest::addColumn<QSizeF>("paper"); // the job's, in points as the driver gives it; empty: no job
+        QTest::addColumn<QString>("note");  // the sentence for the window, as a pattern
+        const QString sent = QStringLiteral("^Sent to %1, drawn for its %2 dpi\\.");
+        const QString elsewhere = QStringLiteral(" It has no paper of %1 \u00d7 %2 mm, so the pages go on its %3 \u00d7 %4 mm paper\\.$");
+        QTest::newRow("DYMO, 50 x 25 mm: its 3.5 in disk paper") << dymo << preset(QStringLiteral("roll-50x25"))
+            << QSizeF(153, 198) << sent.arg(dymo).arg(300) + elsewhere.arg(50).arg(25).arg(54).arg(QStringLiteral("69\\.\\d"));
+        QTest::newRow("DYMO, 40 x 30 mm: the same") << dymo << preset(QStringLiteral("roll-40x30"))
+            << QSizeF(153, 198) << sent.arg(dymo).arg(300) + elsewhere.arg(40).arg(30).arg(54).arg(QStringLiteral("69\\.\\d"));
+        QTest::newRow("DYMO, 80 x 25 mm: its address paper, turned") << dymo << roll(80, 25) << QSizeF(81, 252)
+            << sent.arg(dymo).arg(300) + elsewhere.arg(80).arg(25).arg(QStringLiteral("28\\.6")).arg(QStringLiteral("88\\.9"));
+        QTest::newRow("DYMO, its own address size") << dymo << roll(28.58, 88.9) << QSizeF(81, 252)
+            << sent.arg(dymo).arg(300) + QStringLiteral("$");
+        QTest::newRow("DYMO, 100 x 150 mm: no paper holds it") << dymo << preset(QStringLiteral("roll-100x150")) << QSizeF()
+            << QStringLiteral("^%1 has no paper size that holds 100 \u00d7 150 mm pages; nothing was printed\\.$").arg(dymo);
+        QTest::newRow("Zebra, 50 x 25 mm: its own size, as it takes any") << zebra << preset(QStringLiteral("roll-50x25"))
+            << QSizeF(141.73, 70.87) << sent.arg(zebra).arg(203) + QStringLiteral("$");
+    }
+    void paper()
+    {
+        if (!cupsProblem.isEmpty())
+            QSKIP(qPrintable(QStringLiteral("no private CUPS server: ") + cupsProblem));
+        QFETCH(QString, printer);
+        QFETCH(SheetSpec, sheet);
+        QFETCH(QSizeF, paper);
+        QFETCH(QString, note);
+        const QByteArray pdf = document(sheet, 1);
+        const int before = newestJob(printer);
+
+        QFuture<Printing::Outcome> sent = Printing::print(
+            pdf, [&printer](QPrinter &qprinter, int) { return choose(qprinter, printer, QString()); }, std::nullopt,
+            [&sheet](int) { return document(sheet, 1); });
+        sent.waitForFinished();
+        const Printing::Outcome outcome = sent.result();
+        QVERIFY2(QRegularExpression(note).match(outcome.note).hasMatch(), qPrintable(outcome.note));
+        QCOMPARE(outcome.sent, !paper.isEmpty());
+        const int job = newestJob(printer);
+        if (paper.isEmpty()) {
+            QCOMPARE(job, before);
+            return;
+        }
+        QVERIFY(job > before);
+        const QByteArray media = jobAttribute(job, "media");
+        const QSizeF size = mediaSize(media);
+        QVERIFY2(qAbs(size.width() - paper.width() / pointsPerMM) < 0.05 &&
+                     qAbs(size.height() - paper.height() / pointsPerMM) < 0.05,
+                 media.constData());
     }
 };
 

@@ -1,20 +1,23 @@
 // One window per data folder: a later start hands its files to the running program and ends;
 // a running program that does not answer is reported and its list left alone; a lock left by a
-// crash does not keep the next start out.
+// crash, a copy or another host does not keep the next start out.
 #include "singleinstance.h"
 
 #include "doc/docfile.h"
 #include "testsupport.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtConcurrent>
 
 #include <csignal>
+#include <optional>
 
 namespace {
 
@@ -99,6 +102,57 @@ private Q_SLOTS:
         QCOMPARE(holder.claim({}), SingleInstance::Outcome::first);
         SingleInstance second(folder.path());
         QCOMPARE(second.claim({QStringLiteral("/lists/one.csv")}, 500), SingleInstance::Outcome::noAnswer);
+    }
+
+    // A lock that names no living Quillmark on this host was left by something else and is taken
+    // over at once; one held by a living holder is not.
+    void lockNamingNoLivingHolderIsStale_data()
+    {
+        QTest::addColumn<QString>("holder"); // what the lock file names
+        QTest::addColumn<bool>("stale");
+        QTest::newRow("empty") << "" << true;
+        QTest::newRow("other text") << "not a lock\n" << true;
+        QTest::newRow("another host") << "self\nAPP\nsome-other-host.example\n" << true;
+        QTest::newRow("a process that is gone") << "gone\nAPP\nHOST\n" << true;
+        QTest::newRow("a process of another program") << "sleep\nAPP\nHOST\n" << true;
+        QTest::newRow("another application's name") << "self\nSomething Else\nHOST\n" << true;
+        QTest::newRow("a living holder") << "" << false;
+    }
+    void lockNamingNoLivingHolderIsStale()
+    {
+        QFETCH(QString, holder);
+        QFETCH(bool, stale);
+        QTemporaryDir folder;
+        const QString lock = QDir(folder.path()).filePath(QStringLiteral(".Quillmark.json.lock"));
+        std::optional<SingleInstance> living;
+        QProcess gone, sleeping;
+        if (!stale) {
+            living.emplace(folder.path());
+            QCOMPARE(living->claim({}), SingleInstance::Outcome::first);
+        } else {
+            gone.start(QStringLiteral("true"));
+            QVERIFY(gone.waitForStarted());
+            const qint64 gonePid = gone.processId();
+            QVERIFY(gone.waitForFinished());
+            sleeping.start(QStringLiteral("sleep"), {QStringLiteral("60")});
+            QVERIFY(sleeping.waitForStarted());
+            holder.replace(QStringLiteral("self"), QString::number(QCoreApplication::applicationPid()))
+                .replace(QStringLiteral("gone"), QString::number(gonePid))
+                .replace(QStringLiteral("sleep"), QString::number(sleeping.processId()))
+                .replace(QStringLiteral("APP"), QCoreApplication::applicationName())
+                .replace(QStringLiteral("HOST"), QSysInfo::machineHostName());
+            QVERIFY(writeFile(lock, holder.toUtf8()));
+            // Written a while ago, not by a start that is still writing it.
+            QFile file(lock);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+        }
+        SingleInstance next(folder.path());
+        QCOMPARE(next.claim({}, 500), stale ? SingleInstance::Outcome::first : SingleInstance::Outcome::noAnswer);
+        if (stale)
+            QCOMPARE(lockHolder(folder.path()), QCoreApplication::applicationPid());
+        sleeping.kill();
+        sleeping.waitForFinished();
     }
 
     // Two real programs on one data folder.

@@ -185,6 +185,70 @@ private Q_SLOTS:
         QCOMPARE(read->custom.name, text);
     }
 
+    // A raw U+FEFF at the start of a string reads as the escaped one does, wherever it is.
+    void rawAndEscapedMarksReadAlike_data()
+    {
+        // "@" stands for the mark.
+        QTest::addColumn<QByteArray>("raw");
+        QTest::newRow("starting a code") << QByteArray(R"({"rows":[{"code":"@4006381333931","text":"a"}]})");
+        QTest::newRow("the whole text") << QByteArray(R"({"rows":[{"code":"A","text":"@"}]})");
+        QTest::newRow("two, starting a sheet id") << QByteArray(R"({"sheetID":"@@x"})");
+        QTest::newRow("after an escaped quote") << QByteArray("{\"rows\":[{\"code\":\"\\\"@\",\"text\":\"@\\\\\"}]}");
+        QTest::newRow("starting the name of the custom sheet") << QByteArray(R"({"custom":{"name":"@Mine"}})");
+        QTest::newRow("before the document, outside any string") << QByteArray(R"(@{"rows":[{"code":"@A"}]})");
+    }
+    void rawAndEscapedMarksReadAlike()
+    {
+        QFETCH(QByteArray, raw);
+        raw.replace('@', "\xEF\xBB\xBF");
+        // The same text with each mark inside a string escaped; one before the document stays.
+        QByteArray escaped = raw;
+        const bool leading = escaped.startsWith("\xEF\xBB\xBF");
+        escaped.replace("\xEF\xBB\xBF", "\\ufeff");
+        if (leading)
+            escaped.replace(0, 6, "\xEF\xBB\xBF");
+        const auto fromRaw = DocFile::decode(raw);
+        const auto fromEscaped = DocFile::decode(escaped);
+        QVERIFY(fromRaw);
+        QVERIFY(fromEscaped);
+        QVERIFY(DocFile::encode(*fromEscaped).contains("\\ufeff"));
+        const auto withoutIds = [](LabelDoc doc) {
+            for (LabelRow &row : doc.rows)
+                row.id = QUuid();
+            return doc;
+        };
+        QCOMPARE(withoutIds(*fromRaw), withoutIds(*fromEscaped));
+    }
+
+    // The size of a document's file, counted without writing it, is the size written.
+    void encodedSizeIsTheSizeWritten_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("added");
+        QTest::newRow("empty") << 0 << 0;
+        QTest::newRow("rows only") << 3 << 0;
+        QTest::newRow("added only") << 0 << 2;
+        QTest::newRow("both") << 4 << 5;
+    }
+    void encodedSizeIsTheSizeWritten()
+    {
+        QFETCH(int, rows);
+        QFETCH(int, added);
+        const auto make = [](int count, const QString &prefix) {
+            QList<LabelRow> list;
+            for (int i = 0; i < count; ++i)
+                list.append({.code = prefix + QString::number(i), .text = QStringLiteral("\x01\"\u00e9\U0001F600\\"),
+                              .quantity = i + 1, .symbology = i % 2 ? std::optional(Symbology::qr) : std::nullopt});
+            return list;
+        };
+        LabelDoc doc;
+        doc.rows = make(rows, QStringLiteral("R"));
+        const QList<LabelRow> more = make(added, QStringLiteral("A\n"));
+        LabelDoc whole = doc;
+        whole.rows.append(more);
+        QCOMPARE(DocFile::encodedSize(doc, more), qint64(DocFile::encode(whole).size()));
+    }
+
     void sheetKeys()
     {
         const auto doc = DocFile::decode(R"({"custom":{"labelWidth":"NaN","pageWidth":"Infinity","top":"-Infinity","columns":"Infinity","rows":3,"gapX":"1.5","name":"Mine"}})");
@@ -209,6 +273,35 @@ private Q_SLOTS:
     {
         QCOMPARE(DocFile::encode(LabelDoc{}),
                  QByteArray(R"({"rows":[],"symbology":"code128","sheetID":"a4-21","custom":{"id":"custom","name":"Custom sheet","pageWidth":210,"pageHeight":297,"columns":2,"rows":5,"labelWidth":99,"labelHeight":55,"top":10,"left":6,"gapX":0,"gapY":0},"start":1,"showText":true,"borders":false})"));
+    }
+
+    // The printer's resolution is one more key, written only when set: a document for any
+    // printer is written as before, and a value that is no resolution reads as any printer.
+    void printerResolution_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<std::optional<int>>("dpi");
+        QTest::newRow("older document") << QByteArray(R"({"borders":true})") << std::optional<int>();
+        QTest::newRow("203") << QByteArray(R"({"printerDPI":203})") << std::optional(203);
+        QTest::newRow("lowest") << QByteArray(R"({"printerDPI":72})") << std::optional(72);
+        QTest::newRow("highest") << QByteArray(R"({"printerDPI":4800})") << std::optional(4800);
+        QTest::newRow("too fine") << QByteArray(R"({"printerDPI":4801})") << std::optional<int>();
+        QTest::newRow("zero") << QByteArray(R"({"printerDPI":0})") << std::optional<int>();
+        QTest::newRow("fraction") << QByteArray(R"({"printerDPI":203.5})") << std::optional<int>();
+        QTest::newRow("text") << QByteArray(R"({"printerDPI":"300"})") << std::optional<int>();
+    }
+    void printerResolution()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(std::optional<int>, dpi);
+        const auto doc = DocFile::decode(json);
+        QVERIFY(doc);
+        QCOMPARE(doc->printerDPI, dpi);
+        const QByteArray written = DocFile::encode(*doc);
+        QCOMPARE(written.contains("printerDPI"), bool(dpi));
+        QCOMPARE(DocFile::decode(written)->printerDPI, dpi);
+        if (dpi)
+            QVERIFY(written.endsWith(QByteArray(R"("borders":false,"printerDPI":)") + QByteArray::number(*dpi) + '}'));
     }
 
     void rowBytes()

@@ -164,6 +164,54 @@ private Q_SLOTS:
         QCOMPARE(Checks::row(row("A", 1, "Mug"), Symbology::qr, sheetOf(12, 12), false).tooSmall, std::nullopt);
     }
 
+    // With the printer's resolution, sizes are whole dots: a module needs two dots and the size a
+    // scanner needs, and the warning says both and, for bars, the label width that would do.
+    void inPrinterDots_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<Symbology>("type");
+        QTest::addColumn<SheetSpec>("sheet");
+        QTest::addColumn<int>("dpi");
+        QTest::addColumn<QString>("tooSmall"); // empty: no warning
+        const QString bars = QStringLiteral(
+            "Too small to scan: the thinnest bars would be %1 wide (%2 mm) on a %3 dpi printer, and at least %4 (%5 mm) "
+            "are needed. It will still print, but use labels at least %6 mm wide or a shorter code.");
+        const QString squares = QStringLiteral(
+            "Too small to scan: the QR code squares would be %1 (%2 mm) on a %3 dpi printer, and at least %4 (%5 mm) "
+            "are needed. It will still print, but use bigger labels or shorter text.");
+        // 30 × 20 mm: 27.2 mm inside hold 115 widths of 0.2365 mm, 1.89 dots at 203 dpi. Two dots
+        // (0.2502 mm) need 28.78 mm inside, a label 31.58 mm wide.
+        const QString ean = QStringLiteral("4006381333931");
+        QTest::newRow("EAN-13, 30 x 20 mm at 203: one dot") << ean << Symbology::ean13 << sheetOf(30, 20) << 203
+            << bars.arg("1 dot", "0.13", "203", "2 dots", "0.25", "32");
+        // At 300 dpi 2.79 dots round down to 2, 0.169 mm; 0.19 mm needs 3 dots (0.254 mm), 29.21 mm inside.
+        QTest::newRow("EAN-13, 30 x 20 mm at 300: under 0.19 mm") << ean << Symbology::ean13 << sheetOf(30, 20) << 300
+            << bars.arg("2 dots", "0.17", "300", "3 dots", "0.25", "33");
+        QTest::newRow("EAN-13, 30 x 20 mm at 600: 5 dots") << ean << Symbology::ean13 << sheetOf(30, 20) << 600 << QString();
+        QTest::newRow("EAN-13, 40 x 30 mm at 203: 2 dots") << ean << Symbology::ean13 << sheetOf(40, 30) << 203 << QString();
+        // At 4800 dpi 35 and 36 dots (0.1852 and 0.1905 mm) read alike at two decimals.
+        QTest::newRow("EAN-13, 23 x 10 mm at 4800: three decimals") << ean << Symbology::ean13 << sheetOf(23, 10) << 4800
+            << bars.arg("35 dots", "0.185", "4800", "36 dots", "0.191", "24");
+        // QR "A": 29 modules. 12 × 12 mm: 10.32 mm inside, 0.356 mm squares, 2.84 dots at 203.
+        QTest::newRow("QR, 12 x 12 mm at 203: 2 dots are under 0.30 mm") << "A" << Symbology::qr << sheetOf(12, 12) << 203
+            << squares.arg("2 dots", "0.25", "203", "3 dots", "0.38");
+        QTest::newRow("QR, 20 x 20 mm at 203: 4 dots") << "A" << Symbology::qr << sheetOf(20, 20) << 203 << QString();
+    }
+    void inPrinterDots()
+    {
+        QFETCH(QString, code);
+        QFETCH(Symbology, type);
+        QFETCH(SheetSpec, sheet);
+        QFETCH(int, dpi);
+        QFETCH(QString, tooSmall);
+        const RowCheck found = Checks::row(row(code), type, sheet, false, dpi);
+        QCOMPARE(found.error, std::nullopt);
+        QCOMPARE(found.tooSmall.value_or(QString()), tooSmall);
+        // Without a printer the exact sizes are judged, as before.
+        const RowCheck exact = Checks::row(row(code), type, sheet, false);
+        QCOMPARE(exact.notes, found.notes);
+    }
+
     void sizeProblemOnNonsense()
     {
         const Encoded ean = encode("4006381333931", Symbology::ean13);

@@ -28,6 +28,8 @@ bool fuzzyRect(const QRectF &a, const QRectF &b)
 
 } // namespace
 
+Q_DECLARE_METATYPE(Encoded)
+
 class LabelGeometryTest : public QObject {
     Q_OBJECT
 
@@ -136,6 +138,96 @@ private Q_SLOTS:
             QVERIFY(fuzzyRect(pt.codeRect, toPoints(mm.codeRect)));
             QVERIFY(fuzzyRect(*pt.textRect, toPoints(*mm.textRect)));
         }
+    }
+
+    // On a printer's dots the module is the exact one rounded down to whole dots (one at least),
+    // the symbol starts on a dot of the page's grid and stays centred within a dot, and the
+    // digits and text keep their places. Labels at odd places on the page start between dots.
+    void onDotGrid_data()
+    {
+        QTest::addColumn<Encoded>("encoded");
+        QTest::addColumn<QRectF>("label");
+        QTest::addColumn<bool>("hasText");
+        QTest::addColumn<int>("dpi");
+        QTest::addColumn<int>("dots"); // the module in dots
+        const QRectF roll4030(0, 0, 40 * pointsPerMM, 30 * pointsPerMM);
+        const QRectF a4Label(7.23 * pointsPerMM, 21.5 * pointsPerMM, 38.1 * pointsPerMM, 21.2 * pointsPerMM);
+        // 40 mm: inset 2.1 mm, 35.8 mm inside; EAN-13's 115 widths of 0.3113 mm are 2.49 dots at 203.
+        QTest::newRow("EAN-13 on 40 x 30 at 203") << linear(95) << roll4030 << true << 203 << 2;
+        QTest::newRow("EAN-13 on 40 x 30 at 300") << linear(95) << roll4030 << false << 300 << 3;
+        QTest::newRow("EAN-13 on 40 x 30 at 600") << linear(95) << roll4030 << true << 600 << 7;
+        // 38.1 mm, inset 1.484 mm: 35.13 mm hold 155 widths of 0.2267 mm, 1.81 dots at 203.
+        QTest::newRow("Code 128 of 135 modules, A4 label at 203") << linear(135) << a4Label << true << 203 << 1;
+        QTest::newRow("Code 128 of 135 modules, A4 label at 300") << linear(135) << a4Label << true << 300 << 2;
+        QTest::newRow("under one dot prints one") << linear(400) << a4Label << false << 203 << 1;
+        // QR of 29 modules with its quiet zone; without text it takes the inner height, 25.8 mm.
+        QTest::newRow("QR on 40 x 30 at 203") << qrMatrix(29) << roll4030 << false << 203 << 7;
+        QTest::newRow("QR beside text, A4 label at 300") << qrMatrix(33) << a4Label << true << 300 << 6;
+    }
+    void onDotGrid()
+    {
+        QFETCH(Encoded, encoded);
+        QFETCH(QRectF, label);
+        QFETCH(bool, hasText);
+        QFETCH(int, dpi);
+        QFETCH(int, dots);
+        const DotGrid grid = DotGrid::ofPrinter(dpi);
+        const LabelGeometry exact = LabelRenderer::geometry(encoded, label, hasText);
+        const LabelGeometry g = LabelRenderer::geometry(encoded, label, hasText, grid);
+        const double dot = 72.0 / dpi;
+        QCOMPARE(grid.dot, dot);
+        QCOMPARE(grid.dots(g.module), long(dots));
+        QVERIFY(std::abs(g.module - dots * dot) < 1e-9);
+        QVERIFY(g.module <= exact.module + 1e-9 || dots == 1);
+        const auto onGrid = [dot](double v) { return std::abs(v / dot - std::round(v / dot)) < 1e-6; };
+        QVERIFY2(onGrid(g.codeRect.left()), "the symbol starts on a dot across");
+        const double count = encoded.isLinear() ? double(encoded.linear().modules.size()) : double(encoded.matrix().size());
+        QVERIFY(std::abs(g.codeRect.width() - count * g.module) < 1e-9);
+        QVERIFY(std::abs(g.codeRect.center().x() - exact.codeRect.center().x()) <= dot / 2 + 1e-9);
+        if (encoded.isLinear()) {
+            QCOMPARE(g.codeRect.top(), exact.codeRect.top());
+            QCOMPARE(g.codeRect.height(), exact.codeRect.height());
+        } else {
+            QVERIFY2(onGrid(g.codeRect.top()), "QR squares start on a dot down");
+            QVERIFY(std::abs(g.codeRect.center().y() - exact.codeRect.center().y()) <= dot / 2 + 1e-9);
+        }
+        QCOMPARE(g.digitsRect, exact.digitsRect);
+        QCOMPARE(g.textRect, exact.textRect);
+        QCOMPARE(g.textBeside, exact.textBeside);
+    }
+
+    // The grid's origin is the page's corner: the same label drawn at the page's origin with the
+    // grid moved is the label drawn where it lies.
+    void gridFollowsThePage()
+    {
+        const QRectF placed(10.3, 20.7, 110, 80);
+        const DotGrid page = DotGrid::ofPrinter(203);
+        const DotGrid seenFromLabel{page.dot, -placed.topLeft()};
+        const LabelGeometry there = LabelRenderer::geometry(linear(95), placed, true, page);
+        const LabelGeometry here = LabelRenderer::geometry(linear(95), QRectF(QPointF(), placed.size()), true, seenFromLabel);
+        QVERIFY(std::abs(there.codeRect.left() - placed.left() - here.codeRect.left()) < 1e-9);
+        QCOMPARE(there.module, here.module);
+    }
+
+    // The narrowest label that gives bars of a module: its geometry gives that module, and a
+    // label a little narrower less.
+    void labelWidthFor_data()
+    {
+        QTest::addColumn<int>("modules");
+        QTest::addColumn<double>("module");
+        QTest::addColumn<double>("height");
+        QTest::newRow("wider than high") << 95 << 0.5 << 80.0;
+        QTest::newRow("higher than wide") << 67 << 0.2 << 200.0;
+    }
+    void labelWidthFor()
+    {
+        QFETCH(int, modules);
+        QFETCH(double, module);
+        QFETCH(double, height);
+        const Encoded code = linear(modules);
+        const double width = LabelRenderer::labelWidthFor(code.linear(), module, height);
+        QVERIFY(std::abs(LabelRenderer::geometry(code, QRectF(0, 0, width, height), false).module - module) < 1e-9);
+        QVERIFY(LabelRenderer::geometry(code, QRectF(0, 0, width - 0.5, height), false).module < module);
     }
 
     void hasText_data()

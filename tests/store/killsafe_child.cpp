@@ -11,7 +11,7 @@
 
 namespace {
 // The test is about writing the file; checking the rows would only slow the loop down.
-RowCheck unchecked(const LabelRow &, Symbology, const SheetSpec &, bool) { return {}; }
+RowCheck unchecked(const LabelRow &, Symbology, const SheetSpec &, bool, std::optional<int>) { return {}; }
 } // namespace
 
 int main(int argc, char **argv)

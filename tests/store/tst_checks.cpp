@@ -16,10 +16,11 @@ using TestSupport::row;
 
 std::atomic<int> rowChecks{0};
 
-RowCheck countedCheck(const LabelRow &row, Symbology type, const SheetSpec &sheet, bool showText)
+RowCheck countedCheck(const LabelRow &row, Symbology type, const SheetSpec &sheet, bool showText,
+                      std::optional<int> printerDPI)
 {
     ++rowChecks;
-    return Checks::row(row, type, sheet, showText);
+    return Checks::row(row, type, sheet, showText, printerDPI);
 }
 
 LabelDoc docOf(int count, const QString &prefix = QStringLiteral("R"))
@@ -130,6 +131,7 @@ private Q_SLOTS:
         QTest::newRow("margins") << "margins" << 0;
         QTest::newRow("quantity") << "quantity" << 0;
         QTest::newRow("text shown") << "text shown" << 300;
+        QTest::newRow("printer resolution") << "printer resolution" << 300;
     }
     void whatChecksAgain()
     {
@@ -152,6 +154,8 @@ private Q_SLOTS:
                 doc.symbology = Symbology::code39;
             else if (change == u"quantity")
                 doc.rows[0].quantity = 9;
+            else if (change == u"printer resolution")
+                doc.printerDPI = 203;
             else
                 doc.showText = false;
             c.store.setDoc(doc);

@@ -40,7 +40,7 @@ QStringList others(const QTemporaryDir &dir)
     return names;
 }
 
-RowCheck unchecked(const LabelRow &, Symbology, const SheetSpec &, bool) { return {}; }
+RowCheck unchecked(const LabelRow &, Symbology, const SheetSpec &, bool, std::optional<int>) { return {}; }
 
 // Limits the size of any file this process writes, as a full disk would, while it lives.
 class FileSizeLimit {

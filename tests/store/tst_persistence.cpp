@@ -87,6 +87,8 @@ private Q_SLOTS:
         QVERIFY(QFile::exists(aside));
         QVERIFY(!QFile::exists(path()));
         QCOMPARE(store.doc(), LabelDoc{});
+        QCOMPARE(store.setAsideNote(), QStringLiteral("Your saved list could not be read, so it was kept as %1 and a "
+                                                      "new list was started.").arg(aside));
         store.setDoc(withRow(store.doc(), QStringLiteral("new")));
         store.saveNow();
         QVERIFY(!store.saveError());
@@ -201,6 +203,7 @@ private Q_SLOTS:
         store.saveNow();
         const QString aside = dir.filePath(QStringLiteral("Quillmark.unreadable-2024-03-05-142233.json"));
         QCOMPARE(QFile::exists(aside), movedAside);
+        QCOMPARE(store.setAsideNote().contains(aside), movedAside);
         QCOMPARE(readFile(movedAside ? aside : path()), saved);
 
         store.setDoc(withRow(store.doc(), QStringLiteral("C3")));
@@ -242,6 +245,45 @@ private Q_SLOTS:
         QCOMPARE(DocFile::decode(readFile(path()))->rows.size(), 1);
     }
 
+    // What is saved can be read at the next start: rows that would take the file past the bound
+    // of what is read are not added, with a sentence, and the list saves and reads as it was.
+    // Escaped control characters make the file six times the text; the rows share one text.
+    void listPastTheReadBoundIsRefused()
+    {
+        Store store(path());
+        store.importCSV(QStringLiteral("KEPT,first\n"));
+        store.saveNow();
+        const QByteArray saved = readFile(path());
+        LabelRow controls;
+        controls.code = QStringLiteral("C");
+        controls.text = QString(200000, QChar(0x01));
+        const qint64 rowSize = DocFile::encodedSize(LabelDoc{}, {controls});
+        Rows::Import imported;
+        for (qint64 i = 0; i <= DocFile::sizeLimit / rowSize; ++i) {
+            controls.id = QUuid::createUuid();
+            imported.rows.append(controls);
+        }
+        QVERIFY(DocFile::encodedSize(store.doc(), imported.rows) > DocFile::sizeLimit);
+        QVERIFY(imported.rows.size() * (controls.text.size() + 1) < DocFile::sizeLimit); // the list itself is within it
+        QCOMPARE(store.importRows(imported),
+                 std::optional(QStringLiteral("Nothing was added: with these rows your list would be larger than "
+                                              "256 MB, too large to be saved and opened again. Split the list, or "
+                                              "remove rows first.")));
+        QCOMPARE(store.doc().rows.size(), 1);
+        QVERIFY(!store.unsaved());
+        // One row fewer fits, and is saved and read back.
+        imported.rows.removeLast();
+        while (DocFile::encodedSize(store.doc(), imported.rows) > DocFile::sizeLimit)
+            imported.rows.removeLast();
+        QVERIFY(!store.importRows(imported));
+        store.saveNow();
+        QVERIFY(!store.saveError());
+        QVERIFY(readFile(path()) != saved);
+        Store again(path());
+        QCOMPARE(again.doc().rows.size(), imported.rows.size() + 1);
+        QCOMPARE(again.setAsideNote(), QString());
+    }
+
     void fileThatCannotBeMovedIsNeverOverwritten()
     {
         QVERIFY(writeFile(path(), "garbage"));
@@ -249,6 +291,7 @@ private Q_SLOTS:
         QDir().mkpath(dir.filePath(QStringLiteral("Quillmark.unreadable-2024-03-05-142233.json")));
         Store store(path(), nullptr, fixedNow);
         QCOMPARE(store.doc(), LabelDoc{});
+        QCOMPARE(store.setAsideNote(), QString()); // nothing was moved
         QVERIFY(!store.saveError()); // not at start, only when a change is saved
         QSignalSpy spy(&store, &Store::saveErrorChanged);
         for (const char *code : {"A", "B"}) {

@@ -2,6 +2,7 @@
 // with keys as a person types): the typed name, the missing extension, the question before a
 // file is replaced, a folder that cannot be written, names beyond ASCII, the remembered folders;
 // files that are not lists, refused by the dialog and by a drop; lists named on the command line;
+// a saved list moved aside at start, said on the Labels tab;
 // the About box; and the window's remembered place.
 #include "appprocess.h"
 #include "dialogdriver.h"
@@ -355,6 +356,27 @@ private Q_SLOTS:
         QCOMPARE(w.store.doc().rows.size(), 6);
         QCOMPARE(text(w, QStringLiteral("note")),
                  QStringLiteral("labels.png: This is a picture, not a CSV list.\none.csv: Added 2 rows."));
+    }
+
+    // A saved list that could not be read and was moved aside is said on the Labels tab, with
+    // the name it has now, until the next import says something else.
+    void savedListMovedAsideIsSaid()
+    {
+        QTemporaryDir data;
+        const QString file = QDir(data.path()).filePath(QStringLiteral("Quillmark.json"));
+        QVERIFY(TestSupport::writeFile(file, "this is no list"));
+        Window w(decline, file);
+        QVERIFY(w.show());
+        const QStringList aside = QDir(data.path()).entryList({QStringLiteral("Quillmark.unreadable-*.json")});
+        QCOMPARE(aside.size(), 1);
+        QCOMPARE(TestSupport::readFile(QDir(data.path()).filePath(aside[0])), QByteArray("this is no list"));
+        QTRY_COMPARE(text(w, QStringLiteral("note")),
+                     QStringLiteral("Your saved list could not be read, so it was kept as %1 and a new list was "
+                                    "started.").arg(QDir(data.path()).filePath(aside[0])));
+        const QString list = QDir(data.path()).filePath(QStringLiteral("one.csv"));
+        QVERIFY(TestSupport::writeFile(list, "A1,One\n"));
+        MainWindow::importFiles(*w.window, {list});
+        QTRY_COMPARE(text(w, QStringLiteral("note")), QStringLiteral("Added 1 row."));
     }
 
     // The program itself, started as a file manager starts it for "Open with Quillmark".

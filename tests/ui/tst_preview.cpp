@@ -8,6 +8,7 @@
 
 #include "preview.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPageLayout>
@@ -339,6 +340,37 @@ private Q_SLOTS:
         QVERIFY(qAbs(asked.first().second.height() - 841.89) < 0.01);
         QTest::qWait(100);
         QCOMPARE(asked.size(), 1);
+    }
+
+    // After "Print" the pane says where the document went, or in red why it did not.
+    void printNote_data()
+    {
+        QTest::addColumn<QString>("folder"); // under the test's folder, where the file goes
+        QTest::addColumn<QString>("note");
+        QTest::addColumn<bool>("failed");
+        QTest::newRow("printed to a file") << QString() << QStringLiteral("Printed to labels.pdf.") << false;
+        QTest::newRow("a folder that is not there") << QStringLiteral("missing")
+                                                    << QStringLiteral("Could not print to labels.pdf.") << true;
+    }
+    void printNote()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, note);
+        QFETCH(bool, failed);
+        QTemporaryDir dir;
+        const QString file = QDir(dir.filePath(folder)).filePath(QStringLiteral("labels.pdf"));
+        Window w([&file](QPrinter &printer, int) {
+            printer.setOutputFileName(file);
+            return true;
+        });
+        QVERIFY(w.show());
+        w.setRows(copies(3));
+        QTRY_VERIFY(::enabled(w, QStringLiteral("print")));
+        QVERIFY(!w.find(QStringLiteral("printNote")));
+        w.click(w.find(QStringLiteral("print")));
+        QTRY_COMPARE_WITH_TIMEOUT(text(w, QStringLiteral("printNote")), note, 60000);
+        QCOMPARE(w.window->findChild<QObject *>(QStringLiteral("preview"))->property("printFailed").toBool(), failed);
+        QCOMPARE(QFile::exists(file), !failed);
     }
 };
 

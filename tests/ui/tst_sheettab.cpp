@@ -102,6 +102,56 @@ private Q_SLOTS:
         QVERIFY(!store.doc().showText);
     }
 
+    // The printer's resolution: chosen from the list or typed, with or without its unit; what is
+    // not a resolution is said under the field and changes nothing.
+    void printerResolution_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<std::optional<int>>("dpi");
+        QTest::addColumn<bool>("wrong");
+        QTest::newRow("a number") << "300" << std::optional(300) << false;
+        QTest::newRow("with its unit") << "203 DPI" << std::optional(203) << false;
+        QTest::newRow("one not listed") << "1200" << std::optional(1200) << false;
+        QTest::newRow("too coarse") << "5" << std::optional(600) << true;
+        QTest::newRow("a word") << "fine" << std::optional(600) << true;
+        QTest::newRow("nothing") << "" << std::optional<int>() << false;
+    }
+    void printerResolution()
+    {
+        QFETCH(QString, typed);
+        QFETCH(std::optional<int>, dpi);
+        QFETCH(bool, wrong);
+        Store store(std::nullopt);
+        QuickTest::View view(store, tabQml());
+        QVERIFY(view.show());
+        QQuickItem *box = view.find(QStringLiteral("printerDPI"));
+        QCOMPARE(box->property("editText").toString(), QStringLiteral("Any printer"));
+        const auto enter = [&](const QString &text) {
+            view.click(box);
+            QTRY_VERIFY(box->hasActiveFocus());
+            QTest::keySequence(view.window.get(), QKeySequence::SelectAll);
+            view.key(Qt::Key_Backspace);
+            view.type(text);
+            view.key(Qt::Key_Return);
+        };
+        enter(QStringLiteral("600"));
+        QCOMPARE(store.doc().printerDPI, std::optional(600));
+
+        enter(typed);
+        QCOMPARE(store.doc().printerDPI, dpi);
+        QCOMPARE(view.find(QStringLiteral("printerDPIProblem")) != nullptr, wrong);
+        if (!wrong)
+            QCOMPARE(box->property("editText").toString(), dpi ? QStringLiteral("%1 dpi").arg(*dpi) : QStringLiteral("Any printer"));
+
+        // Undone, the field shows the resolution before.
+        if (!wrong) {
+            store.history()->undo();
+            QCOMPARE(store.doc().printerDPI, std::optional(600));
+            view.find(QStringLiteral("borders"))->forceActiveFocus();
+            QTRY_COMPARE(box->property("editText").toString(), QStringLiteral("600 dpi"));
+        }
+    }
+
     void startStepperOnTheTwentyOneLabelSheet()
     {
         Store store(std::nullopt);

@@ -4,14 +4,15 @@
 #include "doc/catalogue.h"
 
 #include "doc/sheets.h"
+#include "import/regularfile.h"
 #include "sheet/geometry.h"
 
 #include <QCollator>
 #include <QDir>
-#include <QFile>
 #include <QHash>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTextStream>
 #include <QXmlStreamReader>
@@ -133,13 +134,14 @@ void readShapes(QXmlStreamReader &xml, Template &t)
 // kinds (the paper sizes, the makers' list) give no templates and no message.
 std::optional<std::vector<Template>> readTemplates(const QString &path, QString &message)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        message = QStringLiteral("%1: %2").arg(path, file.errorString());
+    // Never waits on a FIFO or device, also one behind a link.
+    const RegularFile::Read file = RegularFile::read(path);
+    if (file.problem) {
+        message = RegularFile::message(path, file);
         return std::nullopt;
     }
     std::vector<Template> templates;
-    QXmlStreamReader xml(&file);
+    QXmlStreamReader xml(file.bytes);
     if (xml.readNextStartElement() && xml.name() == u"Glabels-templates") {
         while (xml.readNextStartElement()) {
             if (xml.name() != u"Template") {
@@ -169,10 +171,10 @@ std::optional<std::vector<Template>> readTemplates(const QString &path, QString 
 QHash<QString, Paper> readPapers(const QString &path)
 {
     QHash<QString, Paper> papers;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const RegularFile::Read file = RegularFile::read(path);
+    if (file.problem)
         return papers;
-    QXmlStreamReader xml(&file);
+    QXmlStreamReader xml(file.bytes);
     if (!xml.readNextStartElement() || xml.name() != u"Glabels-paper-sizes")
         return papers;
     while (xml.readNextStartElement()) {
@@ -275,7 +277,9 @@ Contents read(const QStringList &folders)
     QHash<QString, Paper> papers;
     std::vector<Template> templates;
     QHash<QString, size_t> byKey; // lower-case brand and part → index in templates
+    QSet<QString> replacing;      // keys of templates that replace one of a later folder
     for (const QString &folder : folders) {
+        const QSet<QString> earlier(byKey.keyBegin(), byKey.keyEnd());
         const QDir dir(folder);
         if (papers.isEmpty() && dir.exists(QStringLiteral("paper-sizes.xml")))
             papers = readPapers(dir.filePath(QStringLiteral("paper-sizes.xml")));
@@ -289,6 +293,8 @@ Contents read(const QStringList &folders)
             }
             for (Template &t : *read) {
                 const QString k = key(t.brand, t.part).toLower();
+                if (earlier.contains(k))
+                    replacing.insert(k);
                 if (t.brand.isEmpty() || t.part.isEmpty() || byKey.contains(k))
                     continue;
                 byKey.insert(k, templates.size());
@@ -308,8 +314,14 @@ Contents read(const QStringList &folders)
         const auto e = shape ? entry(t, *shape, papers) : std::nullopt;
         if (!e)
             ++contents.leftOut;
-        else if (const auto problem = Geometry::problem(e->sheet))
+        else if (const auto problem = Geometry::problem(e->sheet)) {
             contents.unusable.append(e->sheet.id + QStringLiteral(": ") + *problem);
+            if (replacing.contains(key(t.brand, t.part).toLower()))
+                contents.replacedByUnusable.append(
+                    QStringLiteral("The sheet template %1 replaces the maker's sheet of that name, but it cannot be "
+                                   "used: %2 The maker's sheet and the sheets made like it are left out.")
+                        .arg(e->sheet.id, *problem));
+        }
         else
             contents.entries.push_back(*e);
     }
@@ -338,6 +350,8 @@ const Contents &installed()
         QTextStream err(stderr);
         for (const QString &line : read.unreadable)
             err << "Skipped a sheet template file that could not be read: " << line << "\n";
+        for (const QString &line : read.replacedByUnusable)
+            err << line << "\n";
         return read;
     }();
     return contents;

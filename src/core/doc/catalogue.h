@@ -36,6 +36,10 @@ struct Contents {
     QStringList unusable;
     // One line for each file that could not be read, naming the file and what is wrong.
     QStringList unreadable;
+    // One sentence for each template of an earlier folder (the user's own) that takes the place
+    // of a later one's (an installed maker's sheet) but cannot be used: the maker's sheet and
+    // its equivalents are then missing, and the user is told why.
+    QStringList replacedByUnusable;
 };
 
 // Reads every template file (*.xml) of the folders, earlier folders first: of two templates with
@@ -47,8 +51,9 @@ Contents read(const QStringList &folders);
 // (~/.config/libglabels/templates), then libglabels-3.0/templates in each XDG data folder.
 QStringList folders();
 
-// The installed catalogue, read once, on first use; files that could not be read are named on
-// standard error then, one line each.
+// The installed catalogue, read once, on first use; files that could not be read, and templates
+// that replace a maker's sheet with one that cannot be used, are named on standard error then,
+// one line each.
 const Contents &installed();
 
 // The entry named brand + " " + part, compared without regard to case.

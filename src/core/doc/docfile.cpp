@@ -166,6 +166,35 @@ std::optional<QUuid> uuid(const QJsonValue &value)
     return QUuid::fromString(value.toString());
 }
 
+// Qt's reader drops a raw U+FEFF that begins a string, taking it for a byte order mark, and
+// keeps the escaped form; raw ones within strings are escaped first, so both read the same.
+QByteArray escapedMarks(const QByteArray &bytes)
+{
+    static const QByteArray mark = "\xEF\xBB\xBF";
+    if (!bytes.contains(mark))
+        return bytes;
+    QByteArray out;
+    out.reserve(bytes.size() + 64);
+    bool inString = false;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const char c = bytes[i];
+        if (inString && c == '\\' && i + 1 < bytes.size()) {
+            out += c;
+            out += bytes[++i];
+            continue;
+        }
+        if (inString && QByteArrayView(bytes).sliced(i).startsWith(mark)) {
+            out += "\\ufeff";
+            i += mark.size() - 1;
+            continue;
+        }
+        if (c == '"')
+            inString = !inString;
+        out += c;
+    }
+    return out;
+}
+
 } // namespace
 
 namespace DocFile {
@@ -189,14 +218,33 @@ QByteArray encode(const LabelDoc &doc)
     key(out, "start"), out += QByteArray::number(doc.start);
     key(out, "showText"), out += doc.showText ? "true" : "false";
     key(out, "borders"), out += doc.borders ? "true" : "false";
+    // Written only when set, so that a document for any printer reads as before.
+    if (doc.printerDPI)
+        key(out, "printerDPI"), out += QByteArray::number(*doc.printerDPI);
     out += '}';
     return out;
+}
+
+qint64 encodedSize(const LabelDoc &doc, const QList<LabelRow> &added)
+{
+    LabelDoc settings = doc;
+    settings.rows = {};
+    qint64 size = encode(settings).size();
+    QByteArray row;
+    for (const QList<LabelRow> *rows : {&doc.rows, &added}) {
+        for (const LabelRow &r : *rows) {
+            row.resize(0);
+            writeRow(row, r);
+            size += row.size() + 1; // and the comma before the next
+        }
+    }
+    return doc.rows.isEmpty() && added.isEmpty() ? size : size - 1;
 }
 
 std::optional<LabelDoc> decode(const QByteArray &bytes)
 {
     QJsonParseError error;
-    const QJsonDocument json = QJsonDocument::fromJson(bytes, &error);
+    const QJsonDocument json = QJsonDocument::fromJson(escapedMarks(bytes), &error);
     if (error.error != QJsonParseError::NoError || !json.isObject())
         return std::nullopt;
     return docFrom(json.object());
@@ -235,6 +283,8 @@ LabelDoc docFrom(const QJsonObject &o)
     readInt(o, "start", doc.start);
     readBool(o, "showText", doc.showText);
     readBool(o, "borders", doc.borders);
+    if (const auto dpi = integer(o.value(QLatin1String("printerDPI"))); dpi && PrinterResolution::valid(*dpi))
+        doc.printerDPI = int(*dpi);
     return doc;
 }
 

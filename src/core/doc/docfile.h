@@ -4,6 +4,7 @@
 #pragma once
 
 #include "doc/model.h"
+#include "import/regularfile.h"
 
 #include <QByteArray>
 #include <QJsonObject>
@@ -11,7 +12,14 @@
 #include <optional>
 
 namespace DocFile {
+// The largest document read, and so the largest written: a list that would save larger is
+// refused, since the next start could not read it back.
+inline constexpr qint64 sizeLimit = RegularFile::sizeLimit;
+
 QByteArray encode(const LabelDoc &doc);
+// The size of encode(doc) with `added` after its rows, counted a row at a time, so that a long
+// list is never encoded whole to learn it.
+qint64 encodedSize(const LabelDoc &doc, const QList<LabelRow> &added = {});
 // Absent when the bytes are not JSON or the top level is not an object.
 std::optional<LabelDoc> decode(const QByteArray &bytes);
 

@@ -70,6 +70,14 @@ struct SheetSpec {
     bool operator==(const SheetSpec &) const = default;
 };
 
+// The printer resolutions a document keeps, in dots per inch: from a coarse label printer to a
+// fine office printer.
+namespace PrinterResolution {
+inline constexpr int lowest = 72;
+inline constexpr int highest = 4800;
+inline bool valid(qint64 dpi) { return dpi >= lowest && dpi <= highest; }
+} // namespace PrinterResolution
+
 struct LabelDoc {
     QList<LabelRow> rows;
     Symbology symbology = Symbology::code128;
@@ -78,6 +86,9 @@ struct LabelDoc {
     int start = 1;
     bool showText = true;
     bool borders = false;
+    // The printer's dots per inch, when known: symbols are then built from whole dots. None: any
+    // printer, the symbols at their exact size.
+    std::optional<int> printerDPI;
 
     bool operator==(const LabelDoc &) const = default;
 

@@ -1,6 +1,7 @@
 #include "import/regularfile.h"
 
 #include "files/hugepages.h"
+#include "files/nativename.h"
 
 #include <QFile>
 
@@ -66,7 +67,7 @@ Opened opened(const QString &path)
     using RegularFile::Problem;
     // Non-blocking, so that opening a FIFO does not wait for a writer; the type is asked of the
     // opened file itself, so it cannot be swapped in between.
-    const QByteArray native = QFile::encodeName(path);
+    const QByteArray native = NativeName::encode(path);
     const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
         const int error = errno;

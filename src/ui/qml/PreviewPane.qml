@@ -13,6 +13,10 @@ Pane {
     // Prints, and chooses where a PDF is saved.
     required property QtObject desktop
     readonly property alias state: previewState
+    // What became of the last "Print": where it went, or why nothing was printed; empty after a
+    // cancelled dialog.
+    property string printNote: ""
+    property bool printFailed: false
 
     function print() {
         if (previewState.canMakePDF)
@@ -24,6 +28,14 @@ Pane {
     }
 
     padding: 16
+
+    Connections {
+        target: pane.desktop
+        function onPrinted(sent, note) {
+            pane.printNote = note
+            pane.printFailed = !sent
+        }
+    }
 
     PreviewState {
         id: previewState
@@ -184,6 +196,17 @@ Pane {
                 enabled: previewState.canMakePDF
                 onClicked: previewState.saveAsPDF()
             }
+        }
+
+        Label {
+            objectName: "printNote"
+            visible: pane.printNote.length > 0
+            text: pane.printNote
+            color: pane.printFailed ? Theme.errorColor : palette.windowText
+            font.pointSize: Theme.footnoteSize
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            Layout.fillWidth: true
         }
 
         // What became of the last "Save as PDF": the file and its pages with a way to open it,

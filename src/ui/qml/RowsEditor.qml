@@ -14,8 +14,9 @@ Item {
 
     // The list that the tab edits.
     required property QtObject store
-    // The outcome of the last import or numbered series; kept while the view lives.
-    property string note: ""
+    // The outcome of the last import or numbered series; kept while the view lives. Until the
+    // first, where the saved list went when it could not be read.
+    property string note: store.setAsideNote
     property string focusField: ""
     property bool addingSeries: false
     // Asks for the list to import: the desktop's file chooser, given by the window.

@@ -1,5 +1,6 @@
 // The Sheet tab: the default barcode type, the two print options, the label sheet, the custom
-// sheet's sizes with the sheet's problem, and the label at which printing starts.
+// sheet's sizes with the sheet's problem, the label at which printing starts, and the printer's
+// resolution.
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -198,6 +199,15 @@ ScrollView {
                     elide: Text.ElideRight
                     Layout.fillWidth: true
                 }
+            }
+        }
+
+        GroupBox {
+            title: "Printer"
+            Layout.fillWidth: true
+            PrinterResolution {
+                anchors.fill: parent
+                sheetForm: form
             }
         }
     }

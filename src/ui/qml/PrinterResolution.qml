@@ -1,0 +1,70 @@
+// The printer's resolution: any printer, a common one from the list, or one typed in dots per
+// inch. A value that is not a resolution is said under the field and changes nothing.
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Quillmark
+
+ColumnLayout {
+    id: field
+
+    required property SheetForm sheetForm
+    readonly property var common: [203, 300, 600]
+    property bool wrong: false
+
+    spacing: 4
+
+    function shown(dpi) { return dpi === 0 ? "Any printer" : dpi + " dpi" }
+    function commit(typed) {
+        field.wrong = !field.sheetForm.setPrinterResolution(typed === "Any printer" ? "" : typed)
+        if (!field.wrong)
+            box.editText = shown(field.sheetForm.printerDPI)
+    }
+
+    RowLayout {
+        Label {
+            text: "Printer resolution"
+            Layout.fillWidth: true
+        }
+        ComboBox {
+            id: box
+            objectName: "printerDPI"
+            editable: true
+            model: ["Any printer"].concat(field.common.map((dpi) => dpi + " dpi"))
+            currentIndex: field.sheetForm.printerDPI === 0 ? 0 : field.common.indexOf(field.sheetForm.printerDPI) + 1
+            Accessible.name: "Printer resolution"
+            implicitContentWidthPolicy: ComboBox.WidestText
+            onActivated: (index) => field.commit(textAt(index))
+            onAccepted: field.commit(editText)
+            // Typed and left: the same as pressing Return.
+            onActiveFocusChanged: if (!activeFocus && editText !== field.shown(field.sheetForm.printerDPI))
+                                      field.commit(editText)
+            Component.onCompleted: editText = field.shown(field.sheetForm.printerDPI)
+            Connections {
+                target: field.sheetForm
+                function onChanged() {
+                    if (!box.activeFocus)
+                        box.editText = field.shown(field.sheetForm.printerDPI)
+                }
+            }
+        }
+    }
+    Label {
+        objectName: "printerDPIProblem"
+        visible: field.wrong
+        text: "Type the printer's resolution in dots per inch, from %1 to %2, or choose Any printer."
+                  .arg(field.sheetForm.lowestDPI).arg(field.sheetForm.highestDPI)
+        color: Theme.errorColor
+        wrapMode: Text.Wrap
+        Layout.fillWidth: true
+    }
+    Label {
+        objectName: "printerDPIHelp"
+        text: "Label printers print whole dots (203 or 300 dpi). With the resolution set, every bar is a whole number of dots, so codes scan, and the checks count dots."
+        font.pointSize: Theme.footnoteSize
+        wrapMode: Text.Wrap
+        maximumLineCount: 4
+        elide: Text.ElideRight
+        Layout.fillWidth: true
+    }
+}
