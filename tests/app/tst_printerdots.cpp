@@ -142,12 +142,14 @@ QList<QImage> printedLabels(Printer printer, const QString &ppd, const SheetSpec
     return labels;
 }
 
-// The narrowest bar or QR square in printer dots, as the label geometry lays it out.
-double moduleDots(const QString &code, Symbology type, const SheetSpec &sheet, int dpi)
+// The narrowest bar or QR square in whole printer dots, as the label geometry lays it out for
+// the printer.
+long moduleDots(const QString &code, Symbology type, const SheetSpec &sheet, int dpi)
 {
     const QRectF label = LabelRenderer::framesInPoints(sheet).first();
-    return LabelRenderer::geometry(Barcode::make(code, type), QRectF(QPointF(), label.size()), false).module * dpi /
-           72.0;
+    const DotGrid grid = DotGrid::ofPrinter(dpi);
+    return grid.dots(
+        LabelRenderer::geometry(Barcode::make(code, type), QRectF(QPointF(), label.size()), false, grid).module);
 }
 
 struct Reading {
@@ -283,8 +285,8 @@ private Q_SLOTS:
         QVERIFY(TestSupport::writeFile(csv, ("code\n" + list.join(u'\n') + u'\n').toUtf8()));
 
         const BatchRun run = batch({QStringLiteral("--csv"), csv, QStringLiteral("--sheet"), sheet,
-                                    QStringLiteral("--type"), Symbologies::storedName(type), QStringLiteral("--check"),
-                                    QStringLiteral("--pdf"), pdf});
+                                    QStringLiteral("--type"), Symbologies::storedName(type), QStringLiteral("--dpi"),
+                                    QString::number(dpi), QStringLiteral("--check"), QStringLiteral("--pdf"), pdf});
         QVERIFY2(run.status == 0, qPrintable(run.out + run.err));
         QVERIFY2(rowsWith(run.out, QStringLiteral("error")).isEmpty(), qPrintable(run.out));
         const QSet<int> warned = rowsWith(run.out, QStringLiteral("too small"));
@@ -307,7 +309,7 @@ private Q_SLOTS:
                               .arg(Symbologies::displayName(type), sheet, QString::fromLatin1(driver(printer).name))
                               .arg(dpi)
                               .arg(code)
-                              .arg(moduleDots(code, type, spec, dpi), 0, 'f', 2)
+                              .arg(moduleDots(code, type, spec, dpi))
                               .arg(seen(reading.zxing), seen(reading.zbar));
         }
         qInfo("read by zxing %d/%lld, by zbar %d/%lld; called too small %lld", zxingRead, list.size(), zbarRead,
