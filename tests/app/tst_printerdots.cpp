@@ -1,6 +1,6 @@
 // Labels printed through real printer drivers and read back from the dots the printer would put
-// on paper: every row the checks do not call too small must scan, and every row that does not
-// scan must have been called too small. Rolls go through CUPS's ZPL label printer driver, A4
+// on paper: every row the checks do not call too small must scan, with zxing-cpp and with zbar,
+// and every row that does not scan must have been called too small. Rolls go through CUPS's ZPL label printer driver, A4
 // sheets through CUPS's generic PCL laser printer and through Ghostscript rasterising for a 1-bit
 // office printer.
 #include "decode.h"
@@ -303,7 +303,7 @@ private Q_SLOTS:
             zxingRead += reading.zxingRead;
             zbarRead += reading.zbarRead;
             const bool isWarned = warned.contains(i + 1);
-            if (!isWarned && !reading.zxingRead)
+            if (!isWarned && !(reading.zxingRead && reading.zbarRead))
                 broken << QStringLiteral("%1 on %2 through %3 at %4 dpi: \"%5\" was not called too small but does "
                                          "not scan (module %6 dots; zxing saw %7; zbar saw %8)")
                               .arg(Symbologies::displayName(type), sheet, QString::fromLatin1(driver(printer).name))
