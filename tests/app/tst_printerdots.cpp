@@ -297,12 +297,14 @@ private Q_SLOTS:
         QStringList broken;
         int zxingRead = 0;
         int zbarRead = 0;
+        int warnedButRead = 0; // how cautious the checks are
         for (int i = 0; i < list.size(); ++i) {
             const QString &code = list.at(i);
             const Reading reading = read(labels.at(i), type, code);
             zxingRead += reading.zxingRead;
             zbarRead += reading.zbarRead;
             const bool isWarned = warned.contains(i + 1);
+            warnedButRead += isWarned && reading.zxingRead && reading.zbarRead;
             if (!isWarned && !(reading.zxingRead && reading.zbarRead))
                 broken << QStringLiteral("%1 on %2 through %3 at %4 dpi: \"%5\" was not called too small but does "
                                          "not scan (module %6 dots; zxing saw %7; zbar saw %8)")
@@ -312,8 +314,8 @@ private Q_SLOTS:
                               .arg(moduleDots(code, type, spec, dpi))
                               .arg(seen(reading.zxing), seen(reading.zbar));
         }
-        qInfo("read by zxing %d/%lld, by zbar %d/%lld; called too small %lld", zxingRead, list.size(), zbarRead,
-              list.size(), warned.size());
+        qInfo("read by zxing %d/%lld, by zbar %d/%lld; called too small %lld, of them read by both %d", zxingRead,
+              list.size(), zbarRead, list.size(), warned.size(), warnedButRead);
         QVERIFY2(broken.isEmpty(), qPrintable(broken.join(u'\n')));
     }
 };
