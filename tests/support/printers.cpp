@@ -3,7 +3,6 @@
 
 #include "zpl.h"
 
-#include <QDir>
 #include <QFile>
 #include <QPainter>
 #include <QProcess>
@@ -160,6 +159,7 @@ QList<int> resolutions(const QString &ppd)
 QList<QImage> zplLabels(const QString &ppd, const QString &pdf, QSizeF labelMM, int dpi)
 {
     const QString size = QStringLiteral("PageSize=Custom.%1x%2mm").arg(labelMM.width()).arg(labelMM.height());
+    // A printer's own type with -e runs every filter of the PPD: the stream the printer is sent.
     const std::optional<QByteArray> zpl =
         run(QStringLiteral("cupsfilter"),
             {QStringLiteral("-p"), ppd, QStringLiteral("-m"), QStringLiteral("printer/foo"), QStringLiteral("-e"),
