@@ -64,7 +64,7 @@ QImage image(const Encoded &symbol, int pixelsPerModule, int barHeight)
     return result;
 }
 
-QList<Decoded> decodeAll(const QImage &image, const QList<Symbology> &types)
+QList<Decoded> decodeAll(const QImage &image, const QList<Symbology> &types, bool downscale)
 {
     const QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
     const ZXing::ImageView view(grey.constBits(), grey.width(), grey.height(), ZXing::ImageFormat::Lum,
@@ -74,7 +74,7 @@ QList<Decoded> decodeAll(const QImage &image, const QList<Symbology> &types)
                                                 : types)
         formats |= zxingFormat(type);
     // Our QR codes carry UTF-8 without saying so.
-    const auto hints = ZXing::DecodeHints().setFormats(formats).setCharacterSet("UTF-8");
+    const auto hints = ZXing::DecodeHints().setFormats(formats).setCharacterSet("UTF-8").setTryDownscale(downscale);
 
     QList<Decoded> result;
     for (const ZXing::Result &found : ZXing::ReadBarcodes(view, hints)) {

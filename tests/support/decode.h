@@ -27,6 +27,8 @@ QString formatName(Symbology type);
 QImage image(const Encoded &symbol, int pixelsPerModule, int barHeight = 30);
 
 // Every barcode of the given types (all seven when empty) that zxing-cpp finds in the image.
-QList<Decoded> decodeAll(const QImage &image, const QList<Symbology> &types = {});
+// Without downscaling it reads the image at its own resolution only: its 1.4 reader aborts when
+// it finds a linear symbol again in a smaller copy of an image over 500 pixels.
+QList<Decoded> decodeAll(const QImage &image, const QList<Symbology> &types = {}, bool downscale = true);
 
 } // namespace TestSupport
