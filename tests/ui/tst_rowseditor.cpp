@@ -166,7 +166,7 @@ private Q_SLOTS:
         });
         connect(&model, &QAbstractItemModel::modelReset, this, [&] { told = model.rowCount(); });
 
-        store.importCSV(QStringLiteral("NEW\n"));
+        store.importRows(Rows::read(QStringLiteral("NEW\n")));
 
         QVERIFY(answered);
         QCOMPARE(store.doc().rows.size(), 9);
