@@ -74,7 +74,7 @@ void BM_FullCheckCacheMemory(benchmark::State &state)
         StoreChecks::Context context{doc.sheet(), true, Symbology::code128, true, std::nullopt};
         const size_t withRows = mallinfo2().uordblks;
         for (const LabelRow &row : doc.rows)
-            cache->insert(Checks::row(row, context.type, context.sheet, true), StoreChecks::Key::of(row, context));
+            cache->insert(StoreChecks::Key::of(row, context), Checks::row(row, context.type, context.sheet, true));
         const size_t after = mallinfo2().uordblks;
         state.counters["cacheMB"] = double(after - withRows) / (1024 * 1024);
         state.counters["rowsMB"] = double(withRows - before) / (1024 * 1024);

@@ -63,14 +63,10 @@ List readList(const QString &path, const Rows::Enough &enough)
             return {{}, input.failure};
         return {ListReading::read(input.bytes, path, enough), {}};
     }
-    RegularFile::Pieces file(path);
-    if (file.status().problem)
-        return {{}, RegularFile::message(path, file.status())};
-    const auto each = [&](const ListReading::OnPiece &onPiece) { return file.each(ListReading::pieceSize, onPiece); };
-    List list{ListReading::read(each, path, enough), {}};
-    if (list.read.problem == ListReading::Problem::unreadable)
-        list.failure = RegularFile::message(path, file.status());
-    return list;
+    ListReading::File file = ListReading::readFile(path, enough);
+    if (file.file.problem)
+        return {{}, RegularFile::message(path, file.file)};
+    return {std::move(file.list), {}};
 }
 
 bool isStandardOutput(const QString &path)

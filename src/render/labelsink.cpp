@@ -1,5 +1,5 @@
-// Drawing a label on a QPainter: the painter maps the grid or the unit-size layout, so a PDF
-// engine behind it keeps small numbers and any device gets the same positions.
+// Drawing a label on a QPainter (the preview picture, printing): the painter maps the grid or the
+// unit-size layout, so any device it paints on gets the same positions as our own PDF page.
 #include "labelsink.h"
 
 #include "labelgeometry.h"

@@ -1,8 +1,8 @@
 // Label text fitting and drawing.
 //
-// Device independence: drawing coordinates are PDF points, but a painter's device may be a PDF
-// writer or a bitmap of any resolution, and a font sized in points would be converted to pixels
-// with that device's dpi. So text is laid out on the label fonts at a fixed pixel size
+// Device independence: drawing coordinates are PDF points, but a label sink may be our PDF page,
+// a printer or a bitmap of any resolution, and a font sized in points would be converted to
+// pixels with that device's dpi. So text is laid out on the label fonts at a fixed pixel size
 // (Fonts::unitSize), which means the same on every device, and shown scaled by size ÷ unitSize:
 // the glyphs land at exactly the positions the measures gave.
 //
@@ -315,7 +315,7 @@ WrappedFit fitWrapped(const QString &text, double width, double height)
     if (const std::optional<WrappedFit> known = wrappedFits()[key])
         return *known;
     const WrappedFit fit = fitText(withLineSeparators(text), width, height);
-    wrappedFits().insert(fit, key);
+    wrappedFits().insert(key, fit);
     return fit;
 }
 

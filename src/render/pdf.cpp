@@ -12,6 +12,8 @@
 #include <QThread>
 
 #include <algorithm>
+#include <atomic>
+#include <exception>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -155,16 +157,31 @@ RenderResult pdf(const RenderJob &render, const Progress &progress)
     const int count = std::clamp(pages / pagesPerPart, 1, std::clamp(QThread::idealThreadCount(), 1, maxParts));
     std::vector<Pdf::Part> parts(static_cast<size_t>(count));
     Pdf::OtherGlyphs others;
+    // Memory running out (the compressor's or a page's) fails the document, never the program:
+    // an exception must not leave a helper thread.
+    std::atomic<bool> failed = false;
+    const auto draw = [&](int part) {
+        try {
+            parts[size_t(part)] = drawPart(job, pages * part / count, pages * (part + 1) / count, counted, others);
+        } catch (const std::exception &) {
+            failed = true;
+        }
+    };
     {
         std::vector<std::jthread> helpers;
         for (int part = 1; part < count; ++part)
-            helpers.emplace_back([&, part] {
-                parts[size_t(part)] = drawPart(job, pages * part / count, pages * (part + 1) / count, counted, others);
-            });
-        parts[0] = drawPart(job, 0, pages / count, counted, others);
+            helpers.emplace_back(draw, part);
+        draw(0);
     }
     RenderResult result;
-    result.data = Pdf::join(parts, job.size, others);
+    try {
+        if (!failed)
+            result.data = Pdf::join(parts, job.size, others);
+    } catch (const std::exception &) {
+        failed = true;
+    }
+    if (failed)
+        return empty;
     result.pages = pages;
     result.labels = int(placements.size());
     result.skippedRows = prepared.skipped;

@@ -63,7 +63,8 @@ Prepared prepare(const QList<LabelRow> &rows, Symbology symbology);
 // Called on the rendering thread with 0 ... 1, once for every whole percent reached.
 using Progress = std::function<void(double)>;
 
-// Never fails: an unusable sheet or a document that cannot be made gives empty data and 0 pages.
+// Never fails: an unusable sheet, or a document that cannot be made (memory ran out), gives empty
+// data and 0 pages.
 RenderResult pdf(const RenderJob &job, const Progress &progress = {});
 
 } // namespace LabelRenderer

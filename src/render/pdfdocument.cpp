@@ -25,16 +25,16 @@ Part PartWriter::finish()
 QByteArray join(const std::vector<Part> &parts, QSizeF size, const OtherGlyphs &others)
 {
     File file;
-    const int catalog = file.reserve(), tree = file.reserve(), resources = file.reserve();
+    const Ref catalog = file.reserve(), tree = file.reserve(), resources = file.reserve();
     std::string pageEntries = "/Type /Page /Parent ";
-    Pdf::integer(pageEntries, tree);
-    pageEntries += " 0 R /MediaBox [0 0 ";
+    reference(pageEntries, tree);
+    pageEntries += " /MediaBox [0 0 ";
     Pdf::number(pageEntries, size.width());
     pageEntries += ' ';
     Pdf::number(pageEntries, size.height());
     pageEntries += "] /Resources ";
-    Pdf::integer(pageEntries, resources);
-    pageEntries += " 0 R /Contents ";
+    reference(pageEntries, resources);
+    pageEntries += " /Contents ";
 
     GlyphUse glyphs;
     std::string kids, value;
@@ -43,14 +43,14 @@ QByteArray join(const std::vector<Part> &parts, QSizeF size, const OtherGlyphs &
         glyphs.merge(part.glyphs);
         size_t from = 0;
         for (const size_t end : part.ends) {
-            const int page = file.reserve(), content = file.reserve();
+            const Ref page = file.reserve(), content = file.reserve();
             file.stream(content, {}, std::string_view(part.streams).substr(from, end - from));
             value = Pdf::concat("<< ", pageEntries);
-            Pdf::integer(value, content);
-            value += " 0 R >>";
+            reference(value, content);
+            value += " >>";
             file.object(page, value);
-            Pdf::integer(kids, page);
-            kids += " 0 R ";
+            reference(kids, page);
+            kids += ' ';
             from = end;
             ++count;
         }
@@ -61,8 +61,8 @@ QByteArray join(const std::vector<Part> &parts, QSizeF size, const OtherGlyphs &
     value += " >>";
     file.object(tree, value);
     value = "<< /Type /Catalog /Pages ";
-    Pdf::integer(value, tree);
-    value += " 0 R >>";
+    reference(value, tree);
+    value += " >>";
     file.object(catalog, value);
     return file.finish(catalog);
 }

@@ -19,6 +19,12 @@ void integer(std::string &out, long long value)
     out.append(digits, result.ptr);
 }
 
+void reference(std::string &out, Ref object)
+{
+    integer(out, object.number);
+    out += " 0 R";
+}
+
 void hex(std::string &out, unsigned value, int digits)
 {
     static constexpr char letters[] = "0123456789ABCDEF";
@@ -39,7 +45,9 @@ void fixed(std::string &out, double value)
             power *= 10;
         return power;
     }();
-    long long scaled = std::isfinite(value) ? std::llround(value * double(scale)) : 0;
+    // The bound is a double below 2^63, so that rounding it stays within long long.
+    constexpr double bound = 9.2e18;
+    long long scaled = std::isfinite(value) ? std::llround(std::clamp(value * double(scale), -bound, bound)) : 0;
     if (scaled < 0) {
         out.push_back('-');
         scaled = -scaled;
@@ -90,25 +98,25 @@ std::string_view Deflate::operator()(std::string_view data)
 
 File::File() { out.append("%PDF-1.7\n%\xe2\xe3\xcf\xd3\n"); }
 
-int File::reserve()
+Ref File::reserve()
 {
     offsets.push_back(-1);
-    return int(offsets.size());
+    return {int(offsets.size())};
 }
 
-void File::begin(int n)
+void File::begin(Ref n)
 {
-    offsets[size_t(n - 1)] = out.size();
-    out.append(QByteArray::number(n)).append(" 0 obj\n");
+    offsets[size_t(n.number - 1)] = out.size();
+    out.append(QByteArray::number(n.number)).append(" 0 obj\n");
 }
 
-void File::object(int n, std::string_view value)
+void File::object(Ref n, std::string_view value)
 {
     begin(n);
     out.append(value.data(), qsizetype(value.size())).append("\nendobj\n");
 }
 
-void File::stream(int n, std::string_view entries, std::string_view deflated)
+void File::stream(Ref n, std::string_view entries, std::string_view deflated)
 {
     begin(n);
     out.append("<< /Length ").append(QByteArray::number(qsizetype(deflated.size())));
@@ -117,7 +125,7 @@ void File::stream(int n, std::string_view entries, std::string_view deflated)
     out.append("\nendstream\nendobj\n");
 }
 
-QByteArray File::finish(int catalog)
+QByteArray File::finish(Ref catalog)
 {
     const qint64 xref = out.size();
     out.append("xref\n0 ").append(QByteArray::number(qsizetype(offsets.size() + 1))).append("\n");
@@ -128,7 +136,7 @@ QByteArray File::finish(int catalog)
         out.append(entry, 20);
     }
     out.append("trailer\n<< /Size ").append(QByteArray::number(qsizetype(offsets.size() + 1)));
-    out.append(" /Root ").append(QByteArray::number(catalog)).append(" 0 R >>\nstartxref\n");
+    out.append(" /Root ").append(QByteArray::number(catalog.number)).append(" 0 R >>\nstartxref\n");
     out.append(QByteArray::number(xref)).append("\n%%EOF\n");
     return std::move(out);
 }

@@ -12,7 +12,9 @@ struct libdeflate_compressor;
 
 namespace Pdf {
 
-// Appends the value with at most `decimals` decimals and no trailing zeros.
+// Appends the value with at most `decimals` (0 to 9) decimals and no trailing zeros. Its range
+// is what 64-bit integers hold in units of the last decimal: ±9.2e12 at 6 decimals, far beyond
+// any page; a value beyond it is written as that bound, anything not finite as 0.
 void number(std::string &out, double value, int decimals = 6);
 void integer(std::string &out, long long value);
 // Appends the value as `digits` hexadecimal digits.
@@ -28,8 +30,8 @@ std::string concat(const Pieces &...pieces)
 }
 
 // Flate (zlib format) compression that keeps its compressor and output buffer from one stream to
-// the next. libdeflate compresses whole buffers, which is all a content stream is, in about
-// two thirds of zlib's time and to fewer bytes.
+// the next. libdeflate compresses whole buffers, which is all a content stream is, faster than
+// zlib and to fewer bytes (its level and what it gains are told where it is made).
 class Deflate {
 public:
     Deflate();
@@ -44,20 +46,27 @@ private:
     std::string out;
 };
 
+// An object of the file, by its number.
+struct Ref {
+    int number = 0;
+};
+// Appends the reference to the object, "n 0 R".
+void reference(std::string &out, Ref object);
+
 class File {
 public:
     File(); // writes the header
     // Reserves the next object number; objects may be written in any order.
-    int reserve();
-    // Writes object n with its value.
-    void object(int n, std::string_view value);
-    // Writes object n as a stream of compressed data; `entries` are further dictionary entries.
-    void stream(int n, std::string_view entries, std::string_view deflated);
+    Ref reserve();
+    // Writes the object with its value.
+    void object(Ref n, std::string_view value);
+    // Writes the object as a stream of compressed data; `entries` are further dictionary entries.
+    void stream(Ref n, std::string_view entries, std::string_view deflated);
     // Appends the cross-reference table and trailer and gives the file.
-    QByteArray finish(int catalog);
+    QByteArray finish(Ref catalog);
 
 private:
-    void begin(int n);
+    void begin(Ref n);
     QByteArray out;
     std::vector<qint64> offsets; // by object number - 1; -1 until written
 };

@@ -36,7 +36,7 @@ using Face = std::unique_ptr<hb_face_t, Deleter<hb_face_t, hb_face_destroy>>;
 using Font = std::unique_ptr<hb_font_t, Deleter<hb_font_t, hb_font_destroy>>;
 using Set = std::unique_ptr<hb_set_t, Deleter<hb_set_t, hb_set_destroy>>;
 
-Face faceOf(const QByteArray &file)
+Face harfBuzzFace(const QByteArray &file)
 {
     const Blob blob(hb_blob_create(file.constData(), unsigned(file.size()), HB_MEMORY_MODE_READONLY, nullptr, nullptr));
     return Face(hb_face_create(blob.get(), 0));
@@ -68,7 +68,7 @@ LabelFont load(bool bold)
     QFile file(Fonts::file(bold));
     if (file.open(QIODevice::ReadOnly))
         font.file = file.readAll();
-    const Face face = faceOf(font.file);
+    const Face face = harfBuzzFace(font.file);
     const Font hb(hb_font_create(face.get()));
     const double perEm = 1000.0 / std::max(hb_face_get_upem(face.get()), 1u);
 
@@ -111,14 +111,14 @@ LabelFont load(bool bold)
 
 const LabelFont &labelFont(int face)
 {
-    static const LabelFont fonts[2] = {load(false), load(true)};
+    static const LabelFont fonts[Pdf::FontNumber::labelFaces] = {load(false), load(true)};
     return fonts[face];
 }
 
 // The glyphs kept, ids unchanged; the whole file when harfbuzz cannot make the subset.
 QByteArray subset(const LabelFont &font, const std::vector<bool> &used)
 {
-    const Face face = faceOf(font.file);
+    const Face face = harfBuzzFace(font.file);
     hb_subset_input_t *input = hb_subset_input_create_or_fail();
     if (!input)
         return font.file;
@@ -141,14 +141,8 @@ QByteArray subset(const LabelFont &font, const std::vector<bool> &used)
     return length ? QByteArray(data, length) : font.file;
 }
 
-void reference(std::string &out, int object)
-{
-    Pdf::integer(out, object);
-    out += " 0 R";
-}
-
 // A ToUnicode map of codes `bytes` long to the texts they stand for.
-void writeToUnicode(Pdf::File &file, int object, int bytes, const std::vector<std::pair<unsigned, QString>> &map)
+void writeToUnicode(Pdf::File &file, Pdf::Ref object, int bytes, const std::vector<std::pair<unsigned, QString>> &map)
 {
     std::string cmap = "/CIDInit /ProcSet findresource begin\n12 dict begin\nbegincmap\n"
                        "/CIDSystemInfo << /Registry (Adobe) /Ordering (UCS) /Supplement 0 >> def\n"
@@ -184,10 +178,10 @@ std::string subsetTag(const std::vector<bool> &used)
     return tag;
 }
 
-void writeLabelFont(Pdf::File &file, int type0, int face, const std::vector<bool> &used)
+void writeLabelFont(Pdf::File &file, Pdf::Ref type0, int face, const std::vector<bool> &used)
 {
     const LabelFont &font = labelFont(face);
-    const int cid = file.reserve(), descriptor = file.reserve(), program = file.reserve(), unicode = file.reserve();
+    const Pdf::Ref cid = file.reserve(), descriptor = file.reserve(), program = file.reserve(), unicode = file.reserve();
     const std::string name = Pdf::concat("/", subsetTag(used), "+", font.name);
 
     std::string value = Pdf::concat("<< /Type /Font /Subtype /Type0 /BaseFont ", name,
@@ -276,10 +270,16 @@ std::string glyphProcedure(const QPainterPath &outline, double advance)
 
 namespace Pdf {
 
+void fontName(std::string &out, int font)
+{
+    out += "/F";
+    integer(out, font);
+}
+
 std::optional<int> labelFace(const QRawFont &raw)
 {
     const QByteArray head = raw.fontTable("head");
-    for (int face = 0; face < 2; ++face)
+    for (int face = 0; face < FontNumber::labelFaces; ++face)
         if (head == labelFont(face).head)
             return face;
     return std::nullopt;
@@ -301,7 +301,7 @@ void GlyphUse::add(int face, quint32 glyph)
 
 void GlyphUse::merge(const GlyphUse &other)
 {
-    for (int face = 0; face < 2; ++face)
+    for (int face = 0; face < FontNumber::labelFaces; ++face)
         for (size_t g = 0; g < other.faces[face].size(); ++g)
             if (other.faces[face][g])
                 add(face, quint32(g));
@@ -327,7 +327,7 @@ OtherGlyphs::Code OtherGlyphs::code(const QRawFont &raw, quint32 glyph, const QS
     }
     if (fonts.empty() || fonts.back().size() == 256)
         fonts.emplace_back();
-    const Code code{int(fonts.size()) + 1, unsigned(fonts.back().size()), kept.advance};
+    const Code code{FontNumber::ofType3(fonts.size() - 1), unsigned(fonts.back().size()), kept.advance};
     fonts.back().push_back(kept);
     codes.insert(key, code);
     return code;
@@ -336,12 +336,13 @@ OtherGlyphs::Code OtherGlyphs::code(const QRawFont &raw, quint32 glyph, const QS
 std::string writeFonts(File &file, const GlyphUse &used, const OtherGlyphs &others)
 {
     std::string resources;
-    for (int face = 0; face < 2; ++face) {
+    for (int face = 0; face < FontNumber::labelFaces; ++face) {
         if (std::find(used.faces[face].begin(), used.faces[face].end(), true) == used.faces[face].end())
             continue;
-        const int object = file.reserve();
+        const Ref object = file.reserve();
         writeLabelFont(file, object, face, used.faces[face]);
-        resources += Pdf::concat("/F", std::to_string(face), " ");
+        fontName(resources, face);
+        resources += ' ';
         reference(resources, object);
         resources += ' ';
     }
@@ -349,11 +350,11 @@ std::string writeFonts(File &file, const GlyphUse &used, const OtherGlyphs &othe
     Deflate deflate;
     for (size_t k = 0; k < others.fonts.size(); ++k) {
         const std::vector<OtherGlyphs::Glyph> &glyphs = others.fonts[k];
-        const int object = file.reserve(), unicode = file.reserve();
+        const Ref object = file.reserve(), unicode = file.reserve();
         std::string procedures, widths, names;
         std::vector<std::pair<unsigned, QString>> map;
         for (size_t code = 0; code < glyphs.size(); ++code) {
-            const int procedure = file.reserve();
+            const Ref procedure = file.reserve();
             file.stream(procedure, {}, deflate(glyphProcedure(glyphs[code].outline, glyphs[code].advance)));
             const std::string name = Pdf::concat("/g", std::to_string(code));
             procedures += Pdf::concat(name, " ");
@@ -372,7 +373,8 @@ std::string writeFonts(File &file, const GlyphUse &used, const OtherGlyphs &othe
         value += " >>";
         file.object(object, value);
         writeToUnicode(file, unicode, 1, map);
-        resources += Pdf::concat("/F", std::to_string(k + 2), " ");
+        fontName(resources, FontNumber::ofType3(k));
+        resources += ' ';
         reference(resources, object);
         resources += ' ';
     }

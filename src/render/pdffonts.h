@@ -2,7 +2,6 @@
 // outlines (Type 0 fonts, glyph ids as codes, so the layout's glyphs are shown as they are).
 // A glyph that came from another font (a character the label fonts lack) is shown in a Type 3
 // font of its outline, so it prints on any viewer and the text can still be found and copied.
-// Fonts are named /F0 (regular), /F1 (bold) and /F2 on (the Type 3 fonts).
 #pragma once
 
 #include "pdffile.h"
@@ -20,6 +19,19 @@ class QRawFont;
 
 namespace Pdf {
 
+// The document's fonts by number, each named /F and its number: the label faces first (0
+// regular, 1 bold), then the Type 3 fonts of other glyphs.
+namespace FontNumber {
+inline constexpr int labelFaces = 2;
+inline constexpr int ofType3(size_t index) { return labelFaces + int(index); }
+// How many hexadecimal digits a glyph's code has in the font's strings: a label face's codes are
+// two-byte glyph ids, a Type 3 font's one byte.
+inline constexpr int codeDigits(int font) { return font < labelFaces ? 4 : 2; }
+} // namespace FontNumber
+
+// Appends the font's name in the page resources, "/F2".
+void fontName(std::string &out, int font);
+
 // Which label font a glyph run's font is, by its file: 0 regular, 1 bold; none for another.
 std::optional<int> labelFace(const QRawFont &raw);
 
@@ -28,7 +40,7 @@ double labelAdvance(int face, quint32 glyph);
 
 // The label font glyphs a part of a document showed.
 struct GlyphUse {
-    std::vector<bool> faces[2]; // by glyph id
+    std::vector<bool> faces[FontNumber::labelFaces]; // by glyph id
     void add(int face, quint32 glyph);
     void merge(const GlyphUse &other);
 };
@@ -37,7 +49,7 @@ struct GlyphUse {
 class OtherGlyphs {
 public:
     struct Code {
-        int font = 0;       // 2 + the Type 3 font's index
+        int font = 0;       // a Type 3 font's number
         unsigned code = 0;  // its one-byte code there
         double advance = 0; // thousandths of an em
     };

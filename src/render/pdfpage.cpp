@@ -129,8 +129,7 @@ void PdfPage::showRun(const QGlyphRun &run, const QString &text, QPointF origin,
             if (open)
                 out += inString ? ">] TJ\n" : "] TJ\n";
             if (glyphFont != font) {
-                out += "/F";
-                Pdf::integer(out, glyphFont);
+                Pdf::fontName(out, glyphFont);
                 out += " 1 Tf\n";
                 font = glyphFont;
             }
@@ -156,7 +155,7 @@ void PdfPage::showRun(const QGlyphRun &run, const QString &text, QPointF origin,
         if (!inString)
             out += '<';
         inString = true;
-        Pdf::hex(out, code, glyphFont < 2 ? 4 : 2);
+        Pdf::hex(out, code, Pdf::FontNumber::codeDigits(glyphFont));
         pen = at.x() + advance * em / 1000;
     }
     if (open)

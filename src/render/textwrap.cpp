@@ -28,7 +28,7 @@ constexpr qsizetype longestText = 1000;
 bool covered(char16_t c) { return (c >= 0x20 && c < 0x7f) || (c >= 0xa0 && c <= 0xff && c != 0xad); }
 
 // A length in 1/64 units, truncated as the layout converts one.
-int fixed(double value) { return int(value * 64); }
+int sixtyFourths(double value) { return int(value * 64); }
 
 // What the layout's shaping gives a covered character: its glyph, its advance alone and before
 // each other covered character (the font's kerning), and how far its ink reaches past its
@@ -72,11 +72,11 @@ Shapes::Shapes(bool bold) : bold(bold)
         const QChar character(c);
         int count = 1;
         raw.glyphIndexesForChars(&character, 1, &glyphs[c], &count);
-        rightBearings[c] = std::min(fixed(metrics.rightBearing(character)), 0);
+        rightBearings[c] = std::min(sixtyFourths(metrics.rightBearing(character)), 0);
         if (const std::optional<QList<int>> advances = shaped(QString(character)))
             alones[c] = advances->front();
     }
-    leastRightBearing = std::min(fixed(metrics.minRightBearing()), 0);
+    leastRightBearing = std::min(sixtyFourths(metrics.minRightBearing()), 0);
     for (int pair = 0; pair < 256 * 256; ++pair)
         pairs[pair].store(unknown, std::memory_order_relaxed);
 }
@@ -236,7 +236,7 @@ WrapMeasure::Line WrapMeasure::line(int from, int width, bool anywhere) const
 
 QVarLengthArray<int, 16> WrapMeasure::lineStarts(double width) const
 {
-    const int limit = fixed(std::min(width, double(INT_MAX / 256)));
+    const int limit = sixtyFourths(std::min(width, double(INT_MAX / 256)));
     QVarLengthArray<int, 16> starts;
     const int count = int(units.size());
     int from = 0;

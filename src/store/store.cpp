@@ -49,8 +49,8 @@ Store::Store(std::optional<QString> file, QObject *parent, Clock clock, Loading 
     : QObject(parent),
       m_file(std::move(file)),
       m_history([this]() -> const LabelDoc & { return m_doc; },
-                [this](const LabelDoc &settings, qsizetype at, qsizetype replaced, const QList<LabelRow> &rows) {
-                    splice(&settings, at, replaced, rows, nullptr);
+                [this](const LabelDoc &doc, qsizetype at, qsizetype replaced, const QList<LabelRow> &rows) {
+                    splice(&doc, at, replaced, rows, nullptr);
                 }),
       m_rowChecker(&Checks::row),
       m_checkCache(std::make_shared<StoreChecks::Cache>(StoreChecks::cacheLimit))

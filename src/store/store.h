@@ -119,10 +119,15 @@ public:
     void loadSamples();
     // Adds the rows read from a list; `action` names the step in the Edit menu: "Import of 30
     // rows", "Paste of 2 rows". Rows that would make the saved list too large to read back are
-    // not added, and the sentence saying so is given. importCSV reads them from the text and
-    // gives what it read.
+    // not added, and the sentence saying so is given.
     std::optional<QString> importRows(const Rows::Import &imported, const QString &action = QStringLiteral("Import"));
-    Rows::Import importCSV(const QString &text, const QString &action = QStringLiteral("Import"));
+    // Pasting a copied text: its rows read as a CSV list and added as "Paste of 2 rows"; what
+    // was read, and the refusal when the rows were not added.
+    struct Pasted {
+        Rows::Import imported;
+        std::optional<QString> refusal;
+    };
+    Pasted paste(const QString &text);
     void duplicate(const QUuid &id);
     void sortByCode();
 

@@ -28,7 +28,7 @@ std::optional<StoreChecks::Results> checkRows(const QList<LabelRow> &rows, const
         std::optional<RowCheck> check = cache[key];
         if (!check) {
             check = checker(row, context.type, context.sheet, context.showText, context.printerDPI);
-            cache.insert(*check, key);
+            cache.insert(key, *check);
         }
         result.insert(row.id, std::move(*check));
     }
@@ -122,7 +122,7 @@ bool Store::recheck(const DocChange &change, const CheckContext &ctx)
         const LabelRow &row = inserted[i];
         if (!found[i]) {
             found[i] = m_rowChecker(row, ctx.type, ctx.sheet, ctx.showText, ctx.printerDPI);
-            m_checkCache->insert(*found[i], CheckKey::of(row, ctx));
+            m_checkCache->insert(CheckKey::of(row, ctx), *found[i]);
         }
         stats.count(row, &*found[i], 1);
         if (found[i]->error)
@@ -184,7 +184,7 @@ void Store::checkAll(const CheckContext &ctx)
     }
 
     for (const auto &[key, index] : missing)
-        m_checkCache->insert(m_rowChecker(m_doc.rows.at(index), ctx.type, ctx.sheet, ctx.showText, ctx.printerDPI), key);
+        m_checkCache->insert(key, m_rowChecker(m_doc.rows.at(index), ctx.type, ctx.sheet, ctx.showText, ctx.printerDPI));
     for (const LabelRow &row : m_doc.rows) {
         if (found.contains(row.id))
             continue;
@@ -241,7 +241,7 @@ RowCheck Store::check(const LabelRow &row)
     if (auto hit = (*m_checkCache)[key])
         return std::move(*hit);
     RowCheck result = m_rowChecker(row, ctx.type, ctx.sheet, ctx.showText, ctx.printerDPI);
-    m_checkCache->insert(result, key);
+    m_checkCache->insert(key, result);
     return result;
 }
 

@@ -53,11 +53,11 @@ std::optional<QString> Store::importRows(const Rows::Import &imported, const QSt
     return std::nullopt;
 }
 
-Rows::Import Store::importCSV(const QString &text, const QString &action)
+Store::Pasted Store::paste(const QString &text)
 {
-    Rows::Import result = Rows::read(text);
-    importRows(result, action);
-    return result;
+    Pasted pasted{Rows::read(text), std::nullopt};
+    pasted.refusal = importRows(pasted.imported, QStringLiteral("Paste"));
+    return pasted;
 }
 
 void Store::duplicate(const QUuid &id)

@@ -1,7 +1,7 @@
 // The undo history of the document: every change the user makes is one named step that can be
-// taken back and made again. A step keeps only what changed (the run of rows that differs and
-// the small settings around the rows), and the rows it keeps share their texts with the
-// document, so long lists cost little per step. Typing into one field is one step for as long
+// taken back and made again. A step keeps the whole document before and after it, whose rows
+// are shared with the document's, and the run of rows that differs, whose texts are shared too,
+// so long lists cost little per step. Typing into one field is one step for as long
 // as the field keeps the focus.
 #pragma once
 
@@ -13,8 +13,8 @@
 #include <functional>
 #include <vector>
 
-// One change of the document: its settings (the document without its rows) before and after, and
-// the run of rows at `at` that held `removed` before and holds `inserted` after.
+// One change of the document: the whole document before and after, and the run of rows at `at`
+// that held `removed` before and holds `inserted` after.
 struct DocChange {
     LabelDoc before;
     LabelDoc after;
@@ -40,9 +40,10 @@ public:
     static constexpr qsizetype rowBudget = 2'000'000;
 
     // The document in force, and what puts a recorded change back or forth without recording it
-    // as a step: `settings` in force, and the `replaced` rows from `at` replaced by `rows`.
+    // as a step: everything of `doc` but its rows in force, and the `replaced` rows from `at`
+    // replaced by `rows`.
     using Current = std::function<const LabelDoc &()>;
-    using Apply = std::function<void(const LabelDoc &settings, qsizetype at, qsizetype replaced,
+    using Apply = std::function<void(const LabelDoc &doc, qsizetype at, qsizetype replaced,
                                      const QList<LabelRow> &rows)>;
 
     UndoHistory(Current current, Apply apply, QObject *parent = nullptr);

@@ -2,7 +2,6 @@
 
 #include "import/importnote.h"
 #include "import/listreading.h"
-#include "import/regularfile.h"
 #include "listnotes.h"
 #include "remembered.h"
 
@@ -58,12 +57,10 @@ QString RowsCommands::importPath(const QString &path)
     if (!m_store)
         return {};
     // Never waits on a FIFO, never fills the memory with a huge file.
-    const RegularFile::Read read = RegularFile::read(path);
-    if (read.problem == RegularFile::Problem::tooLarge)
-        return RegularFile::message(QFileInfo(path).fileName(), read);
-    if (read.problem)
-        return ListNotes::unreadable();
-    const ListReading::Result list = ListReading::read(read.bytes, path);
+    const ListReading::File read = ListReading::readFile(path);
+    if (read.file.problem == RegularFile::Problem::tooLarge)
+        return RegularFile::message(QFileInfo(path).fileName(), read.file);
+    const ListReading::Result &list = read.list;
     if (list.problem == ListReading::Problem::refused)
         return list.refusal;
     if (list.problem)
@@ -96,15 +93,10 @@ QString RowsCommands::pasteRows()
     const QString text = QGuiApplication::clipboard()->text();
     if (!m_store || text.isEmpty())
         return {};
-    const Rows::Import result = Rows::read(text);
-    if (const auto refusal = m_store->importRows(result, QStringLiteral("Paste")))
-        return *refusal;
-    QString note = Rows::importNote(result);
-    // The note's words are a file's; here the rows came from the clipboard.
-    static const QString fileNone = QStringLiteral("No codes were found in that file.");
-    if (note.startsWith(fileNone))
-        note.replace(0, fileNone.size(), QStringLiteral("No codes were found in the copied text."));
-    return note;
+    const Store::Pasted pasted = m_store->paste(text);
+    if (pasted.refusal)
+        return *pasted.refusal;
+    return Rows::importNote(pasted.imported, {}, Rows::Source::copiedText);
 }
 
 void RowsCommands::duplicate(const QString &id)

@@ -147,7 +147,7 @@ bool RowsModel::setData(const QModelIndex &index, const QVariant &value, int rol
         edit = {QStringLiteral("Typing"), QStringLiteral("text/") + id};
         break;
     case QuantityRole:
-        row.quantity = std::clamp(value.toInt(), 1, 1000);
+        row.quantity = Quantity::clamped(value.toInt());
         edit = {QStringLiteral("Quantity"), QStringLiteral("quantity/") + id};
         break;
     case SymbologyRole: {

@@ -19,6 +19,8 @@ class RowsModel : public QAbstractListModel {
     Q_PROPERTY(int count READ count NOTIFY countChanged)
     // The document's barcode type, as its index in menu order; rows without their own use it.
     Q_PROPERTY(int sheetType READ sheetType NOTIFY sheetTypeChanged)
+    // The most labels a row may ask for (Quantity::most), for the quantity fields.
+    Q_PROPERTY(int maxQuantity READ maxQuantity CONSTANT)
 
 public:
     enum Role {
@@ -38,6 +40,7 @@ public:
     void setStore(Store *store);
     int count() const { return int(size()); }
     int sheetType() const;
+    int maxQuantity() const { return Quantity::most; }
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;

@@ -69,7 +69,7 @@ QList<LabelRow> rows(const Spec &spec, const QString &text, int quantity,
         LabelRow row;
         row.code = each;
         row.text = text;
-        row.quantity = std::clamp(quantity, 1, 1000);
+        row.quantity = Quantity::clamped(quantity);
         row.symbology = type;
         result.append(std::move(row));
     }

@@ -28,13 +28,16 @@ class SeriesForm : public QObject {
     Q_PROPERTY(QString preview READ preview NOTIFY changed)
     // What the effective type finds wrong with the first code; empty when it encodes.
     Q_PROPERTY(QString problem READ problem NOTIFY changed)
+    // The greatest step and quantity, for the dialogue's fields.
+    Q_PROPERTY(int maxStep READ stepLimit CONSTANT)
+    Q_PROPERTY(int maxQuantity READ quantityLimit CONSTANT)
 
 public:
     // The ranges of the fields.
     static constexpr int maxStart = 999999999;
     static constexpr int maxStep = 1000;
     static constexpr int maxDigits = 12;
-    static constexpr int maxQuantity = 1000;
+    static constexpr int maxQuantity = Quantity::most;
 
     explicit SeriesForm(QObject *parent = nullptr);
 
@@ -62,6 +65,8 @@ public:
     int sheetType() const { return int(m_sheetType); }
     void setSheetType(int type);
 
+    int stepLimit() const { return maxStep; }
+    int quantityLimit() const { return maxQuantity; }
     QString preview() const;
     QString problem() const;
 

@@ -15,7 +15,7 @@ using Cache = BoundedCache<int, QString>;
 void fill(Cache &cache, int count)
 {
     for (int key = 1; key <= count; ++key)
-        cache.insert(QString::number(key), key);
+        cache.insert(key, QString::number(key));
 }
 
 // The keys present among 1 ... upTo; looking them up counts as uses, so only call it last.
@@ -38,9 +38,9 @@ private Q_SLOTS:
     {
         Cache cache(8);
         QVERIFY(!cache[1]);
-        cache.insert("one", 1);
+        cache.insert(1, "one");
         QCOMPARE(cache[1].value_or(""), "one");
-        cache.insert("uno", 1);
+        cache.insert(1, "uno");
         QCOMPARE(cache[1].value_or(""), "uno");
         QCOMPARE(cache.size(), size_t(1));
     }
@@ -49,7 +49,7 @@ private Q_SLOTS:
     {
         Cache cache(8);
         fill(cache, 8);
-        cache.insert("9", 9);
+        cache.insert(9, "9");
         QCOMPARE(cache.size(), size_t(7));
         QCOMPARE(present(cache, 9), (QList<int>{3, 4, 5, 6, 7, 8, 9}));
     }
@@ -59,7 +59,7 @@ private Q_SLOTS:
         Cache cache(8);
         fill(cache, 8);
         QVERIFY(cache[1]);
-        cache.insert("9", 9);
+        cache.insert(9, "9");
         QCOMPARE(present(cache, 9), (QList<int>{1, 4, 5, 6, 7, 8, 9}));
     }
 
@@ -68,7 +68,7 @@ private Q_SLOTS:
         Cache cache(8);
         fill(cache, 8);
         QVERIFY(!cache[42]);
-        cache.insert("9", 9);
+        cache.insert(9, "9");
         QCOMPARE(present(cache, 9), (QList<int>{3, 4, 5, 6, 7, 8, 9}));
     }
 
@@ -76,11 +76,11 @@ private Q_SLOTS:
     {
         Cache cache(8);
         fill(cache, 8);
-        cache.insert("first again", 1);
+        cache.insert(1, "first again");
         QCOMPARE(cache.size(), size_t(8));
         QCOMPARE(cache[1].value_or(""), "first again");
         // The re-insertion was a use: 2 and 3 are now the oldest.
-        cache.insert("9", 9);
+        cache.insert(9, "9");
         QCOMPARE(present(cache, 9), (QList<int>{1, 4, 5, 6, 7, 8, 9}));
     }
 
@@ -88,9 +88,9 @@ private Q_SLOTS:
     {
         Cache cache(3);
         fill(cache, 3);
-        cache.insert("4", 4);
+        cache.insert(4, "4");
         QCOMPARE(cache.size(), size_t(3));
-        cache.insert("5", 5);
+        cache.insert(5, "5");
         QCOMPARE(present(cache, 5), (QList<int>{3, 4, 5}));
     }
 
@@ -120,7 +120,7 @@ private Q_SLOTS:
                         if (*value != QString::number(key))
                             wrong = true;
                     } else {
-                        cache.insert(QString::number(key), key);
+                        cache.insert(key, QString::number(key));
                     }
                     if (cache.size() > size_t(limit))
                         wrong = true;

@@ -86,6 +86,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("symbology"); // -1: none of its own
         QTest::newRow("quantity 0 is 1") << QByteArray(R"({"quantity":0})") << "" << "" << 1 << -1;
         QTest::newRow("quantity 5000 is 1000") << QByteArray(R"({"quantity":5000})") << "" << "" << 1000 << -1;
+        QTest::newRow("quantity 1000 is kept") << QByteArray(R"({"quantity":1000})") << "" << "" << 1000 << -1;
+        QTest::newRow("quantity 1001 is 1000") << QByteArray(R"({"quantity":1001})") << "" << "" << 1000 << -1;
         QTest::newRow("quantity as text is 1") << QByteArray(R"({"quantity":"3"})") << "" << "" << 1 << -1;
         QTest::newRow("quantity negative is 1") << QByteArray(R"({"quantity":-7})") << "" << "" << 1 << -1;
         QTest::newRow("fraction is the wrong type") << QByteArray(R"({"quantity":2.5})") << "" << "" << 1 << -1;

@@ -49,6 +49,8 @@ private Q_SLOTS:
         QTest::addColumn<OptionalInt>("quantity");
         QTest::newRow("zero gives one") << "0" << OptionalInt(1);
         QTest::newRow("over a thousand") << "5000" << OptionalInt(1000);
+        QTest::newRow("the most") << "1000" << OptionalInt(1000);
+        QTest::newRow("one over the most") << "1001" << OptionalInt(1000);
         QTest::newRow("too long for a whole number") << "12345678901" << OptionalInt(1000);
         QTest::newRow("grouped") << "1 500" << OptionalInt(1000);
         QTest::newRow("trimmed") << " \t7\t " << OptionalInt(7);

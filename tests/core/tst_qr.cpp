@@ -1,5 +1,5 @@
-// QR matrices: the symbol against qrcodegen's and zxing-cpp's reading, the framing, the byte
-// limit, and the reading of module pictures.
+// QR matrices: the symbol against qrcodegen's and zxing-cpp's reading, the quiet zone, the byte
+// limit and the mask penalties.
 #include "barcode/qr.h"
 #include "barcode/qrencode.h"
 #include "barcode/qrmask.h"
@@ -15,24 +15,9 @@
 
 using TestSupport::failure;
 
-Q_DECLARE_METATYPE(QR::ModulePicture)
-
 namespace {
 
 const QString tooLong = QStringLiteral("The code is too long for this barcode type.");
-
-// A picture from rows of "1" (dark) and "0" (light).
-QR::ModulePicture picture(const QStringList &rows)
-{
-    QR::ModulePicture result;
-    for (const QString &row : rows) {
-        std::vector<bool> modules;
-        for (const QChar c : row)
-            modules.push_back(c == u'1');
-        result.push_back(modules);
-    }
-    return result;
-}
 
 QStringList rowsOf(const ModuleMatrix &matrix)
 {
@@ -136,49 +121,36 @@ private Q_SLOTS:
         QVERIFY(QR::matrix("A\t") != QR::matrix("A"));
     }
 
-    void withQuietZone_data()
+    // Every symbol stands inside the 4-module quiet zone: its outer rows and columns are light,
+    // and its finder patterns reach the zone's inner edge on all four sides.
+    void quietZone_data()
     {
-        QTest::addColumn<QR::ModulePicture>("picture");
-        QTest::addColumn<QStringList>("framed");
-        const QString light9 = QString(9, u'0');
-        const QString light10 = QString(10, u'0');
-        QTest::newRow("one dark module") << picture({"1"}) << QStringList(4, light9) + QStringList{"000010000"} + QStringList(4, light9);
-        QTest::newRow("margin removed")
-            << picture({"00000", "00000", "00100", "00000"})
-            << QStringList(4, light9) + QStringList{"000010000"} + QStringList(4, light9);
-        QTest::newRow("wider than tall: rows added below")
-            << picture({"0000", "0101", "0000"})
-            << QStringList(4, light9 + "00") + QStringList{"00001010000"} + QStringList(6, light9 + "00");
-        QTest::newRow("taller than wide: light columns added on the right")
-            << picture({"1", "0", "1"})
-            << QStringList(4, light9 + "00") + QStringList{"00001000000", "00000000000", "00001000000"}
-                   + QStringList(4, light9 + "00");
-        QTest::newRow("shorter row is light beyond its end")
-            << picture({"11", "1"}) << QStringList(4, light10) + QStringList{"0000110000", "0000100000"} + QStringList(4, light10);
-        QTest::newRow("columns beyond the first row's width ignored")
-            << picture({"10", "111"}) << QStringList(4, light10) + QStringList{"0000100000", "0000110000"} + QStringList(4, light10);
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("version");
+        QTest::newRow("version 1") << "A" << 1;
+        QTest::newRow("version 2") << "https://example.com/" << 2;
+        QTest::newRow("version 9, the last of 8 count bits") << QString(180, u'x') << 9;
+        QTest::newRow("version 10, the first of 16 count bits") << QString(181, u'x') << 10;
+        QTest::newRow("version 38, the longest typed text") << QString(2000, u'x') << 38;
     }
-    void withQuietZone()
+    void quietZone()
     {
-        QFETCH(QR::ModulePicture, picture);
-        QFETCH(QStringList, framed);
-        QCOMPARE(rowsOf(QR::withQuietZone(picture)), framed);
-    }
-
-    void withQuietZoneRefusesNothingDark_data()
-    {
-        QTest::addColumn<QR::ModulePicture>("picture");
-        QTest::newRow("all light") << picture({"000", "000"});
-        QTest::newRow("no rows") << QR::ModulePicture();
-        QTest::newRow("empty first row hides the rest") << picture({"", "1"});
-    }
-    void withQuietZoneRefusesNothingDark()
-    {
-        QFETCH(QR::ModulePicture, picture);
-        QCOMPARE(failure([&] { QR::withQuietZone(picture); }), tooLong);
+        QFETCH(QString, text);
+        QFETCH(int, version);
+        const ModuleMatrix matrix = QR::matrix(text);
+        const size_t zone = size_t(QR::quietZone), side = size_t(version * 4 + 17);
+        QCOMPARE(QR::quietZone, 4);
+        QCOMPARE(matrix.size(), side + 2 * zone);
+        for (size_t i = 0; i < matrix.size(); ++i)
+            for (size_t k = 0; k < zone; ++k) {
+                QVERIFY(!matrix.at(k, i) && !matrix.at(i, k));
+                QVERIFY(!matrix.at(matrix.size() - 1 - k, i) && !matrix.at(i, matrix.size() - 1 - k));
+            }
+        QVERIFY(isFinder(matrix, zone, zone));
+        QVERIFY(isFinder(matrix, zone, zone + side - 7));
+        QVERIFY(isFinder(matrix, zone + side - 7, zone));
     }
 
-    // Every version, at its capacity and at one byte past the one before, of bytes of every value.
     void sameAsReference_data()
     {
         QTest::addColumn<QByteArray>("bytes");
@@ -261,6 +233,28 @@ private Q_SLOTS:
         QCOMPARE(QR::linePenalty(modules, int(line.size())), penalty);
     }
 
+    // Rule N4 costs 10 for each whole 5 % step of dark modules away from one half beyond the
+    // first; a 21 x 21 symbol has 441 modules.
+    void balancePenalty_data()
+    {
+        QTest::addColumn<long>("dark");
+        QTest::addColumn<long>("penalty");
+        QTest::newRow("just over half") << 221L << 0L;
+        QTest::newRow("just under half") << 220L << 0L;
+        QTest::newRow("just under 55 %") << 242L << 0L;
+        QTest::newRow("just past 55 %") << 243L << 10L;
+        QTest::newRow("just past 60 %") << 265L << 20L;
+        QTest::newRow("just under 45 %") << 198L << 10L;
+        QTest::newRow("all light") << 0L << 90L;
+        QTest::newRow("all dark") << 441L << 90L;
+    }
+    void balancePenalty()
+    {
+        QFETCH(long, dark);
+        QFETCH(long, penalty);
+        QCOMPARE(QR::balancePenalty(dark, 441), penalty);
+    }
+
     // zxing-cpp reads back the largest symbols, which typed text never reaches.
     void decodedBack_data()
     {
@@ -277,23 +271,6 @@ private Q_SLOTS:
         QCOMPARE(found.size(), 1);
         QCOMPARE(found[0].bytes, bytes);
         QCOMPARE(found[0].ecLevel, "M");
-    }
-
-    // Reading the framed matrix again gives it back, however wide the margin around it.
-    void withQuietZoneIgnoresMargin()
-    {
-        const ModuleMatrix matrix = QR::matrix("https://example.com/label?id=42");
-        QR::ModulePicture plain, padded(7, std::vector<bool>(matrix.size() + 13));
-        for (size_t y = 0; y < matrix.size(); ++y) {
-            std::vector<bool> wide(matrix.size() + 13);
-            for (size_t x = 0; x < matrix.size(); ++x)
-                wide[5 + x] = matrix.at(y, x);
-            plain.emplace_back(wide.begin() + 5, wide.begin() + 5 + qsizetype(matrix.size()));
-            padded.push_back(wide);
-        }
-        QCOMPARE(QR::withQuietZone(plain), matrix);
-        padded.resize(padded.size() + 11, std::vector<bool>(matrix.size() + 13));
-        QCOMPARE(QR::withQuietZone(padded), matrix);
     }
 };
 

@@ -2,9 +2,13 @@
 // files as LibreOffice Calc saves them, and reading whatever bytes come along without a crash;
 // each reading also with the text, or the file, handed over in small pieces.
 #include "import/blanks.h"
+#include "import/headings.h"
 #include "import/importnote.h"
 #include "import/listreading.h"
+#include "import/quantitynumber.h"
 #include "import/rows.h"
+#include "import/splitter.h"
+#include "import/tablestart.h"
 #include "import/textfile.h"
 
 #include "testsupport.h"
@@ -328,6 +332,14 @@ private Q_SLOTS:
             << OptionalCells();
         QTest::newRow("comma list reads point thousands")
             << "A1,x,1.000\nA2,x,\"1,000\"" << Rows{{"A1", "x", "1000", ""}, {"A2", "x", "1000", ""}} << OptionalCells();
+        // Pinned as read today: a semicolon list's comma is its decimal mark, so the point is
+        // dropped and the cell reads 1.0005 (a comma list reads 1000.5, capped).
+        QTest::newRow("comma thousands with a point decimal in a semicolon list")
+            << "A1;x;1,000.5" << Rows{{"A1", "x", "1", ""}} << OptionalCells();
+        QTest::newRow("comma thousands with a point decimal in a comma list")
+            << "A1,x,\"1,000.5\"" << Rows{{"A1", "x", "1000", ""}} << OptionalCells();
+        QTest::newRow("the most, and one more") << "A,x,1000\nB,x,1001" << Rows{{"A", "x", "1000", ""}, {"B", "x", "1000", ""}}
+                                                << OptionalCells();
         // Column headings in other languages, where the code column alone shows it.
         QTest::newRow("German heading") << "Strichcode,Artikel\nABC,Schraube" << Rows{{"ABC", "Schraube", "1", ""}}
                                         << headingOf({"Strichcode", "Artikel"});
@@ -433,6 +445,8 @@ private Q_SLOTS:
         QTest::newRow("counted from the heading and blank lines")
             << "Code,Text,Qty\nA,x,lots\n\nB,x,5000\nC,x,2-3\nD,x,12.500" << Numbers{2, 5} << Numbers{4, 6};
         QTest::newRow("the first row too") << "A,x,5000\nB,x,2" << Numbers{} << Numbers{1};
+        QTest::newRow("1000 is kept, 1001 capped") << "A,x,1000\nB,x,1001\nC,x,999" << Numbers{} << Numbers{2};
+        QTest::newRow("1000.5 in a comma list is capped") << "A,x,1000.5\nB,x,1000.4" << Numbers{} << Numbers{1};
         QTest::newRow("after a title") << "Prices\nA;x;2\nB;x;?" << Numbers{3} << Numbers{};
         QTest::newRow("a quoted line break is one row") << "A,\"a\nb\",2\nB,x,y" << Numbers{2} << Numbers{};
     }
@@ -616,6 +630,16 @@ private Q_SLOTS:
                "could not be read and was set to 1. Row 6 asked for more than 1000 labels and was set to 1000. Some "
                "characters were not valid UTF-8 and were read as Windows-1252.";
     }
+    // Rows pasted rather than read from a file say so when none had a code.
+    void importNoteOfCopiedText()
+    {
+        QCOMPARE(Rows::importNote(Rows::Import{}, {}, Rows::Source::copiedText),
+                 QStringLiteral("No codes were found in the copied text."));
+        QCOMPARE(Rows::importNote(Rows::Import{}), QStringLiteral("No codes were found in that file."));
+        QCOMPARE(Rows::importNote(Rows::Import{.rows = QList<LabelRow>(1), .heading = std::nullopt}, {}, Rows::Source::copiedText),
+                 QStringLiteral("Added 1 row."));
+    }
+
     void importNoteChanges()
     {
         QFETCH(QStringList, title);

@@ -4,6 +4,7 @@
 #include "expect.h"
 
 #include "import/numbertext.h"
+#include "import/quantitynumber.h"
 #include "import/rows.h"
 
 #include <cmath>

@@ -7,6 +7,7 @@
 #include "fonts.h"
 #include "labelgeometry.h"
 #include "labeltext.h"
+#include "pdffile.h"
 #include "pdftools.h"
 
 #include "barcode/barcode.h"
@@ -548,6 +549,32 @@ private Q_SLOTS:
         QCOMPARE(result.pages, 1);
         QCOMPARE(result.labels, 21);
         QCOMPARE(TestSupport::qpdfProblems(result.data), QString());
+    }
+
+    // Numbers as the writer writes them: at most `decimals` decimals and no trailing zeros; past
+    // its stated range the bound, never a number wrapped round.
+    void numbers_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("whole") << 12.0 << 6 << "12";
+        QTest::newRow("six decimals") << 1.2345678 << 6 << "1.234568";
+        QTest::newRow("negative") << -0.5 << 6 << "-0.5";
+        QTest::newRow("rounds to zero") << 1e-9 << 6 << "0";
+        QTest::newRow("one decimal, half away from zero") << 2.25 << 1 << "2.3";
+        QTest::newRow("beyond the range") << 1e13 << 6 << "9200000000000";
+        QTest::newRow("below the range") << -1e13 << 6 << "-9200000000000";
+        QTest::newRow("not a number") << std::nan("") << 6 << "0";
+    }
+    void numbers()
+    {
+        QFETCH(double, value);
+        QFETCH(int, decimals);
+        QFETCH(QString, written);
+        std::string out;
+        Pdf::number(out, value, decimals);
+        QCOMPARE(QString::fromStdString(out), written);
     }
 
     void prepareKeepsRowsThatEncode()

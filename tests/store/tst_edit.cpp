@@ -60,7 +60,7 @@ private Q_SLOTS:
     {
         Store store(std::nullopt);
         store.setDoc(codes(QStringList(10, QStringLiteral("old"))));
-        const Rows::Import result = store.importCSV(QStringLiteral("a,one\nb,two\nc,three\n"));
+        const Rows::Import result = store.paste(QStringLiteral("a,one\nb,two\nc,three\n")).imported;
         QCOMPARE(result.rows.size(), 3);
         QCOMPARE(codesOf(store).mid(10), (QStringList{"a", "b", "c"}));
         QCOMPARE(store.doc().rows.mid(10), result.rows);
@@ -71,7 +71,7 @@ private Q_SLOTS:
         Store store(std::nullopt);
         store.setDoc(codes({QStringLiteral("kept")}));
         QSignalSpy changes(&store, &Store::docChanged);
-        const Rows::Import result = store.importCSV(QString());
+        const Rows::Import result = store.paste(QString()).imported;
         QVERIFY(result.rows.isEmpty());
         QCOMPARE(changes.count(), 0);
     }

@@ -251,7 +251,7 @@ private Q_SLOTS:
     void listPastTheReadBoundIsRefused()
     {
         Store store(path());
-        store.importCSV(QStringLiteral("KEPT,first\n"));
+        store.importRows(Rows::read(QStringLiteral("KEPT,first\n")));
         store.saveNow();
         const QByteArray saved = readFile(path());
         LabelRow controls;

@@ -51,11 +51,11 @@ private Q_SLOTS:
             };
         };
         QTest::newRow("sample list") << Action([](Store &s) { s.loadSamples(); }) << "Sample list";
-        QTest::newRow("import") << Action([](Store &s) { s.importCSV(QStringLiteral("code\nA\nB\nC\n")); })
+        QTest::newRow("import") << Action([](Store &s) { s.importRows(Rows::read(QStringLiteral("code\nA\nB\nC\n"))); })
                                 << "Import of 3 rows";
-        QTest::newRow("import of one row") << Action([](Store &s) { s.importCSV(QStringLiteral("A\n")); })
+        QTest::newRow("import of one row") << Action([](Store &s) { s.importRows(Rows::read(QStringLiteral("A\n"))); })
                                            << "Import of 1 row";
-        QTest::newRow("paste") << Action([](Store &s) { s.importCSV(QStringLiteral("A\t1\t2\n"), QStringLiteral("Paste")); })
+        QTest::newRow("paste") << Action([](Store &s) { s.paste(QStringLiteral("A\t1\t2\n")); })
                                << "Paste of 1 row";
         QTest::newRow("duplicate") << Action([](Store &s) { s.duplicate(s.doc().rows[3].id); }) << "Duplicate";
         QTest::newRow("sort") << Action([](Store &s) { s.sortByCode(); }) << "Sort by code";

@@ -368,7 +368,7 @@ private Q_SLOTS:
         QTest::keyClick(w.window, Qt::Key_Escape);
 
         // A step named after the menu was made still fits beside its shortcut.
-        w.store.importCSV(QStringLiteral("A1\nB2\nC3\n"));
+        w.store.importRows(Rows::read(QStringLiteral("A1\nB2\nC3\n")));
         w.store.history()->undo();
         w.click(w.withText(QStringLiteral("&Edit")));
         QTRY_VERIFY(w.find(QStringLiteral("pasteRows")));

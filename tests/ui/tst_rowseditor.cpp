@@ -166,7 +166,7 @@ private Q_SLOTS:
         });
         connect(&model, &QAbstractItemModel::modelReset, this, [&] { told = model.rowCount(); });
 
-        store.importCSV(QStringLiteral("NEW\n"));
+        store.importRows(Rows::read(QStringLiteral("NEW\n")));
 
         QVERIFY(answered);
         QCOMPARE(store.doc().rows.size(), 9);
@@ -286,6 +286,8 @@ private Q_SLOTS:
         QVERIFY(view.show());
         QQuickItem *field = view.find(QStringLiteral("quantity"));
         QCOMPARE(field->property("text").toString(), QStringLiteral("1"));
+        // The field's range is the one the model owns.
+        QCOMPARE(field->property("to").toInt(), Quantity::most);
 
         view.click(field);
         QTest::keyClick(view.window.get(), Qt::Key_A, Qt::ControlModifier);

@@ -67,6 +67,6 @@ std::shared_ptr<const Encoding> EncodingCache::outcome(const QString &code, Symb
             return error;
         }
     }());
-    items.insert(made, key);
+    items.insert(key, made);
     return made;
 }

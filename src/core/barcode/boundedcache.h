@@ -30,8 +30,8 @@ public:
         return found->second.value;
     }
 
-    // Stores the value, replacing any under the same key; only a new key can evict.
-    void insert(Value value, const Key &key)
+    // Stores the value under the key, replacing any; only a new key can evict.
+    void insert(const Key &key, Value value)
     {
         const std::lock_guard guard(lock);
         ++clock;

@@ -10,14 +10,13 @@
 
 namespace {
 
-const int quietZone = 4;
 const int maxCodewords = 3706; // version 40
 
 // The data codewords: mode, byte count, the bytes, a terminator of up to four zero bits, then
 // the pad codewords 0xEC and 0x11 in turn.
 void putData(const QR::Layout &layout, const QByteArray &bytes, uint8_t *out)
 {
-    const int countBits = layout.version < 10 ? 8 : 16;
+    const int countBits = QR::countBits(layout.version);
     std::fill_n(out, layout.dataCodewords, 0);
     int at = 0; // in bits
     const auto put = [&](unsigned value, int bits) {

@@ -146,8 +146,8 @@ const Layout &layout(int version)
 int versionFor(int bytes)
 {
     for (int version = 1; version <= maxVersion; ++version) {
-        const int countBits = version < 10 ? 8 : 16;
-        if (bytes < (1 << countBits) && 4 + countBits + bytes * 8 <= dataCodewords(version) * 8)
+        const int bits = countBits(version);
+        if (bytes < (1 << bits) && 4 + bits + bytes * 8 <= dataCodewords(version) * 8)
             return version;
     }
     return 0;

@@ -26,6 +26,9 @@ struct Layout {
 
 const int maxVersion = 40;
 
+// The width of byte mode's character count in bits (ISO/IEC 18004 table 3).
+constexpr int countBits(int version) { return version < 10 ? 8 : 16; }
+
 // Made once per version, on first use from any thread.
 const Layout &layout(int version);
 

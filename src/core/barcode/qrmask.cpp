@@ -222,13 +222,10 @@ long penalty(const Bits<W> *rows, const Bits<W> *columns, int size)
         result += same.count() * penaltyN2;
     }
 
-    // Rule N4: the share of dark modules away from one half, in steps of 5 %.
     long dark = 0;
     for (int y = 0; y < size; ++y)
         dark += rows[y].count();
-    const long total = long(size) * size;
-    const long k = (std::labs(dark * 20 - total * 10) + total - 1) / total - 1;
-    return result + k * penaltyN4;
+    return result + QR::balancePenalty(dark, long(size) * size);
 }
 
 template <int W>
@@ -271,6 +268,12 @@ ModuleMatrix choose(const QR::Layout &layout, const Line *rows, const Line *colu
 } // namespace
 
 namespace QR {
+
+long balancePenalty(long dark, long total)
+{
+    const long k = (std::labs(dark * 20 - total * 10) + total - 1) / total - 1;
+    return k * penaltyN4;
+}
 
 long linePenalty(const Line &modules, int size)
 {

@@ -13,4 +13,8 @@ ModuleMatrix withBestMask(const Layout &layout, const Line *rows, const Line *co
 // The penalty of rules N1 (runs of five or more alike) and N3 (finder-like patterns) along one
 // row or column of `size` modules: the part of a mask's score that each line adds on its own.
 long linePenalty(const Line &modules, int size);
+
+// The penalty of rule N4 for `dark` dark modules of `total`: 10 for each whole 5 % step the
+// dark share stands away from one half, beyond the first.
+long balancePenalty(long dark, long total);
 } // namespace QR

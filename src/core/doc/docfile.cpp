@@ -296,7 +296,7 @@ LabelRow rowFrom(const QJsonObject &o)
     readString(o, "code", row.code);
     readString(o, "text", row.text);
     if (const auto q = integer(o.value(QLatin1String("quantity"))))
-        row.quantity = static_cast<int>(std::clamp<qint64>(*q, 1, 1000));
+        row.quantity = Quantity::clamped(*q);
     const QJsonValue type = o.value(QLatin1String("symbology"));
     if (type.isString())
         row.symbology = Symbologies::fromStoredName(type.toString());

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QUuid>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -22,6 +23,14 @@ QString storedName(Symbology type);
 // Exact, case-sensitive reading of a stored name.
 std::optional<Symbology> fromStoredName(const QString &name);
 } // namespace Symbologies
+
+// How many labels one row may ask for: a quantity read, typed or stepped beyond the most becomes
+// the most, one below 1 becomes 1. The one place the limit is written; the window's fields read it.
+namespace Quantity {
+inline constexpr int least = 1;
+inline constexpr int most = 1000;
+inline int clamped(qint64 quantity) { return int(std::clamp<qint64>(quantity, least, most)); }
+} // namespace Quantity
 
 struct LabelRow {
     QUuid id = QUuid::createUuid();

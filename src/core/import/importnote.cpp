@@ -38,12 +38,12 @@ QString rowsSentence(const QList<qsizetype> &rows, const QString &one, const QSt
 
 namespace Rows {
 
-QString importNote(const Import &result, const TextFile::Repairs &repairs)
+QString importNote(const Import &result, const TextFile::Repairs &repairs, Source source)
 {
     const qsizetype added = result.rows.size() + result.rowsLeftOut;
-    QString note = added > 0
-        ? QStringLiteral("Added %1 row%2.").arg(added).arg(added == 1 ? "" : "s")
-        : QStringLiteral("No codes were found in that file.");
+    QString note = added > 0 ? QStringLiteral("Added %1 row%2.").arg(added).arg(added == 1 ? "" : "s")
+        : source == Source::file ? QStringLiteral("No codes were found in that file.")
+                                 : QStringLiteral("No codes were found in the copied text.");
     if (result.heading) {
         const QString cells = result.heading->first(std::min(shownHeadingCells, result.heading->size())).join(u", ");
         note += QStringLiteral(" The first line (%1) looked like column headings, so it was skipped.")
@@ -65,8 +65,9 @@ QString importNote(const Import &result, const TextFile::Repairs &repairs)
     if (!result.cappedQuantities.isEmpty())
         note += u' '
             + rowsSentence(result.cappedQuantities,
-                           QStringLiteral("Row %1 asked for more than 1000 labels and was set to 1000."),
-                           QStringLiteral("%1 rows asked for more than 1000 labels and were set to 1000 (rows %2)."));
+                           QStringLiteral("Row %1 asked for more than %3 labels and was set to %3."),
+                           QStringLiteral("%1 rows asked for more than %3 labels and were set to %3 (rows %2)."))
+                  .arg(Quantity::most);
     if (repairs.windows1252Bytes)
         note += QStringLiteral(" Some characters were not valid UTF-8 and were read as Windows-1252.");
     if (repairs.macRoman)

@@ -7,8 +7,11 @@
 
 namespace Rows {
 
-// "Added 3 rows." or "No codes were found in that file.", followed by a sentence for each
-// thing the reading did that the user would otherwise not see.
-QString importNote(const Import &result, const TextFile::Repairs &repairs = {});
+// Where the rows were read from, which the sentence for a list without codes names.
+enum class Source { file, copiedText };
+
+// "Added 3 rows." or "No codes were found in that file." (in the copied text), followed by a
+// sentence for each thing the reading did that the user would otherwise not see.
+QString importNote(const Import &result, const TextFile::Repairs &repairs = {}, Source source = Source::file);
 
 } // namespace Rows

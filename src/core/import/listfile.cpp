@@ -48,9 +48,6 @@ bool holdsAny(QByteArrayView bytes, const QByteArrayView (&names)[2])
     return bytes.contains(names[0]) || bytes.contains(names[1]);
 }
 
-// How many first bytes tell a signature and UTF-16.
-constexpr qsizetype headSize = 400;
-
 bool spreadsheetName(const QString &name)
 {
     const QString extension = QFileInfo(name).suffix().toLower();
@@ -58,13 +55,6 @@ bool spreadsheetName(const QString &name)
         if (extension == QLatin1String(known))
             return true;
     return false;
-}
-
-// UTF-16 text has a zero byte in every other place; in text read byte by byte none belongs.
-bool utf16(const QByteArray &head)
-{
-    const QByteArrayView view(head);
-    return view.startsWith("\xFF\xFE") || view.startsWith("\xFE\xFF") || TextFile::utf16WithoutMarker(head).has_value();
 }
 
 QString sentence(Kind kind)
@@ -96,6 +86,8 @@ std::optional<QString> refusal(const QByteArray &bytes, const QString &name)
 
 void Check::add(QByteArrayView piece)
 {
+    // The first bytes tell a signature and UTF-16.
+    using TextFile::headSize;
     if (m_head.size() < headSize)
         m_head.append(piece.first(std::min(piece.size(), headSize - m_head.size())));
     m_zeroByte = m_zeroByte || piece.contains('\0');
@@ -127,7 +119,8 @@ std::optional<QString> Check::refusal(const QString &name) const
                                   "choose Save As and the CSV format.");
         return sentence(signature.kind);
     }
-    if (m_zeroByte && !utf16(m_head))
+    // UTF-16 text has a zero byte in every other place; in text read byte by byte none belongs.
+    if (m_zeroByte && !TextFile::looksLikeUtf16(m_head))
         return sentence(Kind::binary);
     return std::nullopt;
 }

@@ -45,4 +45,14 @@ Result read(const QByteArray &bytes, const QString &name, const Rows::Enough &en
         name, enough);
 }
 
+File readFile(const QString &path, const Rows::Enough &enough)
+{
+    RegularFile::Pieces file(path);
+    if (file.status().problem)
+        return {{.problem = Problem::unreadable}, file.status()};
+    const auto each = [&](const OnPiece &onPiece) { return file.each(pieceSize, onPiece); };
+    Result list = read(each, path, enough);
+    return {std::move(list), file.status()};
+}
+
 } // namespace ListReading

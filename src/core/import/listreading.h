@@ -4,6 +4,7 @@
 // whole, neither as bytes nor as text.
 #pragma once
 
+#include "import/regularfile.h"
 #include "import/rows.h"
 #include "import/textfile.h"
 
@@ -38,5 +39,14 @@ Result read(const Pieces &pieces, const QString &name, const Rows::Enough &enoug
 
 // The same of bytes already in memory, in one piece.
 Result read(const QByteArray &bytes, const QString &name, const Rows::Enough &enough = {});
+
+// The list in the file at path, as the window and the batch take one in: a regular file of at
+// most RegularFile::sizeLimit, read in pieces. `file` says why it could not be opened or read,
+// as RegularFile::read would (the list's problem is then `unreadable`).
+struct File {
+    Result list;
+    RegularFile::Read file;
+};
+File readFile(const QString &path, const Rows::Enough &enough = {});
 
 } // namespace ListReading

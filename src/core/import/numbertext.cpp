@@ -1,6 +1,7 @@
 // Reading the number fields of the editor and showing numbers back.
 #include "import/numbertext.h"
 
+#include "doc/model.h"
 #include "import/blanks.h"
 
 #include <algorithm>
@@ -34,11 +35,11 @@ std::optional<int> quantity(QStringView text)
 {
     const QStringView trimmed = Blanks::trimmed(text);
     if (trimmed.size() > 9 && std::all_of(trimmed.begin(), trimmed.end(), isAsciiDigit))
-        return 1000;
+        return Quantity::most;
     const auto value = whole(trimmed);
     if (!value)
         return std::nullopt;
-    return std::clamp(*value, 1, 1000);
+    return Quantity::clamped(*value);
 }
 
 std::optional<double> millimetres(QStringView text, const QLocale &locale)

@@ -12,7 +12,7 @@ namespace NumberText {
 // apostrophes) wherever it stands; none for anything else, a sign or a point included.
 std::optional<int> whole(QStringView text);
 
-// A label quantity 1 to 1000: a larger number gives 1000, 0 gives 1.
+// A label quantity (Quantity::least to Quantity::most): a larger number gives the most, 0 gives 1.
 std::optional<int> quantity(QStringView text);
 
 // A length in millimetres in the locale's notation, or with a decimal comma or point.

@@ -5,7 +5,6 @@
 
 #include "doc/model.h"
 
-#include <QSet>
 #include <QStringList>
 
 #include <functional>
@@ -21,7 +20,7 @@ struct Import {
     // The lines above the table, without a separator, skipped as its title.
     QStringList title = {};
     // The rows of the file, as a spreadsheet numbers them from 1, whose quantity could not be
-    // read and became 1, and whose quantity was over 1000 and became 1000.
+    // read and became 1, and whose quantity was over Quantity::most and became the most.
     QList<qsizetype> unreadQuantities = {};
     QList<qsizetype> cappedQuantities = {};
     // Rows read after `enough` said so: counted, with the labels they ask for, but not kept.
@@ -57,30 +56,5 @@ private:
     std::unique_ptr<State> m_state;
     friend Import read(QStringView text, const Enough &enough);
 };
-
-// Tab, ";" or ",": the one most frequent outside quotes on the first line with content (ties
-// in that order); none when that line has none of them.
-std::optional<QChar> separator(QStringView text);
-
-// Where the table starts after a title: the first lines with content have no separator but the
-// lines after them agree on one. 0 when the text has no such title.
-qsizetype tableStart(QStringView text);
-
-// The records of the text, each an array of trimmed fields, empty lines included.
-QList<QStringList> records(QStringView text, std::optional<QChar> separator);
-
-// Whether a first record is a line of column headings rather than a label.
-bool looksLikeHeading(const QStringList &cells, const std::optional<QStringList> &next,
-                      bool decimalComma);
-
-// Single words that mark a heading cell, and whole cell texts that are headings (lower case).
-const QSet<QString> &headingWords();
-const QSet<QString> &headingPhrases();
-
-// A whole number read from a quantity cell as spreadsheets write it ("1,000", "2,5", "3 pcs"):
-// groups of three digits with one grouping mark (".", ",", "'", "’", a space or a no-break space)
-// are a whole number whatever the separator; a decimal is capped at 1 000 000 and rounded,
-// halves away from zero; none when the cell holds no such number.
-std::optional<qint64> number(QStringView text, bool decimalComma);
 
 } // namespace Rows

@@ -184,16 +184,20 @@ int weight(char16_t c, char16_t before, char16_t after)
     return letterBefore || letterAfter ? letterWeight : 0;
 }
 
-// How many bytes at a file's start the byte order marks and the UTF-16 test look at.
-constexpr qsizetype headSize = 400;
+// A stray byte in UTF-8 is a Windows-1252 character, one the code page leaves out U+FFFD.
+void appendStray(QString &text, unsigned char byte)
+{
+    const char16_t unit = fromTable(byte, windows1252);
+    text.append(unit == undefined ? QChar::ReplacementCharacter : QChar(unit));
+}
 
 } // namespace
 
 namespace TextFile {
 
-std::optional<ByteOrder> utf16WithoutMarker(const QByteArray &bytes)
+std::optional<ByteOrder> utf16WithoutMarker(QByteArrayView bytes)
 {
-    const qsizetype sample = std::min<qsizetype>(bytes.size(), 400) / 2 * 2;
+    const qsizetype sample = std::min<qsizetype>(bytes.size(), headSize) / 2 * 2;
     if (sample < 4)
         return std::nullopt;
     const qsizetype pairs = sample / 2;
@@ -213,6 +217,11 @@ std::optional<ByteOrder> utf16WithoutMarker(const QByteArray &bytes)
     if (zerosOnOneSide(zeroFirst, zeroSecond))
         return ByteOrder::bigEndian;
     return std::nullopt;
+}
+
+bool looksLikeUtf16(QByteArrayView head)
+{
+    return head.startsWith("\xFF\xFE") || head.startsWith("\xFE\xFF") || utf16WithoutMarker(head).has_value();
 }
 
 void Plausibility::add(char16_t unit)
@@ -247,11 +256,8 @@ void Survey::add(QByteArrayView piece)
         return;
     if (m_head.size() < headSize) {
         m_head.append(piece.first(std::min(piece.size(), headSize - m_head.size())));
-        // Text with UTF-16's zero bytes reads as nothing else, so its bytes need only be
-        // searched for a zero unit.
-        const QByteArrayView head(m_head);
-        m_utf16 = m_head.size() == headSize
-            && (head.startsWith("\xFF\xFE") || head.startsWith("\xFE\xFF") || utf16WithoutMarker(m_head));
+        // UTF-16's bytes need only be searched for a zero unit.
+        m_utf16 = m_head.size() == headSize && looksLikeUtf16(m_head);
     }
     const auto *in = reinterpret_cast<const unsigned char *>(piece.data());
     const qsizetype n = piece.size();
@@ -330,90 +336,99 @@ void Decoder::add(QByteArrayView piece, QString &text)
     const qsizetype skipped = std::min(m_markerLeft, piece.size());
     m_markerLeft -= skipped;
     piece = piece.sliced(skipped);
-    const auto *in = reinterpret_cast<const unsigned char *>(piece.data());
-    const qsizetype n = piece.size();
     using Encoding = Reading::Encoding;
     switch (m_reading.encoding) {
     case Encoding::utf8:
-    case Encoding::utf8WithStrayBytes: {
-        // By hand rather than by Qt's decoder, which would drop a U+FEFF at the start of each
-        // piece; a marker in the data stays, for the CSV reader to drop.
-        makeRoom(text, n + 4);
-        const auto sequence = [&](char32_t c) { text.append(QChar::fromUcs4(c)); };
-        // A stray byte is a Windows-1252 character, one the code page leaves out U+FFFD.
-        const auto stray = [&](unsigned char byte) {
-            const char16_t unit = fromTable(byte, windows1252);
-            text.append(unit == undefined ? QChar::ReplacementCharacter : QChar(unit));
-        };
-        for (qsizetype i = 0; i < n;) {
-            if (in[i] < 0x80) {
-                const qsizetype run = asciiRun(in + i, n - i);
-                abandon(m_pending, m_pendingSize, stray);
-                text.append(QLatin1String(piece.data() + i, run));
-                i += run;
-            } else {
-                utf8Byte(m_pending, m_pendingSize, in[i++], sequence, stray);
-            }
-        }
-        return;
-    }
-    case Encoding::utf16: {
-        const int high = m_reading.order == ByteOrder::littleEndian ? 1 : 0;
-        // Written in place: at most one unit for each two bytes, and a held high surrogate.
-        makeRoom(text, n / 2 + 2);
-        const qsizetype at = text.size();
-        text.resize(at + n / 2 + 2);
-        char16_t *const start = reinterpret_cast<char16_t *>(text.data()) + at;
-        char16_t *out = start;
-        const auto unit = [&](unsigned char first, unsigned char second) {
-            const unsigned char bytes[2] = {first, second};
-            const char16_t u = char16_t(bytes[high] << 8 | bytes[1 - high]);
-            if (m_highSurrogate) {
-                if (QChar::isLowSurrogate(u)) {
-                    *out++ = m_highSurrogate;
-                    *out++ = u;
-                    m_highSurrogate = 0;
-                    return;
-                }
-                *out++ = QChar::ReplacementCharacter;
-                m_unpaired = true;
-                m_highSurrogate = 0;
-            }
-            if (QChar::isHighSurrogate(u)) {
-                m_highSurrogate = u;
-            } else if (QChar::isLowSurrogate(u)) {
-                *out++ = QChar::ReplacementCharacter;
-                m_unpaired = true;
-            } else {
-                *out++ = u;
-            }
-        };
-        qsizetype i = 0;
-        if (m_pendingSize == 1 && n > 0) {
-            unit(m_pending[0], in[0]);
-            m_pendingSize = 0;
-            i = 1;
-        }
-        for (; i + 1 < n; i += 2)
-            unit(in[i], in[i + 1]);
-        if (i < n)
-            m_pending[m_pendingSize++] = in[i];
-        text.resize(at + (out - start));
-        return;
-    }
+    case Encoding::utf8WithStrayBytes:
+        return addUtf8(piece, text);
+    case Encoding::utf16:
+        return addUtf16(piece, text);
     case Encoding::windows1252:
-    case Encoding::macRoman: {
-        const auto &table = m_reading.encoding == Encoding::macRoman ? macRoman : windows1252;
-        makeRoom(text, n);
-        const qsizetype at = text.size();
-        text.resize(at + n);
-        char16_t *out = reinterpret_cast<char16_t *>(text.data()) + at;
-        for (qsizetype i = 0; i < n; ++i) {
-            const char16_t unit = fromTable(in[i], table);
-            out[i] = unit == undefined ? char16_t(QChar::ReplacementCharacter) : unit;
-        }
-        return;
+    case Encoding::macRoman:
+        return addSingleByte(piece, text);
     }
+}
+
+// By hand rather than by Qt's decoder, which would drop a U+FEFF at the start of each piece; a
+// marker in the data stays, for the CSV reader to drop.
+void Decoder::addUtf8(QByteArrayView piece, QString &text)
+{
+    const auto *in = reinterpret_cast<const unsigned char *>(piece.data());
+    const qsizetype n = piece.size();
+    makeRoom(text, n + 4);
+    const auto sequence = [&](char32_t c) { text.append(QChar::fromUcs4(c)); };
+    const auto stray = [&](unsigned char byte) { appendStray(text, byte); };
+    for (qsizetype i = 0; i < n;) {
+        if (in[i] < 0x80) {
+            const qsizetype run = asciiRun(in + i, n - i);
+            abandon(m_pending, m_pendingSize, stray);
+            text.append(QLatin1String(piece.data() + i, run));
+            i += run;
+        } else {
+            utf8Byte(m_pending, m_pendingSize, in[i++], sequence, stray);
+        }
+    }
+}
+
+void Decoder::addUtf16(QByteArrayView piece, QString &text)
+{
+    const auto *in = reinterpret_cast<const unsigned char *>(piece.data());
+    const qsizetype n = piece.size();
+    const int high = m_reading.order == ByteOrder::littleEndian ? 1 : 0;
+    // Written in place: at most one unit for each two bytes, and a held high surrogate.
+    makeRoom(text, n / 2 + 2);
+    const qsizetype at = text.size();
+    text.resize(at + n / 2 + 2);
+    char16_t *const start = reinterpret_cast<char16_t *>(text.data()) + at;
+    char16_t *out = start;
+    const auto unit = [&](unsigned char first, unsigned char second) {
+        const unsigned char bytes[2] = {first, second};
+        const char16_t u = char16_t(bytes[high] << 8 | bytes[1 - high]);
+        if (m_highSurrogate) {
+            if (QChar::isLowSurrogate(u)) {
+                *out++ = m_highSurrogate;
+                *out++ = u;
+                m_highSurrogate = 0;
+                return;
+            }
+            *out++ = QChar::ReplacementCharacter;
+            m_unpaired = true;
+            m_highSurrogate = 0;
+        }
+        if (QChar::isHighSurrogate(u)) {
+            m_highSurrogate = u;
+        } else if (QChar::isLowSurrogate(u)) {
+            *out++ = QChar::ReplacementCharacter;
+            m_unpaired = true;
+        } else {
+            *out++ = u;
+        }
+    };
+    qsizetype i = 0;
+    if (m_pendingSize == 1 && n > 0) {
+        unit(m_pending[0], in[0]);
+        m_pendingSize = 0;
+        i = 1;
+    }
+    for (; i + 1 < n; i += 2)
+        unit(in[i], in[i + 1]);
+    if (i < n)
+        m_pending[m_pendingSize++] = in[i];
+    text.resize(at + (out - start));
+}
+
+void Decoder::addSingleByte(QByteArrayView piece, QString &text)
+{
+    const auto *in = reinterpret_cast<const unsigned char *>(piece.data());
+    const qsizetype n = piece.size();
+    const auto &table = m_reading.encoding == Reading::Encoding::macRoman ? macRoman : windows1252;
+    makeRoom(text, n);
+    const qsizetype at = text.size();
+    text.resize(at + n);
+    char16_t *out = reinterpret_cast<char16_t *>(text.data()) + at;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t unit = fromTable(in[i], table);
+        out[i] = unit == undefined ? char16_t(QChar::ReplacementCharacter) : unit;
     }
 }
 
@@ -429,10 +444,7 @@ void Decoder::finish(QString &text)
         m_pendingSize = 0;
         return;
     }
-    abandon(m_pending, m_pendingSize, [&](unsigned char byte) {
-        const char16_t unit = fromTable(byte, windows1252);
-        text.append(unit == undefined ? QChar::ReplacementCharacter : QChar(unit));
-    });
+    abandon(m_pending, m_pendingSize, [&](unsigned char byte) { appendStray(text, byte); });
 }
 
 Repairs Decoder::repairs() const

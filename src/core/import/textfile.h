@@ -11,6 +11,9 @@ namespace TextFile {
 
 enum class ByteOrder { littleEndian, bigEndian };
 
+// How many bytes at a file's start the byte order marks and the UTF-16 test look at.
+inline constexpr qsizetype headSize = 400;
+
 // What was done to read a file that was not clean text of one encoding; the import note says so.
 struct Repairs {
     bool windows1252Bytes = false;   // UTF-8 but for a few bytes, read as Windows-1252 characters
@@ -88,6 +91,10 @@ public:
     Repairs repairs() const;
 
 private:
+    void addUtf8(QByteArrayView piece, QString &text);
+    void addUtf16(QByteArrayView piece, QString &text);
+    void addSingleByte(QByteArrayView piece, QString &text);
+
     Reading m_reading;
     qsizetype m_markerLeft = 0;
     unsigned char m_pending[4] = {}; // a UTF-8 sequence, or the odd byte of a UTF-16 unit
@@ -104,9 +111,13 @@ std::optional<Decoded> decoded(const QByteArray &bytes);
 // The text alone.
 std::optional<QString> decode(const QByteArray &bytes);
 
-// The byte order of UTF-16 text without a marker, judged by the zero bytes in its first 400
-// bytes (an odd last byte left out): Latin text has one in nearly every unit, other scripts
-// at least in their digits, separators and line ends, and 8-bit text has none.
-std::optional<ByteOrder> utf16WithoutMarker(const QByteArray &bytes);
+// The byte order of UTF-16 text without a marker, judged by the zero bytes in its first
+// headSize bytes (an odd last byte left out): Latin text has one in nearly every unit, other
+// scripts at least in their digits, separators and line ends, and 8-bit text has none.
+std::optional<ByteOrder> utf16WithoutMarker(QByteArrayView bytes);
+
+// Whether a file whose first bytes are `head` is UTF-16: a byte order mark of UTF-16, or its
+// zero bytes. Text with UTF-16's zero bytes reads as nothing else.
+bool looksLikeUtf16(QByteArrayView head);
 
 } // namespace TextFile

@@ -1,4 +1,5 @@
-// The quantity of a row: "x", a field the user types into freely, and a stepper from 1 to 1000.
+// The quantity of a row: "x", a field the user types into freely, and a stepper from 1 to the
+// most a row may ask for.
 // The text and the quantity follow each other by the rules of NumberField.
 import QtQuick
 import QtQuick.Controls
@@ -9,6 +10,8 @@ RowLayout {
     id: quantityField
 
     required property int quantity
+    // The most labels a row may ask for (the rows model's maxQuantity).
+    required property int maxQuantity
     // The document's history, which the field's Undo and Redo take back.
     required property QtObject history
     // This field's focus identity and the list's shared one ("" for none).
@@ -34,7 +37,7 @@ RowLayout {
         value: quantityField.quantity
         history: quantityField.history
         from: 1
-        to: 1000
+        to: quantityField.maxQuantity
         placeholderText: "Quantity"
         Layout.preferredWidth: 58
         Accessible.name: "Quantity"
@@ -45,7 +48,7 @@ RowLayout {
         title: "Quantity"
         value: quantityField.quantity
         from: 1
-        to: 1000
+        to: quantityField.maxQuantity
         onStepped: (value) => quantityField.quantityEdited(value)
     }
 }

@@ -27,6 +27,8 @@ Item {
     required property QtObject history
     // The document's barcode type, and the list's shared focus identity.
     property int sheetType
+    // The most labels a row may ask for.
+    property int maxQuantity
     property string focusField
 
     signal deleteRequested(string rowId)
@@ -115,6 +117,7 @@ Item {
             QuantityField {
                 id: quantityField
                 quantity: line.quantity
+                maxQuantity: line.maxQuantity
                 history: line.history
                 fieldID: "quantity/" + line.rowId
                 focusField: line.focusField

@@ -237,6 +237,7 @@ Item {
                 width: ListView.view.width - 10
                 history: editor.store.history
                 sheetType: rows.sheetType
+                maxQuantity: rows.maxQuantity
                 focusField: editor.focusField
                 onDeleteRequested: (id) => editor.deleteRows([id])
                 onDuplicateRequested: (id) => commands.duplicate(id)

@@ -78,7 +78,7 @@ Dialog {
                     title: "Count up by:"
                     value: form.step
                     from: 1
-                    to: 1000
+                    to: form.maxStep
                     onEdited: (value) => form.step = value
                 }
                 SeriesNumber {
@@ -115,7 +115,7 @@ Dialog {
                     title: "Copies of each:"
                     value: form.quantity
                     from: 1
-                    to: 1000
+                    to: form.maxQuantity
                     onEdited: (value) => form.quantity = value
                 }
                 RowLayout {
