@@ -1,5 +1,5 @@
 // quillmark: the label application's window.
-#include "desktop.h"
+#include "systemdesktop.h"
 #include "mainwindow.h"
 #include "singleinstance.h"
 #include "store.h"
@@ -93,7 +93,7 @@ int main(int argc, char *argv[])
         ::_exit(0);
     });
     QObject::connect(&store, &Store::unsavedChanged, &store, [&store] { UnixSignals::setUnsaved(store.unsaved()); });
-    Desktop desktop;
+    SystemDesktop desktop;
     MainWindow::setStyle();
     QQmlApplicationEngine engine;
     QQuickWindow *window = MainWindow::load(engine, store, desktop);

@@ -333,7 +333,7 @@ private Q_SLOTS:
         QTRY_VERIFY(::enabled(w, QStringLiteral("print")));
         w.click(w.find(QStringLiteral("print")));
         QVERIFY(w.preview()->preparing());
-        w.preview()->print();
+        w.preview()->printLabels();
         QTRY_COMPARE_WITH_TIMEOUT(asked.size(), 1, 300000); // long under sanitizers
         QCOMPARE(asked.first().first, 2381);
         QVERIFY(qAbs(asked.first().second.width() - 595.28) < 0.01);

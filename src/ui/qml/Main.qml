@@ -9,8 +9,8 @@ ApplicationWindow {
     id: window
 
     // The list and the desktop's services, given by the application to the views that need them.
-    required property QtObject store
-    required property QtObject desktop
+    required property Store store
+    required property Desktop desktop
 
     // The content, without the menu bar, is never smaller than this.
     readonly property int contentMinimumWidth: 1000
@@ -91,7 +91,8 @@ ApplicationWindow {
     }
 
     // The text field the Edit menu acts on: the one with the focus, kept while a menu has it.
-    property Item editField: null
+    // A TextInput or TextEdit, whose common type is Item: its editing methods are looked up.
+    property var editField: null
 
     function isTextField(item) {
         return item !== null && item.selectAll !== undefined && item.paste !== undefined
@@ -186,7 +187,7 @@ ApplicationWindow {
         text: "&Print…"
         shortcut: "Ctrl+P"
         enabled: preview.state.canMakePDF
-        onTriggered: preview.print()
+        onTriggered: preview.printLabels()
     }
     Action {
         id: saveAction
@@ -202,11 +203,11 @@ ApplicationWindow {
         onTriggered: Qt.quit()
     }
     Shortcut {
-        sequence: StandardKey.MoveToPreviousPage
+        sequence: "PgUp"
         onActivated: preview.state.previous()
     }
     Shortcut {
-        sequence: StandardKey.MoveToNextPage
+        sequence: "PgDown"
         onActivated: preview.state.next()
     }
 
@@ -337,7 +338,7 @@ ApplicationWindow {
             Label {
                 text: "Quillmark"
                 font.bold: true
-                font.pointSize: Qt.application.font.pointSize * 1.4
+                font.pointSize: Theme.bodySize * 1.4
             }
             Label {
                 objectName: "aboutVersion"

@@ -10,7 +10,7 @@ RowLayout {
 
     required property int quantity
     // The document's history, which the field's Undo and Redo take back.
-    required property QtObject history
+    required property UndoHistory history
     // This field's focus identity and the list's shared one ("" for none).
     required property string fieldID
     property string focusField
@@ -29,7 +29,7 @@ RowLayout {
     NumberInput {
         id: input
         objectName: "quantity"
-        readonly property string fieldID: quantityField.fieldID
+        fieldID: quantityField.fieldID
         kind: NumberField.Quantity
         value: quantityField.quantity
         history: quantityField.history

@@ -24,7 +24,7 @@ Item {
     required property var notes
 
     // The document's history, which the fields' Undo and Redo take back.
-    required property QtObject history
+    required property UndoHistory history
     // The document's barcode type, and the list's shared focus identity.
     property int sheetType
     property string focusField
@@ -79,7 +79,7 @@ Item {
             EditField {
                 id: codeField
                 objectName: "code"
-                readonly property string fieldID: "code/" + line.rowId
+                fieldID: "code/" + line.rowId
                 placeholderText: "Code"
                 history: line.history
                 // A field that is not being edited shows the start of its text, and no more of
@@ -95,7 +95,7 @@ Item {
             EditField {
                 id: textField
                 objectName: "text"
-                readonly property string fieldID: "text/" + line.rowId
+                fieldID: "text/" + line.rowId
                 placeholderText: "Text on the label"
                 history: line.history
                 text: activeFocus ? line.text : line.text.slice(0, line.shownLength)

@@ -9,7 +9,7 @@ ColumnLayout {
     id: panel
 
     // Where a feature is asked for.
-    required property QtObject desktop
+    required property Desktop desktop
 
     spacing: 0
 
