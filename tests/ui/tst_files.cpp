@@ -413,7 +413,7 @@ private Q_SLOTS:
         QTRY_VERIFY(w.find(QStringLiteral("aboutListFile")));
         QVERIFY(w.withText(QStringLiteral("About Quillmark")));
         QCOMPARE(text(w, QStringLiteral("aboutVersion")), QStringLiteral("Version " QUILLMARK_VERSION));
-        QVERIFY(!text(w, QStringLiteral("aboutLicence")).isEmpty());
+        QVERIFY(text(w, QStringLiteral("aboutLicence")).contains(QStringLiteral("GNU General Public License, version 3 or later")));
 
         QQuickItem *path = w.find(QStringLiteral("aboutListFile"));
         QCOMPARE(path->property("text").toString(), file);
