@@ -45,6 +45,9 @@ void PreviewState::setStore(Store *store)
     m_input.reset();
     if (m_store) {
         connect(m_store, &Store::docChanged, this, [this] {
+            // The saved file shows the list as it was: once the list changes, the note goes.
+            if (!m_exporting)
+                setSaveNote({}, false);
             Q_EMIT sheetChanged();
             Q_EMIT summaryChanged();
             Q_EMIT canMakePDFChanged();

@@ -153,6 +153,12 @@ private Q_SLOTS:
         w.click(w.find(QStringLiteral("openSaved")));
         QTRY_COMPARE(catcher.opened, QList<QUrl>{QUrl::fromLocalFile(path)});
 
+        // A change to the list makes the saved file an older one: the note goes.
+        w.click(w.find(QStringLiteral("code")));
+        w.type(QStringLiteral("X"));
+        QTRY_VERIFY(!w.find(QStringLiteral("saveNote")));
+        QCOMPARE(w.preview()->saveNote(), QString());
+
         // The next save starts where this one went.
         dialog = startSaving(w);
         QVERIFY(dialog);

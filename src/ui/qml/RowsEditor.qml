@@ -68,6 +68,15 @@ Item {
         id: rows
         store: editor.store
     }
+    // What was added describes the list only until it changes again (an Undo, an edit); where an
+    // unreadable list was set aside stays true.
+    Connections {
+        target: editor.store
+        function onDocChanged() {
+            if (editor.note !== editor.store.setAsideNote)
+                editor.note = ""
+        }
+    }
     RowsCommands {
         id: commands
         store: editor.store
