@@ -195,6 +195,10 @@ private Q_SLOTS:
             QTRY_VERIFY(!w.preview()->exporting());
             QCOMPARE(TestSupport::pdfInfo(TestSupport::readFile(path)).value_or(TestSupport::PDFInfo{}).pages, 7);
             QCOMPARE(w.preview()->saveNote(), QStringLiteral("Saved First.pdf \u2014 7 pages."));
+            // The window has the keyboard again: the next shortcut goes to it.
+            QTRY_COMPARE(QGuiApplication::focusWindow(), w.window);
+            QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Tab, Qt::ControlModifier);
+            QTRY_VERIFY(w.find(QStringLiteral("sheetTab")));
         } else {
             QTest::qWait(100);
             QVERIFY(dialog->isVisible());
