@@ -69,6 +69,37 @@ private Q_SLOTS:
         QCOMPARE(w.window->title(), QStringLiteral("Quillmark"));
     }
 
+    // Every button's icon is one of ours from the resources, never the desktop theme's by name:
+    // a full-colour theme icon tinted in the text colour turns into a solid shape.
+    void iconsAreOurOwn()
+    {
+        Window w;
+        w.setRows({row(QStringLiteral("A1"))});
+        QVERIFY(w.show());
+        QTRY_VERIFY(w.find(QStringLiteral("delete")));
+        int icons = 0;
+        QList<QQuickItem *> items{w.window->contentItem()};
+        while (!items.isEmpty()) {
+            QQuickItem *item = items.takeLast();
+            items.append(item->childItems());
+            const QVariant icon = item->property("icon");
+            const QMetaObject *gadget = icon.metaType().metaObject();
+            if (!gadget)
+                continue;
+            const auto read = [&](const char *name) {
+                return gadget->property(gadget->indexOfProperty(name)).readOnGadget(icon.constData());
+            };
+            const QUrl source = read("source").toUrl();
+            if (source.isEmpty() && read("name").toString().isEmpty())
+                continue;
+            ++icons;
+            QVERIFY2(read("name").toString().isEmpty(), qPrintable(item->objectName() + u' ' + read("name").toString()));
+            QVERIFY2(source.scheme() == u"qrc" && QFile::exists(u':' + source.path()), qPrintable(source.toString()));
+        }
+        // The sheet arrows, Print, Save as PDF, Add, More, the row's type and delete buttons.
+        QVERIFY(icons >= 8);
+    }
+
     void tabs()
     {
         Window w;

@@ -54,7 +54,6 @@ Pane {
 
             ToolButton {
                 objectName: "previousSheet"
-                icon.name: "go-previous"
                 icon.source: "qrc:/qt/qml/Quillmark/icons/chevron-left.svg"
                 // Drawn in the text colour, so that a disabled button looks disabled.
                 icon.color: palette.buttonText
@@ -71,7 +70,6 @@ Pane {
             }
             ToolButton {
                 objectName: "nextSheet"
-                icon.name: "go-next"
                 icon.source: "qrc:/qt/qml/Quillmark/icons/chevron-right.svg"
                 // Drawn in the text colour, so that a disabled button looks disabled.
                 icon.color: palette.buttonText
@@ -188,7 +186,6 @@ Pane {
             Button {
                 objectName: "saveAsPDF"
                 text: "Save as PDF"
-                icon.name: "document-save"
                 icon.source: "qrc:/qt/qml/Quillmark/icons/save.svg"
                 // Drawn in the text colour, so that a disabled button looks disabled.
                 icon.color: palette.buttonText

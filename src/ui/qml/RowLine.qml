@@ -122,7 +122,6 @@ Item {
             }
             ToolButton {
                 objectName: "delete"
-                icon.name: "edit-delete"
                 icon.source: "qrc:/qt/qml/Quillmark/icons/trash.svg"
                 icon.color: Theme.errorColor
                 focusPolicy: Qt.TabFocus

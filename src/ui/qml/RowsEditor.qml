@@ -133,7 +133,6 @@ Item {
                     id: addButton
                     objectName: "addLabel"
                     text: "Add a label"
-                    icon.name: "list-add"
                     icon.source: "qrc:/qt/qml/Quillmark/icons/plus.svg"
                     // The new row shows at the end of the list; the focus stays where it is.
                     onClicked: {
