@@ -19,6 +19,10 @@ TextField {
     property TextMenu menu: null
     property TextMenu ownMenu: null
 
+    // A field of the list does not take a clipboard of several lines or cells as its value: it
+    // asks the list to add them as rows, as Edit → Paste rows does.
+    signal pasteRows()
+
     onActiveFocusChanged: {
         if (history)
             history.seal()
@@ -27,6 +31,11 @@ TextField {
     }
 
     Keys.onPressed: (event) => {
+        if (event.matches(StandardKey.Paste) && field.fieldID !== "" && ClipboardRows.held()) {
+            field.pasteRows()
+            event.accepted = true
+            return
+        }
         if (!field.history)
             return
         const control = event.modifiers & ~Qt.KeypadModifier

@@ -149,7 +149,12 @@ ApplicationWindow {
         id: pasteAction
         text: "&Paste"
         shortcut: "Ctrl+V"
-        onTriggered: window.editField !== null ? window.editField.paste() : pasteRowsAction.trigger()
+        onTriggered: {
+            if (window.editField !== null && !(window.editField.fieldID && ClipboardRows.held()))
+                window.editField.paste()
+            else
+                pasteRowsAction.trigger()
+        }
     }
     Action {
         id: pasteRowsAction

@@ -19,6 +19,7 @@ RowLayout {
     readonly property Item textInput: input
 
     signal quantityEdited(int quantity)
+    signal pasteRowsRequested()
 
     spacing: 4
     Layout.fillWidth: false
@@ -30,6 +31,7 @@ RowLayout {
         id: input
         objectName: "quantity"
         fieldID: quantityField.fieldID
+        onPasteRows: quantityField.pasteRowsRequested()
         kind: NumberField.Quantity
         value: quantityField.quantity
         history: quantityField.history

@@ -31,6 +31,8 @@ Item {
 
     signal deleteRequested(string rowId)
     signal duplicateRequested(string rowId)
+    // A field of the line was given copied rows.
+    signal pasteRowsRequested()
 
     // More characters than a field can show at any width.
     readonly property int shownLength: 1000
@@ -80,6 +82,7 @@ Item {
                 id: codeField
                 objectName: "code"
                 fieldID: "code/" + line.rowId
+                onPasteRows: line.pasteRowsRequested()
                 placeholderText: "Code"
                 history: line.history
                 // A field that is not being edited shows the start of its text, and no more of
@@ -96,6 +99,7 @@ Item {
                 id: textField
                 objectName: "text"
                 fieldID: "text/" + line.rowId
+                onPasteRows: line.pasteRowsRequested()
                 placeholderText: "Text on the label"
                 history: line.history
                 text: activeFocus ? line.text : line.text.slice(0, line.shownLength)
@@ -119,6 +123,7 @@ Item {
                 fieldID: "quantity/" + line.rowId
                 focusField: line.focusField
                 onQuantityEdited: (value) => line.model.quantity = value
+                onPasteRowsRequested: line.pasteRowsRequested()
             }
             ToolButton {
                 objectName: "delete"

@@ -258,6 +258,7 @@ Item {
                 focusField: rowList.focusField
                 onDeleteRequested: (id) => editor.deleteRows([id])
                 onDuplicateRequested: (id) => commands.duplicate(id)
+                onPasteRowsRequested: () => editor.pasteRows()
             }
 
             Label {
