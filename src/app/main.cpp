@@ -46,7 +46,7 @@ int main(int argc, char *argv[])
         MainWindow::describe(parser);
         parser.parse(QCoreApplication::arguments());
         if (parser.isSet(QStringLiteral("help"))) {
-            QTextStream(stdout) << parser.helpText();
+            QTextStream(stdout) << MainWindow::helpText();
             return 0;
         }
         if (parser.isSet(QStringLiteral("version"))) {

@@ -40,14 +40,29 @@ bool wantsSamples(const QStringList &arguments) { return arguments.contains(QStr
 void describe(QCommandLineParser &parser)
 {
     parser.setApplicationDescription(
-        QStringLiteral("Barcode labels on office label sheets and label-printer rolls.\n"
-                       "Start with -demo to replace the list by the sample list."));
+        QStringLiteral("Barcode labels on office label sheets and label-printer rolls."));
     // "-demo" is one word, not four letters; unknown arguments start the window as usual.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addPositionalArgument(QStringLiteral("files"), QStringLiteral("CSV lists to add to the list at start."),
                                  QStringLiteral("[files...]"));
+}
+
+QString helpText()
+{
+    QCommandLineParser parser;
+    describe(parser);
+    QString text = parser.helpText();
+    // "-demo" is no option of the parser's (it would show it as "--demo"): its line is written
+    // among the options, in their column.
+    const QString version = QStringLiteral("-v, --version");
+    const qsizetype line = text.indexOf(u'\n', text.indexOf(version)) + 1;
+    const qsizetype column = text.indexOf(QStringLiteral("Displays version"), text.indexOf(version)) -
+                             text.lastIndexOf(u'\n', text.indexOf(version)) - 1;
+    text.insert(line, QStringLiteral("  -demo").leftJustified(column) +
+                          QStringLiteral("Replaces the list by the sample list.\n"));
+    return text;
 }
 
 QStringList files(const QStringList &arguments)

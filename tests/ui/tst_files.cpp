@@ -241,6 +241,25 @@ private Q_SLOTS:
         QVERIFY(Remembered::folder(Remembered::Folder::savedTo) != folder);
     }
 
+    // File, "Import…" (Ctrl+O) asks for a list from any tab and shows the Labels tab with its note.
+    void importByShortcut()
+    {
+        Window w;
+        QVERIFY(w.show());
+        QTest::keyClick(w.window, Qt::Key_Tab, Qt::ControlModifier);
+        QTRY_VERIFY(w.find(QStringLiteral("sheetTab")));
+        QTest::keyClick(w.window, Qt::Key_O, Qt::ControlModifier);
+        QFileDialog *dialog = waitForDialog();
+        QVERIFY(dialog);
+        QTemporaryDir lists;
+        const QString list = QDir(lists.path()).filePath(QStringLiteral("list.csv"));
+        QVERIFY(TestSupport::writeFile(list, "A1,One\nA2,Two\n"));
+        typeAndAccept(dialog, list);
+        QTRY_COMPARE(w.store.doc().rows.size(), 2);
+        QTRY_COMPARE(text(w, QStringLiteral("note")), QStringLiteral("Added 2 rows."));
+        QVERIFY(!w.find(QStringLiteral("sheetTab")));
+    }
+
     // Import starts in the folder last imported from, else in Documents, else at home.
     void importStartsInTheRememberedFolder()
     {
@@ -407,6 +426,20 @@ private Q_SLOTS:
         QCOMPARE(saved->rows[1].text, QStringLiteral("Box"));
     }
 
+    // F1 opens the guide, which tells about the checks, printing at 100 % and label printers;
+    // Escape closes it.
+    void guideByF1()
+    {
+        Window w;
+        QVERIFY(w.show());
+        QTest::keyClick(w.window, Qt::Key_F1);
+        QTRY_VERIFY(w.popup(QStringLiteral("guideDialog")));
+        for (const char *heading : {"The checks", "Printing at 100 %", "Thermal label printers"})
+            QVERIFY2(w.withText(QString::fromUtf8(heading)), heading);
+        QTest::keyClick(w.window, Qt::Key_Escape);
+        QTRY_VERIFY(!w.popup(QStringLiteral("guideDialog")));
+    }
+
     // Help, "About Quillmark": name, version, licence, and the list's file, which can be copied.
     void aboutBox()
     {
@@ -416,7 +449,7 @@ private Q_SLOTS:
         QVERIFY(w.show());
         auto *menu = w.window->findChild<QObject *>(QStringLiteral("helpMenu"));
         QVERIFY(menu);
-        QCOMPARE(menu->property("count").toInt(), 2);
+        QCOMPARE(menu->property("count").toInt(), 3);
         w.click(w.withText(QStringLiteral("&Help")));
         QTRY_VERIFY(w.find(QStringLiteral("about")));
         w.click(w.find(QStringLiteral("about")));

@@ -111,7 +111,8 @@ private Q_SLOTS:
         QTRY_VERIFY(w.find(QStringLiteral("requestFeature")));
     }
 
-    // The Help menu's first command opens the prepared mail (the other is the About box).
+    // "Request a feature" in the Help menu opens the prepared mail (the others are the guide and
+    // the About box).
     void helpMenu()
     {
         UrlCatcher catcher(QStringLiteral("mailto"));
@@ -119,7 +120,7 @@ private Q_SLOTS:
         QVERIFY(w.show());
         auto *menu = w.window->findChild<QObject *>(QStringLiteral("helpMenu"));
         QVERIFY(menu);
-        QCOMPARE(menu->property("count").toInt(), 2);
+        QCOMPARE(menu->property("count").toInt(), 3);
         w.click(w.withText(QStringLiteral("&Help")));
         QTRY_VERIFY(w.find(QStringLiteral("requestFeature")));
         w.click(w.find(QStringLiteral("requestFeature")));
@@ -281,7 +282,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("argument");
         QTest::addColumn<QString>("says");
         QTest::newRow("--version") << QStringLiteral("--version") << QStringLiteral("Quillmark " QUILLMARK_VERSION "\n");
-        QTest::newRow("--help names -demo") << QStringLiteral("--help") << QStringLiteral("Start with -demo");
+        QTest::newRow("--help lists -demo among the options")
+            << QStringLiteral("--help")
+            << QStringLiteral("  -v, --version  Displays version information.\n"
+                              "  -demo          Replaces the list by the sample list.\n");
     }
     void commandLine()
     {

@@ -28,6 +28,10 @@ ApplicationWindow {
         Menu {
             title: "&File"
             ShortcutItem {
+                objectName: "importItem"
+                action: importAction
+            }
+            ShortcutItem {
                 action: printAction
             }
             ShortcutItem {
@@ -77,6 +81,10 @@ ApplicationWindow {
         Menu {
             objectName: "helpMenu"
             title: "&Help"
+            ShortcutItem {
+                objectName: "guideItem"
+                action: guideAction
+            }
             MenuItem {
                 objectName: "requestFeature"
                 text: "Request a feature"
@@ -144,7 +152,8 @@ ApplicationWindow {
         enabled: window.editField !== null && window.editField.selectedText !== ""
         onTriggered: window.editField.copy()
     }
-    // With no text field to paste into, Ctrl+V adds the copied rows to the list.
+    // With no text field to paste into, or copied rows and a field of the list, Ctrl+V adds the
+    // copied rows to the list.
     Action {
         id: pasteAction
         text: "&Paste"
@@ -188,6 +197,17 @@ ApplicationWindow {
     }
 
     Action {
+        id: importAction
+        text: "&Import…"
+        shortcut: "Ctrl+O"
+        // Rows imported before the saved list is read would be reported as added and then lost.
+        enabled: !window.store.loading
+        onTriggered: {
+            tabs.currentIndex = 0
+            labelsTab.chooseFile()
+        }
+    }
+    Action {
         id: printAction
         text: "&Print…"
         shortcut: "Ctrl+P"
@@ -200,6 +220,12 @@ ApplicationWindow {
         shortcut: "Ctrl+Shift+S"
         enabled: preview.state.canMakePDF
         onTriggered: preview.saveAsPDF()
+    }
+    Action {
+        id: guideAction
+        text: "Quillmark &guide"
+        shortcut: "F1"
+        onTriggered: guide.open()
     }
     Action {
         id: quitAction
@@ -323,6 +349,11 @@ ApplicationWindow {
             SplitView.fillWidth: true
             SplitView.minimumWidth: 300
         }
+    }
+
+    GuideDialog {
+        id: guide
+        objectName: "guideDialog"
     }
 
     Dialog {

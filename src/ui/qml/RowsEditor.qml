@@ -46,6 +46,11 @@ Item {
         return item && item.fieldID !== undefined ? item.fieldID : ""
     }
 
+    // Asks for a list (CSV) and adds its rows.
+    function chooseFile() {
+        commands.chooseFile()
+    }
+
     // The rows of the clipboard's text, added as an import adds them.
     function pasteRows() {
         const first = rows.count
@@ -144,7 +149,7 @@ Item {
                     id: importButton
                     objectName: "import"
                     text: "Import a list (CSV)"
-                    onClicked: commands.chooseFile()
+                    onClicked: editor.chooseFile()
                 }
                 Button {
                     id: moreButton
