@@ -95,6 +95,7 @@ int main(int argc, char *argv[])
     QObject::connect(&store, &Store::unsavedChanged, &store, [&store] { UnixSignals::setUnsaved(store.unsaved()); });
     SystemDesktop desktop;
     MainWindow::setStyle();
+    MainWindow::chooseRenderer();
     QQmlApplicationEngine engine;
     QQuickWindow *window = MainWindow::load(engine, store, desktop);
     if (!window)

@@ -7,9 +7,14 @@
 
 #include <QCommandLineParser>
 #include <QFileInfo>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
 #include <QQuickWindow>
+
+#include <algorithm>
 
 // Made by the QML module of the ui library; a static module is registered by its user.
 void qml_register_types_Quillmark();
@@ -17,6 +22,29 @@ void qml_register_types_Quillmark();
 namespace MainWindow {
 
 void setStyle() { QQuickStyle::setStyle(QStringLiteral("Fusion")); }
+
+bool isSoftwareGL(const QByteArray &renderer)
+{
+    static const QByteArrayList software{"llvmpipe", "softpipe", "Software Rasterizer", "SWR"};
+    return std::any_of(software.begin(), software.end(),
+                       [&renderer](const QByteArray &name) { return renderer.contains(name); });
+}
+
+void chooseRenderer()
+{
+    if (qEnvironmentVariableIsSet("QT_QUICK_BACKEND") || qEnvironmentVariableIsSet("QSG_RHI_BACKEND"))
+        return;
+    QOffscreenSurface surface;
+    surface.create();
+    QOpenGLContext context;
+    if (!context.create() || !context.makeCurrent(&surface))
+        return;
+    const auto *name = reinterpret_cast<const char *>(context.functions()->glGetString(GL_RENDERER));
+    const bool software = name && isSoftwareGL(QByteArray(name));
+    context.doneCurrent();
+    if (software)
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+}
 
 QQuickWindow *load(QQmlApplicationEngine &engine, Store &store, Desktop &desktop)
 {

@@ -276,6 +276,24 @@ private Q_SLOTS:
         QCOMPARE(file.readAll(), written);
     }
 
+    // Mesa's software rasterisers are told from real GPUs by the renderer's name.
+    void softwareGL_data()
+    {
+        QTest::addColumn<QByteArray>("renderer");
+        QTest::addColumn<bool>("software");
+        QTest::newRow("llvmpipe") << QByteArray("llvmpipe (LLVM 15.0.6, 256 bits)") << true;
+        QTest::newRow("softpipe") << QByteArray("softpipe") << true;
+        QTest::newRow("swrast") << QByteArray("Software Rasterizer") << true;
+        QTest::newRow("an Intel GPU") << QByteArray("Mesa Intel(R) UHD Graphics 620 (KBL GT2)") << false;
+        QTest::newRow("a virtual GPU with 3D") << QByteArray("virgl (AMD Radeon)") << false;
+    }
+    void softwareGL()
+    {
+        QFETCH(QByteArray, renderer);
+        QFETCH(bool, software);
+        QCOMPARE(MainWindow::isSoftwareGL(renderer), software);
+    }
+
     // --help and --version answer on standard output and need no display.
     void commandLine_data()
     {
