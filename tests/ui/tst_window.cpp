@@ -1,5 +1,5 @@
 // The main window: its minimum size and how its width is shared, the menus and shortcuts, the
-// Settings tab, the two status lines, the feature-request link and the start-up switch.
+// Support tab, the two status lines, the feature-request link and the start-up switch.
 #include "appprocess.h"
 #include "dialogdriver.h"
 #include "mainwindowtest.h"
@@ -104,10 +104,10 @@ private Q_SLOTS:
     {
         Window w;
         QVERIFY(w.show());
-        for (const QString &title : {QStringLiteral("Labels"), QStringLiteral("Sheet"), QStringLiteral("Settings")})
+        for (const QString &title : {QStringLiteral("Labels"), QStringLiteral("Sheet"), QStringLiteral("Support")})
             QVERIFY2(w.withText(title), qPrintable(title));
         QVERIFY(!w.find(QStringLiteral("requestFeature")));
-        w.click(w.withText(QStringLiteral("Settings")));
+        w.click(w.withText(QStringLiteral("Support")));
         QTRY_VERIFY(w.find(QStringLiteral("requestFeature")));
     }
 
@@ -148,13 +148,13 @@ private Q_SLOTS:
         QCOMPARE(url.path(), Support::address());
     }
 
-    // The Settings tab asks for a feature and shows the address, selectable and copyable.
+    // The Support tab asks for a feature and shows the address, selectable and copyable.
     void settingsTab()
     {
         UrlCatcher catcher(QStringLiteral("mailto"));
         Window w;
         QVERIFY(w.show());
-        w.click(w.withText(QStringLiteral("Settings")));
+        w.click(w.withText(QStringLiteral("Support")));
         QTRY_VERIFY(w.find(QStringLiteral("requestFeature")));
         QVERIFY(w.withText(QStringLiteral("Quillmark")));
         QVERIFY(w.withText(QStringLiteral("If no email app opens, write to:")));
@@ -349,7 +349,7 @@ private Q_SLOTS:
         QTest::addColumn<QSize>("content");
         QTest::addColumn<QString>("tab");
         for (const QSize size : {QSize(1000, 680), QSize(1400, 900)})
-            for (const QString &tab : {QStringLiteral("Labels"), QStringLiteral("Sheet"), QStringLiteral("Settings")})
+            for (const QString &tab : {QStringLiteral("Labels"), QStringLiteral("Sheet"), QStringLiteral("Support")})
                 QTest::addRow("%s-%dx%d", qPrintable(tab), size.width(), size.height()) << size << tab;
     }
     void screenshots()

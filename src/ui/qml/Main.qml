@@ -1,4 +1,4 @@
-// The single main window: the tab column (Labels, Sheet, Settings) on the left, the preview of the
+// The single main window: the tab column (Labels, Sheet, Support) on the left, the preview of the
 // sheet on the right, and the menus.
 import QtQuick
 import QtQuick.Controls
@@ -301,7 +301,8 @@ ApplicationWindow {
                         text: "Sheet"
                     }
                     FocusTabButton {
-                        text: "Settings"
+                        // What it holds: the way to ask for a feature and the support address.
+                        text: "Support"
                     }
                 }
                 Frame {
