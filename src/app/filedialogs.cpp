@@ -1,6 +1,7 @@
 #include "filedialogs.h"
 
 #include <QGuiApplication>
+#include <QPointer>
 #include <QWindow>
 
 FileDialogs::FileDialogs(QFileDialog::Options options, QObject *parent)
@@ -37,9 +38,14 @@ void FileDialogs::open(QFileDialog *dialog, Chosen chosen)
     // The window is Qt Quick's, not a widget: it becomes the dialog's parent through its
     // platform window, so that the desktop (and a portal) keeps the dialog above it.
     dialog->winId();
-    if (QWindow *window = QGuiApplication::focusWindow())
+    const QPointer<QWindow> window = QGuiApplication::focusWindow();
+    if (window)
         dialog->windowHandle()->setTransientParent(window);
-    connect(dialog, &QDialog::finished, dialog, [dialog, chosen = std::move(chosen)](int result) {
+    connect(dialog, &QDialog::finished, dialog, [dialog, window, chosen = std::move(chosen)](int result) {
+        // Some window managers (openbox) give the focus to no window when a dialog and its
+        // question ("Replace?") close together: the window takes it back for the next shortcut.
+        if (window)
+            window->requestActivate();
         const QStringList files = dialog->selectedFiles();
         chosen(result == QDialog::Accepted && !files.isEmpty() ? files.first() : QString());
     });

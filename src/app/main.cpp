@@ -1,5 +1,5 @@
 // quillmark: the label application's window.
-#include "desktop.h"
+#include "systemdesktop.h"
 #include "mainwindow.h"
 #include "singleinstance.h"
 #include "store.h"
@@ -46,7 +46,7 @@ int main(int argc, char *argv[])
         MainWindow::describe(parser);
         parser.parse(QCoreApplication::arguments());
         if (parser.isSet(QStringLiteral("help"))) {
-            QTextStream(stdout) << parser.helpText();
+            QTextStream(stdout) << MainWindow::helpText();
             return 0;
         }
         if (parser.isSet(QStringLiteral("version"))) {
@@ -93,8 +93,9 @@ int main(int argc, char *argv[])
         ::_exit(0);
     });
     QObject::connect(&store, &Store::unsavedChanged, &store, [&store] { UnixSignals::setUnsaved(store.unsaved()); });
-    Desktop desktop;
+    SystemDesktop desktop;
     MainWindow::setStyle();
+    MainWindow::chooseRenderer();
     QQmlApplicationEngine engine;
     QQuickWindow *window = MainWindow::load(engine, store, desktop);
     if (!window)

@@ -7,9 +7,14 @@
 
 #include <QCommandLineParser>
 #include <QFileInfo>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
 #include <QQuickWindow>
+
+#include <algorithm>
 
 // Made by the QML module of the ui library; a static module is registered by its user.
 void qml_register_types_Quillmark();
@@ -17,6 +22,29 @@ void qml_register_types_Quillmark();
 namespace MainWindow {
 
 void setStyle() { QQuickStyle::setStyle(QStringLiteral("Fusion")); }
+
+bool isSoftwareGL(const QByteArray &renderer)
+{
+    static const QByteArrayList software{"llvmpipe", "softpipe", "Software Rasterizer", "SWR"};
+    return std::any_of(software.begin(), software.end(),
+                       [&renderer](const QByteArray &name) { return renderer.contains(name); });
+}
+
+void chooseRenderer()
+{
+    if (qEnvironmentVariableIsSet("QT_QUICK_BACKEND") || qEnvironmentVariableIsSet("QSG_RHI_BACKEND"))
+        return;
+    QOffscreenSurface surface;
+    surface.create();
+    QOpenGLContext context;
+    if (!context.create() || !context.makeCurrent(&surface))
+        return;
+    const auto *name = reinterpret_cast<const char *>(context.functions()->glGetString(GL_RENDERER));
+    const bool software = name && isSoftwareGL(QByteArray(name));
+    context.doneCurrent();
+    if (software)
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+}
 
 QQuickWindow *load(QQmlApplicationEngine &engine, Store &store, Desktop &desktop)
 {
@@ -40,14 +68,29 @@ bool wantsSamples(const QStringList &arguments) { return arguments.contains(QStr
 void describe(QCommandLineParser &parser)
 {
     parser.setApplicationDescription(
-        QStringLiteral("Barcode labels on office label sheets and label-printer rolls.\n"
-                       "Start with -demo to replace the list by the sample list."));
+        QStringLiteral("Barcode labels on office label sheets and label-printer rolls."));
     // "-demo" is one word, not four letters; unknown arguments start the window as usual.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addPositionalArgument(QStringLiteral("files"), QStringLiteral("CSV lists to add to the list at start."),
                                  QStringLiteral("[files...]"));
+}
+
+QString helpText()
+{
+    QCommandLineParser parser;
+    describe(parser);
+    QString text = parser.helpText();
+    // "-demo" is no option of the parser's (it would show it as "--demo"): its line is written
+    // among the options, in their column.
+    const QString version = QStringLiteral("-v, --version");
+    const qsizetype line = text.indexOf(u'\n', text.indexOf(version)) + 1;
+    const qsizetype column = text.indexOf(QStringLiteral("Displays version"), text.indexOf(version)) -
+                             text.lastIndexOf(u'\n', text.indexOf(version)) - 1;
+    text.insert(line, QStringLiteral("  -demo").leftJustified(column) +
+                          QStringLiteral("Replaces the list by the sample list.\n"));
+    return text;
 }
 
 QStringList files(const QStringList &arguments)

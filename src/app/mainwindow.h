@@ -2,6 +2,7 @@
 // window, which passes them to its views, and the window itself. The application and the window tests load it the same way.
 #pragma once
 
+#include <QByteArray>
 #include <QStringList>
 
 class Desktop;
@@ -15,6 +16,13 @@ namespace MainWindow {
 // Fusion style; call before any view is made.
 void setStyle();
 
+// Qt Quick's software renderer when OpenGL is itself drawn in software (no GPU: virtual
+// machines, remote desktops), where it starts the window in about half the time and with less
+// memory; unless the user chose a backend. Call after the application is made, before a view.
+void chooseRenderer();
+// Whether an OpenGL renderer's name (GL_RENDERER) is one of Mesa's software rasterisers.
+bool isSoftwareGL(const QByteArray &renderer);
+
 // Loads the window into the engine with `store` and `desktop` as its properties; none when it
 // could not be made.
 QQuickWindow *load(QQmlApplicationEngine &engine, Store &store, Desktop &desktop);
@@ -24,6 +32,8 @@ bool wantsSamples(const QStringList &arguments);
 
 // The program's command line: --help, --version, "-demo" and the files to import.
 void describe(QCommandLineParser &parser);
+// What --help shows: the parser's options and "-demo" among them.
+QString helpText();
 // The files named on the command line, as full paths (file: links too, as some file managers
 // pass them).
 QStringList files(const QStringList &arguments);

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "destination.h"
+#include "printer.h"
 #include "printjob.h"
 
 #include <QByteArray>
@@ -49,7 +50,7 @@ std::optional<int> resolution(const PrintJob::Request &request, const Destinatio
 
 // Draws the document again for a printer of `dpi` dots per inch; the PDF bytes, or none when it
 // cannot. Called in the background.
-using Redraw = std::function<QByteArray(int dpi)>;
+using Redraw = Printer::Redraw;
 
 // What became of a print: whether the print system (or the file) took the job, and a sentence for
 // the window, empty when there is nothing to tell (cancelled, or not a document).

@@ -6,7 +6,7 @@
 
 namespace Support {
 
-// The support address, shown on the Settings tab for when no mail program opens.
+// The support address, shown on the Support tab for when no mail program opens.
 QString address();
 
 // The licence line of the About box, a build setting.

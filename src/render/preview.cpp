@@ -114,9 +114,15 @@ std::optional<QImage> LabelPictures::pageImage(const RenderJob &job, int page, d
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(pixelsPerPoint, pixelsPerPoint);
+    // On a sheet whose labels do not fit, the ones off the page are not drawn at all.
+    const double tolerance = Geometry::fitTolerance * pointsPerMM;
+    const QRectF paper = QRectF(0, 0, sheet.pageWidth * pointsPerMM, sheet.pageHeight * pointsPerMM)
+                            .adjusted(-tolerance, -tolerance, tolerance, tolerance);
+    const auto onPage = [&paper](const QRectF &frame) { return paper.contains(frame); };
     const QList<QRectF> frames = framesInPoints(sheet);
     for (const QRectF &frame : frames)
-        outline(painter, frame);
+        if (onPage(frame))
+            outline(painter, frame);
     const DotGrid grid = DotGrid::ofPrinter(job.printerDPI);
     // Labels that start alike within a dot share a picture.
     const auto phase = [&grid](QPointF corner) {
@@ -133,6 +139,8 @@ std::optional<QImage> LabelPictures::pageImage(const RenderJob &job, int page, d
         if (code == chosen->codes.cend())
             continue;
         const QRectF frame = frames[placement.slot];
+        if (!onPage(frame))
+            continue;
         const QPointF origin(frame.x() * pixelsPerPoint, frame.y() * pixelsPerPoint);
         const QPoint pixel(int(std::floor(origin.x())), int(std::floor(origin.y())));
         const Key key{placement.row.code, placement.row.symbology.value_or(job.symbology), placement.row.text,

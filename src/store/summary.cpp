@@ -15,6 +15,11 @@ namespace Summary {
 
 QString text(const DocStats &stats, const SheetSpec &sheet, bool checking, const QLocale &locale)
 {
+    // Nothing can be printed on a sheet whose labels do not fit: that is all there is to say.
+    if (Geometry::isSane(sheet)) {
+        if (const auto problem = Geometry::problem(sheet))
+            return QStringLiteral("The labels do not fit on the page. ") + *problem;
+    }
     QString result = QStringLiteral("%1 label%2 on %3 sheet%4.")
                          .arg(stats.labels)
                          .arg(plural(stats.labels))
@@ -46,10 +51,6 @@ QString text(const DocStats &stats, const SheetSpec &sheet, bool checking, const
                                  "labels are too small.")
                       .arg(stats.digitsHiddenRows)
                       .arg(plural(stats.digitsHiddenRows));
-    if (Geometry::isSane(sheet)) {
-        if (const auto problem = Geometry::problem(sheet))
-            result += QStringLiteral(" The labels do not fit on the page. ") + *problem;
-    }
     if (stats.labels > 0)
         result += QStringLiteral(" Print at 100% (actual size), not 'fit to page'.");
     return result;

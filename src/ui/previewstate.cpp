@@ -45,6 +45,9 @@ void PreviewState::setStore(Store *store)
     m_input.reset();
     if (m_store) {
         connect(m_store, &Store::docChanged, this, [this] {
+            // The saved file shows the list as it was: once the list changes, the note goes.
+            if (!m_exporting)
+                setSaveNote({}, false);
             Q_EMIT sheetChanged();
             Q_EMIT summaryChanged();
             Q_EMIT canMakePDFChanged();
@@ -66,7 +69,7 @@ void PreviewState::setStore(Store *store)
     inputChanged();
 }
 
-void PreviewState::setPrinter(QObject *printer)
+void PreviewState::setPrinter(Printer *printer)
 {
     if (printer == m_printer)
         return;
@@ -74,12 +77,11 @@ void PreviewState::setPrinter(QObject *printer)
     Q_EMIT printerChanged();
 }
 
-void PreviewState::setChooser(QObject *chooser)
+void PreviewState::setChooser(FileChooser *chooser)
 {
-    auto *files = qobject_cast<FileChooser *>(chooser);
-    if (files == m_chooser)
+    if (chooser == m_chooser)
         return;
-    m_chooser = files;
+    m_chooser = chooser;
     Q_EMIT chooserChanged();
 }
 
@@ -212,21 +214,20 @@ void PreviewState::makePDF(std::function<void(const RenderResult &)> completion)
     }));
 }
 
-void PreviewState::print()
+void PreviewState::printLabels()
 {
     if (!m_store)
         return;
     // The chosen printer may have dots of its own: the document is then drawn again for them.
     const RenderJob job = m_store->renderJob();
-    const std::function<QByteArray(int)> redraw = [job](int dpi) {
+    const Printer::Redraw redraw = [job](int dpi) {
         RenderJob forPrinter = job;
         forPrinter.printerDPI = dpi;
         return LabelRenderer::pdf(forPrinter).data;
     };
     makePDF([this, dpi = job.printerDPI, redraw](const RenderResult &result) {
         if (m_printer)
-            QMetaObject::invokeMethod(m_printer, "print", Q_ARG(QByteArray, result.data),
-                                      Q_ARG(std::optional<int>, dpi), Q_ARG(std::function<QByteArray(int)>, redraw));
+            m_printer->print(result.data, dpi, redraw);
     });
 }
 

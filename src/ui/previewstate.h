@@ -4,6 +4,7 @@
 #pragma once
 
 #include "filechooser.h"
+#include "printer.h"
 #include "pdf.h"
 #include "preview.h"
 #include "previewprovider.h"
@@ -27,8 +28,8 @@ class PreviewState : public QObject, public QQmlParserStatus {
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     Q_PROPERTY(Store *store READ store WRITE setStore NOTIFY storeChanged)
-    // Gets the finished document for printing through its slot print(QByteArray).
-    Q_PROPERTY(QObject *printer READ printer WRITE setPrinter NOTIFY printerChanged)
+    // Gets the finished document for printing.
+    Q_PROPERTY(Printer *printer READ printer WRITE setPrinter NOTIFY printerChanged)
     // The sheet asked for; may lie past the end after the list shrinks.
     Q_PROPERTY(int page READ page WRITE setPage NOTIFY pageChanged)
     // The sheet shown, from 0: page held to the sheets there are.
@@ -41,8 +42,8 @@ class PreviewState : public QObject, public QQmlParserStatus {
     Q_PROPERTY(bool canMakePDF READ canMakePDF NOTIFY canMakePDFChanged)
     Q_PROPERTY(bool preparing READ preparing NOTIFY preparingChanged)
     Q_PROPERTY(double progress READ progress NOTIFY progressChanged)
-    // Asks where the document goes (a FileChooser).
-    Q_PROPERTY(QObject *chooser READ chooser WRITE setChooser NOTIFY chooserChanged)
+    // Asks where the document goes.
+    Q_PROPERTY(FileChooser *chooser READ chooser WRITE setChooser NOTIFY chooserChanged)
     // A finished document waits for the file dialog.
     Q_PROPERTY(bool exporting READ exporting NOTIFY exportingChanged)
     // What became of the last save: "Saved First.pdf — 7 pages." or why it failed; empty before.
@@ -61,10 +62,10 @@ public:
 
     Store *store() const { return m_store; }
     void setStore(Store *store);
-    QObject *printer() const { return m_printer; }
-    void setPrinter(QObject *printer);
-    QObject *chooser() const { return m_chooser; }
-    void setChooser(QObject *chooser);
+    Printer *printer() const { return m_printer; }
+    void setPrinter(Printer *printer);
+    FileChooser *chooser() const { return m_chooser; }
+    void setChooser(FileChooser *chooser);
 
     int page() const { return m_page; }
     void setPage(int page);
@@ -85,7 +86,7 @@ public:
     Q_INVOKABLE void previous();
     Q_INVOKABLE void next();
     // Make the document, then hand it to the printer object; ignored while one is being made.
-    Q_INVOKABLE void print();
+    Q_INVOKABLE void printLabels();
     // Make the document, then ask the chooser where it goes and write it there.
     Q_INVOKABLE void saveAsPDF();
     // Writes exactly the waiting document's bytes to `path` (".pdf" added when it has no
@@ -140,7 +141,7 @@ private:
     void setSaveNote(const QString &note, bool failed);
 
     QPointer<Store> m_store;
-    QPointer<QObject> m_printer;
+    QPointer<Printer> m_printer;
     QPointer<FileChooser> m_chooser;
     int m_page = 0;
     int m_lastShown = 0;

@@ -28,12 +28,11 @@ void RowsCommands::addRow()
     m_store->setRows(m_store->doc().rows.size(), 0, {LabelRow{}}, {QStringLiteral("Add a label")});
 }
 
-void RowsCommands::setChooser(QObject *chooser)
+void RowsCommands::setChooser(FileChooser *chooser)
 {
-    auto *files = qobject_cast<FileChooser *>(chooser);
-    if (files == m_chooser)
+    if (chooser == m_chooser)
         return;
-    m_chooser = files;
+    m_chooser = chooser;
     Q_EMIT chooserChanged();
 }
 

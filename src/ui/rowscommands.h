@@ -16,16 +16,16 @@ class RowsCommands : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(Store *store READ store WRITE setStore NOTIFY storeChanged)
-    // Asks for the list to import (a FileChooser).
-    Q_PROPERTY(QObject *chooser READ chooser WRITE setChooser NOTIFY chooserChanged)
+    // Asks for the list to import.
+    Q_PROPERTY(FileChooser *chooser READ chooser WRITE setChooser NOTIFY chooserChanged)
 
 public:
     explicit RowsCommands(QObject *parent = nullptr);
 
     Store *store() const { return m_store; }
     void setStore(Store *store);
-    QObject *chooser() const { return m_chooser; }
-    void setChooser(QObject *chooser);
+    FileChooser *chooser() const { return m_chooser; }
+    void setChooser(FileChooser *chooser);
 
     // Appends an empty row.
     Q_INVOKABLE void addRow();

@@ -5,6 +5,7 @@
 #include "doc/catalogue.h"
 
 #include <QAbstractListModel>
+#include <QSizeF>
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
@@ -50,6 +51,7 @@ private:
         QString section;
         // Lower case; what the words are looked for in.
         QString words;
+        QSizeF size;
     };
     void refill();
 

@@ -4,9 +4,9 @@
 // Two label printers with CUPS's own Zebra and DYMO drivers keep the jobs they get, so that the
 // resolution a job was drawn for, its bytes and its paper can be read back from the server.
 #include "decode.h"
-#include "desktop.h"
 #include "destination.h"
 #include "pdf.h"
+#include "printdialogs.h"
 #include "printing.h"
 #include "printjob.h"
 #include "sheet/geometry.h"
@@ -680,18 +680,16 @@ private Q_SLOTS:
         const int before = newestJob(printer);
 
         bool chose = false;
-        Desktop desktop([&](QPrinter &qprinter, int) { return chose = choose(qprinter, printer, chosen); });
-        QSignalSpy printed(&desktop, &Desktop::printed);
+        PrintDialogs dialogs([&](QPrinter &qprinter, int) { return chose = choose(qprinter, printer, chosen); });
+        QSignalSpy printed(&dialogs, &Printer::printed);
         QList<int> redrawnFor;
         QMutex redrawing;
-        const std::function<QByteArray(int)> redraw = [&](int dpi) {
+        const Printer::Redraw redraw = [&](int dpi) {
             const QMutexLocker lock(&redrawing);
             redrawnFor.append(dpi);
             return again;
         };
-        QVERIFY(QMetaObject::invokeMethod(&desktop, "print", Q_ARG(QByteArray, pdf),
-                                          Q_ARG(std::optional<int>, madeFor ? std::optional<int>(madeFor) : std::nullopt),
-                                          Q_ARG(std::function<QByteArray(int)>, redraw)));
+        dialogs.print(pdf, madeFor ? std::optional<int>(madeFor) : std::nullopt, redraw);
         QVERIFY(chose);
         QVERIFY(printed.wait(60000));
         QVERIFY2(printed.first().at(0).toBool(), qPrintable(printed.first().at(1).toString() + cups.log()));

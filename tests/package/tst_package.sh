@@ -34,7 +34,7 @@ listed() { # FIELD PACKAGE...: each package is named in the field (with or witho
 }
 # Linked libraries come from dpkg-shlibdeps; what is loaded at run time is named by hand.
 listed Depends libc6 libqt6core6 libqt6gui6 libqt6quick6 libqpdf29 libcups2 \
-  fonts-urw-base35 libqt6svg6 qml6-module-qtquick qml6-module-qtquick-controls \
+  fonts-urw-base35 libqt6svg6 qt6-qpa-plugins qml6-module-qtquick qml6-module-qtquick-controls \
   qml6-module-qtquick-layouts qml6-module-qtquick-dialogs
 listed Recommends xdg-desktop-portal qt6-xdgdesktopportal-platformtheme qt6-gtk-platformtheme \
   cups-client glabels-data
@@ -106,6 +106,11 @@ metainfo=$root/usr/share/metainfo/app.quillmark.Quillmark.metainfo.xml
 appstreamcli validate --no-net "$metainfo" >"$work/appstream.txt" 2>&1 || {
   cat "$work/appstream.txt" >&2; fail "appstreamcli validate"; }
 grep -qF "<release version=\"$version\"" "$metainfo" || fail "the AppStream release is not $version"
+
+# One licence everywhere: the source's LICENSE, the copyright file and the AppStream data.
+cmp -s "$source/LICENSE" /usr/share/common-licenses/GPL-3 || fail "LICENSE is not the GPL version 3"
+grep -qx 'License: GPL-3+' "$root/usr/share/doc/quillmark/copyright" || fail "the copyright file does not say GPL-3+"
+grep -qF '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" || fail "AppStream does not say GPL-3.0-or-later"
 
 # The files name each other: the validators read each alone, so a renamed file would pass them.
 desktop=$root/usr/share/applications/quillmark.desktop

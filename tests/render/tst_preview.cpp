@@ -153,6 +153,25 @@ private Q_SLOTS:
         QVERIFY(allWhite(*image));
     }
 
+    // On a sheet whose second row of labels runs off the page, the first row is drawn and nothing
+    // of the second: no outline, no barcode in the part of it that is on the page.
+    void labelsOffThePageAreNotDrawn()
+    {
+        SheetSpec sheet = sheetOf(2);
+        sheet.pageWidth = 100;
+        sheet.pageHeight = 100;
+        sheet.labelWidth = 100;
+        sheet.labelHeight = 60;
+        sheet.top = sheet.left = sheet.gapX = sheet.gapY = 0;
+        const double ppmm = 2;
+        const auto image = LabelRenderer::pageImage({.rows = {row(QStringLiteral("A")), row(QStringLiteral("B"))},
+            .sheet = sheet, .start = 1, .symbology = Symbology::code128, .showText = true}, 0, ppmm);
+        QVERIFY(image);
+        const int fold = int(60 * ppmm);
+        QVERIFY(inked(image->copy(0, 0, image->width(), fold - 2)) > 0);
+        QVERIFY(allWhite(image->copy(0, fold + 4, image->width(), image->height() - fold - 4)));
+    }
+
     void cancelledGivesNothing()
     {
         const auto image = LabelRenderer::pageImage({.rows = {row(QStringLiteral("A"), 5)},

@@ -85,11 +85,10 @@ private Q_SLOTS:
         SheetSpec tooWide = a4();
         tooWide.columns = 3;
         tooWide.labelWidth = 71;
-        QTest::newRow("labels that do not fit")
+        QTest::newRow("labels that do not fit: the sheet's problem alone")
             << stats(2, 1) << tooWide << false << english
-            << QStringLiteral("2 labels on 1 sheet. The labels do not fit on the page. 3 labels of 71 mm "
-                              "need 213 mm, but the page is 210 mm wide: the label width is too big for 3 "
-                              "columns.") + print;
+            << QStringLiteral("The labels do not fit on the page. 3 labels of 71 mm need 213 mm, but the "
+                              "page is 210 mm wide: the label width is too big for 3 columns.");
         SheetSpec unusable = a4();
         unusable.labelWidth = 0;
         QTest::newRow("an unusable sheet says nothing here")

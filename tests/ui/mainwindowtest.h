@@ -4,7 +4,7 @@
 // Every QML warning is collected, so that each test can fail on it.
 #pragma once
 
-#include "desktop.h"
+#include "systemdesktop.h"
 #include "mainwindow.h"
 #include "previewstate.h"
 #include "quickitems.h"
@@ -77,7 +77,7 @@ struct Window : QuickItems::Driver {
     }
 
     Store store;
-    Desktop desktop;
+    SystemDesktop desktop;
     QQmlApplicationEngine engine;
     QQuickWindow *window = nullptr;
 

@@ -286,6 +286,71 @@ private Q_SLOTS:
         QCOMPARE(w.find(QStringLiteral("note"))->property("text").toString(), QStringLiteral("Added 2 rows."));
     }
 
+    // Ctrl+V in a field of the list: copied rows (several lines, or cells with tabs) are added
+    // as rows, undoable as one step, and the field keeps its value; one value goes into the field.
+    void pasteIntoAListField_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<int>("rowsAfter");
+        QTest::addColumn<QString>("codeAfter");
+        QTest::newRow("lines into the code") << "code" << "NEW1\nNEW2\n" << 3 << "OLD";
+        QTest::newRow("cells into the text") << "text" << "NEW1\tBox" << 2 << "OLD";
+        QTest::newRow("lines into the quantity") << "quantity" << "NEW1\r\nNEW2" << 3 << "OLD";
+        QTest::newRow("one value") << "code" << "ONE" << 1 << "OLDONE";
+    }
+    void pasteIntoAListField()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, clipboard);
+        QFETCH(int, rowsAfter);
+        QFETCH(QString, codeAfter);
+        Window w;
+        w.setRows({row(QStringLiteral("OLD"))});
+        QVERIFY(w.show());
+        QTRY_VERIFY(w.find(field));
+        QGuiApplication::clipboard()->setText(clipboard);
+        w.click(w.find(field));
+        QTest::keyClick(w.window, Qt::Key_End);
+        QTest::keyClick(w.window, Qt::Key_V, Qt::ControlModifier);
+        QTRY_COMPARE(w.store.doc().rows.size(), rowsAfter);
+        QCOMPARE(w.store.doc().rows.constFirst().code, codeAfter);
+        if (rowsAfter > 1) {
+            QCOMPARE(w.store.doc().rows.at(1).code, QStringLiteral("NEW1"));
+            QTest::keyClick(w.window, Qt::Key_Z, Qt::ControlModifier);
+            QCOMPARE(w.store.doc().rows.size(), 1);
+        }
+    }
+
+    // The note of what was added goes once the list changes again: Undo takes the rows away, or
+    // an edit makes the list another.
+    void addedNoteGoesWithTheChange_data()
+    {
+        QTest::addColumn<bool>("undo");
+        QTest::newRow("undone") << true;
+        QTest::newRow("edited") << false;
+    }
+    void addedNoteGoesWithTheChange()
+    {
+        QFETCH(bool, undo);
+        Window w;
+        w.setRows({row(QStringLiteral("OLD"))});
+        QVERIFY(w.show());
+        QTRY_VERIFY(w.find(QStringLiteral("code")));
+        QGuiApplication::clipboard()->setText(QStringLiteral("FIRSTNEW\nSECONDNEW\n"));
+        w.click(w.find(QStringLiteral("help")));
+        QTest::keyClick(w.window, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(w.find(QStringLiteral("note"))->property("text").toString(), QStringLiteral("Added 2 rows."));
+        if (undo) {
+            QTest::keyClick(w.window, Qt::Key_Z, Qt::ControlModifier);
+            QCOMPARE(w.store.doc().rows.size(), 1);
+        } else {
+            w.click(w.find(QStringLiteral("code")));
+            w.type(QStringLiteral("X"));
+        }
+        QTRY_VERIFY(!w.find(QStringLiteral("note")));
+    }
+
     // A right click in a text field offers Cut, Copy, Paste and Select All for that field, then
     // the row's commands; elsewhere on the row only the row's.
     void rightClickInATextField()

@@ -153,6 +153,12 @@ private Q_SLOTS:
         w.click(w.find(QStringLiteral("openSaved")));
         QTRY_COMPARE(catcher.opened, QList<QUrl>{QUrl::fromLocalFile(path)});
 
+        // A change to the list makes the saved file an older one: the note goes.
+        w.click(w.find(QStringLiteral("code")));
+        w.type(QStringLiteral("X"));
+        QTRY_VERIFY(!w.find(QStringLiteral("saveNote")));
+        QCOMPARE(w.preview()->saveNote(), QString());
+
         // The next save starts where this one went.
         dialog = startSaving(w);
         QVERIFY(dialog);
@@ -189,6 +195,10 @@ private Q_SLOTS:
             QTRY_VERIFY(!w.preview()->exporting());
             QCOMPARE(TestSupport::pdfInfo(TestSupport::readFile(path)).value_or(TestSupport::PDFInfo{}).pages, 7);
             QCOMPARE(w.preview()->saveNote(), QStringLiteral("Saved First.pdf \u2014 7 pages."));
+            // The window has the keyboard again: the next shortcut goes to it.
+            QTRY_COMPARE(QGuiApplication::focusWindow(), w.window);
+            QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Tab, Qt::ControlModifier);
+            QTRY_VERIFY(w.find(QStringLiteral("sheetTab")));
         } else {
             QTest::qWait(100);
             QVERIFY(dialog->isVisible());
@@ -229,6 +239,25 @@ private Q_SLOTS:
         QVERIFY(QDir(folder).entryList({QStringLiteral("First*"), QStringLiteral("*.pdf*")}).isEmpty());
         // The folder was not a place the file went, so the next save does not start there.
         QVERIFY(Remembered::folder(Remembered::Folder::savedTo) != folder);
+    }
+
+    // File, "Import…" (Ctrl+O) asks for a list from any tab and shows the Labels tab with its note.
+    void importByShortcut()
+    {
+        Window w;
+        QVERIFY(w.show());
+        QTest::keyClick(w.window, Qt::Key_Tab, Qt::ControlModifier);
+        QTRY_VERIFY(w.find(QStringLiteral("sheetTab")));
+        QTest::keyClick(w.window, Qt::Key_O, Qt::ControlModifier);
+        QFileDialog *dialog = waitForDialog();
+        QVERIFY(dialog);
+        QTemporaryDir lists;
+        const QString list = QDir(lists.path()).filePath(QStringLiteral("list.csv"));
+        QVERIFY(TestSupport::writeFile(list, "A1,One\nA2,Two\n"));
+        typeAndAccept(dialog, list);
+        QTRY_COMPARE(w.store.doc().rows.size(), 2);
+        QTRY_COMPARE(text(w, QStringLiteral("note")), QStringLiteral("Added 2 rows."));
+        QVERIFY(!w.find(QStringLiteral("sheetTab")));
     }
 
     // Import starts in the folder last imported from, else in Documents, else at home.
@@ -397,6 +426,20 @@ private Q_SLOTS:
         QCOMPARE(saved->rows[1].text, QStringLiteral("Box"));
     }
 
+    // F1 opens the guide, which tells about the checks, printing at 100 % and label printers;
+    // Escape closes it.
+    void guideByF1()
+    {
+        Window w;
+        QVERIFY(w.show());
+        QTest::keyClick(w.window, Qt::Key_F1);
+        QTRY_VERIFY(w.popup(QStringLiteral("guideDialog")));
+        for (const char *heading : {"The checks", "Printing at 100 %", "Thermal label printers"})
+            QVERIFY2(w.withText(QString::fromUtf8(heading)), heading);
+        QTest::keyClick(w.window, Qt::Key_Escape);
+        QTRY_VERIFY(!w.popup(QStringLiteral("guideDialog")));
+    }
+
     // Help, "About Quillmark": name, version, licence, and the list's file, which can be copied.
     void aboutBox()
     {
@@ -406,14 +449,14 @@ private Q_SLOTS:
         QVERIFY(w.show());
         auto *menu = w.window->findChild<QObject *>(QStringLiteral("helpMenu"));
         QVERIFY(menu);
-        QCOMPARE(menu->property("count").toInt(), 2);
+        QCOMPARE(menu->property("count").toInt(), 3);
         w.click(w.withText(QStringLiteral("&Help")));
         QTRY_VERIFY(w.find(QStringLiteral("about")));
         w.click(w.find(QStringLiteral("about")));
         QTRY_VERIFY(w.find(QStringLiteral("aboutListFile")));
         QVERIFY(w.withText(QStringLiteral("About Quillmark")));
         QCOMPARE(text(w, QStringLiteral("aboutVersion")), QStringLiteral("Version " QUILLMARK_VERSION));
-        QVERIFY(!text(w, QStringLiteral("aboutLicence")).isEmpty());
+        QVERIFY(text(w, QStringLiteral("aboutLicence")).contains(QStringLiteral("GNU General Public License, version 3 or later")));
 
         QQuickItem *path = w.find(QStringLiteral("aboutListFile"));
         QCOMPARE(path->property("text").toString(), file);

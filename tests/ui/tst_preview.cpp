@@ -183,7 +183,7 @@ private Q_SLOTS:
         QTest::newRow("labels on a sheet that fits") << copies(3) << 99.0 << true << QString() << QString();
         QTest::newRow("labels 1 mm too wide: shown, but not printable")
             << copies(3) << 102.5 << false << QString()
-            << QStringLiteral(" The labels do not fit on the page. With a left margin of 6 mm the labels reach "
+            << QStringLiteral("The labels do not fit on the page. With a left margin of 6 mm the labels reach "
                               "211 mm, but the page is 210 mm wide: make the left margin smaller.");
         QTest::newRow("a label width of 0: no picture")
             << copies(3) << 0.0 << false
@@ -333,7 +333,7 @@ private Q_SLOTS:
         QTRY_VERIFY(::enabled(w, QStringLiteral("print")));
         w.click(w.find(QStringLiteral("print")));
         QVERIFY(w.preview()->preparing());
-        w.preview()->print();
+        w.preview()->printLabels();
         QTRY_COMPARE_WITH_TIMEOUT(asked.size(), 1, 300000); // long under sanitizers
         QCOMPARE(asked.first().first, 2381);
         QVERIFY(qAbs(asked.first().second.width() - 595.28) < 0.01);

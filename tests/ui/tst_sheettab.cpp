@@ -266,6 +266,13 @@ private Q_SLOTS:
         QTest::newRow("brand, any case") << "beta LABELS" << QStringList{"Beta Labels J8160", "Beta Labels L7160", "Beta Labels PC-1"};
         QTest::newRow("label size") << "63.5 x 38.1"
                                     << QStringList{"A4, 21 labels, 63.5 x 38.1 mm", "Beta Labels J8160", "Beta Labels L7160"};
+        QTest::newRow("label size as another maker rounds it")
+            << "63.9 x 38" << QStringList{"A4, 21 labels, 63.5 x 38.1 mm", "Beta Labels J8160", "Beta Labels L7160"};
+        QTest::newRow("label size the other way round, with a comma")
+            << "38,1 x 63,5" << QStringList{"A4, 21 labels, 63.5 x 38.1 mm", "Beta Labels J8160", "Beta Labels L7160"};
+        QTest::newRow("a size more than half a millimetre off") << "64.1 x 38.1" << QStringList{};
+        QTest::newRow("whole words first") << "beta label"
+                                           << QStringList{"Beta Labels PC-1", "Beta Labels J8160", "Beta Labels L7160"};
         QTest::newRow("paper and count")
             << "A4 21"
             << QStringList{"A4, 21 labels, 63.5 x 38.1 mm", "A4, 65 labels, 38.1 x 21.2 mm", "Beta Labels J8160", "Beta Labels L7160"};

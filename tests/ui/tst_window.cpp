@@ -1,5 +1,5 @@
 // The main window: its minimum size and how its width is shared, the menus and shortcuts, the
-// Settings tab, the two status lines, the feature-request link and the start-up switch.
+// Support tab, the two status lines, the feature-request link and the start-up switch.
 #include "appprocess.h"
 #include "dialogdriver.h"
 #include "mainwindowtest.h"
@@ -69,18 +69,50 @@ private Q_SLOTS:
         QCOMPARE(w.window->title(), QStringLiteral("Quillmark"));
     }
 
+    // Every button's icon is one of ours from the resources, never the desktop theme's by name:
+    // a full-colour theme icon tinted in the text colour turns into a solid shape.
+    void iconsAreOurOwn()
+    {
+        Window w;
+        w.setRows({row(QStringLiteral("A1"))});
+        QVERIFY(w.show());
+        QTRY_VERIFY(w.find(QStringLiteral("delete")));
+        int icons = 0;
+        QList<QQuickItem *> items{w.window->contentItem()};
+        while (!items.isEmpty()) {
+            QQuickItem *item = items.takeLast();
+            items.append(item->childItems());
+            const QVariant icon = item->property("icon");
+            const QMetaObject *gadget = icon.metaType().metaObject();
+            if (!gadget)
+                continue;
+            const auto read = [&](const char *name) {
+                return gadget->property(gadget->indexOfProperty(name)).readOnGadget(icon.constData());
+            };
+            const QUrl source = read("source").toUrl();
+            if (source.isEmpty() && read("name").toString().isEmpty())
+                continue;
+            ++icons;
+            QVERIFY2(read("name").toString().isEmpty(), qPrintable(item->objectName() + u' ' + read("name").toString()));
+            QVERIFY2(source.scheme() == u"qrc" && QFile::exists(u':' + source.path()), qPrintable(source.toString()));
+        }
+        // The sheet arrows, Print, Save as PDF, Add, More, the row's type and delete buttons.
+        QVERIFY(icons >= 8);
+    }
+
     void tabs()
     {
         Window w;
         QVERIFY(w.show());
-        for (const QString &title : {QStringLiteral("Labels"), QStringLiteral("Sheet"), QStringLiteral("Settings")})
+        for (const QString &title : {QStringLiteral("Labels"), QStringLiteral("Sheet"), QStringLiteral("Support")})
             QVERIFY2(w.withText(title), qPrintable(title));
         QVERIFY(!w.find(QStringLiteral("requestFeature")));
-        w.click(w.withText(QStringLiteral("Settings")));
+        w.click(w.withText(QStringLiteral("Support")));
         QTRY_VERIFY(w.find(QStringLiteral("requestFeature")));
     }
 
-    // The Help menu's first command opens the prepared mail (the other is the About box).
+    // "Request a feature" in the Help menu opens the prepared mail (the others are the guide and
+    // the About box).
     void helpMenu()
     {
         UrlCatcher catcher(QStringLiteral("mailto"));
@@ -88,7 +120,7 @@ private Q_SLOTS:
         QVERIFY(w.show());
         auto *menu = w.window->findChild<QObject *>(QStringLiteral("helpMenu"));
         QVERIFY(menu);
-        QCOMPARE(menu->property("count").toInt(), 2);
+        QCOMPARE(menu->property("count").toInt(), 3);
         w.click(w.withText(QStringLiteral("&Help")));
         QTRY_VERIFY(w.find(QStringLiteral("requestFeature")));
         w.click(w.find(QStringLiteral("requestFeature")));
@@ -116,13 +148,13 @@ private Q_SLOTS:
         QCOMPARE(url.path(), Support::address());
     }
 
-    // The Settings tab asks for a feature and shows the address, selectable and copyable.
+    // The Support tab asks for a feature and shows the address, selectable and copyable.
     void settingsTab()
     {
         UrlCatcher catcher(QStringLiteral("mailto"));
         Window w;
         QVERIFY(w.show());
-        w.click(w.withText(QStringLiteral("Settings")));
+        w.click(w.withText(QStringLiteral("Support")));
         QTRY_VERIFY(w.find(QStringLiteral("requestFeature")));
         QVERIFY(w.withText(QStringLiteral("Quillmark")));
         QVERIFY(w.withText(QStringLiteral("If no email app opens, write to:")));
@@ -244,13 +276,34 @@ private Q_SLOTS:
         QCOMPARE(file.readAll(), written);
     }
 
+    // Mesa's software rasterisers are told from real GPUs by the renderer's name.
+    void softwareGL_data()
+    {
+        QTest::addColumn<QByteArray>("renderer");
+        QTest::addColumn<bool>("software");
+        QTest::newRow("llvmpipe") << QByteArray("llvmpipe (LLVM 15.0.6, 256 bits)") << true;
+        QTest::newRow("softpipe") << QByteArray("softpipe") << true;
+        QTest::newRow("swrast") << QByteArray("Software Rasterizer") << true;
+        QTest::newRow("an Intel GPU") << QByteArray("Mesa Intel(R) UHD Graphics 620 (KBL GT2)") << false;
+        QTest::newRow("a virtual GPU with 3D") << QByteArray("virgl (AMD Radeon)") << false;
+    }
+    void softwareGL()
+    {
+        QFETCH(QByteArray, renderer);
+        QFETCH(bool, software);
+        QCOMPARE(MainWindow::isSoftwareGL(renderer), software);
+    }
+
     // --help and --version answer on standard output and need no display.
     void commandLine_data()
     {
         QTest::addColumn<QString>("argument");
         QTest::addColumn<QString>("says");
         QTest::newRow("--version") << QStringLiteral("--version") << QStringLiteral("Quillmark " QUILLMARK_VERSION "\n");
-        QTest::newRow("--help names -demo") << QStringLiteral("--help") << QStringLiteral("Start with -demo");
+        QTest::newRow("--help lists -demo among the options")
+            << QStringLiteral("--help")
+            << QStringLiteral("  -v, --version  Displays version information.\n"
+                              "  -demo          Replaces the list by the sample list.\n");
     }
     void commandLine()
     {
@@ -296,7 +349,7 @@ private Q_SLOTS:
         QTest::addColumn<QSize>("content");
         QTest::addColumn<QString>("tab");
         for (const QSize size : {QSize(1000, 680), QSize(1400, 900)})
-            for (const QString &tab : {QStringLiteral("Labels"), QStringLiteral("Sheet"), QStringLiteral("Settings")})
+            for (const QString &tab : {QStringLiteral("Labels"), QStringLiteral("Sheet"), QStringLiteral("Support")})
                 QTest::addRow("%s-%dx%d", qPrintable(tab), size.width(), size.height()) << size << tab;
     }
     void screenshots()

@@ -384,9 +384,11 @@ std::vector<Listing> listings(const Contents &catalogue)
 {
     std::vector<Listing> list;
     for (const SheetSpec &s : Sheets::presets())
-        list.push_back({s.id, s.name, labelsText(s), paperText(QString(), s), QString(), QString()});
+        list.push_back({s.id, s.name, labelsText(s), paperText(QString(), s), QString(), QString(),
+                        QSizeF(s.labelWidth, s.labelHeight)});
     for (const Entry &e : catalogue.entries)
-        list.push_back({e.sheet.id, e.description, labelsText(e.sheet), paperText(e.paper, e.sheet), e.paper, e.brand});
+        list.push_back({e.sheet.id, e.description, labelsText(e.sheet), paperText(e.paper, e.sheet), e.paper, e.brand,
+                        QSizeF(e.sheet.labelWidth, e.sheet.labelHeight)});
     return list;
 }
 

@@ -6,6 +6,7 @@
 
 #include "doc/model.h"
 
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 
@@ -78,6 +79,8 @@ struct Listing {
     QString paperName;
     // Empty for a built-in sheet.
     QString brand;
+    // The label's width and height in millimetres, for a search by size.
+    QSizeF labelSize;
 };
 
 // The built-in sheets in their order, then the catalogue's entries.

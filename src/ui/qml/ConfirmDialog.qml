@@ -32,7 +32,7 @@ Dialog {
             text: confirm.destructiveText
             palette.active.buttonText: Theme.errorColor
             palette.inactive.buttonText: Theme.errorColor
-            DialogButtonBox.buttonRole: DialogButtonBox.DestructiveRole
+            DialogButtonBox.buttonRole: Dialog.DestructiveRole
             onClicked: {
                 confirm.close()
                 confirm.confirmed()
@@ -41,7 +41,7 @@ Dialog {
         Button {
             objectName: "cancel"
             text: "Cancel"
-            DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+            DialogButtonBox.buttonRole: Dialog.RejectRole
         }
     }
 }

@@ -4,16 +4,24 @@
 // and each visit of the field is one step there.
 import QtQuick
 import QtQuick.Controls
+import Quillmark
 
 TextField {
     id: field
 
     // The document's history, for a field of the document: Undo and Redo then take back whole
     // changes of the document, not the field's own keystrokes. None for a field of a dialogue.
-    property QtObject history: null
+    property UndoHistory history: null
+    // Which field of the list this is ("code/" and the row's id), so that the list gives the
+    // focus back to it when its line is made again; empty for other fields.
+    property string fieldID: ""
     // What a right click shows; a menu of the field's own unless the owner gives one.
     property TextMenu menu: null
     property TextMenu ownMenu: null
+
+    // A field of the list does not take a clipboard of several lines or cells as its value: it
+    // asks the list to add them as rows, as Edit → Paste rows does.
+    signal pasteRows()
 
     onActiveFocusChanged: {
         if (history)
@@ -23,6 +31,11 @@ TextField {
     }
 
     Keys.onPressed: (event) => {
+        if (event.matches(StandardKey.Paste) && field.fieldID !== "" && ClipboardRows.held()) {
+            field.pasteRows()
+            event.accepted = true
+            return
+        }
         if (!field.history)
             return
         const control = event.modifiers & ~Qt.KeypadModifier

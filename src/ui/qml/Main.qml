@@ -1,4 +1,4 @@
-// The single main window: the tab column (Labels, Sheet, Settings) on the left, the preview of the
+// The single main window: the tab column (Labels, Sheet, Support) on the left, the preview of the
 // sheet on the right, and the menus.
 import QtQuick
 import QtQuick.Controls
@@ -9,8 +9,8 @@ ApplicationWindow {
     id: window
 
     // The list and the desktop's services, given by the application to the views that need them.
-    required property QtObject store
-    required property QtObject desktop
+    required property Store store
+    required property Desktop desktop
 
     // The content, without the menu bar, is never smaller than this.
     readonly property int contentMinimumWidth: 1000
@@ -27,6 +27,10 @@ ApplicationWindow {
     menuBar: MenuBar {
         Menu {
             title: "&File"
+            ShortcutItem {
+                objectName: "importItem"
+                action: importAction
+            }
             ShortcutItem {
                 action: printAction
             }
@@ -77,6 +81,10 @@ ApplicationWindow {
         Menu {
             objectName: "helpMenu"
             title: "&Help"
+            ShortcutItem {
+                objectName: "guideItem"
+                action: guideAction
+            }
             MenuItem {
                 objectName: "requestFeature"
                 text: "Request a feature"
@@ -91,7 +99,8 @@ ApplicationWindow {
     }
 
     // The text field the Edit menu acts on: the one with the focus, kept while a menu has it.
-    property Item editField: null
+    // A TextInput or TextEdit, whose common type is Item: its editing methods are looked up.
+    property var editField: null
 
     function isTextField(item) {
         return item !== null && item.selectAll !== undefined && item.paste !== undefined
@@ -143,12 +152,18 @@ ApplicationWindow {
         enabled: window.editField !== null && window.editField.selectedText !== ""
         onTriggered: window.editField.copy()
     }
-    // With no text field to paste into, Ctrl+V adds the copied rows to the list.
+    // With no text field to paste into, or copied rows and a field of the list, Ctrl+V adds the
+    // copied rows to the list.
     Action {
         id: pasteAction
         text: "&Paste"
         shortcut: "Ctrl+V"
-        onTriggered: window.editField !== null ? window.editField.paste() : pasteRowsAction.trigger()
+        onTriggered: {
+            if (window.editField !== null && !(window.editField.fieldID && ClipboardRows.held()))
+                window.editField.paste()
+            else
+                pasteRowsAction.trigger()
+        }
     }
     Action {
         id: pasteRowsAction
@@ -182,11 +197,22 @@ ApplicationWindow {
     }
 
     Action {
+        id: importAction
+        text: "&Import…"
+        shortcut: "Ctrl+O"
+        // Rows imported before the saved list is read would be reported as added and then lost.
+        enabled: !window.store.loading
+        onTriggered: {
+            tabs.currentIndex = 0
+            labelsTab.chooseFile()
+        }
+    }
+    Action {
         id: printAction
         text: "&Print…"
         shortcut: "Ctrl+P"
         enabled: preview.state.canMakePDF
-        onTriggered: preview.print()
+        onTriggered: preview.printLabels()
     }
     Action {
         id: saveAction
@@ -196,17 +222,23 @@ ApplicationWindow {
         onTriggered: preview.saveAsPDF()
     }
     Action {
+        id: guideAction
+        text: "Quillmark &guide"
+        shortcut: "F1"
+        onTriggered: guide.open()
+    }
+    Action {
         id: quitAction
         text: "&Quit"
         shortcut: "Ctrl+Q"
         onTriggered: Qt.quit()
     }
     Shortcut {
-        sequence: StandardKey.MoveToPreviousPage
+        sequence: "PgUp"
         onActivated: preview.state.previous()
     }
     Shortcut {
-        sequence: StandardKey.MoveToNextPage
+        sequence: "PgDown"
         onActivated: preview.state.next()
     }
 
@@ -269,7 +301,8 @@ ApplicationWindow {
                         text: "Sheet"
                     }
                     FocusTabButton {
-                        text: "Settings"
+                        // What it holds: the way to ask for a feature and the support address.
+                        text: "Support"
                     }
                 }
                 Frame {
@@ -319,6 +352,11 @@ ApplicationWindow {
         }
     }
 
+    GuideDialog {
+        id: guide
+        objectName: "guideDialog"
+    }
+
     Dialog {
         id: about
         objectName: "aboutDialog"
@@ -337,7 +375,7 @@ ApplicationWindow {
             Label {
                 text: "Quillmark"
                 font.bold: true
-                font.pointSize: Qt.application.font.pointSize * 1.4
+                font.pointSize: Theme.bodySize * 1.4
             }
             Label {
                 objectName: "aboutVersion"

@@ -12,7 +12,7 @@ RowLayout {
     required property string title
     required property real value
     // The document's history, which the field's Undo and Redo take back.
-    required property QtObject history
+    required property UndoHistory history
     property int kind: NumberField.Whole
     signal commit(real value)
 

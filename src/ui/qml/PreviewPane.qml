@@ -9,18 +9,18 @@ Pane {
     id: pane
 
     // The list shown.
-    required property QtObject store
+    required property Store store
     // Prints, and chooses where a PDF is saved.
-    required property QtObject desktop
+    required property Desktop desktop
     readonly property alias state: previewState
     // What became of the last "Print": where it went, or why nothing was printed; empty after a
     // cancelled dialog.
     property string printNote: ""
     property bool printFailed: false
 
-    function print() {
+    function printLabels() {
         if (previewState.canMakePDF)
-            previewState.print()
+            previewState.printLabels()
     }
     function saveAsPDF() {
         if (previewState.canMakePDF)
@@ -30,7 +30,7 @@ Pane {
     padding: 16
 
     Connections {
-        target: pane.desktop
+        target: pane.desktop.printer
         function onPrinted(sent, note) {
             pane.printNote = note
             pane.printFailed = !sent
@@ -40,7 +40,7 @@ Pane {
     PreviewState {
         id: previewState
         store: pane.store
-        printer: pane.desktop
+        printer: pane.desktop.printer
         chooser: pane.desktop.files
     }
 
@@ -54,7 +54,6 @@ Pane {
 
             ToolButton {
                 objectName: "previousSheet"
-                icon.name: "go-previous"
                 icon.source: "qrc:/qt/qml/Quillmark/icons/chevron-left.svg"
                 // Drawn in the text colour, so that a disabled button looks disabled.
                 icon.color: palette.buttonText
@@ -71,7 +70,6 @@ Pane {
             }
             ToolButton {
                 objectName: "nextSheet"
-                icon.name: "go-next"
                 icon.source: "qrc:/qt/qml/Quillmark/icons/chevron-right.svg"
                 // Drawn in the text colour, so that a disabled button looks disabled.
                 icon.color: palette.buttonText
@@ -115,8 +113,8 @@ Pane {
                 visible: previewState.sheetProblem.length === 0 && source != ""
                 source: previewState.picture
                 // Asked at the size shown, so that the picture is filtered down once, properly.
-                sourceSize: Qt.size(Math.max(1, Math.round(width * Screen.devicePixelRatio)),
-                                    Math.max(1, Math.round(height * Screen.devicePixelRatio)))
+                sourceSize.width: Math.max(1, Math.round(width * Screen.devicePixelRatio))
+                sourceSize.height: Math.max(1, Math.round(height * Screen.devicePixelRatio))
                 fillMode: Image.PreserveAspectFit
                 smooth: true
                 mipmap: true
@@ -178,18 +176,16 @@ Pane {
             Button {
                 objectName: "print"
                 text: "Print"
-                icon.name: "document-print"
                 icon.source: "qrc:/qt/qml/Quillmark/icons/printer.svg"
                 // Drawn in the text colour, so that a disabled button looks disabled.
                 icon.color: palette.buttonText
                 highlighted: true
                 enabled: previewState.canMakePDF
-                onClicked: previewState.print()
+                onClicked: previewState.printLabels()
             }
             Button {
                 objectName: "saveAsPDF"
                 text: "Save as PDF"
-                icon.name: "document-save"
                 icon.source: "qrc:/qt/qml/Quillmark/icons/save.svg"
                 // Drawn in the text colour, so that a disabled button looks disabled.
                 icon.color: palette.buttonText

@@ -30,7 +30,7 @@ ColumnLayout {
             id: box
             objectName: "printerDPI"
             editable: true
-            model: ["Any printer"].concat(field.common.map((dpi) => dpi + " dpi"))
+            model: ["Any printer", ...field.common.map((dpi) => dpi + " dpi")]
             currentIndex: field.sheetForm.printerDPI === 0 ? 0 : field.common.indexOf(field.sheetForm.printerDPI) + 1
             Accessible.name: "Printer resolution"
             implicitContentWidthPolicy: ComboBox.WidestText

@@ -13,7 +13,7 @@ RowLayout {
     // The most labels a row may ask for (the rows model's maxQuantity).
     required property int maxQuantity
     // The document's history, which the field's Undo and Redo take back.
-    required property QtObject history
+    required property UndoHistory history
     // This field's focus identity and the list's shared one ("" for none).
     required property string fieldID
     property string focusField
@@ -22,6 +22,7 @@ RowLayout {
     readonly property Item textInput: input
 
     signal quantityEdited(int quantity)
+    signal pasteRowsRequested()
 
     spacing: 4
     Layout.fillWidth: false
@@ -32,7 +33,8 @@ RowLayout {
     NumberInput {
         id: input
         objectName: "quantity"
-        readonly property string fieldID: quantityField.fieldID
+        fieldID: quantityField.fieldID
+        onPasteRows: quantityField.pasteRowsRequested()
         kind: NumberField.Quantity
         value: quantityField.quantity
         history: quantityField.history

@@ -24,7 +24,7 @@ Item {
     required property var notes
 
     // The document's history, which the fields' Undo and Redo take back.
-    required property QtObject history
+    required property UndoHistory history
     // The document's barcode type, and the list's shared focus identity.
     property int sheetType
     // The most labels a row may ask for.
@@ -33,6 +33,8 @@ Item {
 
     signal deleteRequested(string rowId)
     signal duplicateRequested(string rowId)
+    // A field of the line was given copied rows.
+    signal pasteRowsRequested()
 
     // More characters than a field can show at any width.
     readonly property int shownLength: 1000
@@ -81,7 +83,8 @@ Item {
             EditField {
                 id: codeField
                 objectName: "code"
-                readonly property string fieldID: "code/" + line.rowId
+                fieldID: "code/" + line.rowId
+                onPasteRows: line.pasteRowsRequested()
                 placeholderText: "Code"
                 history: line.history
                 // A field that is not being edited shows the start of its text, and no more of
@@ -97,7 +100,8 @@ Item {
             EditField {
                 id: textField
                 objectName: "text"
-                readonly property string fieldID: "text/" + line.rowId
+                fieldID: "text/" + line.rowId
+                onPasteRows: line.pasteRowsRequested()
                 placeholderText: "Text on the label"
                 history: line.history
                 text: activeFocus ? line.text : line.text.slice(0, line.shownLength)
@@ -122,10 +126,10 @@ Item {
                 fieldID: "quantity/" + line.rowId
                 focusField: line.focusField
                 onQuantityEdited: (value) => line.model.quantity = value
+                onPasteRowsRequested: line.pasteRowsRequested()
             }
             ToolButton {
                 objectName: "delete"
-                icon.name: "edit-delete"
                 icon.source: "qrc:/qt/qml/Quillmark/icons/trash.svg"
                 icon.color: Theme.errorColor
                 focusPolicy: Qt.TabFocus

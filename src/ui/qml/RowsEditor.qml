@@ -13,14 +13,13 @@ Item {
     id: editor
 
     // The list that the tab edits.
-    required property QtObject store
+    required property Store store
     // The outcome of the last import or numbered series; kept while the view lives. Until the
     // first, where the saved list went when it could not be read.
     property string note: store.setAsideNote
     property string focusField: ""
-    property bool addingSeries: false
     // Asks for the list to import: the desktop's file chooser, given by the window.
-    property QtObject chooser: null
+    property FileChooser chooser: null
 
 
     // Takes the keyboard focus away from the rows, so that no field of a row that goes keeps it.
@@ -40,6 +39,16 @@ Item {
         const first = rows.count
         note = commands.importFiles(paths)
         showAdded(first)
+    }
+
+    // The row field an item is, by identity; empty for any other item.
+    function fieldIDOf(item) {
+        return item && item.fieldID !== undefined ? item.fieldID : ""
+    }
+
+    // Asks for a list (CSV) and adds its rows.
+    function chooseFile() {
+        commands.chooseFile()
     }
 
     // The rows of the clipboard's text, added as an import adds them.
@@ -63,6 +72,15 @@ Item {
     RowsModel {
         id: rows
         store: editor.store
+    }
+    // What was added describes the list only until it changes again (an Undo, an edit); where an
+    // unreadable list was set aside stays true.
+    Connections {
+        target: editor.store
+        function onDocChanged() {
+            if (editor.note !== editor.store.setAsideNote)
+                editor.note = ""
+        }
     }
     RowsCommands {
         id: commands
@@ -91,7 +109,7 @@ Item {
         function onActiveFocusItemChanged() {
             const item = editor.Window.window.activeFocusItem
             if (item !== list)
-                editor.focusField = item && item.fieldID !== undefined ? item.fieldID : ""
+                editor.focusField = editor.fieldIDOf(item)
         }
     }
 
@@ -120,7 +138,6 @@ Item {
                     id: addButton
                     objectName: "addLabel"
                     text: "Add a label"
-                    icon.name: "list-add"
                     icon.source: "qrc:/qt/qml/Quillmark/icons/plus.svg"
                     // The new row shows at the end of the list; the focus stays where it is.
                     onClicked: {
@@ -132,7 +149,7 @@ Item {
                     id: importButton
                     objectName: "import"
                     text: "Import a list (CSV)"
-                    onClicked: commands.chooseFile()
+                    onClicked: editor.chooseFile()
                 }
                 Button {
                     id: moreButton
@@ -152,7 +169,7 @@ Item {
                         MenuItem {
                             objectName: "series"
                             text: "Add a numbered series\u2026"
-                            onTriggered: editor.addingSeries = true
+                            onTriggered: editor.addSeries()
                         }
                         MenuItem {
                             objectName: "sort"
@@ -219,6 +236,11 @@ Item {
 
         ListView {
             id: list
+            // What every row line takes from the tab; a line reaches it through its view.
+            property UndoHistory history: editor.store.history
+            property int sheetType: rows.sheetType
+            property int maxQuantity: rows.maxQuantity
+            property string focusField: editor.focusField
             objectName: "rows"
             model: rows
             clip: true
@@ -235,12 +257,15 @@ Item {
 
             delegate: RowLine {
                 width: ListView.view.width - 10
-                history: editor.store.history
-                sheetType: rows.sheetType
-                maxQuantity: rows.maxQuantity
-                focusField: editor.focusField
+                // The list, which hands on what every line takes from the tab.
+                readonly property var rowList: ListView.view
+                history: rowList.history
+                sheetType: rowList.sheetType
+                maxQuantity: rowList.maxQuantity
+                focusField: rowList.focusField
                 onDeleteRequested: (id) => editor.deleteRows([id])
                 onDuplicateRequested: (id) => commands.duplicate(id)
+                onPasteRowsRequested: () => editor.pasteRows()
             }
 
             Label {
@@ -251,7 +276,7 @@ Item {
                 text: "No labels yet. Add a label, import a list (CSV) or open the sample list."
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
-                font.pointSize: Qt.application.font.pointSize * 1.1
+                font.pointSize: Theme.bodySize * 1.1
                 color: palette.placeholderText
             }
         }
@@ -302,18 +327,20 @@ Item {
         }
     }
 
-    Loader {
-        active: editor.addingSeries
-        sourceComponent: SeriesDialog {
+    // Made for each use, so that every series starts from the dialog's first values.
+    function addSeries() {
+        const dialog = seriesDialog.createObject(editor, {store: editor.store, sheetType: rows.sheetType})
+        dialog.added.connect((count) => {
+            editor.note = commands.seriesNote(count)
+            editor.showAdded(rows.count - count)
+        })
+        dialog.closed.connect(() => dialog.destroy())
+        dialog.open()
+    }
+    Component {
+        id: seriesDialog
+        SeriesDialog {
             objectName: "seriesDialog"
-            store: editor.store
-            sheetType: rows.sheetType
-            onAdded: (count) => {
-                editor.note = commands.seriesNote(count)
-                editor.showAdded(rows.count - count)
-            }
-            onClosed: editor.addingSeries = false
-            Component.onCompleted: open()
         }
     }
 }

@@ -15,7 +15,8 @@ RowLayout {
 
     Image {
         source: "qrc:/qt/qml/Quillmark/icons/warning.svg"
-        sourceSize: Qt.size(14, 14)
+        sourceSize.width: 14
+        sourceSize.height: 14
         Layout.alignment: Qt.AlignTop
     }
     Label {

@@ -10,7 +10,7 @@ Dialog {
     id: dialog
 
     // The list the series is added to.
-    required property QtObject store
+    required property Store store
     // The document's type when the dialogue opens.
     property int sheetType
 
@@ -125,7 +125,7 @@ Dialog {
                     }
                     ComboBox {
                         objectName: "type"
-                        model: ["Same as the sheet (" + BarcodeTypes.names[dialog.sheetType] + ")"].concat(BarcodeTypes.names)
+                        model: ["Same as the sheet (" + BarcodeTypes.names[dialog.sheetType] + ")", ...BarcodeTypes.names]
                         currentIndex: form.type + 1
                         implicitContentWidthPolicy: ComboBox.WidestText
                         onActivated: (index) => form.type = index - 1
@@ -167,13 +167,13 @@ Dialog {
         Button {
             objectName: "cancel"
             text: "Cancel"
-            DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+            DialogButtonBox.buttonRole: Dialog.RejectRole
         }
         Button {
             objectName: "add"
             text: "Add " + form.count
             highlighted: true
-            DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+            DialogButtonBox.buttonRole: Dialog.AcceptRole
         }
     }
 

@@ -1,4 +1,4 @@
-// The Settings tab: a way to ask for a feature, the address for when no mail program opens, and
+// The Support tab (it holds no settings): a way to ask for a feature, the address for when no mail program opens, and
 // the promise that the list stays on this computer.
 import QtQuick
 import QtQuick.Controls
@@ -9,7 +9,7 @@ ColumnLayout {
     id: panel
 
     // Where a feature is asked for.
-    required property QtObject desktop
+    required property Desktop desktop
 
     spacing: 0
 

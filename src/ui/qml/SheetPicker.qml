@@ -71,6 +71,12 @@ Button {
             ListView {
                 id: list
                 objectName: "sheetList"
+                // The sheet in use, which its line shows highlighted; a line reaches it, and says
+                // that it was taken, through its view.
+                property string chosen: picker.sheetForm.sheetName
+                signal taken(string name)
+                // The line with the keyboard's highlight: a Choice.
+                readonly property var current: currentItem
                 model: picker.sheetForm.choices
                 // Hidden when empty, so that the line saying so sits under the search field.
                 visible: count > 0
@@ -89,36 +95,9 @@ Button {
                     topPadding: 6
                     bottomPadding: 2
                 }
-                delegate: ItemDelegate {
-                    id: choice
-                    required property int index
-                    required property string name
-                    required property string title
-                    required property string detail
-                    width: ListView.view.width
-                    text: title
-                    highlighted: ListView.isCurrentItem || name === picker.sheetForm.sheetName
-                    Accessible.name: detail === "" ? title : title + ", " + detail
-                    contentItem: ColumnLayout {
-                        spacing: 0
-                        Label {
-                            text: choice.title
-                            elide: Text.ElideRight
-                            Layout.fillWidth: true
-                        }
-                        Label {
-                            visible: choice.detail !== ""
-                            text: choice.detail
-                            font.pointSize: Theme.footnoteSize
-                            opacity: 0.75
-                            elide: Text.ElideRight
-                            Layout.fillWidth: true
-                        }
-                    }
-                    onClicked: picker.take(name)
-                    Keys.onReturnPressed: picker.take(name)
-                }
-                Keys.onReturnPressed: picker.take(currentItem ? currentItem.name : "")
+                delegate: Choice {}
+                onTaken: (name) => picker.take(name)
+                Keys.onReturnPressed: picker.take(current ? current.name : "")
                 Keys.onUpPressed: {
                     if (currentIndex <= 0)
                         search.forceActiveFocus()
@@ -136,5 +115,37 @@ Button {
                 verticalAlignment: Text.AlignTop
             }
         }
+    }
+
+    // One sheet of the list: its title, and the detail under it.
+    component Choice: ItemDelegate {
+        id: choice
+        required property int index
+        required property string name
+        required property string title
+        required property string detail
+        readonly property var sheets: ListView.view
+        width: ListView.view.width
+        text: title
+        highlighted: ListView.isCurrentItem || name === sheets.chosen
+        Accessible.name: detail === "" ? title : title + ", " + detail
+        contentItem: ColumnLayout {
+            spacing: 0
+            Label {
+                text: choice.title
+                elide: Text.ElideRight
+                Layout.fillWidth: true
+            }
+            Label {
+                visible: choice.detail !== ""
+                text: choice.detail
+                font.pointSize: Theme.footnoteSize
+                opacity: 0.75
+                elide: Text.ElideRight
+                Layout.fillWidth: true
+            }
+        }
+        onClicked: sheets.taken(name)
+        Keys.onReturnPressed: sheets.taken(name)
     }
 }

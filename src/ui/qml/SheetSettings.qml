@@ -10,7 +10,7 @@ ScrollView {
     id: tab
 
     // The list whose sheet the tab edits.
-    required property QtObject store
+    required property Store store
 
     implicitWidth: 540
     implicitHeight: 600

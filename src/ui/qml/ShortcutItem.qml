@@ -6,7 +6,14 @@ import QtQuick.Controls.impl
 MenuItem {
     id: item
 
-    contentItem: Item {
+    contentItem: Content {
+        menuItem: item
+    }
+
+    // The title at the start and the shortcut at the end.
+    component Content: Item {
+        id: content
+        required property MenuItem menuItem
         implicitWidth: label.implicitWidth + 32 + keys.implicitWidth
         implicitHeight: Math.max(label.implicitHeight, keys.implicitHeight)
 
@@ -14,8 +21,8 @@ MenuItem {
             id: label
             anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
-            text: item.text
-            font: item.font
+            text: content.menuItem.text
+            font: content.menuItem.font
             color: keys.color
             alignment: Qt.AlignLeft
         }
@@ -24,9 +31,10 @@ MenuItem {
             objectName: "shortcut"
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
-            text: item.action && typeof item.action.shortcut === "string" ? item.action.shortcut : ""
-            color: item.down || item.highlighted ? item.palette.highlightedText
-                   : item.enabled ? item.palette.text : item.palette.mid
+            text: content.menuItem.action && typeof content.menuItem.action.shortcut === "string"
+                  ? content.menuItem.action.shortcut : ""
+            color: content.menuItem.down || content.menuItem.highlighted ? content.menuItem.palette.highlightedText
+                   : content.menuItem.enabled ? content.menuItem.palette.text : content.menuItem.palette.mid
         }
     }
 }

@@ -8,8 +8,8 @@ import Quillmark
 Menu {
     id: menu
 
-    // The field the menu acts on, set when it opens.
-    property Item field: null
+    // The field the menu acts on, set when it opens: a TextInput or TextEdit.
+    property var field: null
 
     // The selection when the menu opened: the menu takes the focus, and with it the selection.
     property int selectionStart: 0

@@ -1,10 +1,13 @@
 // The colours and the small type size every view shares: the red of errors and destructive
-// commands, the dark orange of check notes, and the footnote size.
+// commands, the dark orange of check notes, the application's type size and the footnote size.
 pragma Singleton
 import QtQuick
 
 QtObject {
     readonly property color errorColor: "#d70015"
     readonly property color noteColor: Qt.rgba(0.8, 0.38, 0.0, 1.0)
-    readonly property real footnoteSize: Math.max(7, Qt.application.font.pointSize - 1)
+    // A new font is the application's.
+    readonly property FontMetrics body: FontMetrics {}
+    readonly property real bodySize: body.font.pointSize
+    readonly property real footnoteSize: Math.max(7, bodySize - 1)
 }

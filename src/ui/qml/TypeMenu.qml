@@ -26,6 +26,12 @@ Button {
     Layout.maximumWidth: implicitWidth
     onClicked: menu.open()
 
+    // After "Same as the sheet": the type of this index.
+    function addItem(index, item) {
+        menu.insertItem(index + 1, item)
+        item.triggered.connect(() => typeMenu.chosen(index))
+    }
+
     Menu {
         id: menu
         y: typeMenu.height
@@ -34,14 +40,14 @@ Button {
             text: "Same as the sheet (" + typeMenu.sheetName + ")"
             onTriggered: typeMenu.chosen(-1)
         }
-        Repeater {
+        // One item per type after the first; each says which it is when triggered.
+        Instantiator {
             model: BarcodeTypes.names
-            MenuItem {
-                required property int index
+            delegate: MenuItem {
                 required property string modelData
                 text: modelData
-                onTriggered: typeMenu.chosen(index)
             }
+            onObjectAdded: (index, object) => typeMenu.addItem(index, object)
         }
     }
 }
