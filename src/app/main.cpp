@@ -37,20 +37,22 @@ void whenLoaded(Store &store, std::function<void()> change)
 int main(int argc, char *argv[])
 {
     UnixSignals::endAtOnceUntilRunning();
-    // --help and --version answer without a display, before the window's application exists.
+    // --help and --version answer without a display and without an application object: one made
+    // and destroyed here would take with it, for good, the accessibility support Qt Quick
+    // registers when it loads, and the window would show a screen reader nothing.
     {
-        QCoreApplication probe(argc, argv);
-        QCoreApplication::setApplicationName(QStringLiteral("Quillmark"));
-        QCoreApplication::setApplicationVersion(QStringLiteral(QUILLMARK_VERSION));
+        QStringList given;
+        for (int i = 0; i < argc; ++i)
+            given.append(QString::fromLocal8Bit(argv[i]));
         QCommandLineParser parser;
         MainWindow::describe(parser);
-        parser.parse(QCoreApplication::arguments());
+        parser.parse(given);
         if (parser.isSet(QStringLiteral("help"))) {
-            QTextStream(stdout) << MainWindow::helpText();
+            QTextStream(stdout) << MainWindow::helpText(given.value(0));
             return 0;
         }
         if (parser.isSet(QStringLiteral("version"))) {
-            QTextStream(stdout) << "Quillmark " << QCoreApplication::applicationVersion() << '\n';
+            QTextStream(stdout) << "Quillmark " << QStringLiteral(QUILLMARK_VERSION) << '\n';
             return 0;
         }
     }

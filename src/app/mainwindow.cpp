@@ -77,11 +77,13 @@ void describe(QCommandLineParser &parser)
                                  QStringLiteral("[files...]"));
 }
 
-QString helpText()
+QString helpText(const QString &program)
 {
     QCommandLineParser parser;
     describe(parser);
     QString text = parser.helpText();
+    // Without an application object the parser does not know the program's name.
+    text.replace(QStringLiteral("<executable_name>"), program);
     // "-demo" is no option of the parser's (it would show it as "--demo"): its line is written
     // among the options, in their column.
     const QString version = QStringLiteral("-v, --version");

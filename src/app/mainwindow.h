@@ -32,8 +32,9 @@ bool wantsSamples(const QStringList &arguments);
 
 // The program's command line: --help, --version, "-demo" and the files to import.
 void describe(QCommandLineParser &parser);
-// What --help shows: the parser's options and "-demo" among them.
-QString helpText();
+// What --help shows for the program started as `program`: the parser's options and "-demo"
+// among them. Needs no application object.
+QString helpText(const QString &program);
 // The files named on the command line, as full paths (file: links too, as some file managers
 // pass them).
 QStringList files(const QStringList &arguments);

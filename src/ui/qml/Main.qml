@@ -25,6 +25,10 @@ ApplicationWindow {
     height: minimumHeight
 
     menuBar: MenuBar {
+        // A screen reader says a title without its mnemonic marker.
+        delegate: MenuBarItem {
+            Accessible.name: text.replace(/&(.)/g, "$1")
+        }
         Menu {
             title: "&File"
             ShortcutItem {

@@ -93,6 +93,10 @@ Pane {
             objectName: "sheetProblem"
             visible: previewState.sheetProblem.length > 0
             text: previewState.sheetProblem
+            Accessible.ignored: true
+            Announced {
+                message: parent.text
+            }
             color: Theme.errorColor
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
@@ -141,6 +145,10 @@ Pane {
         Label {
             objectName: "summary"
             text: previewState.summary
+            Accessible.ignored: true
+            Announced {
+                message: parent.text
+            }
             font.pointSize: Theme.footnoteSize
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
@@ -198,6 +206,10 @@ Pane {
             objectName: "printNote"
             visible: pane.printNote.length > 0
             text: pane.printNote
+            Accessible.ignored: true
+            Announced {
+                message: parent.text
+            }
             color: pane.printFailed ? Theme.errorColor : palette.windowText
             font.pointSize: Theme.footnoteSize
             horizontalAlignment: Text.AlignHCenter
@@ -215,6 +227,10 @@ Pane {
             Label {
                 objectName: "saveNote"
                 text: previewState.saveNote
+                Accessible.ignored: true
+                Announced {
+                    message: parent.text
+                }
                 color: previewState.saveFailed ? Theme.errorColor : palette.windowText
                 font.pointSize: Theme.footnoteSize
                 horizontalAlignment: Text.AlignHCenter

@@ -39,7 +39,11 @@ ColumnLayout {
             // Typed and left: the same as pressing Return.
             onActiveFocusChanged: if (!activeFocus && editText !== field.shown(field.sheetForm.printerDPI))
                                       field.commit(editText)
-            Component.onCompleted: editText = field.shown(field.sheetForm.printerDPI)
+            Component.onCompleted: {
+                editText = field.shown(field.sheetForm.printerDPI)
+                // The field typed into is heard by the box's name.
+                contentItem.Accessible.name = Accessible.name
+            }
             Connections {
                 target: field.sheetForm
                 function onChanged() {

@@ -228,6 +228,10 @@ Item {
                 objectName: "note"
                 visible: editor.note !== ""
                 text: editor.note
+                Accessible.ignored: true
+                Announced {
+                    message: parent.text
+                }
                 font.pointSize: Theme.footnoteSize
                 wrapMode: Text.Wrap
                 Layout.fillWidth: true

@@ -37,6 +37,7 @@ ColumnLayout {
                 // Plain text that can be selected and copied.
                 TextField {
                     objectName: "supportAddress"
+                    Accessible.name: "Support address"
                     text: panel.desktop.supportAddress
                     readOnly: true
                     selectByMouse: true

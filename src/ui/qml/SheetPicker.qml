@@ -14,6 +14,7 @@ Button {
 
     text: displayText
     Accessible.name: "Sheet"
+    Accessible.description: displayText
     Layout.fillWidth: true
     Layout.maximumWidth: 340
     contentItem: RowLayout {

@@ -63,6 +63,7 @@ ScrollView {
                         currentIndex: form.symbology
                         onActivated: (index) => form.symbology = index
                         Accessible.name: "Barcode type for the sheet"
+                        Component.onCompleted: contentItem.Accessible.name = Accessible.name
                         implicitContentWidthPolicy: ComboBox.WidestText
                     }
                 }
@@ -178,6 +179,10 @@ ScrollView {
                     objectName: "problem"
                     visible: form.problem !== ""
                     text: form.problem
+                    Accessible.ignored: true
+                    Announced {
+                        message: parent.text
+                    }
                     color: Theme.errorColor
                     wrapMode: Text.Wrap
                     Layout.fillWidth: true

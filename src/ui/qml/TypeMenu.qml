@@ -16,7 +16,11 @@ Button {
 
     readonly property string sheetName: BarcodeTypes.names[sheetType]
 
-    text: symbology >= 0 ? BarcodeTypes.names[symbology] : sheetName + " (sheet)"
+    text: symbology >= 0 ? BarcodeTypes.names[symbology] : qsTr("%1 (sheet)").arg(sheetName)
+    // Heard by what it chooses, with the chosen type after it. (Qt's button keeps the role of a
+    // push button whatever it is given.)
+    Accessible.name: qsTr("Barcode type")
+    Accessible.description: text
     icon.source: "qrc:/qt/qml/Quillmark/icons/pulldown.svg"
     icon.width: 12
     icon.height: 12
@@ -37,7 +41,7 @@ Button {
         y: typeMenu.height
 
         MenuItem {
-            text: "Same as the sheet (" + typeMenu.sheetName + ")"
+            text: qsTr("Same as the sheet (%1)").arg(typeMenu.sheetName)
             onTriggered: typeMenu.chosen(-1)
         }
         // One item per type after the first; each says which it is when triggered.
