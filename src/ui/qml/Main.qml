@@ -25,6 +25,8 @@ ApplicationWindow {
     height: minimumHeight
 
     menuBar: MenuBar {
+        LayoutMirroring.enabled: Theme.mirrored
+        LayoutMirroring.childrenInherit: true
         // A screen reader says a title without its mnemonic marker.
         delegate: MenuBarItem {
             Accessible.name: text.replace(/&(.)/g, "$1")
@@ -267,6 +269,8 @@ ApplicationWindow {
         objectName: "split"
         anchors.fill: parent
         orientation: Qt.Horizontal
+        LayoutMirroring.enabled: Theme.mirrored
+        LayoutMirroring.childrenInherit: true
         // Wide enough to take hold of.
         handle: Rectangle {
             implicitWidth: 6

@@ -24,8 +24,9 @@ Button {
     icon.source: "qrc:/qt/qml/Quillmark/icons/pulldown.svg"
     icon.width: 12
     icon.height: 12
-    // The arrow after the title, where a pull-down shows it.
-    LayoutMirroring.enabled: true
+    // The arrow after the title, where a pull-down shows it: the button's own layout reversed,
+    // in either direction of writing.
+    LayoutMirroring.enabled: !Theme.mirrored
     Layout.minimumWidth: implicitWidth
     Layout.maximumWidth: implicitWidth
     onClicked: menu.open()
