@@ -1,6 +1,7 @@
 // quillmark: the label application's window.
 #include "systemdesktop.h"
 #include "mainwindow.h"
+#include "translation.h"
 #include "singleinstance.h"
 #include "store.h"
 #include "unixsignals.h"
@@ -62,6 +63,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Quillmark"));
     QApplication::setApplicationVersion(QStringLiteral(QUILLMARK_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("quillmark"));
+    Translation::install(app, QProcessEnvironment::systemEnvironment());
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/qt/qml/Quillmark/icons/quillmark.svg")));
     // From the bytes given, which the application has left after its own options: file names
     // need not be UTF-8.
