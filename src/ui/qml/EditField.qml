@@ -18,6 +18,10 @@ TextField {
     // What a right click shows; a menu of the field's own unless the owner gives one.
     property TextMenu menu: null
     property TextMenu ownMenu: null
+    // The field's whole value, shown over it while the field cuts it off and the pointer rests on
+    // it or the field has the focus; empty for a field that never shows it.
+    property string wholeText: ""
+    readonly property bool cutOff: contentWidth > width - leftPadding - rightPadding
 
     // A field of the list does not take a clipboard of several lines or cells as its value: it
     // asks the list to add them as rows, as Edit → Paste rows does.
@@ -56,6 +60,24 @@ TextField {
             if (!field.menu && !field.ownMenu)
                 field.ownMenu = ownMenuComponent.createObject(field)
             (field.menu || field.ownMenu).openFor(field)
+        }
+    }
+
+    // Made only while shown: a list of many rows makes many fields.
+    Loader {
+        active: field.wholeText !== "" && field.cutOff && (field.hovered || field.activeFocus)
+        sourceComponent: ToolTip {
+            objectName: "wholeText"
+            parent: field
+            visible: true
+            delay: field.activeFocus ? 0 : 600
+            width: Math.min(implicitWidth, field.Window.width - 16)
+            contentItem: Label {
+                text: field.wholeText
+                textFormat: Text.PlainText
+                wrapMode: Text.WrapAnywhere
+                color: palette.toolTipText
+            }
         }
     }
 
