@@ -165,10 +165,9 @@ FramedDialog {
             text: "Cancel"
             DialogButtonBox.buttonRole: Dialog.RejectRole
         }
-        Button {
+        ProminentButton {
             objectName: "add"
             text: "Add " + form.count
-            highlighted: true
             DialogButtonBox.buttonRole: Dialog.AcceptRole
         }
     }
