@@ -23,6 +23,21 @@ TextField {
     property string wholeText: ""
     readonly property bool cutOff: contentWidth > width - leftPadding - rightPadding
 
+    // The value may hold line breaks (a row's text): each shows as a mark in the one line of the
+    // field, and Shift+Return (or Ctrl+Return, as in spreadsheets) types one.
+    property bool lineBreaks: false
+    readonly property string breakMark: "\u21b5"
+    function shown(value) {
+        return lineBreaks ? value.replace(/\r\n|\r|\n/g, breakMark) : value
+    }
+    function value() {
+        return lineBreaks ? text.split(breakMark).join("\n") : text
+    }
+
+    // The user changed the value: typed, pasted, cut or broke a line.
+    signal edited(string value)
+    onTextEdited: edited(value())
+
     // A field of the list does not take a clipboard of several lines or cells as its value: it
     // asks the list to add them as rows, as Edit → Paste rows does.
     signal pasteRows()
@@ -37,6 +52,15 @@ TextField {
     Keys.onPressed: (event) => {
         if (event.matches(StandardKey.Paste) && field.fieldID !== "" && ClipboardRows.held()) {
             field.pasteRows()
+            event.accepted = true
+            return
+        }
+        const breaking = (event.key === Qt.Key_Return || event.key === Qt.Key_Enter)
+                         && (event.modifiers & (Qt.ShiftModifier | Qt.ControlModifier))
+        if (field.lineBreaks && breaking && !field.readOnly) {
+            field.remove(field.selectionStart, field.selectionEnd)
+            field.insert(field.cursorPosition, field.breakMark)
+            field.edited(field.value())
             event.accepted = true
             return
         }

@@ -105,13 +105,14 @@ Item {
                 onPasteRows: line.pasteRowsRequested()
                 placeholderText: "Text on the label"
                 history: line.history
-                text: activeFocus ? line.text : line.text.slice(0, line.shownLength)
+                lineBreaks: true
+                text: shown(activeFocus ? line.text : line.text.slice(0, line.shownLength))
                 wholeText: line.text.slice(0, line.shownLength)
                 maximumLength: line.anyLength
                 autoScroll: activeFocus
                 Layout.fillWidth: true
                 Layout.preferredWidth: 4
-                onTextEdited: line.model.text = text
+                onEdited: (value) => line.model.text = value
                 Component.onCompleted: if (line.focusField === fieldID) forceActiveFocus()
             }
             TypeMenu {
