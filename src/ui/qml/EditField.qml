@@ -30,13 +30,13 @@ TextField {
     function shown(value) {
         return lineBreaks ? value.replace(/\r\n|\r|\n/g, breakMark) : value
     }
-    function value() {
+    function fieldValue() {
         return lineBreaks ? text.split(breakMark).join("\n") : text
     }
 
     // The user changed the value: typed, pasted, cut or broke a line.
     signal edited(string value)
-    onTextEdited: edited(value())
+    onTextEdited: edited(fieldValue())
 
     // A field of the list does not take a clipboard of several lines or cells as its value: it
     // asks the list to add them as rows, as Edit → Paste rows does.
@@ -60,7 +60,7 @@ TextField {
         if (field.lineBreaks && breaking && !field.readOnly) {
             field.remove(field.selectionStart, field.selectionEnd)
             field.insert(field.cursorPosition, field.breakMark)
-            field.edited(field.value())
+            field.edited(field.fieldValue())
             event.accepted = true
             return
         }
@@ -87,22 +87,19 @@ TextField {
         }
     }
 
+    // The pointer has rested on the field for a moment.
+    property bool pointerRests: false
+    onHoveredChanged: pointerRests = false
+    Timer {
+        interval: 600
+        running: field.hovered && !field.pointerRests
+        onTriggered: field.pointerRests = true
+    }
+
     // Made only while shown: a list of many rows makes many fields.
     Loader {
-        active: field.wholeText !== "" && field.cutOff && (field.hovered || field.activeFocus)
-        sourceComponent: ToolTip {
-            objectName: "wholeText"
-            parent: field
-            visible: true
-            delay: field.activeFocus ? 0 : 600
-            width: Math.min(implicitWidth, field.Window.width - 16)
-            contentItem: Label {
-                text: field.wholeText
-                textFormat: Text.PlainText
-                wrapMode: Text.WrapAnywhere
-                color: palette.toolTipText
-            }
-        }
+        active: field.wholeText !== "" && field.cutOff && (field.pointerRests || field.activeFocus)
+        Component.onCompleted: setSource("WholeText.qml", {field: field})
     }
 
     Component {

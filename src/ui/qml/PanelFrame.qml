@@ -17,8 +17,8 @@ Item {
             // Lower than the panel, as the light falls from above.
             x: -index
             y: -index + 3
-            width: frame.width + 2 * index
-            height: frame.height + 2 * index
+            width: parent.width + 2 * index
+            height: parent.height + 2 * index
             radius: 4 + index
             color: Qt.rgba(0, 0, 0, 0.04)
         }

@@ -23,8 +23,9 @@ Button {
         let text = metrics.advanceWidth(sheetName + " (sheet)")
         for (const name of BarcodeTypes.names)
             text = Math.max(text, metrics.advanceWidth(name))
-        return Math.ceil(text) + 1 + spacing + arrow.width + leftPadding + rightPadding
+        return Math.ceil(text) + 1 + spacing + arrowSize + leftPadding + rightPadding
     }
+    readonly property int arrowSize: 12
     Layout.minimumWidth: widest
     Layout.maximumWidth: widest
 
@@ -34,9 +35,8 @@ Button {
     }
 
     contentItem: Item {
-        implicitHeight: Math.max(title.implicitHeight, arrow.height)
+        implicitHeight: Math.max(Math.ceil(metrics.height), typeMenu.arrowSize)
         Label {
-            id: title
             objectName: "title"
             anchors.verticalCenter: parent.verticalCenter
             text: typeMenu.text
@@ -44,13 +44,13 @@ Button {
             color: typeMenu.palette.buttonText
         }
         Image {
-            id: arrow
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             source: "qrc:/qt/qml/Quillmark/icons/pulldown.svg"
-            sourceSize: Qt.size(12, 12)
-            width: 12
-            height: 12
+            sourceSize.width: typeMenu.arrowSize
+            sourceSize.height: typeMenu.arrowSize
+            width: typeMenu.arrowSize
+            height: typeMenu.arrowSize
         }
     }
     onClicked: menu.open()
