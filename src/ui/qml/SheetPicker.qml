@@ -46,6 +46,7 @@ Button {
         height: 440
         padding: 6
         focus: true
+        background: PanelFrame {}
         onOpened: {
             search.text = ""
             list.currentIndex = -1
