@@ -43,6 +43,8 @@ Button {
         implicitHeight: Math.max(Math.ceil(metrics.height), typeMenu.arrowSize)
         Label {
             objectName: "title"
+            // At the start, so that a mirrored layout puts it opposite the arrow.
+            anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
             text: typeMenu.text
             font: typeMenu.font
