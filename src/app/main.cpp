@@ -49,7 +49,8 @@ int main(int argc, char *argv[])
         MainWindow::describe(parser);
         parser.parse(given);
         if (parser.isSet(QStringLiteral("help"))) {
-            QTextStream(stdout) << MainWindow::helpText(given.value(0));
+            const std::unique_ptr<QTranslator> translation = Translation::load(QProcessEnvironment::systemEnvironment());
+            QTextStream(stdout) << MainWindow::helpText(given.value(0), translation.get());
             return 0;
         }
         if (parser.isSet(QStringLiteral("version"))) {

@@ -2,8 +2,8 @@
 #include "translation.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLocale>
-#include <QTranslator>
 
 namespace Translation {
 
@@ -19,6 +19,14 @@ void addLocale(QStringList &languages, const QString &locale)
         if (!languages.contains(name))
             languages.append(name);
     }
+}
+
+std::unique_ptr<QTranslator> translator(const QString &language)
+{
+    auto translation = std::make_unique<QTranslator>();
+    if (!translation->load(QStringLiteral("quillmark_") + language, QStringLiteral(":/i18n")))
+        return {};
+    return translation;
 }
 
 } // namespace
@@ -43,22 +51,34 @@ QStringList wanted(const QProcessEnvironment &environment)
     return languages;
 }
 
-QString install(QCoreApplication &application, const QProcessEnvironment &environment)
+std::unique_ptr<QTranslator> load(const QProcessEnvironment &environment)
 {
     const QStringList languages = wanted(environment);
     for (const QString &language : languages) {
-        // English is the source language: no file, and no language after it is looked for.
+        // English is the source language: no language after it is looked for.
         if (language == u"en")
             return {};
-        auto *translator = new QTranslator(&application);
-        if (translator->load(QStringLiteral("quillmark_") + language, QStringLiteral(":/i18n"))) {
-            QCoreApplication::installTranslator(translator);
+        if (std::unique_ptr<QTranslator> translation = translator(language)) {
             QLocale::setDefault(QLocale(language));
-            return language;
+            return translation;
         }
-        delete translator;
     }
     return {};
+}
+
+QString install(QCoreApplication &application, const QProcessEnvironment &environment)
+{
+    // The source texts are English, but their plural forms ("1 row", "2 rows") are English's
+    // translation; every other language is looked up before it.
+    if (std::unique_ptr<QTranslator> english = translator(QStringLiteral("en")))
+        QCoreApplication::installTranslator(english.release());
+    std::unique_ptr<QTranslator> translation = load(environment);
+    if (!translation)
+        return {};
+    const QString language = QFileInfo(translation->filePath()).completeBaseName().section(u'_', 1);
+    translation->setParent(&application);
+    QCoreApplication::installTranslator(translation.release());
+    return language;
 }
 
 } // namespace Translation

@@ -4,6 +4,9 @@
 
 #include <QProcessEnvironment>
 #include <QStringList>
+#include <QTranslator>
+
+#include <memory>
 
 class QCoreApplication;
 
@@ -14,8 +17,12 @@ namespace Translation {
 // else LANG). Each as "de_DE" followed by "de"; codesets and modifiers dropped.
 QStringList wanted(const QProcessEnvironment &environment);
 
-// Installs the translation of the first wanted language there is one for, and makes its locale
-// the one numbers are written in. Returns the language installed, or "" for English.
+// The translation of the first wanted language there is one for, with its locale made the one
+// numbers are written in; none for English. Needs no application object.
+std::unique_ptr<QTranslator> load(const QProcessEnvironment &environment);
+
+// Installs load()'s translation into the application, and the plural forms of English under it.
+// Returns the language installed, or "" for English.
 QString install(QCoreApplication &application, const QProcessEnvironment &environment);
 
 } // namespace Translation

@@ -57,8 +57,8 @@ Pane {
                 icon.source: "qrc:/qt/qml/Quillmark/icons/chevron-left.svg"
                 // Drawn in the text colour, so that a disabled button looks disabled.
                 icon.color: palette.buttonText
-                Accessible.name: "Previous sheet"
-                ToolTip.text: "Previous sheet"
+                Accessible.name: qsTr("Previous sheet")
+                ToolTip.text: qsTr("Previous sheet")
                 ToolTip.visible: hovered
                 ToolTip.delay: 800
                 enabled: previewState.shown > 0
@@ -66,15 +66,15 @@ Pane {
             }
             Label {
                 objectName: "sheetNumber"
-                text: "Sheet " + (previewState.shown + 1) + " of " + previewState.pages
+                text: qsTr("Sheet %1 of %2").arg(Theme.count(previewState.shown + 1)).arg(Theme.count(previewState.pages))
             }
             ToolButton {
                 objectName: "nextSheet"
                 icon.source: "qrc:/qt/qml/Quillmark/icons/chevron-right.svg"
                 // Drawn in the text colour, so that a disabled button looks disabled.
                 icon.color: palette.buttonText
-                Accessible.name: "Next sheet"
-                ToolTip.text: "Next sheet"
+                Accessible.name: qsTr("Next sheet")
+                ToolTip.text: qsTr("Next sheet")
                 ToolTip.visible: hovered
                 ToolTip.delay: 800
                 enabled: previewState.shown < previewState.pages - 1
@@ -164,7 +164,7 @@ Pane {
             Layout.maximumWidth: 260
 
             Label {
-                text: "Preparing…"
+                text: qsTr("Preparing…")
                 font.pointSize: Theme.footnoteSize
             }
             ProgressBar {
@@ -183,7 +183,7 @@ Pane {
 
             ProminentButton {
                 objectName: "print"
-                text: "Print"
+                text: qsTr("Print")
                 icon.source: "qrc:/qt/qml/Quillmark/icons/printer.svg"
                 // Drawn in the text colour, so that a disabled button looks disabled.
                 icon.color: palette.buttonText
@@ -192,7 +192,7 @@ Pane {
             }
             Button {
                 objectName: "saveAsPDF"
-                text: "Save as PDF"
+                text: qsTr("Save as PDF")
                 icon.source: "qrc:/qt/qml/Quillmark/icons/save.svg"
                 // Drawn in the text colour, so that a disabled button looks disabled.
                 icon.color: palette.buttonText
@@ -241,12 +241,12 @@ Pane {
                 id: openSaved
                 objectName: "openSaved"
                 visible: !previewState.saveFailed
-                text: "<a href=\"open\">Open</a>"
+                text: qsTr("<a href=\"open\">Open</a>")
                 textFormat: Text.StyledText
                 linkColor: palette.link
                 font.pointSize: Theme.footnoteSize
                 Accessible.role: Accessible.Link
-                Accessible.name: "Open"
+                Accessible.name: qsTr("Open")
                 onLinkActivated: previewState.openSaved()
                 // Reached with Tab like the buttons, and followed with Return or Space.
                 activeFocusOnTab: true

@@ -14,25 +14,25 @@ ColumnLayout {
 
     spacing: 4
 
-    function shown(dpi) { return dpi === 0 ? "Any printer" : dpi + " dpi" }
+    function shown(dpi) { return dpi === 0 ? qsTr("Any printer") : dpi + " dpi" }
     function commit(typed) {
-        field.wrong = !field.sheetForm.setPrinterResolution(typed === "Any printer" ? "" : typed)
+        field.wrong = !field.sheetForm.setPrinterResolution(typed === qsTr("Any printer") ? "" : typed)
         if (!field.wrong)
             box.editText = shown(field.sheetForm.printerDPI)
     }
 
     RowLayout {
         Label {
-            text: "Printer resolution"
+            text: qsTr("Printer resolution")
             Layout.fillWidth: true
         }
         ComboBox {
             id: box
             objectName: "printerDPI"
             editable: true
-            model: ["Any printer", ...field.common.map((dpi) => dpi + " dpi")]
+            model: [qsTr("Any printer"), ...field.common.map((dpi) => dpi + " dpi")]
             currentIndex: field.sheetForm.printerDPI === 0 ? 0 : field.common.indexOf(field.sheetForm.printerDPI) + 1
-            Accessible.name: "Printer resolution"
+            Accessible.name: qsTr("Printer resolution")
             implicitContentWidthPolicy: ComboBox.WidestText
             onActivated: (index) => field.commit(textAt(index))
             onAccepted: field.commit(editText)
@@ -56,7 +56,7 @@ ColumnLayout {
     Label {
         objectName: "printerDPIProblem"
         visible: field.wrong
-        text: "Type the printer's resolution in dots per inch, from %1 to %2, or choose Any printer."
+        text: qsTr("Type the printer's resolution in dots per inch, from %1 to %2, or choose Any printer.")
                   .arg(field.sheetForm.lowestDPI).arg(field.sheetForm.highestDPI)
         color: Theme.errorColor
         wrapMode: Text.Wrap
@@ -64,7 +64,7 @@ ColumnLayout {
     }
     Label {
         objectName: "printerDPIHelp"
-        text: "Label printers print whole dots (203 or 300 dpi). With the resolution set, every bar is a whole number of dots, so codes scan, and the checks count dots."
+        text: qsTr("Label printers print whole dots (203 or 300 dpi). With the resolution set, every bar is a whole number of dots, so codes scan, and the checks count dots.")
         font.pointSize: Theme.footnoteSize
         wrapMode: Text.Wrap
         maximumLineCount: 4

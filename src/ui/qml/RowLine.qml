@@ -56,9 +56,9 @@ Item {
     Accessible.role: Accessible.Grouping
     Accessible.name: error !== ""
         ? qsTr("Row %1: code %2, text %3, quantity %4, %5, error: %6")
-              .arg(index + 1).arg(spoken(code)).arg(spoken(text)).arg(quantity).arg(typeName).arg(error)
+              .arg(Theme.count(index + 1)).arg(spoken(code)).arg(spoken(text)).arg(Theme.count(quantity)).arg(typeName).arg(error)
         : qsTr("Row %1: code %2, text %3, quantity %4, %5")
-              .arg(index + 1).arg(spoken(code)).arg(spoken(text)).arg(quantity).arg(typeName)
+              .arg(Theme.count(index + 1)).arg(spoken(code)).arg(spoken(text)).arg(Theme.count(quantity)).arg(typeName)
 
     // The field of this line under a point of the line, if any.
     function fieldAt(x, y) {

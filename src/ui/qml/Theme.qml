@@ -13,4 +13,9 @@ QtObject {
     readonly property real footnoteSize: Math.max(7, bodySize - 1)
     // A right-to-left language lays the window out mirrored.
     readonly property bool mirrored: Application.layoutDirection === Qt.RightToLeft
+
+    // A whole number as the language writes it in a sentence ("1.000" in German).
+    function count(n: real): string {
+        return Number(n).toLocaleString(Qt.locale(), "f", 0)
+    }
 }
