@@ -677,6 +677,10 @@ Exit status: 0 done; 1 --check found rows with errors or an unusable sheet, or
         <source>Start at label %L1 of %L2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 A row can choose its own type on the Labels tab.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SheetPicker</name>
@@ -776,6 +780,17 @@ Exit status: 0 done; 1 --check found rows with errors or an unusable sheet, or
     <name>SingleInstance</name>
     <message>
         <source>Quillmark is already open with this list but does not answer. Close it, or end it, and start Quillmark again; the list was not touched.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Stepper</name>
+    <message>
+        <source>%1: less</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: more</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

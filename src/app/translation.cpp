@@ -21,10 +21,14 @@ void addLocale(QStringList &languages, const QString &locale)
     }
 }
 
-std::unique_ptr<QTranslator> translator(const QString &language)
+// A translator tries a translation of their own from the folder QUILLMARK_TRANSLATIONS names,
+// before the program's own.
+std::unique_ptr<QTranslator> translator(const QString &language, const QProcessEnvironment &environment)
 {
     auto translation = std::make_unique<QTranslator>();
-    if (!translation->load(QStringLiteral("quillmark_") + language, QStringLiteral(":/i18n")))
+    const QString name = QStringLiteral("quillmark_") + language;
+    const QString own = environment.value(QStringLiteral("QUILLMARK_TRANSLATIONS"));
+    if ((own.isEmpty() || !translation->load(name, own)) && !translation->load(name, QStringLiteral(":/i18n")))
         return {};
     return translation;
 }
@@ -58,7 +62,7 @@ std::unique_ptr<QTranslator> load(const QProcessEnvironment &environment)
         // English is the source language: no language after it is looked for.
         if (language == u"en")
             return {};
-        if (std::unique_ptr<QTranslator> translation = translator(language)) {
+        if (std::unique_ptr<QTranslator> translation = translator(language, environment)) {
             QLocale::setDefault(QLocale(language));
             return translation;
         }
@@ -70,7 +74,7 @@ QString install(QCoreApplication &application, const QProcessEnvironment &enviro
 {
     // The source texts are English, but their plural forms ("1 row", "2 rows") are English's
     // translation; every other language is looked up before it.
-    if (std::unique_ptr<QTranslator> english = translator(QStringLiteral("en")))
+    if (std::unique_ptr<QTranslator> english = translator(QStringLiteral("en"), environment))
         QCoreApplication::installTranslator(english.release());
     std::unique_ptr<QTranslator> translation = load(environment);
     if (!translation)

@@ -17,8 +17,9 @@ namespace Translation {
 // else LANG). Each as "de_DE" followed by "de"; codesets and modifiers dropped.
 QStringList wanted(const QProcessEnvironment &environment);
 
-// The translation of the first wanted language there is one for, with its locale made the one
-// numbers are written in; none for English. Needs no application object.
+// The translation of the first wanted language there is one for (in the folder
+// QUILLMARK_TRANSLATIONS names, if any, else built in), with its locale made the one numbers are
+// written in; none for English. Needs no application object.
 std::unique_ptr<QTranslator> load(const QProcessEnvironment &environment);
 
 // Installs load()'s translation into the application, and the plural forms of English under it.

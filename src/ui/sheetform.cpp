@@ -72,7 +72,8 @@ void SheetForm::setSymbology(int type)
 
 QString SheetForm::typeHelp() const
 {
-    return Symbologies::helpText(doc().symbology) + QStringLiteral(" A row can choose its own type on the Labels tab.");
+    return QCoreApplication::translate("SheetForm", "%1 A row can choose its own type on the Labels tab.")
+        .arg(Symbologies::helpText(doc().symbology));
 }
 
 bool SheetForm::showText() const { return doc().showText; }

@@ -169,14 +169,36 @@ def check_announced(app, faults):
             faults.append(f"{row.name!r} has no notification for its findings")
 
 
-def main():
-    program = sys.argv[1]
-    dump = "--dump" in sys.argv
+# Calls visit(app) on the window as it opens, with each menu open, and on each tab.
+def visit_everything(app, environment, visit, faults):
+    visit(app)
+    # Each menu opened by a click on its title (Qt's menu bar offers a screen reader no action
+    # on them), and closed by a second click.
+    titles = find_all(app, lambda n: n.parent is not None and n.parent.getRole() == pyatspi.ROLE_MENU_BAR, [])
+    for title in titles:
+        box = title.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        click = ["xdotool", "mousemove", str(box.x + box.width // 2), str(box.y + box.height // 2), "click", "1"]
+        subprocess.run(click, env=environment, check=True)
+        time.sleep(0.7)
+        if not find_all(app, lambda n: n.getRole() == pyatspi.ROLE_POPUP_MENU and showing(n), []):
+            faults.append(f"the menu {title.name} did not open")
+        visit(app)
+        subprocess.run(click, env=environment, check=True)
+        time.sleep(0.7)
+    # Every tab, as a person would go through them.
+    tabs = find_all(app, lambda n: n.getRole() == pyatspi.ROLE_PAGE_TAB, [])
+    for tab in tabs[1:] + tabs[:1]:
+        press(tab)
+        visit(app)
+
+
+# Starts the program with the sample list under a private X server and accessibility bus, with
+# `settings` added to its environment, and returns what check(app, environment) finds wrong.
+def with_window(program, settings, check):
     server, display = start_x()
     home = tempfile.TemporaryDirectory()
     environment = dict(os.environ, DISPLAY=display, XDG_DATA_HOME=home.name, XDG_CONFIG_HOME=home.name,
-                       QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-                       QT_ACCESSIBILITY="1", NO_AT_BRIDGE="0", LANGUAGE="en", LANG="C.UTF-8")
+                       QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", **settings)
     environment.pop("QT_QUICK_BACKEND", None)
     bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env=environment,
                            stderr=subprocess.DEVNULL)
@@ -186,41 +208,35 @@ def main():
         app_process = subprocess.Popen([program, "-demo"], env=environment, stderr=subprocess.DEVNULL)
         app = find_application("Quillmark", 30)
         if app is None:
-            sys.exit("accessibility: the window's tree never appeared on the accessibility bus")
+            return ["the window's tree never appeared on the accessibility bus"]
         time.sleep(2)
-        faults = []
-        walk(app, faults, dump)
-        check_rows(app, faults)
-        check_announced(app, faults)
-        # Each menu opened by a click on its title (Qt's menu bar offers a screen reader no action
-        # on them), and closed by a second click.
-        titles = find_all(app, lambda n: n.parent is not None and n.parent.getRole() == pyatspi.ROLE_MENU_BAR, [])
-        for title in titles:
-            box = title.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-            click = ["xdotool", "mousemove", str(box.x + box.width // 2), str(box.y + box.height // 2), "click", "1"]
-            subprocess.run(click, env=environment, check=True)
-            time.sleep(0.7)
-            if not find_all(app, lambda n: n.getRole() == pyatspi.ROLE_POPUP_MENU and showing(n), []):
-                faults.append(f"the menu {title.name} did not open")
-            walk(app, faults, dump)
-            subprocess.run(click, env=environment, check=True)
-            time.sleep(0.7)
-        # Every tab, as a person would go through them.
-        tabs = find_all(app, lambda n: n.getRole() == pyatspi.ROLE_PAGE_TAB, [])
-        for tab in tabs[1:] + tabs[:1]:
-            press(tab)
-            walk(app, faults, dump)
-        for fault in faults:
-            print(fault)
-        if faults:
-            sys.exit(f"accessibility: {len(faults)} faults")
-        print(f"accessibility: {count(app)} objects, every control named")
+        return check(app, environment)
     finally:
         if app_process is not None:
             app_process.terminate()
             app_process.wait(20)
         bus.terminate()
         server.terminate()
+
+
+def main():
+    program = sys.argv[1]
+    dump = "--dump" in sys.argv
+
+    def check(app, environment):
+        faults = []
+        check_rows(app, faults)
+        check_announced(app, faults)
+        visit_everything(app, environment, lambda node: walk(node, faults, dump), faults)
+        if not faults:
+            print(f"accessibility: {count(app)} objects, every control named")
+        return faults
+
+    faults = with_window(program, {"LANGUAGE": "en", "LANG": "C.UTF-8"}, check)
+    for fault in faults:
+        print(fault)
+    if faults:
+        sys.exit(f"accessibility: {len(faults)} faults")
 
 
 if __name__ == "__main__":
