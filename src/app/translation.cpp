@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QLocale>
 
 namespace Translation {
@@ -80,6 +81,10 @@ QString install(QCoreApplication &application, const QProcessEnvironment &enviro
     if (!translation)
         return {};
     const QString language = QFileInfo(translation->filePath()).completeBaseName().section(u'_', 1);
+    // Qt's own words (the dialogs' standard buttons) in the same language, where Qt has them.
+    auto qt = std::make_unique<QTranslator>(&application);
+    if (qt->load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qt.release());
     translation->setParent(&application);
     QCoreApplication::installTranslator(translation.release());
     return language;
