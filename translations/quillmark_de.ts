@@ -11,14 +11,14 @@ Inputs (neither: a new document):
                     (may be given more than once)
   A FILE of - is standard input; documents and lists are at most 256 MB.
 Settings:
-  --sheet NAME      a built-in sheet (listed below), "custom" for the document's own, or a
-                    maker's sheet by brand and part number ("Avery 5160"); case does not matter
+  --sheet NAME      a built-in sheet (listed below), &quot;custom&quot; for the document&apos;s own, or a
+                    maker&apos;s sheet by brand and part number (&quot;Avery 5160&quot;); case does not matter
   --type NAME       the default barcode type: Code 128, EAN-13, UPC-A, QR, EAN-8, Code 39,
                     ITF-14, or any other name the application accepts
   --start N         the label position of the first label on the first sheet
-  --text, --no-text          print the row's text under each code, or not
+  --text, --no-text          print the row&apos;s text under each code, or not
   --borders, --no-borders    draw a border round each label, or not
-  --dpi N           the printer's resolution in dots per inch (72 to 4800), so that every
+  --dpi N           the printer&apos;s resolution in dots per inch (72 to 4800), so that every
                     bar is whole printer dots and the checks count dots; 0 for any printer
 Actions:
   --write-doc FILE  write the document as the application saves it
@@ -26,7 +26,7 @@ Actions:
   --png FILE        write the preview picture of one sheet
     --page N        the sheet, from 1 (default 1)
     --ppmm X        pixels per millimetre (default 4; at most 3000 pixels a side)
-  --check           print each row's problems, one per line, then the summary
+  --check           print each row&apos;s problems, one per line, then the summary
                     (row N: error: TEXT, row N: too small: TEXT, row N: note: TEXT)
   --list-sheets     print every sheet: name, description, labels, paper (tab between)
   An output FILE of - is standard output (the report lines then go to standard
@@ -75,7 +75,7 @@ unlesbare Eingabe.
 </translation>
     </message>
     <message>
-        <source>There is no sheet "%1". The closest are %2 (--list-sheets lists them all).</source>
+        <source>There is no sheet &quot;%1&quot;. The closest are %2 (--list-sheets lists them all).</source>
         <translation>Es gibt keinen Bogen „%1“. Am nächsten kommen %2 (--list-sheets listet alle auf).</translation>
     </message>
     <message>
@@ -89,19 +89,19 @@ unlesbare Eingabe.
         <translation>%1 braucht einen Wert.</translation>
     </message>
     <message>
-        <source>%1 needs a whole number of at least %2, not "%3".</source>
+        <source>%1 needs a whole number of at least %2, not &quot;%3&quot;.</source>
         <translation>%1 braucht eine ganze Zahl ab %2, nicht „%3“.</translation>
     </message>
     <message>
-        <source>"%1" is not a barcode type (--help lists them).</source>
+        <source>&quot;%1&quot; is not a barcode type (--help lists them).</source>
         <translation>„%1“ ist kein Barcode-Typ (--help listet sie auf).</translation>
     </message>
     <message>
-        <source>--dpi needs a resolution from %1 to %2 dots per inch, or 0, not "%3".</source>
+        <source>--dpi needs a resolution from %1 to %2 dots per inch, or 0, not &quot;%3&quot;.</source>
         <translation>--dpi braucht eine Auflösung von %1 bis %2 Punkten pro Zoll oder 0, nicht „%3“.</translation>
     </message>
     <message>
-        <source>--ppmm needs a number above 0, not "%1".</source>
+        <source>--ppmm needs a number above 0, not &quot;%1&quot;.</source>
         <translation>--ppmm braucht eine Zahl über 0, nicht „%1“.</translation>
     </message>
     <message>
@@ -221,7 +221,7 @@ unlesbare Eingabe.
         <translation>Ihre Liste</translation>
     </message>
     <message>
-        <source>Each row is one label: its code, a line of text if you want one, how many to print, and a barcode type when it differs from the sheet's. Add rows one by one, import a list (CSV), paste rows copied from a spreadsheet, or add a numbered series.</source>
+        <source>Each row is one label: its code, a line of text if you want one, how many to print, and a barcode type when it differs from the sheet&apos;s. Add rows one by one, import a list (CSV), paste rows copied from a spreadsheet, or add a numbered series.</source>
         <translation>Jede Zeile ist ein Etikett: sein Code, auf Wunsch eine Textzeile, die Anzahl der Drucke und ein Barcode-Typ, wenn er von dem des Bogens abweicht. Fügen Sie Zeilen einzeln hinzu, importieren Sie eine Liste (CSV), fügen Sie aus einer Tabelle kopierte Zeilen ein oder legen Sie eine nummerierte Reihe an.</translation>
     </message>
     <message>
@@ -229,7 +229,7 @@ unlesbare Eingabe.
         <translation>Die Prüfungen</translation>
     </message>
     <message>
-        <source>Every code is checked as you type. A note in red under a row means that code cannot be made in its barcode type: the row is left out until you correct it. "Too small to scan" means the bars would be too thin on these labels: choose bigger labels, a shorter code or another type. The summary under the preview counts them all.</source>
+        <source>Every code is checked as you type. A note in red under a row means that code cannot be made in its barcode type: the row is left out until you correct it. &quot;Too small to scan&quot; means the bars would be too thin on these labels: choose bigger labels, a shorter code or another type. The summary under the preview counts them all.</source>
         <translation>Jeder Code wird schon beim Tippen geprüft. Ein roter Hinweis unter einer Zeile bedeutet, dass sich dieser Code in seinem Barcode-Typ nicht erzeugen lässt: Die Zeile wird ausgelassen, bis Sie sie korrigieren. „Zu klein zum Scannen“ bedeutet, dass die Striche auf diesen Etiketten zu dünn würden: Wählen Sie größere Etiketten, einen kürzeren Code oder einen anderen Typ. Die Zusammenfassung unter der Vorschau zählt alle auf.</translation>
     </message>
     <message>
@@ -237,7 +237,7 @@ unlesbare Eingabe.
         <translation>Drucken mit 100 %</translation>
     </message>
     <message>
-        <source>In the print dialog, print at 100 % (actual size), never "fit to page": only then does each label land on a label of the sheet. Try one page on plain paper first and hold it against a sheet of labels.</source>
+        <source>In the print dialog, print at 100 % (actual size), never &quot;fit to page&quot;: only then does each label land on a label of the sheet. Try one page on plain paper first and hold it against a sheet of labels.</source>
         <translation>Drucken Sie im Druckdialog mit 100 % (tatsächliche Größe), nie mit „An Seite anpassen“: Nur dann landet jedes Etikett auf einem Etikett des Bogens. Drucken Sie zuerst eine Seite auf Normalpapier und halten Sie sie gegen einen Etikettenbogen.</translation>
     </message>
     <message>
@@ -245,7 +245,7 @@ unlesbare Eingabe.
         <translation>Thermo-Etikettendrucker</translation>
     </message>
     <message>
-        <source>A label printer prints whole dots. Choose its resolution on the Sheet tab under "Printer resolution" (203, 300 or 600 dpi, or type it): every bar is then a whole number of dots and the checks count dots, so a bar under 2 dots is too small to scan. Leave it at "Any printer" for office printers.</source>
+        <source>A label printer prints whole dots. Choose its resolution on the Sheet tab under &quot;Printer resolution&quot; (203, 300 or 600 dpi, or type it): every bar is then a whole number of dots and the checks count dots, so a bar under 2 dots is too small to scan. Leave it at &quot;Any printer&quot; for office printers.</source>
         <translation>Ein Etikettendrucker druckt ganze Punkte. Wählen Sie seine Auflösung auf der Registerkarte „Bogen“ unter „Druckerauflösung“ (203, 300 oder 600 dpi, oder tippen Sie sie ein): Jeder Strich ist dann eine ganze Zahl von Punkten, und die Prüfungen zählen Punkte, sodass ein Strich unter 2 Punkten zu klein zum Scannen ist. Lassen Sie für Bürodrucker „Beliebiger Drucker“ eingestellt.</translation>
     </message>
 </context>
@@ -257,15 +257,24 @@ unlesbare Eingabe.
     </message>
     <message numerus="yes">
         <source>Added %Ln numbered label(s).</source>
-        <translation><numerusform>%Ln nummeriertes Etikett hinzugefügt.</numerusform><numerusform>%Ln nummerierte Etiketten hinzugefügt.</numerusform></translation>
+        <translation>
+            <numerusform>%Ln nummeriertes Etikett hinzugefügt.</numerusform>
+            <numerusform>%Ln nummerierte Etiketten hinzugefügt.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>Your %Ln row(s) will be removed.</source>
-        <translation><numerusform>Ihre %Ln Zeile wird entfernt.</numerusform><numerusform>Ihre %Ln Zeilen werden entfernt.</numerusform></translation>
+        <translation>
+            <numerusform>Ihre %Ln Zeile wird entfernt.</numerusform>
+            <numerusform>Ihre %Ln Zeilen werden entfernt.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>Remove all %Ln row(s)</source>
-        <translation><numerusform>%Ln Zeile entfernen</numerusform><numerusform>Alle %Ln Zeilen entfernen</numerusform></translation>
+        <translation>
+            <numerusform>%Ln Zeile entfernen</numerusform>
+            <numerusform>Alle %Ln Zeilen entfernen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -417,8 +426,8 @@ unlesbare Eingabe.
         <translation>Als PDF speichern</translation>
     </message>
     <message>
-        <source>&lt;a href="open"&gt;Open&lt;/a&gt;</source>
-        <translation>&lt;a href="open"&gt;Öffnen&lt;/a&gt;</translation>
+        <source>&lt;a href=&quot;open&quot;&gt;Open&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;open&quot;&gt;Öffnen&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Open</source>
@@ -433,7 +442,10 @@ unlesbare Eingabe.
     </message>
     <message numerus="yes">
         <source>Saved %1 — %Ln page(s).</source>
-        <translation><numerusform>%1 gespeichert – %Ln Seite.</numerusform><numerusform>%1 gespeichert – %Ln Seiten.</numerusform></translation>
+        <translation>
+            <numerusform>%1 gespeichert – %Ln Seite.</numerusform>
+            <numerusform>%1 gespeichert – %Ln Seiten.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -447,7 +459,7 @@ unlesbare Eingabe.
         <translation>Druckerauflösung</translation>
     </message>
     <message>
-        <source>Type the printer's resolution in dots per inch, from %1 to %2, or choose Any printer.</source>
+        <source>Type the printer&apos;s resolution in dots per inch, from %1 to %2, or choose Any printer.</source>
         <translation>Geben Sie die Auflösung des Druckers in Punkten pro Zoll ein, von %1 bis %2, oder wählen Sie „Beliebiger Drucker“.</translation>
     </message>
     <message>

@@ -40,203 +40,204 @@ Exit status: 0 done; 1 --check found rows with errors or an unusable sheet, or
     </message>
     <message>
         <source>There is no sheet &quot;%1&quot;. The closest are %2 (--list-sheets lists them all).</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna hoja «%1». Las más parecidas son %2 (--list-sheets las muestra todas).</translation>
     </message>
     <message>
         <source>Sheets:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Hojas:
+</translation>
     </message>
     <message>
         <source>%1 needs a value.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 necesita un valor.</translation>
     </message>
     <message>
         <source>%1 needs a whole number of at least %2, not &quot;%3&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 necesita un número entero de al menos %2, no «%3».</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a barcode type (--help lists them).</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no es un tipo de código de barras (--help los muestra).</translation>
     </message>
     <message>
         <source>--dpi needs a resolution from %1 to %2 dots per inch, or 0, not &quot;%3&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--dpi necesita una resolución de %1 a %2 puntos por pulgada, o 0, no «%3».</translation>
     </message>
     <message>
         <source>--ppmm needs a number above 0, not &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--ppmm necesita un número mayor que 0, no «%1».</translation>
     </message>
     <message>
         <source>Unknown argument: %1 (see --help).</source>
-        <translation type="unfinished"></translation>
+        <translation>Argumento desconocido: %1 (consulte --help).</translation>
     </message>
     <message>
         <source>--page and --ppmm belong to --png.</source>
-        <translation type="unfinished"></translation>
+        <translation>--page y --ppmm van con --png.</translation>
     </message>
     <message>
         <source>%1 is both an input and an output, and would be replaced; nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es a la vez entrada y salida, y se sustituiría; no se ha escrito nada.</translation>
     </message>
     <message>
         <source>%1 is named for two outputs, and one would replace the other; nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 se indica para dos salidas, y una sustituiría a la otra; no se ha escrito nada.</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1 could not be read: it is in no text encoding we know.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido leer %1: no está en ninguna codificación de texto que conozcamos.</translation>
     </message>
     <message>
         <source>%1 is not a Quillmark document.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es un documento de Quillmark.</translation>
     </message>
     <message>
         <source>A size of the sheet is not usable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una medida de la hoja no es válida.</translation>
     </message>
     <message>
         <source>Making the PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Creando el PDF</translation>
     </message>
     <message>
         <source>No PDF can be made on this sheet: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear un PDF en esta hoja: %1</translation>
     </message>
     <message>
         <source>The PDF document could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido crear el documento PDF.</translation>
     </message>
     <message>
         <source>No picture can be made of this sheet: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear una imagen de esta hoja: %1</translation>
     </message>
     <message>
         <source>There is no sheet %1: the document has %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No existe la hoja %1: el documento tiene %2.</translation>
     </message>
     <message>
         <source>The picture of sheet %1 could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido crear la imagen de la hoja %1.</translation>
     </message>
     <message>
         <source>%1 was not written: the document would be larger than 256 MB, too large to be opened again. Split the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha escrito %1: el documento superaría los 256 MB y no se podría volver a abrir. Divida la lista.</translation>
     </message>
     <message>
         <source>Standard input</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada estándar</translation>
     </message>
     <message>
         <source>%1 could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido escribir %1: %2</translation>
     </message>
     <message>
         <source>Standard output</source>
-        <translation type="unfinished"></translation>
+        <translation>Salida estándar</translation>
     </message>
 </context>
 <context>
     <name>CheckingLine</name>
     <message>
         <source>Checking labels…</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobando etiquetas…</translation>
     </message>
 </context>
 <context>
     <name>ConfirmDialog</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>FileDialogs</name>
     <message>
         <source>Import a list (CSV)</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar una lista (CSV)</translation>
     </message>
     <message>
         <source>Lists (*.csv *.txt *.tsv *.tab)</source>
-        <translation type="unfinished"></translation>
+        <translation>Listas (*.csv *.txt *.tsv *.tab)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos (*)</translation>
     </message>
     <message>
         <source>Save as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como PDF</translation>
     </message>
 </context>
 <context>
     <name>GuideDialog</name>
     <message>
         <source>Quillmark guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Guía de Quillmark</translation>
     </message>
     <message>
         <source>Your list</source>
-        <translation type="unfinished"></translation>
+        <translation>Su lista</translation>
     </message>
     <message>
         <source>Each row is one label: its code, a line of text if you want one, how many to print, and a barcode type when it differs from the sheet&apos;s. Add rows one by one, import a list (CSV), paste rows copied from a spreadsheet, or add a numbered series.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada fila es una etiqueta: su código, una línea de texto si la desea, cuántas imprimir y un tipo de código de barras cuando difiere del de la hoja. Añada filas una a una, importe una lista (CSV), pegue filas copiadas de una hoja de cálculo o añada una serie numerada.</translation>
     </message>
     <message>
         <source>The checks</source>
-        <translation type="unfinished"></translation>
+        <translation>Las comprobaciones</translation>
     </message>
     <message>
         <source>Every code is checked as you type. A note in red under a row means that code cannot be made in its barcode type: the row is left out until you correct it. &quot;Too small to scan&quot; means the bars would be too thin on these labels: choose bigger labels, a shorter code or another type. The summary under the preview counts them all.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada código se comprueba mientras escribe. Un aviso en rojo bajo una fila significa que ese código no se puede generar en su tipo de código de barras: la fila se omite hasta que la corrija. «Demasiado pequeño para escanear» significa que las barras quedarían demasiado finas en estas etiquetas: elija etiquetas más grandes, un código más corto u otro tipo. El resumen bajo la vista previa los cuenta todos.</translation>
     </message>
     <message>
         <source>Printing at 100 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir al 100 %</translation>
     </message>
     <message>
         <source>In the print dialog, print at 100 % (actual size), never &quot;fit to page&quot;: only then does each label land on a label of the sheet. Try one page on plain paper first and hold it against a sheet of labels.</source>
-        <translation type="unfinished"></translation>
+        <translation>En el diálogo de impresión, imprima al 100 % (tamaño real), nunca con «ajustar a la página»: solo así cae cada etiqueta sobre una etiqueta de la hoja. Pruebe primero una página en papel normal y póngala sobre una hoja de etiquetas.</translation>
     </message>
     <message>
         <source>Thermal label printers</source>
-        <translation type="unfinished"></translation>
+        <translation>Impresoras térmicas de etiquetas</translation>
     </message>
     <message>
         <source>A label printer prints whole dots. Choose its resolution on the Sheet tab under &quot;Printer resolution&quot; (203, 300 or 600 dpi, or type it): every bar is then a whole number of dots and the checks count dots, so a bar under 2 dots is too small to scan. Leave it at &quot;Any printer&quot; for office printers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una impresora de etiquetas imprime puntos enteros. Elija su resolución en la pestaña Hoja, en «Resolución de la impresora» (203, 300 o 600 ppp, o escríbala): así cada barra tiene un número entero de puntos y las comprobaciones cuentan puntos, de modo que una barra de menos de 2 puntos es demasiado pequeña para escanear. Déjela en «Cualquier impresora» para impresoras de oficina.</translation>
     </message>
 </context>
 <context>
     <name>ListNotes</name>
     <message>
         <source>That file could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido leer ese archivo.</translation>
     </message>
     <message numerus="yes">
         <source>Added %Ln numbered label(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Se ha añadido %Ln etiqueta numerada.</numerusform>
+            <numerusform>Se han añadido %Ln etiquetas numeradas.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Your %Ln row(s) will be removed.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Se eliminará su fila.</numerusform>
+            <numerusform>Se eliminarán sus %Ln filas.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Remove all %Ln row(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Eliminar la fila</numerusform>
+            <numerusform>Eliminar las %Ln filas</numerusform>
         </translation>
     </message>
 </context>
@@ -244,170 +245,170 @@ Exit status: 0 done; 1 --check found rows with errors or an unusable sheet, or
     <name>Main</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editar</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;yuda</translation>
     </message>
     <message>
         <source>Request a feature</source>
-        <translation type="unfinished"></translation>
+        <translation>Sugerir una función</translation>
     </message>
     <message>
         <source>About Quillmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Quillmark</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor&amp;tar</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pegar</translation>
     </message>
     <message>
         <source>Paste &amp;rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar &amp;filas</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>53|Seleccionar &amp;todoSeleccionar todo</translation>
     </message>
     <message>
         <source>&amp;Import…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importar…</translation>
     </message>
     <message>
         <source>&amp;Print…</source>
-        <translation type="unfinished"></translation>
+        <translation>Im&amp;primir…</translation>
     </message>
     <message>
         <source>&amp;Save as PDF…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar como PDF…</translation>
     </message>
     <message>
         <source>Quillmark &amp;guide</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guía de Quillmark</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>Labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetas</translation>
     </message>
     <message>
         <source>Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoja</translation>
     </message>
     <message>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte</translation>
     </message>
     <message>
         <source>Opening the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Abriendo la lista</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión %1</translation>
     </message>
     <message>
         <source>Your list is kept in:</source>
-        <translation type="unfinished"></translation>
+        <translation>Su lista se guarda en:</translation>
     </message>
     <message>
         <source>nowhere: this list is not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>en ningún sitio: esta lista no se guarda</translation>
     </message>
     <message>
         <source>&amp;Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deshacer %1</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deshacer</translation>
     </message>
     <message>
         <source>&amp;Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rehacer %1</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rehacer</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Barcode labels on office label sheets and label-printer rolls.</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetas con códigos de barras en hojas de etiquetas de oficina y rollos de impresoras de etiquetas.</translation>
     </message>
     <message>
         <source>CSV lists to add to the list at start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Listas CSV que se añaden a la lista al iniciar.</translation>
     </message>
     <message>
         <source>Replaces the list by the sample list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sustituye la lista por la lista de ejemplo.</translation>
     </message>
 </context>
 <context>
     <name>PreviewPane</name>
     <message>
         <source>Previous sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoja anterior</translation>
     </message>
     <message>
         <source>Sheet %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoja %1 de %2</translation>
     </message>
     <message>
         <source>Next sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoja siguiente</translation>
     </message>
     <message>
         <source>Preparing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparando…</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir</translation>
     </message>
     <message>
         <source>Save as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como PDF</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;open&quot;&gt;Open&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a href=&quot;open&quot;&gt;Abrir&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
 </context>
 <context>
     <name>PreviewState</name>
     <message>
         <source>Could not save %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido guardar %1: %2.</translation>
     </message>
     <message numerus="yes">
         <source>Saved %1 — %Ln page(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Se ha guardado %1 — %Ln página.</numerusform>
+            <numerusform>Se ha guardado %1 — %Ln páginas.</numerusform>
         </translation>
     </message>
 </context>
@@ -415,472 +416,472 @@ Exit status: 0 done; 1 --check found rows with errors or an unusable sheet, or
     <name>PrinterResolution</name>
     <message>
         <source>Any printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Cualquier impresora</translation>
     </message>
     <message>
         <source>Printer resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolución de la impresora</translation>
     </message>
     <message>
         <source>Type the printer&apos;s resolution in dots per inch, from %1 to %2, or choose Any printer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba la resolución de la impresora en puntos por pulgada, de %1 a %2, o elija Cualquier impresora.</translation>
     </message>
     <message>
         <source>Label printers print whole dots (203 or 300 dpi). With the resolution set, every bar is a whole number of dots, so codes scan, and the checks count dots.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las impresoras de etiquetas imprimen puntos enteros (203 o 300 ppp). Con la resolución indicada, cada barra tiene un número entero de puntos, así que los códigos se escanean bien, y las comprobaciones cuentan puntos.</translation>
     </message>
 </context>
 <context>
     <name>Printing</name>
     <message>
         <source>Printed to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impreso en %1.</translation>
     </message>
     <message>
         <source>Could not print to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido imprimir en %1.</translation>
     </message>
     <message>
         <source>%1 has no paper size that holds %2 pages; nothing was printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no tiene ningún tamaño de papel que admita páginas de %2; no se ha impreso nada.</translation>
     </message>
     <message>
         <source>It has no paper of %1, so the pages go on its %2 paper.</source>
-        <translation type="unfinished"></translation>
+        <translation>No tiene papel de %1, así que las páginas salen en su papel %2.</translation>
     </message>
     <message>
         <source>Could not print: %1 did not take the job.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido imprimir: %1 no ha aceptado el trabajo.</translation>
     </message>
     <message>
         <source>Sent to %1, drawn for its %2 dpi.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviado a %1, dibujado para sus %2 ppp.</translation>
     </message>
     <message>
         <source>Sent to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviado a %1.</translation>
     </message>
 </context>
 <context>
     <name>QuantityField</name>
     <message>
         <source>x</source>
-        <translation type="unfinished"></translation>
+        <translation>×</translation>
     </message>
     <message>
         <source>Quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantidad</translation>
     </message>
     <message>
         <source>Step the quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar la cantidad</translation>
     </message>
 </context>
 <context>
     <name>RowLine</name>
     <message>
         <source>%1 (sheet)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (hoja)</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>vacío</translation>
     </message>
     <message>
         <source>Row %1: code %2, text %3, quantity %4, %5, error: %6</source>
-        <translation type="unfinished"></translation>
+        <translation>Fila %1: código %2, texto %3, cantidad %4, %5, error: %6</translation>
     </message>
     <message>
         <source>Row %1: code %2, text %3, quantity %4, %5</source>
-        <translation type="unfinished"></translation>
+        <translation>Fila %1: código %2, texto %3, cantidad %4, %5</translation>
     </message>
     <message>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Código</translation>
     </message>
     <message>
         <source>Text on the label</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto de la etiqueta</translation>
     </message>
     <message>
         <source>Delete this label</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar esta etiqueta</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplicar</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
 </context>
 <context>
     <name>RowsEditor</name>
     <message>
         <source>Add a label</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir una etiqueta</translation>
     </message>
     <message>
         <source>Import a list (CSV)</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar una lista (CSV)</translation>
     </message>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Más</translation>
     </message>
     <message>
         <source>Add a numbered series…</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir una serie numerada…</translation>
     </message>
     <message>
         <source>Sort by code</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenar por código</translation>
     </message>
     <message>
         <source>Sample list</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de ejemplo</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaciar</translation>
     </message>
     <message>
         <source>No labels yet. Add a label, import a list (CSV) or open the sample list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay etiquetas. Añada una etiqueta, importe una lista (CSV) o abra la lista de ejemplo.</translation>
     </message>
     <message>
         <source>A CSV saved from Excel can have up to four columns: code, text, quantity, barcode type (for example EAN-13 or QR). A heading row is skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un CSV guardado desde Excel puede tener hasta cuatro columnas: código, texto, cantidad y tipo de código de barras (por ejemplo EAN-13 o QR). Una fila de encabezado se omite.</translation>
     </message>
     <message>
         <source>Replace your list with the sample list?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Sustituir su lista por la lista de ejemplo?</translation>
     </message>
     <message>
         <source>Replace with the sample list</source>
-        <translation type="unfinished"></translation>
+        <translation>Sustituir por la lista de ejemplo</translation>
     </message>
     <message>
         <source>Remove all rows?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar todas las filas?</translation>
     </message>
     <message>
         <source>Edit → Undo brings them back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar → Deshacer las recupera.</translation>
     </message>
 </context>
 <context>
     <name>SeriesDialog</name>
     <message>
         <source>Numbered series</source>
-        <translation type="unfinished"></translation>
+        <translation>Serie numerada</translation>
     </message>
     <message>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Código</translation>
     </message>
     <message>
         <source>Before the number</source>
-        <translation type="unfinished"></translation>
+        <translation>Antes del número</translation>
     </message>
     <message>
         <source>First number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Primer número:</translation>
     </message>
     <message>
         <source>How many:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuántas:</translation>
     </message>
     <message>
         <source>Count up by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Incremento:</translation>
     </message>
     <message>
         <source>Digits (zeros in front):</source>
-        <translation type="unfinished"></translation>
+        <translation>Cifras (ceros delante):</translation>
     </message>
     <message>
         <source>After the number</source>
-        <translation type="unfinished"></translation>
+        <translation>Después del número</translation>
     </message>
     <message>
         <source>Each label</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada etiqueta</translation>
     </message>
     <message>
         <source>Text on the label (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto de la etiqueta (opcional)</translation>
     </message>
     <message>
         <source>Copies of each:</source>
-        <translation type="unfinished"></translation>
+        <translation>Copias de cada una:</translation>
     </message>
     <message>
         <source>Barcode type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de código de barras</translation>
     </message>
     <message>
         <source>Same as the sheet (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Igual que la hoja (%1)</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Add %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir %1</translation>
     </message>
 </context>
 <context>
     <name>SettingsPanel</name>
     <message>
         <source>Request a feature</source>
-        <translation type="unfinished"></translation>
+        <translation>Sugerir una función</translation>
     </message>
     <message>
         <source>If no email app opens, write to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Si no se abre ninguna aplicación de correo, escriba a:</translation>
     </message>
     <message>
         <source>Support address</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección de soporte</translation>
     </message>
     <message>
         <source>Everything stays on this device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todo se queda en este dispositivo.</translation>
     </message>
 </context>
 <context>
     <name>SheetChoices</name>
     <message>
         <source>Used last</source>
-        <translation type="unfinished"></translation>
+        <translation>Usadas recientemente</translation>
     </message>
     <message>
         <source>Built-in sheets</source>
-        <translation type="unfinished"></translation>
+        <translation>Hojas incluidas</translation>
     </message>
     <message>
         <source>Custom sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoja personalizada</translation>
     </message>
 </context>
 <context>
     <name>SheetForm</name>
     <message>
         <source>Start at label %L1 of %L2</source>
-        <translation type="unfinished"></translation>
+        <translation>Empezar en la etiqueta %L1 de %L2</translation>
     </message>
     <message>
         <source>%1 A row can choose its own type on the Labels tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Cada fila puede elegir su propio tipo en la pestaña Etiquetas.</translation>
     </message>
 </context>
 <context>
     <name>SheetPicker</name>
     <message>
         <source>Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoja</translation>
     </message>
     <message>
         <source>Search: brand, part number, size, paper</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar: marca, referencia, tamaño, papel</translation>
     </message>
     <message>
         <source>Search sheets</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar hojas</translation>
     </message>
     <message>
         <source>No sheet matches “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna hoja coincide con «%1».</translation>
     </message>
 </context>
 <context>
     <name>SheetSettings</name>
     <message>
         <source>Barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Código de barras</translation>
     </message>
     <message>
         <source>Barcode type for the sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de código de barras de la hoja</translation>
     </message>
     <message>
         <source>Print the text line under the code</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir la línea de texto bajo el código</translation>
     </message>
     <message>
         <source>Print a border round each label (cut lines)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir un borde alrededor de cada etiqueta (líneas de corte)</translation>
     </message>
     <message>
         <source>Label sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoja de etiquetas</translation>
     </message>
     <message>
         <source>Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoja</translation>
     </message>
     <message>
         <source>Page width (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho de página (mm)</translation>
     </message>
     <message>
         <source>Page height (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto de página (mm)</translation>
     </message>
     <message>
         <source>Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Columnas</translation>
     </message>
     <message>
         <source>Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Filas</translation>
     </message>
     <message>
         <source>Label width (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho de etiqueta (mm)</translation>
     </message>
     <message>
         <source>Label height (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto de etiqueta (mm)</translation>
     </message>
     <message>
         <source>Top margin (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Margen superior (mm)</translation>
     </message>
     <message>
         <source>Left margin (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Margen izquierdo (mm)</translation>
     </message>
     <message>
         <source>Gap across (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Separación horizontal (mm)</translation>
     </message>
     <message>
         <source>Gap down (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Separación vertical (mm)</translation>
     </message>
     <message>
         <source>Use this to finish a sheet that is partly used: label 1 is top left, counting across.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sirve para terminar una hoja ya empezada: la etiqueta 1 está arriba a la izquierda y se cuenta por filas.</translation>
     </message>
     <message>
         <source>Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Impresora</translation>
     </message>
 </context>
 <context>
     <name>SingleInstance</name>
     <message>
         <source>Quillmark is already open with this list but does not answer. Close it, or end it, and start Quillmark again; the list was not touched.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark ya está abierto con esta lista, pero no responde. Ciérrelo, o fuerce su cierre, y vuelva a iniciar Quillmark; la lista no se ha modificado.</translation>
     </message>
 </context>
 <context>
     <name>Stepper</name>
     <message>
         <source>%1: less</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: menos</translation>
     </message>
     <message>
         <source>%1: more</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: más</translation>
     </message>
 </context>
 <context>
     <name>TextMenu</name>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortar</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar todo</translation>
     </message>
 </context>
 <context>
     <name>TypeMenu</name>
     <message>
         <source>%1 (sheet)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (hoja)</translation>
     </message>
     <message>
         <source>Barcode type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de código de barras</translation>
     </message>
     <message>
         <source>Same as the sheet (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Igual que la hoja (%1)</translation>
     </message>
 </context>
 <context>
     <name>Undo</name>
     <message>
         <source>Add a label</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir una etiqueta</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaciar</translation>
     </message>
     <message>
         <source>Typing</source>
-        <translation type="unfinished"></translation>
+        <translation>Escritura</translation>
     </message>
     <message>
         <source>Quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantidad</translation>
     </message>
     <message>
         <source>Barcode type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de código de barras</translation>
     </message>
     <message>
         <source>Numbered series</source>
-        <translation type="unfinished"></translation>
+        <translation>Serie numerada</translation>
     </message>
     <message>
         <source>Text line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea de texto</translation>
     </message>
     <message>
         <source>Borders</source>
-        <translation type="unfinished"></translation>
+        <translation>Bordes</translation>
     </message>
     <message>
         <source>Printer resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolución de la impresora</translation>
     </message>
     <message>
         <source>Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoja</translation>
     </message>
     <message>
         <source>Custom sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoja personalizada</translation>
     </message>
     <message>
         <source>Start position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición inicial</translation>
     </message>
 </context>
 </TS>

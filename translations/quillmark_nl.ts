@@ -40,203 +40,204 @@ Exit status: 0 done; 1 --check found rows with errors or an unusable sheet, or
     </message>
     <message>
         <source>There is no sheet &quot;%1&quot;. The closest are %2 (--list-sheets lists them all).</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen vel ‘%1’. Het meest in de buurt komen %2 (--list-sheets toont ze allemaal).</translation>
     </message>
     <message>
         <source>Sheets:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Vellen:
+</translation>
     </message>
     <message>
         <source>%1 needs a value.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 heeft een waarde nodig.</translation>
     </message>
     <message>
         <source>%1 needs a whole number of at least %2, not &quot;%3&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 heeft een geheel getal van minstens %2 nodig, niet ‘%3’.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a barcode type (--help lists them).</source>
-        <translation type="unfinished"></translation>
+        <translation>‘%1’ is geen barcodetype (--help toont ze).</translation>
     </message>
     <message>
         <source>--dpi needs a resolution from %1 to %2 dots per inch, or 0, not &quot;%3&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--dpi heeft een resolutie van %1 tot %2 punten per inch nodig, of 0, niet ‘%3’.</translation>
     </message>
     <message>
         <source>--ppmm needs a number above 0, not &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--ppmm heeft een getal groter dan 0 nodig, niet ‘%1’.</translation>
     </message>
     <message>
         <source>Unknown argument: %1 (see --help).</source>
-        <translation type="unfinished"></translation>
+        <translation>Onbekend argument: %1 (zie --help).</translation>
     </message>
     <message>
         <source>--page and --ppmm belong to --png.</source>
-        <translation type="unfinished"></translation>
+        <translation>--page en --ppmm horen bij --png.</translation>
     </message>
     <message>
         <source>%1 is both an input and an output, and would be replaced; nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is zowel invoer als uitvoer en zou worden vervangen; er is niets geschreven.</translation>
     </message>
     <message>
         <source>%1 is named for two outputs, and one would replace the other; nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is voor twee uitvoerbestanden opgegeven, en het ene zou het andere vervangen; er is niets geschreven.</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1 could not be read: it is in no text encoding we know.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kon niet worden gelezen: het staat in geen tekstcodering die wij kennen.</translation>
     </message>
     <message>
         <source>%1 is not a Quillmark document.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is geen Quillmark-document.</translation>
     </message>
     <message>
         <source>A size of the sheet is not usable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een maat van het vel is niet bruikbaar.</translation>
     </message>
     <message>
         <source>Making the PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF wordt gemaakt</translation>
     </message>
     <message>
         <source>No PDF can be made on this sheet: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Op dit vel kan geen PDF worden gemaakt: %1</translation>
     </message>
     <message>
         <source>The PDF document could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het PDF-document kon niet worden gemaakt.</translation>
     </message>
     <message>
         <source>No picture can be made of this sheet: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Van dit vel kan geen afbeelding worden gemaakt: %1</translation>
     </message>
     <message>
         <source>There is no sheet %1: the document has %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen vel %1: het document heeft er %2.</translation>
     </message>
     <message>
         <source>The picture of sheet %1 could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>De afbeelding van vel %1 kon niet worden gemaakt.</translation>
     </message>
     <message>
         <source>%1 was not written: the document would be larger than 256 MB, too large to be opened again. Split the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is niet geschreven: het document zou groter worden dan 256 MB, te groot om weer te openen. Splits de lijst.</translation>
     </message>
     <message>
         <source>Standard input</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaardinvoer</translation>
     </message>
     <message>
         <source>%1 could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kon niet worden geschreven: %2</translation>
     </message>
     <message>
         <source>Standard output</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaarduitvoer</translation>
     </message>
 </context>
 <context>
     <name>CheckingLine</name>
     <message>
         <source>Checking labels…</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiketten worden gecontroleerd…</translation>
     </message>
 </context>
 <context>
     <name>ConfirmDialog</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
 </context>
 <context>
     <name>FileDialogs</name>
     <message>
         <source>Import a list (CSV)</source>
-        <translation type="unfinished"></translation>
+        <translation>Een lijst importeren (CSV)</translation>
     </message>
     <message>
         <source>Lists (*.csv *.txt *.tsv *.tab)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lijsten (*.csv *.txt *.tsv *.tab)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle bestanden (*)</translation>
     </message>
     <message>
         <source>Save as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan als PDF</translation>
     </message>
 </context>
 <context>
     <name>GuideDialog</name>
     <message>
         <source>Quillmark guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark-handleiding</translation>
     </message>
     <message>
         <source>Your list</source>
-        <translation type="unfinished"></translation>
+        <translation>Uw lijst</translation>
     </message>
     <message>
         <source>Each row is one label: its code, a line of text if you want one, how many to print, and a barcode type when it differs from the sheet&apos;s. Add rows one by one, import a list (CSV), paste rows copied from a spreadsheet, or add a numbered series.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elke rij is één etiket: de code, desgewenst een regel tekst, hoeveel er moeten worden afgedrukt en een barcodetype als dat afwijkt van dat van het vel. Voeg rijen één voor één toe, importeer een lijst (CSV), plak rijen die u uit een spreadsheet hebt gekopieerd of voeg een genummerde reeks toe.</translation>
     </message>
     <message>
         <source>The checks</source>
-        <translation type="unfinished"></translation>
+        <translation>De controles</translation>
     </message>
     <message>
         <source>Every code is checked as you type. A note in red under a row means that code cannot be made in its barcode type: the row is left out until you correct it. &quot;Too small to scan&quot; means the bars would be too thin on these labels: choose bigger labels, a shorter code or another type. The summary under the preview counts them all.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elke code wordt gecontroleerd terwijl u typt. Een rode melding onder een rij betekent dat die code niet in zijn barcodetype kan worden gemaakt: de rij wordt overgeslagen tot u hem verbetert. ‘Te klein om te scannen’ betekent dat de streepjes op deze etiketten te dun zouden worden: kies grotere etiketten, een kortere code of een ander type. De samenvatting onder het voorbeeld telt ze allemaal.</translation>
     </message>
     <message>
         <source>Printing at 100 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Afdrukken op 100 %</translation>
     </message>
     <message>
         <source>In the print dialog, print at 100 % (actual size), never &quot;fit to page&quot;: only then does each label land on a label of the sheet. Try one page on plain paper first and hold it against a sheet of labels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Druk in het afdrukvenster af op 100 % (werkelijke grootte), nooit met ‘passend op pagina’: alleen dan komt elk etiket op een etiket van het vel terecht. Druk eerst één pagina af op gewoon papier en houd die tegen een vel etiketten.</translation>
     </message>
     <message>
         <source>Thermal label printers</source>
-        <translation type="unfinished"></translation>
+        <translation>Thermische etikettenprinters</translation>
     </message>
     <message>
         <source>A label printer prints whole dots. Choose its resolution on the Sheet tab under &quot;Printer resolution&quot; (203, 300 or 600 dpi, or type it): every bar is then a whole number of dots and the checks count dots, so a bar under 2 dots is too small to scan. Leave it at &quot;Any printer&quot; for office printers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een etikettenprinter drukt hele punten af. Kies de resolutie op het tabblad Vel onder ‘Printerresolutie’ (203, 300 of 600 dpi, of typ hem in): elk streepje is dan een geheel aantal punten en de controles tellen punten, zodat een streepje van minder dan 2 punten te klein is om te scannen. Laat het voor kantoorprinters op ‘Elke printer’ staan.</translation>
     </message>
 </context>
 <context>
     <name>ListNotes</name>
     <message>
         <source>That file could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dat bestand kon niet worden gelezen.</translation>
     </message>
     <message numerus="yes">
         <source>Added %Ln numbered label(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln genummerd etiket toegevoegd.</numerusform>
+            <numerusform>%Ln genummerde etiketten toegevoegd.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Your %Ln row(s) will be removed.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Uw rij wordt verwijderd.</numerusform>
+            <numerusform>Uw %Ln rijen worden verwijderd.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Remove all %Ln row(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>De rij verwijderen</numerusform>
+            <numerusform>Alle %Ln rijen verwijderen</numerusform>
         </translation>
     </message>
 </context>
@@ -244,170 +245,170 @@ Exit status: 0 done; 1 --check found rows with errors or an unusable sheet, or
     <name>Main</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bestand</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Be&amp;werken</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Help</translation>
     </message>
     <message>
         <source>Request a feature</source>
-        <translation type="unfinished"></translation>
+        <translation>Een functie voorstellen</translation>
     </message>
     <message>
         <source>About Quillmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Over Quillmark</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Knippen</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Ko&amp;piëren</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;lakken</translation>
     </message>
     <message>
         <source>Paste &amp;rows</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rijen plakken</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alles selecteren</translation>
     </message>
     <message>
         <source>&amp;Import…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importeren…</translation>
     </message>
     <message>
         <source>&amp;Print…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Afdrukken…</translation>
     </message>
     <message>
         <source>&amp;Save as PDF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan als &amp;PDF…</translation>
     </message>
     <message>
         <source>Quillmark &amp;guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark-&amp;handleiding</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;fsluiten</translation>
     </message>
     <message>
         <source>Labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiketten</translation>
     </message>
     <message>
         <source>Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Vel</translation>
     </message>
     <message>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Ondersteuning</translation>
     </message>
     <message>
         <source>Opening the list</source>
-        <translation type="unfinished"></translation>
+        <translation>De lijst wordt geopend</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versie %1</translation>
     </message>
     <message>
         <source>Your list is kept in:</source>
-        <translation type="unfinished"></translation>
+        <translation>Uw lijst wordt bewaard in:</translation>
     </message>
     <message>
         <source>nowhere: this list is not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>nergens: deze lijst wordt niet opgeslagen</translation>
     </message>
     <message>
         <source>&amp;Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ongedaan maken: %1</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ongedaan maken</translation>
     </message>
     <message>
         <source>&amp;Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Op&amp;nieuw: %1</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Op&amp;nieuw</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Barcode labels on office label sheets and label-printer rolls.</source>
-        <translation type="unfinished"></translation>
+        <translation>Barcode-etiketten op kantooretiketvellen en rollen voor etikettenprinters.</translation>
     </message>
     <message>
         <source>CSV lists to add to the list at start.</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-lijsten die bij het starten aan de lijst worden toegevoegd.</translation>
     </message>
     <message>
         <source>Replaces the list by the sample list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vervangt de lijst door de voorbeeldlijst.</translation>
     </message>
 </context>
 <context>
     <name>PreviewPane</name>
     <message>
         <source>Previous sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorig vel</translation>
     </message>
     <message>
         <source>Sheet %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Vel %1 van %2</translation>
     </message>
     <message>
         <source>Next sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgend vel</translation>
     </message>
     <message>
         <source>Preparing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbereiden…</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Afdrukken</translation>
     </message>
     <message>
         <source>Save as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan als PDF</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;open&quot;&gt;Open&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a href=&quot;open&quot;&gt;Openen&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Openen</translation>
     </message>
 </context>
 <context>
     <name>PreviewState</name>
     <message>
         <source>Could not save %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kon niet worden opgeslagen: %2.</translation>
     </message>
     <message numerus="yes">
         <source>Saved %1 — %Ln page(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 opgeslagen — %Ln pagina.</numerusform>
+            <numerusform>%1 opgeslagen — %Ln pagina’s.</numerusform>
         </translation>
     </message>
 </context>
@@ -415,472 +416,472 @@ Exit status: 0 done; 1 --check found rows with errors or an unusable sheet, or
     <name>PrinterResolution</name>
     <message>
         <source>Any printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Elke printer</translation>
     </message>
     <message>
         <source>Printer resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Printerresolutie</translation>
     </message>
     <message>
         <source>Type the printer&apos;s resolution in dots per inch, from %1 to %2, or choose Any printer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ de resolutie van de printer in punten per inch, van %1 tot %2, of kies Elke printer.</translation>
     </message>
     <message>
         <source>Label printers print whole dots (203 or 300 dpi). With the resolution set, every bar is a whole number of dots, so codes scan, and the checks count dots.</source>
-        <translation type="unfinished"></translation>
+        <translation>Etikettenprinters drukken hele punten af (203 of 300 dpi). Met de resolutie ingesteld is elk streepje een geheel aantal punten, zodat codes scanbaar zijn, en tellen de controles punten.</translation>
     </message>
 </context>
 <context>
     <name>Printing</name>
     <message>
         <source>Printed to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afgedrukt naar %1.</translation>
     </message>
     <message>
         <source>Could not print to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kon niet afdrukken naar %1.</translation>
     </message>
     <message>
         <source>%1 has no paper size that holds %2 pages; nothing was printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 heeft geen papierformaat waar pagina’s van %2 op passen; er is niets afgedrukt.</translation>
     </message>
     <message>
         <source>It has no paper of %1, so the pages go on its %2 paper.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen papier van %1, dus komen de pagina’s op het papier %2.</translation>
     </message>
     <message>
         <source>Could not print: %1 did not take the job.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kon niet afdrukken: %1 heeft de taak niet aangenomen.</translation>
     </message>
     <message>
         <source>Sent to %1, drawn for its %2 dpi.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzonden naar %1, getekend voor zijn %2 dpi.</translation>
     </message>
     <message>
         <source>Sent to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzonden naar %1.</translation>
     </message>
 </context>
 <context>
     <name>QuantityField</name>
     <message>
         <source>x</source>
-        <translation type="unfinished"></translation>
+        <translation>×</translation>
     </message>
     <message>
         <source>Quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantal</translation>
     </message>
     <message>
         <source>Step the quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantal aanpassen</translation>
     </message>
 </context>
 <context>
     <name>RowLine</name>
     <message>
         <source>%1 (sheet)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (vel)</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>leeg</translation>
     </message>
     <message>
         <source>Row %1: code %2, text %3, quantity %4, %5, error: %6</source>
-        <translation type="unfinished"></translation>
+        <translation>Rij %1: code %2, tekst %3, aantal %4, %5, fout: %6</translation>
     </message>
     <message>
         <source>Row %1: code %2, text %3, quantity %4, %5</source>
-        <translation type="unfinished"></translation>
+        <translation>Rij %1: code %2, tekst %3, aantal %4, %5</translation>
     </message>
     <message>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Code</translation>
     </message>
     <message>
         <source>Text on the label</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst op het etiket</translation>
     </message>
     <message>
         <source>Delete this label</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit etiket verwijderen</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Dupliceren</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen</translation>
     </message>
 </context>
 <context>
     <name>RowsEditor</name>
     <message>
         <source>Add a label</source>
-        <translation type="unfinished"></translation>
+        <translation>Een etiket toevoegen</translation>
     </message>
     <message>
         <source>Import a list (CSV)</source>
-        <translation type="unfinished"></translation>
+        <translation>Een lijst importeren (CSV)</translation>
     </message>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Meer</translation>
     </message>
     <message>
         <source>Add a numbered series…</source>
-        <translation type="unfinished"></translation>
+        <translation>Een genummerde reeks toevoegen…</translation>
     </message>
     <message>
         <source>Sort by code</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorteren op code</translation>
     </message>
     <message>
         <source>Sample list</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbeeldlijst</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Leegmaken</translation>
     </message>
     <message>
         <source>No labels yet. Add a label, import a list (CSV) or open the sample list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nog geen etiketten. Voeg een etiket toe, importeer een lijst (CSV) of open de voorbeeldlijst.</translation>
     </message>
     <message>
         <source>A CSV saved from Excel can have up to four columns: code, text, quantity, barcode type (for example EAN-13 or QR). A heading row is skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een CSV die vanuit Excel is opgeslagen kan tot vier kolommen hebben: code, tekst, aantal, barcodetype (bijvoorbeeld EAN-13 of QR). Een kopregel wordt overgeslagen.</translation>
     </message>
     <message>
         <source>Replace your list with the sample list?</source>
-        <translation type="unfinished"></translation>
+        <translation>Uw lijst vervangen door de voorbeeldlijst?</translation>
     </message>
     <message>
         <source>Replace with the sample list</source>
-        <translation type="unfinished"></translation>
+        <translation>Vervangen door de voorbeeldlijst</translation>
     </message>
     <message>
         <source>Remove all rows?</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle rijen verwijderen?</translation>
     </message>
     <message>
         <source>Edit → Undo brings them back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewerken → Ongedaan maken haalt ze terug.</translation>
     </message>
 </context>
 <context>
     <name>SeriesDialog</name>
     <message>
         <source>Numbered series</source>
-        <translation type="unfinished"></translation>
+        <translation>Genummerde reeks</translation>
     </message>
     <message>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Code</translation>
     </message>
     <message>
         <source>Before the number</source>
-        <translation type="unfinished"></translation>
+        <translation>Vóór het nummer</translation>
     </message>
     <message>
         <source>First number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Eerste nummer:</translation>
     </message>
     <message>
         <source>How many:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoeveel:</translation>
     </message>
     <message>
         <source>Count up by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ophogen met:</translation>
     </message>
     <message>
         <source>Digits (zeros in front):</source>
-        <translation type="unfinished"></translation>
+        <translation>Cijfers (nullen vooraan):</translation>
     </message>
     <message>
         <source>After the number</source>
-        <translation type="unfinished"></translation>
+        <translation>Na het nummer</translation>
     </message>
     <message>
         <source>Each label</source>
-        <translation type="unfinished"></translation>
+        <translation>Elk etiket</translation>
     </message>
     <message>
         <source>Text on the label (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst op het etiket (optioneel)</translation>
     </message>
     <message>
         <source>Copies of each:</source>
-        <translation type="unfinished"></translation>
+        <translation>Exemplaren van elk:</translation>
     </message>
     <message>
         <source>Barcode type</source>
-        <translation type="unfinished"></translation>
+        <translation>Barcodetype</translation>
     </message>
     <message>
         <source>Same as the sheet (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoals het vel (%1)</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbeeld</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Add %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 toevoegen</translation>
     </message>
 </context>
 <context>
     <name>SettingsPanel</name>
     <message>
         <source>Request a feature</source>
-        <translation type="unfinished"></translation>
+        <translation>Een functie voorstellen</translation>
     </message>
     <message>
         <source>If no email app opens, write to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Als er geen e-mailprogramma opent, schrijf dan naar:</translation>
     </message>
     <message>
         <source>Support address</source>
-        <translation type="unfinished"></translation>
+        <translation>Ondersteuningsadres</translation>
     </message>
     <message>
         <source>Everything stays on this device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles blijft op dit apparaat.</translation>
     </message>
 </context>
 <context>
     <name>SheetChoices</name>
     <message>
         <source>Used last</source>
-        <translation type="unfinished"></translation>
+        <translation>Laatst gebruikt</translation>
     </message>
     <message>
         <source>Built-in sheets</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingebouwde vellen</translation>
     </message>
     <message>
         <source>Custom sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigen vel</translation>
     </message>
 </context>
 <context>
     <name>SheetForm</name>
     <message>
         <source>Start at label %L1 of %L2</source>
-        <translation type="unfinished"></translation>
+        <translation>Beginnen bij etiket %L1 van %L2</translation>
     </message>
     <message>
         <source>%1 A row can choose its own type on the Labels tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Een rij kan op het tabblad Etiketten een eigen type kiezen.</translation>
     </message>
 </context>
 <context>
     <name>SheetPicker</name>
     <message>
         <source>Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Vel</translation>
     </message>
     <message>
         <source>Search: brand, part number, size, paper</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken: merk, artikelnummer, formaat, papier</translation>
     </message>
     <message>
         <source>Search sheets</source>
-        <translation type="unfinished"></translation>
+        <translation>Vellen zoeken</translation>
     </message>
     <message>
         <source>No sheet matches “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen vel past bij ‘%1’.</translation>
     </message>
 </context>
 <context>
     <name>SheetSettings</name>
     <message>
         <source>Barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Barcode</translation>
     </message>
     <message>
         <source>Barcode type for the sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Barcodetype voor het vel</translation>
     </message>
     <message>
         <source>Print the text line under the code</source>
-        <translation type="unfinished"></translation>
+        <translation>De tekstregel onder de code afdrukken</translation>
     </message>
     <message>
         <source>Print a border round each label (cut lines)</source>
-        <translation type="unfinished"></translation>
+        <translation>Een rand om elk etiket afdrukken (snijlijnen)</translation>
     </message>
     <message>
         <source>Label sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiketvel</translation>
     </message>
     <message>
         <source>Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Vel</translation>
     </message>
     <message>
         <source>Page width (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Paginabreedte (mm)</translation>
     </message>
     <message>
         <source>Page height (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Paginahoogte (mm)</translation>
     </message>
     <message>
         <source>Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolommen</translation>
     </message>
     <message>
         <source>Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Rijen</translation>
     </message>
     <message>
         <source>Label width (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiketbreedte (mm)</translation>
     </message>
     <message>
         <source>Label height (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Etikethoogte (mm)</translation>
     </message>
     <message>
         <source>Top margin (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bovenmarge (mm)</translation>
     </message>
     <message>
         <source>Left margin (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Linkermarge (mm)</translation>
     </message>
     <message>
         <source>Gap across (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tussenruimte horizontaal (mm)</translation>
     </message>
     <message>
         <source>Gap down (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tussenruimte verticaal (mm)</translation>
     </message>
     <message>
         <source>Use this to finish a sheet that is partly used: label 1 is top left, counting across.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiermee maakt u een al gedeeltelijk gebruikt vel af: etiket 1 zit linksboven, er wordt per rij geteld.</translation>
     </message>
     <message>
         <source>Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Printer</translation>
     </message>
 </context>
 <context>
     <name>SingleInstance</name>
     <message>
         <source>Quillmark is already open with this list but does not answer. Close it, or end it, and start Quillmark again; the list was not touched.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark is al geopend met deze lijst, maar reageert niet. Sluit het of beëindig het en start Quillmark opnieuw; de lijst is niet aangeraakt.</translation>
     </message>
 </context>
 <context>
     <name>Stepper</name>
     <message>
         <source>%1: less</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: minder</translation>
     </message>
     <message>
         <source>%1: more</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: meer</translation>
     </message>
 </context>
 <context>
     <name>TextMenu</name>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Knippen</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiëren</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Plakken</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles selecteren</translation>
     </message>
 </context>
 <context>
     <name>TypeMenu</name>
     <message>
         <source>%1 (sheet)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (vel)</translation>
     </message>
     <message>
         <source>Barcode type</source>
-        <translation type="unfinished"></translation>
+        <translation>Barcodetype</translation>
     </message>
     <message>
         <source>Same as the sheet (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoals het vel (%1)</translation>
     </message>
 </context>
 <context>
     <name>Undo</name>
     <message>
         <source>Add a label</source>
-        <translation type="unfinished"></translation>
+        <translation>Een etiket toevoegen</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Leegmaken</translation>
     </message>
     <message>
         <source>Typing</source>
-        <translation type="unfinished"></translation>
+        <translation>Typen</translation>
     </message>
     <message>
         <source>Quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantal</translation>
     </message>
     <message>
         <source>Barcode type</source>
-        <translation type="unfinished"></translation>
+        <translation>Barcodetype</translation>
     </message>
     <message>
         <source>Numbered series</source>
-        <translation type="unfinished"></translation>
+        <translation>Genummerde reeks</translation>
     </message>
     <message>
         <source>Text line</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekstregel</translation>
     </message>
     <message>
         <source>Borders</source>
-        <translation type="unfinished"></translation>
+        <translation>Randen</translation>
     </message>
     <message>
         <source>Printer resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Printerresolutie</translation>
     </message>
     <message>
         <source>Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Vel</translation>
     </message>
     <message>
         <source>Custom sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigen vel</translation>
     </message>
     <message>
         <source>Start position</source>
-        <translation type="unfinished"></translation>
+        <translation>Beginpositie</translation>
     </message>
 </context>
 </TS>

@@ -40,206 +40,207 @@ Exit status: 0 done; 1 --check found rows with errors or an unusable sheet, or
     </message>
     <message>
         <source>There is no sheet &quot;%1&quot;. The closest are %2 (--list-sheets lists them all).</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie ma arkusza „%1”. Najbliższe to %2 (--list-sheets wyświetla wszystkie).</translation>
     </message>
     <message>
         <source>Sheets:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Arkusze:
+</translation>
     </message>
     <message>
         <source>%1 needs a value.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wymaga wartości.</translation>
     </message>
     <message>
         <source>%1 needs a whole number of at least %2, not &quot;%3&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wymaga liczby całkowitej nie mniejszej niż %2, a nie „%3”.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a barcode type (--help lists them).</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” nie jest typem kodu kreskowego (--help wyświetla dostępne typy).</translation>
     </message>
     <message>
         <source>--dpi needs a resolution from %1 to %2 dots per inch, or 0, not &quot;%3&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--dpi wymaga rozdzielczości od %1 do %2 punktów na cal albo 0, a nie „%3”.</translation>
     </message>
     <message>
         <source>--ppmm needs a number above 0, not &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--ppmm wymaga liczby większej od 0, a nie „%1”.</translation>
     </message>
     <message>
         <source>Unknown argument: %1 (see --help).</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieznany argument: %1 (zobacz --help).</translation>
     </message>
     <message>
         <source>--page and --ppmm belong to --png.</source>
-        <translation type="unfinished"></translation>
+        <translation>--page i --ppmm dotyczą tylko --png.</translation>
     </message>
     <message>
         <source>%1 is both an input and an output, and would be replaced; nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 jest jednocześnie wejściem i wyjściem i zostałby zastąpiony; nic nie zapisano.</translation>
     </message>
     <message>
         <source>%1 is named for two outputs, and one would replace the other; nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 podano dla dwóch wyjść i jedno zastąpiłoby drugie; nic nie zapisano.</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1 could not be read: it is in no text encoding we know.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się odczytać %1: plik nie jest w żadnym znanym nam kodowaniu tekstu.</translation>
     </message>
     <message>
         <source>%1 is not a Quillmark document.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie jest dokumentem Quillmark.</translation>
     </message>
     <message>
         <source>A size of the sheet is not usable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeden z wymiarów arkusza jest nieprawidłowy.</translation>
     </message>
     <message>
         <source>Making the PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Tworzenie pliku PDF</translation>
     </message>
     <message>
         <source>No PDF can be made on this sheet: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Na tym arkuszu nie da się utworzyć pliku PDF: %1</translation>
     </message>
     <message>
         <source>The PDF document could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się utworzyć dokumentu PDF.</translation>
     </message>
     <message>
         <source>No picture can be made of this sheet: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Z tego arkusza nie da się utworzyć obrazu: %1</translation>
     </message>
     <message>
         <source>There is no sheet %1: the document has %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie ma arkusza %1: dokument ma ich %2.</translation>
     </message>
     <message>
         <source>The picture of sheet %1 could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się utworzyć obrazu arkusza %1.</translation>
     </message>
     <message>
         <source>%1 was not written: the document would be larger than 256 MB, too large to be opened again. Split the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie zapisano %1: dokument przekroczyłby 256 MB i nie dałoby się go ponownie otworzyć. Podziel listę.</translation>
     </message>
     <message>
         <source>Standard input</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardowe wejście</translation>
     </message>
     <message>
         <source>%1 could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać %1: %2</translation>
     </message>
     <message>
         <source>Standard output</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardowe wyjście</translation>
     </message>
 </context>
 <context>
     <name>CheckingLine</name>
     <message>
         <source>Checking labels…</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdzanie etykiet…</translation>
     </message>
 </context>
 <context>
     <name>ConfirmDialog</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>
     <name>FileDialogs</name>
     <message>
         <source>Import a list (CSV)</source>
-        <translation type="unfinished"></translation>
+        <translation>Importuj listę (CSV)</translation>
     </message>
     <message>
         <source>Lists (*.csv *.txt *.tsv *.tab)</source>
-        <translation type="unfinished"></translation>
+        <translation>Listy (*.csv *.txt *.tsv *.tab)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie pliki (*)</translation>
     </message>
     <message>
         <source>Save as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz jako PDF</translation>
     </message>
 </context>
 <context>
     <name>GuideDialog</name>
     <message>
         <source>Quillmark guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Przewodnik po Quillmark</translation>
     </message>
     <message>
         <source>Your list</source>
-        <translation type="unfinished"></translation>
+        <translation>Twoja lista</translation>
     </message>
     <message>
         <source>Each row is one label: its code, a line of text if you want one, how many to print, and a barcode type when it differs from the sheet&apos;s. Add rows one by one, import a list (CSV), paste rows copied from a spreadsheet, or add a numbered series.</source>
-        <translation type="unfinished"></translation>
+        <translation>Każdy wiersz to jedna etykieta: jej kod, opcjonalnie wiersz tekstu, liczba sztuk do wydruku oraz typ kodu kreskowego, jeśli różni się od typu arkusza. Dodawaj wiersze pojedynczo, importuj listę (CSV), wklejaj wiersze skopiowane z arkusza kalkulacyjnego albo dodaj serię numerowaną.</translation>
     </message>
     <message>
         <source>The checks</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdzanie</translation>
     </message>
     <message>
         <source>Every code is checked as you type. A note in red under a row means that code cannot be made in its barcode type: the row is left out until you correct it. &quot;Too small to scan&quot; means the bars would be too thin on these labels: choose bigger labels, a shorter code or another type. The summary under the preview counts them all.</source>
-        <translation type="unfinished"></translation>
+        <translation>Każdy kod jest sprawdzany podczas pisania. Czerwona uwaga pod wierszem oznacza, że tego kodu nie da się utworzyć w wybranym typie kodu kreskowego: wiersz jest pomijany, dopóki go nie poprawisz. „Za mały do zeskanowania” oznacza, że kreski na tych etykietach byłyby zbyt cienkie: wybierz większe etykiety, krótszy kod albo inny typ. Podsumowanie pod podglądem zlicza je wszystkie.</translation>
     </message>
     <message>
         <source>Printing at 100 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukowanie w skali 100%</translation>
     </message>
     <message>
         <source>In the print dialog, print at 100 % (actual size), never &quot;fit to page&quot;: only then does each label land on a label of the sheet. Try one page on plain paper first and hold it against a sheet of labels.</source>
-        <translation type="unfinished"></translation>
+        <translation>W oknie drukowania drukuj w skali 100% (rzeczywisty rozmiar), nigdy z opcją „dopasuj do strony”: tylko wtedy każda etykieta trafi na etykietę arkusza. Najpierw wydrukuj jedną stronę na zwykłym papierze i przyłóż ją do arkusza etykiet.</translation>
     </message>
     <message>
         <source>Thermal label printers</source>
-        <translation type="unfinished"></translation>
+        <translation>Termiczne drukarki etykiet</translation>
     </message>
     <message>
         <source>A label printer prints whole dots. Choose its resolution on the Sheet tab under &quot;Printer resolution&quot; (203, 300 or 600 dpi, or type it): every bar is then a whole number of dots and the checks count dots, so a bar under 2 dots is too small to scan. Leave it at &quot;Any printer&quot; for office printers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukarka etykiet drukuje całe punkty. Wybierz jej rozdzielczość na karcie Arkusz w polu „Rozdzielczość drukarki” (203, 300 lub 600 dpi albo wpisz ją): każda kreska ma wtedy całkowitą liczbę punktów, a sprawdzanie liczy punkty, więc kreska węższa niż 2 punkty jest za mała do zeskanowania. Dla drukarek biurowych zostaw „Dowolna drukarka”.</translation>
     </message>
 </context>
 <context>
     <name>ListNotes</name>
     <message>
         <source>That file could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się odczytać tego pliku.</translation>
     </message>
     <message numerus="yes">
         <source>Added %Ln numbered label(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Dodano %Ln numerowaną etykietę.</numerusform>
+            <numerusform>Dodano %Ln numerowane etykiety.</numerusform>
+            <numerusform>Dodano %Ln numerowanych etykiet.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Your %Ln row(s) will be removed.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Twój wiersz zostanie usunięty.</numerusform>
+            <numerusform>Twoje %Ln wiersze zostaną usunięte.</numerusform>
+            <numerusform>Twoich %Ln wierszy zostanie usuniętych.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Remove all %Ln row(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Usuń wiersz</numerusform>
+            <numerusform>Usuń wszystkie %Ln wiersze</numerusform>
+            <numerusform>Usuń wszystkie %Ln wierszy</numerusform>
         </translation>
     </message>
 </context>
@@ -247,171 +248,171 @@ Exit status: 0 done; 1 --check found rows with errors or an unusable sheet, or
     <name>Main</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Plik</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Edycja</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomo&amp;c</translation>
     </message>
     <message>
         <source>Request a feature</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaproponuj funkcję</translation>
     </message>
     <message>
         <source>About Quillmark</source>
-        <translation type="unfinished"></translation>
+        <translation>O programie Quillmark</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wytnij</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopiuj</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Wkl&amp;ej</translation>
     </message>
     <message>
         <source>Paste &amp;rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Wklej wie&amp;rsze</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zaznacz wszystko</translation>
     </message>
     <message>
         <source>&amp;Import…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importuj…</translation>
     </message>
     <message>
         <source>&amp;Print…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drukuj…</translation>
     </message>
     <message>
         <source>&amp;Save as PDF…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zapisz jako PDF…</translation>
     </message>
     <message>
         <source>Quillmark &amp;guide</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Przewodnik po Quillmark</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Za&amp;kończ</translation>
     </message>
     <message>
         <source>Labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Etykiety</translation>
     </message>
     <message>
         <source>Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Arkusz</translation>
     </message>
     <message>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Wsparcie</translation>
     </message>
     <message>
         <source>Opening the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwieranie listy</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wersja %1</translation>
     </message>
     <message>
         <source>Your list is kept in:</source>
-        <translation type="unfinished"></translation>
+        <translation>Twoja lista jest przechowywana w:</translation>
     </message>
     <message>
         <source>nowhere: this list is not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>nigdzie: ta lista nie jest zapisywana</translation>
     </message>
     <message>
         <source>&amp;Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cofnij: %1</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cofnij</translation>
     </message>
     <message>
         <source>&amp;Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ponów: %1</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ponów</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Barcode labels on office label sheets and label-printer rolls.</source>
-        <translation type="unfinished"></translation>
+        <translation>Etykiety z kodami kreskowymi na biurowych arkuszach etykiet i rolkach do drukarek etykiet.</translation>
     </message>
     <message>
         <source>CSV lists to add to the list at start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Listy CSV dodawane do listy przy uruchomieniu.</translation>
     </message>
     <message>
         <source>Replaces the list by the sample list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastępuje listę listą przykładową.</translation>
     </message>
 </context>
 <context>
     <name>PreviewPane</name>
     <message>
         <source>Previous sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Poprzedni arkusz</translation>
     </message>
     <message>
         <source>Sheet %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Arkusz %1 z %2</translation>
     </message>
     <message>
         <source>Next sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Następny arkusz</translation>
     </message>
     <message>
         <source>Preparing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Przygotowywanie…</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukuj</translation>
     </message>
     <message>
         <source>Save as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz jako PDF</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;open&quot;&gt;Open&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a href=&quot;open&quot;&gt;Otwórz&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz</translation>
     </message>
 </context>
 <context>
     <name>PreviewState</name>
     <message>
         <source>Could not save %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać %1: %2.</translation>
     </message>
     <message numerus="yes">
         <source>Saved %1 — %Ln page(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Zapisano %1 — %Ln strona.</numerusform>
+            <numerusform>Zapisano %1 — %Ln strony.</numerusform>
+            <numerusform>Zapisano %1 — %Ln stron.</numerusform>
         </translation>
     </message>
 </context>
@@ -419,472 +420,472 @@ Exit status: 0 done; 1 --check found rows with errors or an unusable sheet, or
     <name>PrinterResolution</name>
     <message>
         <source>Any printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Dowolna drukarka</translation>
     </message>
     <message>
         <source>Printer resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozdzielczość drukarki</translation>
     </message>
     <message>
         <source>Type the printer&apos;s resolution in dots per inch, from %1 to %2, or choose Any printer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz rozdzielczość drukarki w punktach na cal, od %1 do %2, albo wybierz Dowolna drukarka.</translation>
     </message>
     <message>
         <source>Label printers print whole dots (203 or 300 dpi). With the resolution set, every bar is a whole number of dots, so codes scan, and the checks count dots.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukarki etykiet drukują całe punkty (203 lub 300 dpi). Gdy rozdzielczość jest ustawiona, każda kreska ma całkowitą liczbę punktów, więc kody dają się zeskanować, a sprawdzanie liczy punkty.</translation>
     </message>
 </context>
 <context>
     <name>Printing</name>
     <message>
         <source>Printed to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wydrukowano do %1.</translation>
     </message>
     <message>
         <source>Could not print to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się wydrukować do %1.</translation>
     </message>
     <message>
         <source>%1 has no paper size that holds %2 pages; nothing was printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie ma formatu papieru, który zmieściłby strony %2; nic nie wydrukowano.</translation>
     </message>
     <message>
         <source>It has no paper of %1, so the pages go on its %2 paper.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukarka nie ma papieru %1, więc strony trafią na jej papier %2.</translation>
     </message>
     <message>
         <source>Could not print: %1 did not take the job.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się wydrukować: %1 nie przyjęła zadania.</translation>
     </message>
     <message>
         <source>Sent to %1, drawn for its %2 dpi.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysłano do %1, narysowano dla jej %2 dpi.</translation>
     </message>
     <message>
         <source>Sent to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysłano do %1.</translation>
     </message>
 </context>
 <context>
     <name>QuantityField</name>
     <message>
         <source>x</source>
-        <translation type="unfinished"></translation>
+        <translation>×</translation>
     </message>
     <message>
         <source>Quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba sztuk</translation>
     </message>
     <message>
         <source>Step the quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień liczbę sztuk</translation>
     </message>
 </context>
 <context>
     <name>RowLine</name>
     <message>
         <source>%1 (sheet)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (arkusz)</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>puste</translation>
     </message>
     <message>
         <source>Row %1: code %2, text %3, quantity %4, %5, error: %6</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiersz %1: kod %2, tekst %3, liczba sztuk %4, %5, błąd: %6</translation>
     </message>
     <message>
         <source>Row %1: code %2, text %3, quantity %4, %5</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiersz %1: kod %2, tekst %3, liczba sztuk %4, %5</translation>
     </message>
     <message>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Kod</translation>
     </message>
     <message>
         <source>Text on the label</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst na etykiecie</translation>
     </message>
     <message>
         <source>Delete this label</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń tę etykietę</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplikuj</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń</translation>
     </message>
 </context>
 <context>
     <name>RowsEditor</name>
     <message>
         <source>Add a label</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj etykietę</translation>
     </message>
     <message>
         <source>Import a list (CSV)</source>
-        <translation type="unfinished"></translation>
+        <translation>Importuj listę (CSV)</translation>
     </message>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Więcej</translation>
     </message>
     <message>
         <source>Add a numbered series…</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj serię numerowaną…</translation>
     </message>
     <message>
         <source>Sort by code</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortuj według kodu</translation>
     </message>
     <message>
         <source>Sample list</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista przykładowa</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyść</translation>
     </message>
     <message>
         <source>No labels yet. Add a label, import a list (CSV) or open the sample list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie ma jeszcze etykiet. Dodaj etykietę, zaimportuj listę (CSV) albo otwórz listę przykładową.</translation>
     </message>
     <message>
         <source>A CSV saved from Excel can have up to four columns: code, text, quantity, barcode type (for example EAN-13 or QR). A heading row is skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik CSV zapisany w Excelu może mieć do czterech kolumn: kod, tekst, liczba sztuk, typ kodu kreskowego (na przykład EAN-13 lub QR). Wiersz nagłówka jest pomijany.</translation>
     </message>
     <message>
         <source>Replace your list with the sample list?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastąpić Twoją listę listą przykładową?</translation>
     </message>
     <message>
         <source>Replace with the sample list</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastąp listą przykładową</translation>
     </message>
     <message>
         <source>Remove all rows?</source>
-        <translation type="unfinished"></translation>
+        <translation>Usunąć wszystkie wiersze?</translation>
     </message>
     <message>
         <source>Edit → Undo brings them back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Edycja → Cofnij przywróci je.</translation>
     </message>
 </context>
 <context>
     <name>SeriesDialog</name>
     <message>
         <source>Numbered series</source>
-        <translation type="unfinished"></translation>
+        <translation>Seria numerowana</translation>
     </message>
     <message>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Kod</translation>
     </message>
     <message>
         <source>Before the number</source>
-        <translation type="unfinished"></translation>
+        <translation>Przed numerem</translation>
     </message>
     <message>
         <source>First number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pierwszy numer:</translation>
     </message>
     <message>
         <source>How many:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ile:</translation>
     </message>
     <message>
         <source>Count up by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Krok:</translation>
     </message>
     <message>
         <source>Digits (zeros in front):</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyfry (zera na początku):</translation>
     </message>
     <message>
         <source>After the number</source>
-        <translation type="unfinished"></translation>
+        <translation>Po numerze</translation>
     </message>
     <message>
         <source>Each label</source>
-        <translation type="unfinished"></translation>
+        <translation>Każda etykieta</translation>
     </message>
     <message>
         <source>Text on the label (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst na etykiecie (opcjonalnie)</translation>
     </message>
     <message>
         <source>Copies of each:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopii każdej:</translation>
     </message>
     <message>
         <source>Barcode type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ kodu kreskowego</translation>
     </message>
     <message>
         <source>Same as the sheet (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Jak arkusz (%1)</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Podgląd</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Add %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj %1</translation>
     </message>
 </context>
 <context>
     <name>SettingsPanel</name>
     <message>
         <source>Request a feature</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaproponuj funkcję</translation>
     </message>
     <message>
         <source>If no email app opens, write to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeśli nie otworzy się program pocztowy, napisz na adres:</translation>
     </message>
     <message>
         <source>Support address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adres wsparcia</translation>
     </message>
     <message>
         <source>Everything stays on this device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystko zostaje na tym urządzeniu.</translation>
     </message>
 </context>
 <context>
     <name>SheetChoices</name>
     <message>
         <source>Used last</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostatnio używane</translation>
     </message>
     <message>
         <source>Built-in sheets</source>
-        <translation type="unfinished"></translation>
+        <translation>Wbudowane arkusze</translation>
     </message>
     <message>
         <source>Custom sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Własny arkusz</translation>
     </message>
 </context>
 <context>
     <name>SheetForm</name>
     <message>
         <source>Start at label %L1 of %L2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zacznij od etykiety %L1 z %L2</translation>
     </message>
     <message>
         <source>%1 A row can choose its own type on the Labels tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Każdy wiersz może wybrać własny typ na karcie Etykiety.</translation>
     </message>
 </context>
 <context>
     <name>SheetPicker</name>
     <message>
         <source>Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Arkusz</translation>
     </message>
     <message>
         <source>Search: brand, part number, size, paper</source>
-        <translation type="unfinished"></translation>
+        <translation>Szukaj: marka, numer katalogowy, rozmiar, papier</translation>
     </message>
     <message>
         <source>Search sheets</source>
-        <translation type="unfinished"></translation>
+        <translation>Szukaj arkuszy</translation>
     </message>
     <message>
         <source>No sheet matches “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Żaden arkusz nie pasuje do „%1”.</translation>
     </message>
 </context>
 <context>
     <name>SheetSettings</name>
     <message>
         <source>Barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Kod kreskowy</translation>
     </message>
     <message>
         <source>Barcode type for the sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ kodu kreskowego dla arkusza</translation>
     </message>
     <message>
         <source>Print the text line under the code</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukuj wiersz tekstu pod kodem</translation>
     </message>
     <message>
         <source>Print a border round each label (cut lines)</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukuj ramkę wokół każdej etykiety (linie cięcia)</translation>
     </message>
     <message>
         <source>Label sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Arkusz etykiet</translation>
     </message>
     <message>
         <source>Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Arkusz</translation>
     </message>
     <message>
         <source>Page width (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Szerokość strony (mm)</translation>
     </message>
     <message>
         <source>Page height (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysokość strony (mm)</translation>
     </message>
     <message>
         <source>Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolumny</translation>
     </message>
     <message>
         <source>Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Rzędy</translation>
     </message>
     <message>
         <source>Label width (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Szerokość etykiety (mm)</translation>
     </message>
     <message>
         <source>Label height (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysokość etykiety (mm)</translation>
     </message>
     <message>
         <source>Top margin (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Górny margines (mm)</translation>
     </message>
     <message>
         <source>Left margin (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lewy margines (mm)</translation>
     </message>
     <message>
         <source>Gap across (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstęp w poziomie (mm)</translation>
     </message>
     <message>
         <source>Gap down (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstęp w pionie (mm)</translation>
     </message>
     <message>
         <source>Use this to finish a sheet that is partly used: label 1 is top left, counting across.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozwala dokończyć częściowo zużyty arkusz: etykieta 1 jest w lewym górnym rogu, liczymy wierszami.</translation>
     </message>
     <message>
         <source>Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukarka</translation>
     </message>
 </context>
 <context>
     <name>SingleInstance</name>
     <message>
         <source>Quillmark is already open with this list but does not answer. Close it, or end it, and start Quillmark again; the list was not touched.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark jest już otwarty z tą listą, ale nie odpowiada. Zamknij go albo zakończ jego działanie i uruchom Quillmark ponownie; lista nie została zmieniona.</translation>
     </message>
 </context>
 <context>
     <name>Stepper</name>
     <message>
         <source>%1: less</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: mniej</translation>
     </message>
     <message>
         <source>%1: more</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: więcej</translation>
     </message>
 </context>
 <context>
     <name>TextMenu</name>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Wytnij</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuj</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Wklej</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz wszystko</translation>
     </message>
 </context>
 <context>
     <name>TypeMenu</name>
     <message>
         <source>%1 (sheet)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (arkusz)</translation>
     </message>
     <message>
         <source>Barcode type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ kodu kreskowego</translation>
     </message>
     <message>
         <source>Same as the sheet (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Jak arkusz (%1)</translation>
     </message>
 </context>
 <context>
     <name>Undo</name>
     <message>
         <source>Add a label</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj etykietę</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyść</translation>
     </message>
     <message>
         <source>Typing</source>
-        <translation type="unfinished"></translation>
+        <translation>Pisanie</translation>
     </message>
     <message>
         <source>Quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba sztuk</translation>
     </message>
     <message>
         <source>Barcode type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ kodu kreskowego</translation>
     </message>
     <message>
         <source>Numbered series</source>
-        <translation type="unfinished"></translation>
+        <translation>Seria numerowana</translation>
     </message>
     <message>
         <source>Text line</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiersz tekstu</translation>
     </message>
     <message>
         <source>Borders</source>
-        <translation type="unfinished"></translation>
+        <translation>Ramki</translation>
     </message>
     <message>
         <source>Printer resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozdzielczość drukarki</translation>
     </message>
     <message>
         <source>Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Arkusz</translation>
     </message>
     <message>
         <source>Custom sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Własny arkusz</translation>
     </message>
     <message>
         <source>Start position</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozycja początkowa</translation>
     </message>
 </context>
 </TS>

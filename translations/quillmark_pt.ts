@@ -40,203 +40,204 @@ Exit status: 0 done; 1 --check found rows with errors or an unusable sheet, or
     </message>
     <message>
         <source>There is no sheet &quot;%1&quot;. The closest are %2 (--list-sheets lists them all).</source>
-        <translation type="unfinished"></translation>
+        <translation>Não existe a folha «%1». As mais próximas são %2 (--list-sheets mostra todas).</translation>
     </message>
     <message>
         <source>Sheets:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Folhas:
+</translation>
     </message>
     <message>
         <source>%1 needs a value.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 precisa de um valor.</translation>
     </message>
     <message>
         <source>%1 needs a whole number of at least %2, not &quot;%3&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 precisa de um número inteiro de pelo menos %2, não «%3».</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a barcode type (--help lists them).</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» não é um tipo de código de barras (--help mostra-os).</translation>
     </message>
     <message>
         <source>--dpi needs a resolution from %1 to %2 dots per inch, or 0, not &quot;%3&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--dpi precisa de uma resolução de %1 a %2 pontos por polegada, ou 0, não «%3».</translation>
     </message>
     <message>
         <source>--ppmm needs a number above 0, not &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--ppmm precisa de um número maior que 0, não «%1».</translation>
     </message>
     <message>
         <source>Unknown argument: %1 (see --help).</source>
-        <translation type="unfinished"></translation>
+        <translation>Argumento desconhecido: %1 (consulte --help).</translation>
     </message>
     <message>
         <source>--page and --ppmm belong to --png.</source>
-        <translation type="unfinished"></translation>
+        <translation>--page e --ppmm pertencem a --png.</translation>
     </message>
     <message>
         <source>%1 is both an input and an output, and would be replaced; nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 é ao mesmo tempo entrada e saída e seria substituído; nada foi escrito.</translation>
     </message>
     <message>
         <source>%1 is named for two outputs, and one would replace the other; nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 foi indicado para duas saídas e uma substituiria a outra; nada foi escrito.</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1 could not be read: it is in no text encoding we know.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler %1: não está em nenhuma codificação de texto que conheçamos.</translation>
     </message>
     <message>
         <source>%1 is not a Quillmark document.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não é um documento do Quillmark.</translation>
     </message>
     <message>
         <source>A size of the sheet is not usable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma medida da folha não é utilizável.</translation>
     </message>
     <message>
         <source>Making the PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>A criar o PDF</translation>
     </message>
     <message>
         <source>No PDF can be made on this sheet: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível criar um PDF nesta folha: %1</translation>
     </message>
     <message>
         <source>The PDF document could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível criar o documento PDF.</translation>
     </message>
     <message>
         <source>No picture can be made of this sheet: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível criar uma imagem desta folha: %1</translation>
     </message>
     <message>
         <source>There is no sheet %1: the document has %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não existe a folha %1: o documento tem %2.</translation>
     </message>
     <message>
         <source>The picture of sheet %1 could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível criar a imagem da folha %1.</translation>
     </message>
     <message>
         <source>%1 was not written: the document would be larger than 256 MB, too large to be opened again. Split the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não foi escrito: o documento ficaria com mais de 256 MB, demasiado grande para voltar a ser aberto. Divida a lista.</translation>
     </message>
     <message>
         <source>Standard input</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada padrão</translation>
     </message>
     <message>
         <source>%1 could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível escrever %1: %2</translation>
     </message>
     <message>
         <source>Standard output</source>
-        <translation type="unfinished"></translation>
+        <translation>Saída padrão</translation>
     </message>
 </context>
 <context>
     <name>CheckingLine</name>
     <message>
         <source>Checking labels…</source>
-        <translation type="unfinished"></translation>
+        <translation>A verificar as etiquetas…</translation>
     </message>
 </context>
 <context>
     <name>ConfirmDialog</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>FileDialogs</name>
     <message>
         <source>Import a list (CSV)</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar uma lista (CSV)</translation>
     </message>
     <message>
         <source>Lists (*.csv *.txt *.tsv *.tab)</source>
-        <translation type="unfinished"></translation>
+        <translation>Listas (*.csv *.txt *.tsv *.tab)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os ficheiros (*)</translation>
     </message>
     <message>
         <source>Save as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como PDF</translation>
     </message>
 </context>
 <context>
     <name>GuideDialog</name>
     <message>
         <source>Quillmark guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Guia do Quillmark</translation>
     </message>
     <message>
         <source>Your list</source>
-        <translation type="unfinished"></translation>
+        <translation>A sua lista</translation>
     </message>
     <message>
         <source>Each row is one label: its code, a line of text if you want one, how many to print, and a barcode type when it differs from the sheet&apos;s. Add rows one by one, import a list (CSV), paste rows copied from a spreadsheet, or add a numbered series.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada linha é uma etiqueta: o seu código, uma linha de texto se quiser, quantas imprimir e um tipo de código de barras quando for diferente do da folha. Adicione linhas uma a uma, importe uma lista (CSV), cole linhas copiadas de uma folha de cálculo ou adicione uma série numerada.</translation>
     </message>
     <message>
         <source>The checks</source>
-        <translation type="unfinished"></translation>
+        <translation>As verificações</translation>
     </message>
     <message>
         <source>Every code is checked as you type. A note in red under a row means that code cannot be made in its barcode type: the row is left out until you correct it. &quot;Too small to scan&quot; means the bars would be too thin on these labels: choose bigger labels, a shorter code or another type. The summary under the preview counts them all.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada código é verificado enquanto escreve. Uma nota a vermelho por baixo de uma linha significa que esse código não pode ser criado no seu tipo de código de barras: a linha fica de fora até a corrigir. «Demasiado pequeno para ler» significa que as barras ficariam demasiado finas nestas etiquetas: escolha etiquetas maiores, um código mais curto ou outro tipo. O resumo por baixo da pré-visualização conta-as todas.</translation>
     </message>
     <message>
         <source>Printing at 100 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir a 100 %</translation>
     </message>
     <message>
         <source>In the print dialog, print at 100 % (actual size), never &quot;fit to page&quot;: only then does each label land on a label of the sheet. Try one page on plain paper first and hold it against a sheet of labels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Na caixa de impressão, imprima a 100 % (tamanho real), nunca com «ajustar à página»: só assim cada etiqueta fica sobre uma etiqueta da folha. Experimente primeiro uma página em papel normal e encoste-a a uma folha de etiquetas.</translation>
     </message>
     <message>
         <source>Thermal label printers</source>
-        <translation type="unfinished"></translation>
+        <translation>Impressoras térmicas de etiquetas</translation>
     </message>
     <message>
         <source>A label printer prints whole dots. Choose its resolution on the Sheet tab under &quot;Printer resolution&quot; (203, 300 or 600 dpi, or type it): every bar is then a whole number of dots and the checks count dots, so a bar under 2 dots is too small to scan. Leave it at &quot;Any printer&quot; for office printers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma impressora de etiquetas imprime pontos inteiros. Escolha a sua resolução no separador Folha, em «Resolução da impressora» (203, 300 ou 600 dpi, ou escreva-a): cada barra tem então um número inteiro de pontos e as verificações contam pontos, pelo que uma barra com menos de 2 pontos é demasiado pequena para ler. Deixe «Qualquer impressora» para impressoras de escritório.</translation>
     </message>
 </context>
 <context>
     <name>ListNotes</name>
     <message>
         <source>That file could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler esse ficheiro.</translation>
     </message>
     <message numerus="yes">
         <source>Added %Ln numbered label(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Foi adicionada %Ln etiqueta numerada.</numerusform>
+            <numerusform>Foram adicionadas %Ln etiquetas numeradas.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Your %Ln row(s) will be removed.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>A sua linha será removida.</numerusform>
+            <numerusform>As suas %Ln linhas serão removidas.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Remove all %Ln row(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Remover a linha</numerusform>
+            <numerusform>Remover as %Ln linhas</numerusform>
         </translation>
     </message>
 </context>
@@ -244,170 +245,170 @@ Exit status: 0 done; 1 --check found rows with errors or an unusable sheet, or
     <name>Main</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ficheiro</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editar</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajuda</translation>
     </message>
     <message>
         <source>Request a feature</source>
-        <translation type="unfinished"></translation>
+        <translation>Pedir uma funcionalidade</translation>
     </message>
     <message>
         <source>About Quillmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca do Quillmark</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor&amp;tar</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;lar</translation>
     </message>
     <message>
         <source>Paste &amp;rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Colar li&amp;nhas</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Selecionar tudo</translation>
     </message>
     <message>
         <source>&amp;Import…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importar…</translation>
     </message>
     <message>
         <source>&amp;Print…</source>
-        <translation type="unfinished"></translation>
+        <translation>Im&amp;primir…</translation>
     </message>
     <message>
         <source>&amp;Save as PDF…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar como PDF…</translation>
     </message>
     <message>
         <source>Quillmark &amp;guide</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guia do Quillmark</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sair</translation>
     </message>
     <message>
         <source>Labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetas</translation>
     </message>
     <message>
         <source>Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Folha</translation>
     </message>
     <message>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Suporte</translation>
     </message>
     <message>
         <source>Opening the list</source>
-        <translation type="unfinished"></translation>
+        <translation>A abrir a lista</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão %1</translation>
     </message>
     <message>
         <source>Your list is kept in:</source>
-        <translation type="unfinished"></translation>
+        <translation>A sua lista está guardada em:</translation>
     </message>
     <message>
         <source>nowhere: this list is not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>em lado nenhum: esta lista não é guardada</translation>
     </message>
     <message>
         <source>&amp;Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anular %1</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anular</translation>
     </message>
     <message>
         <source>&amp;Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Refazer %1</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Refazer</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Barcode labels on office label sheets and label-printer rolls.</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetas com códigos de barras em folhas de etiquetas de escritório e rolos para impressoras de etiquetas.</translation>
     </message>
     <message>
         <source>CSV lists to add to the list at start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Listas CSV a adicionar à lista ao iniciar.</translation>
     </message>
     <message>
         <source>Replaces the list by the sample list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Substitui a lista pela lista de exemplo.</translation>
     </message>
 </context>
 <context>
     <name>PreviewPane</name>
     <message>
         <source>Previous sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Folha anterior</translation>
     </message>
     <message>
         <source>Sheet %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Folha %1 de %2</translation>
     </message>
     <message>
         <source>Next sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Folha seguinte</translation>
     </message>
     <message>
         <source>Preparing…</source>
-        <translation type="unfinished"></translation>
+        <translation>A preparar…</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir</translation>
     </message>
     <message>
         <source>Save as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como PDF</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;open&quot;&gt;Open&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a href=&quot;open&quot;&gt;Abrir&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
 </context>
 <context>
     <name>PreviewState</name>
     <message>
         <source>Could not save %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível guardar %1: %2.</translation>
     </message>
     <message numerus="yes">
         <source>Saved %1 — %Ln page(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 guardado — %Ln página.</numerusform>
+            <numerusform>%1 guardado — %Ln páginas.</numerusform>
         </translation>
     </message>
 </context>
@@ -415,472 +416,472 @@ Exit status: 0 done; 1 --check found rows with errors or an unusable sheet, or
     <name>PrinterResolution</name>
     <message>
         <source>Any printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualquer impressora</translation>
     </message>
     <message>
         <source>Printer resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolução da impressora</translation>
     </message>
     <message>
         <source>Type the printer&apos;s resolution in dots per inch, from %1 to %2, or choose Any printer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escreva a resolução da impressora em pontos por polegada, de %1 a %2, ou escolha Qualquer impressora.</translation>
     </message>
     <message>
         <source>Label printers print whole dots (203 or 300 dpi). With the resolution set, every bar is a whole number of dots, so codes scan, and the checks count dots.</source>
-        <translation type="unfinished"></translation>
+        <translation>As impressoras de etiquetas imprimem pontos inteiros (203 ou 300 dpi). Com a resolução definida, cada barra tem um número inteiro de pontos, por isso os códigos leem-se bem, e as verificações contam pontos.</translation>
     </message>
 </context>
 <context>
     <name>Printing</name>
     <message>
         <source>Printed to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impresso em %1.</translation>
     </message>
     <message>
         <source>Could not print to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível imprimir em %1.</translation>
     </message>
     <message>
         <source>%1 has no paper size that holds %2 pages; nothing was printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não tem nenhum tamanho de papel que leve páginas de %2; nada foi impresso.</translation>
     </message>
     <message>
         <source>It has no paper of %1, so the pages go on its %2 paper.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não tem papel de %1, por isso as páginas vão para o seu papel %2.</translation>
     </message>
     <message>
         <source>Could not print: %1 did not take the job.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível imprimir: %1 não aceitou o trabalho.</translation>
     </message>
     <message>
         <source>Sent to %1, drawn for its %2 dpi.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviado para %1, desenhado para os seus %2 dpi.</translation>
     </message>
     <message>
         <source>Sent to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviado para %1.</translation>
     </message>
 </context>
 <context>
     <name>QuantityField</name>
     <message>
         <source>x</source>
-        <translation type="unfinished"></translation>
+        <translation>×</translation>
     </message>
     <message>
         <source>Quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantidade</translation>
     </message>
     <message>
         <source>Step the quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterar a quantidade</translation>
     </message>
 </context>
 <context>
     <name>RowLine</name>
     <message>
         <source>%1 (sheet)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (folha)</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>vazio</translation>
     </message>
     <message>
         <source>Row %1: code %2, text %3, quantity %4, %5, error: %6</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha %1: código %2, texto %3, quantidade %4, %5, erro: %6</translation>
     </message>
     <message>
         <source>Row %1: code %2, text %3, quantity %4, %5</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha %1: código %2, texto %3, quantidade %4, %5</translation>
     </message>
     <message>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Código</translation>
     </message>
     <message>
         <source>Text on the label</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto da etiqueta</translation>
     </message>
     <message>
         <source>Delete this label</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar esta etiqueta</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplicar</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
 </context>
 <context>
     <name>RowsEditor</name>
     <message>
         <source>Add a label</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar uma etiqueta</translation>
     </message>
     <message>
         <source>Import a list (CSV)</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar uma lista (CSV)</translation>
     </message>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Mais</translation>
     </message>
     <message>
         <source>Add a numbered series…</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar uma série numerada…</translation>
     </message>
     <message>
         <source>Sort by code</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenar por código</translation>
     </message>
     <message>
         <source>Sample list</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de exemplo</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar</translation>
     </message>
     <message>
         <source>No labels yet. Add a label, import a list (CSV) or open the sample list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ainda não há etiquetas. Adicione uma etiqueta, importe uma lista (CSV) ou abra a lista de exemplo.</translation>
     </message>
     <message>
         <source>A CSV saved from Excel can have up to four columns: code, text, quantity, barcode type (for example EAN-13 or QR). A heading row is skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um CSV guardado a partir do Excel pode ter até quatro colunas: código, texto, quantidade, tipo de código de barras (por exemplo EAN-13 ou QR). Uma linha de cabeçalho é ignorada.</translation>
     </message>
     <message>
         <source>Replace your list with the sample list?</source>
-        <translation type="unfinished"></translation>
+        <translation>Substituir a sua lista pela lista de exemplo?</translation>
     </message>
     <message>
         <source>Replace with the sample list</source>
-        <translation type="unfinished"></translation>
+        <translation>Substituir pela lista de exemplo</translation>
     </message>
     <message>
         <source>Remove all rows?</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover todas as linhas?</translation>
     </message>
     <message>
         <source>Edit → Undo brings them back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar → Anular recupera-as.</translation>
     </message>
 </context>
 <context>
     <name>SeriesDialog</name>
     <message>
         <source>Numbered series</source>
-        <translation type="unfinished"></translation>
+        <translation>Série numerada</translation>
     </message>
     <message>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Código</translation>
     </message>
     <message>
         <source>Before the number</source>
-        <translation type="unfinished"></translation>
+        <translation>Antes do número</translation>
     </message>
     <message>
         <source>First number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Primeiro número:</translation>
     </message>
     <message>
         <source>How many:</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantas:</translation>
     </message>
     <message>
         <source>Count up by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Incremento:</translation>
     </message>
     <message>
         <source>Digits (zeros in front):</source>
-        <translation type="unfinished"></translation>
+        <translation>Algarismos (zeros à esquerda):</translation>
     </message>
     <message>
         <source>After the number</source>
-        <translation type="unfinished"></translation>
+        <translation>Depois do número</translation>
     </message>
     <message>
         <source>Each label</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada etiqueta</translation>
     </message>
     <message>
         <source>Text on the label (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto da etiqueta (opcional)</translation>
     </message>
     <message>
         <source>Copies of each:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cópias de cada uma:</translation>
     </message>
     <message>
         <source>Barcode type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de código de barras</translation>
     </message>
     <message>
         <source>Same as the sheet (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Igual à folha (%1)</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Pré-visualização</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Add %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar %1</translation>
     </message>
 </context>
 <context>
     <name>SettingsPanel</name>
     <message>
         <source>Request a feature</source>
-        <translation type="unfinished"></translation>
+        <translation>Pedir uma funcionalidade</translation>
     </message>
     <message>
         <source>If no email app opens, write to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Se não abrir nenhuma aplicação de e-mail, escreva para:</translation>
     </message>
     <message>
         <source>Support address</source>
-        <translation type="unfinished"></translation>
+        <translation>Endereço de suporte</translation>
     </message>
     <message>
         <source>Everything stays on this device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tudo fica neste dispositivo.</translation>
     </message>
 </context>
 <context>
     <name>SheetChoices</name>
     <message>
         <source>Used last</source>
-        <translation type="unfinished"></translation>
+        <translation>Usadas recentemente</translation>
     </message>
     <message>
         <source>Built-in sheets</source>
-        <translation type="unfinished"></translation>
+        <translation>Folhas incluídas</translation>
     </message>
     <message>
         <source>Custom sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Folha personalizada</translation>
     </message>
 </context>
 <context>
     <name>SheetForm</name>
     <message>
         <source>Start at label %L1 of %L2</source>
-        <translation type="unfinished"></translation>
+        <translation>Começar na etiqueta %L1 de %L2</translation>
     </message>
     <message>
         <source>%1 A row can choose its own type on the Labels tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Cada linha pode escolher o seu próprio tipo no separador Etiquetas.</translation>
     </message>
 </context>
 <context>
     <name>SheetPicker</name>
     <message>
         <source>Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Folha</translation>
     </message>
     <message>
         <source>Search: brand, part number, size, paper</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesquisar: marca, referência, tamanho, papel</translation>
     </message>
     <message>
         <source>Search sheets</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesquisar folhas</translation>
     </message>
     <message>
         <source>No sheet matches “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma folha corresponde a «%1».</translation>
     </message>
 </context>
 <context>
     <name>SheetSettings</name>
     <message>
         <source>Barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Código de barras</translation>
     </message>
     <message>
         <source>Barcode type for the sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de código de barras da folha</translation>
     </message>
     <message>
         <source>Print the text line under the code</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir a linha de texto por baixo do código</translation>
     </message>
     <message>
         <source>Print a border round each label (cut lines)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir uma moldura à volta de cada etiqueta (linhas de corte)</translation>
     </message>
     <message>
         <source>Label sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Folha de etiquetas</translation>
     </message>
     <message>
         <source>Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Folha</translation>
     </message>
     <message>
         <source>Page width (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Largura da página (mm)</translation>
     </message>
     <message>
         <source>Page height (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura da página (mm)</translation>
     </message>
     <message>
         <source>Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Colunas</translation>
     </message>
     <message>
         <source>Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Filas</translation>
     </message>
     <message>
         <source>Label width (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Largura da etiqueta (mm)</translation>
     </message>
     <message>
         <source>Label height (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura da etiqueta (mm)</translation>
     </message>
     <message>
         <source>Top margin (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Margem superior (mm)</translation>
     </message>
     <message>
         <source>Left margin (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Margem esquerda (mm)</translation>
     </message>
     <message>
         <source>Gap across (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaço na horizontal (mm)</translation>
     </message>
     <message>
         <source>Gap down (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaço na vertical (mm)</translation>
     </message>
     <message>
         <source>Use this to finish a sheet that is partly used: label 1 is top left, counting across.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serve para acabar uma folha já usada em parte: a etiqueta 1 fica no canto superior esquerdo e conta-se por linhas.</translation>
     </message>
     <message>
         <source>Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Impressora</translation>
     </message>
 </context>
 <context>
     <name>SingleInstance</name>
     <message>
         <source>Quillmark is already open with this list but does not answer. Close it, or end it, and start Quillmark again; the list was not touched.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Quillmark já está aberto com esta lista, mas não responde. Feche-o, ou termine-o, e volte a iniciar o Quillmark; a lista não foi alterada.</translation>
     </message>
 </context>
 <context>
     <name>Stepper</name>
     <message>
         <source>%1: less</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: menos</translation>
     </message>
     <message>
         <source>%1: more</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: mais</translation>
     </message>
 </context>
 <context>
     <name>TextMenu</name>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortar</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Colar</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar tudo</translation>
     </message>
 </context>
 <context>
     <name>TypeMenu</name>
     <message>
         <source>%1 (sheet)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (folha)</translation>
     </message>
     <message>
         <source>Barcode type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de código de barras</translation>
     </message>
     <message>
         <source>Same as the sheet (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Igual à folha (%1)</translation>
     </message>
 </context>
 <context>
     <name>Undo</name>
     <message>
         <source>Add a label</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar uma etiqueta</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar</translation>
     </message>
     <message>
         <source>Typing</source>
-        <translation type="unfinished"></translation>
+        <translation>Escrita</translation>
     </message>
     <message>
         <source>Quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantidade</translation>
     </message>
     <message>
         <source>Barcode type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de código de barras</translation>
     </message>
     <message>
         <source>Numbered series</source>
-        <translation type="unfinished"></translation>
+        <translation>Série numerada</translation>
     </message>
     <message>
         <source>Text line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha de texto</translation>
     </message>
     <message>
         <source>Borders</source>
-        <translation type="unfinished"></translation>
+        <translation>Molduras</translation>
     </message>
     <message>
         <source>Printer resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolução da impressora</translation>
     </message>
     <message>
         <source>Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Folha</translation>
     </message>
     <message>
         <source>Custom sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Folha personalizada</translation>
     </message>
     <message>
         <source>Start position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posição inicial</translation>
     </message>
 </context>
 </TS>

@@ -40,203 +40,204 @@ Exit status: 0 done; 1 --check found rows with errors or an unusable sheet, or
     </message>
     <message>
         <source>There is no sheet &quot;%1&quot;. The closest are %2 (--list-sheets lists them all).</source>
-        <translation type="unfinished"></translation>
+        <translation>Det finns inget ark ”%1”. Närmast kommer %2 (--list-sheets visar alla).</translation>
     </message>
     <message>
         <source>Sheets:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Ark:
+</translation>
     </message>
     <message>
         <source>%1 needs a value.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 behöver ett värde.</translation>
     </message>
     <message>
         <source>%1 needs a whole number of at least %2, not &quot;%3&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 behöver ett heltal som är minst %2, inte ”%3”.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a barcode type (--help lists them).</source>
-        <translation type="unfinished"></translation>
+        <translation>”%1” är ingen streckkodstyp (--help visar dem).</translation>
     </message>
     <message>
         <source>--dpi needs a resolution from %1 to %2 dots per inch, or 0, not &quot;%3&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--dpi behöver en upplösning från %1 till %2 punkter per tum, eller 0, inte ”%3”.</translation>
     </message>
     <message>
         <source>--ppmm needs a number above 0, not &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--ppmm behöver ett tal större än 0, inte ”%1”.</translation>
     </message>
     <message>
         <source>Unknown argument: %1 (see --help).</source>
-        <translation type="unfinished"></translation>
+        <translation>Okänt argument: %1 (se --help).</translation>
     </message>
     <message>
         <source>--page and --ppmm belong to --png.</source>
-        <translation type="unfinished"></translation>
+        <translation>--page och --ppmm hör till --png.</translation>
     </message>
     <message>
         <source>%1 is both an input and an output, and would be replaced; nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 är både indata och utdata och skulle ersättas; ingenting skrevs.</translation>
     </message>
     <message>
         <source>%1 is named for two outputs, and one would replace the other; nothing was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 anges för två utdata, och den ena skulle ersätta den andra; ingenting skrevs.</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1 could not be read: it is in no text encoding we know.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kunde inte läsas: filen har ingen textkodning som vi känner till.</translation>
     </message>
     <message>
         <source>%1 is not a Quillmark document.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 är inget Quillmark-dokument.</translation>
     </message>
     <message>
         <source>A size of the sheet is not usable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ett av arkets mått går inte att använda.</translation>
     </message>
     <message>
         <source>Making the PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Skapar PDF</translation>
     </message>
     <message>
         <source>No PDF can be made on this sheet: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Det går inte att skapa någon PDF på det här arket: %1</translation>
     </message>
     <message>
         <source>The PDF document could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-dokumentet kunde inte skapas.</translation>
     </message>
     <message>
         <source>No picture can be made of this sheet: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Det går inte att skapa någon bild av det här arket: %1</translation>
     </message>
     <message>
         <source>There is no sheet %1: the document has %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det finns inget ark %1: dokumentet har %2.</translation>
     </message>
     <message>
         <source>The picture of sheet %1 could not be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilden av ark %1 kunde inte skapas.</translation>
     </message>
     <message>
         <source>%1 was not written: the document would be larger than 256 MB, too large to be opened again. Split the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 skrevs inte: dokumentet skulle bli större än 256 MB, för stort för att öppnas igen. Dela upp listan.</translation>
     </message>
     <message>
         <source>Standard input</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard in</translation>
     </message>
     <message>
         <source>%1 could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kunde inte skrivas: %2</translation>
     </message>
     <message>
         <source>Standard output</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard ut</translation>
     </message>
 </context>
 <context>
     <name>CheckingLine</name>
     <message>
         <source>Checking labels…</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollerar etiketter…</translation>
     </message>
 </context>
 <context>
     <name>ConfirmDialog</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Avbryt</translation>
     </message>
 </context>
 <context>
     <name>FileDialogs</name>
     <message>
         <source>Import a list (CSV)</source>
-        <translation type="unfinished"></translation>
+        <translation>Importera en lista (CSV)</translation>
     </message>
     <message>
         <source>Lists (*.csv *.txt *.tsv *.tab)</source>
-        <translation type="unfinished"></translation>
+        <translation>Listor (*.csv *.txt *.tsv *.tab)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alla filer (*)</translation>
     </message>
     <message>
         <source>Save as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara som PDF</translation>
     </message>
 </context>
 <context>
     <name>GuideDialog</name>
     <message>
         <source>Quillmark guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark-guide</translation>
     </message>
     <message>
         <source>Your list</source>
-        <translation type="unfinished"></translation>
+        <translation>Din lista</translation>
     </message>
     <message>
         <source>Each row is one label: its code, a line of text if you want one, how many to print, and a barcode type when it differs from the sheet&apos;s. Add rows one by one, import a list (CSV), paste rows copied from a spreadsheet, or add a numbered series.</source>
-        <translation type="unfinished"></translation>
+        <translation>Varje rad är en etikett: dess kod, en textrad om du vill, hur många som ska skrivas ut och en streckkodstyp när den skiljer sig från arkets. Lägg till rader en i taget, importera en lista (CSV), klistra in rader som du kopierat från ett kalkylblad eller lägg till en numrerad serie.</translation>
     </message>
     <message>
         <source>The checks</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollerna</translation>
     </message>
     <message>
         <source>Every code is checked as you type. A note in red under a row means that code cannot be made in its barcode type: the row is left out until you correct it. &quot;Too small to scan&quot; means the bars would be too thin on these labels: choose bigger labels, a shorter code or another type. The summary under the preview counts them all.</source>
-        <translation type="unfinished"></translation>
+        <translation>Varje kod kontrolleras medan du skriver. En röd anmärkning under en rad betyder att koden inte kan skapas i sin streckkodstyp: raden hoppas över tills du rättar den. ”För liten för att skannas” betyder att strecken skulle bli för tunna på de här etiketterna: välj större etiketter, en kortare kod eller en annan typ. Sammanfattningen under förhandsvisningen räknar dem alla.</translation>
     </message>
     <message>
         <source>Printing at 100 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Utskrift i 100 %</translation>
     </message>
     <message>
         <source>In the print dialog, print at 100 % (actual size), never &quot;fit to page&quot;: only then does each label land on a label of the sheet. Try one page on plain paper first and hold it against a sheet of labels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv ut i 100 % (verklig storlek) i utskriftsdialogen, aldrig med ”anpassa till sidan”: bara då hamnar varje etikett på en etikett på arket. Skriv först ut en sida på vanligt papper och håll den mot ett etikettark.</translation>
     </message>
     <message>
         <source>Thermal label printers</source>
-        <translation type="unfinished"></translation>
+        <translation>Termiska etikettskrivare</translation>
     </message>
     <message>
         <source>A label printer prints whole dots. Choose its resolution on the Sheet tab under &quot;Printer resolution&quot; (203, 300 or 600 dpi, or type it): every bar is then a whole number of dots and the checks count dots, so a bar under 2 dots is too small to scan. Leave it at &quot;Any printer&quot; for office printers.</source>
-        <translation type="unfinished"></translation>
+        <translation>En etikettskrivare skriver ut hela punkter. Välj dess upplösning på fliken Ark under ”Skrivarupplösning” (203, 300 eller 600 dpi, eller skriv in den): varje streck blir då ett helt antal punkter och kontrollerna räknar punkter, så ett streck under 2 punkter är för litet för att skannas. Låt det stå på ”Valfri skrivare” för kontorsskrivare.</translation>
     </message>
 </context>
 <context>
     <name>ListNotes</name>
     <message>
         <source>That file could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den filen kunde inte läsas.</translation>
     </message>
     <message numerus="yes">
         <source>Added %Ln numbered label(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln numrerad etikett har lagts till.</numerusform>
+            <numerusform>%Ln numrerade etiketter har lagts till.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Your %Ln row(s) will be removed.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Din rad kommer att tas bort.</numerusform>
+            <numerusform>Dina %Ln rader kommer att tas bort.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Remove all %Ln row(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ta bort raden</numerusform>
+            <numerusform>Ta bort alla %Ln rader</numerusform>
         </translation>
     </message>
 </context>
@@ -244,170 +245,170 @@ Exit status: 0 done; 1 --check found rows with errors or an unusable sheet, or
     <name>Main</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Arkiv</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Redigera</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hjälp</translation>
     </message>
     <message>
         <source>Request a feature</source>
-        <translation type="unfinished"></translation>
+        <translation>Föreslå en funktion</translation>
     </message>
     <message>
         <source>About Quillmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Om Quillmark</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Klipp u&amp;t</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopiera</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Klistra &amp;in</translation>
     </message>
     <message>
         <source>Paste &amp;rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Klistra in &amp;rader</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Markera &amp;alla</translation>
     </message>
     <message>
         <source>&amp;Import…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importera…</translation>
     </message>
     <message>
         <source>&amp;Print…</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv &amp;ut…</translation>
     </message>
     <message>
         <source>&amp;Save as PDF…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Spara som PDF…</translation>
     </message>
     <message>
         <source>Quillmark &amp;guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark-&amp;guide</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;vsluta</translation>
     </message>
     <message>
         <source>Labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiketter</translation>
     </message>
     <message>
         <source>Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ark</translation>
     </message>
     <message>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Support</translation>
     </message>
     <message>
         <source>Opening the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppnar listan</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
     <message>
         <source>Your list is kept in:</source>
-        <translation type="unfinished"></translation>
+        <translation>Din lista sparas i:</translation>
     </message>
     <message>
         <source>nowhere: this list is not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>ingenstans: den här listan sparas inte</translation>
     </message>
     <message>
         <source>&amp;Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Å&amp;ngra %1</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Å&amp;ngra</translation>
     </message>
     <message>
         <source>&amp;Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gör om %1</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gör om</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Barcode labels on office label sheets and label-printer rolls.</source>
-        <translation type="unfinished"></translation>
+        <translation>Streckkodsetiketter på etikettark för kontoret och rullar för etikettskrivare.</translation>
     </message>
     <message>
         <source>CSV lists to add to the list at start.</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-listor att lägga till i listan vid start.</translation>
     </message>
     <message>
         <source>Replaces the list by the sample list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersätter listan med exempellistan.</translation>
     </message>
 </context>
 <context>
     <name>PreviewPane</name>
     <message>
         <source>Previous sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Föregående ark</translation>
     </message>
     <message>
         <source>Sheet %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ark %1 av %2</translation>
     </message>
     <message>
         <source>Next sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Nästa ark</translation>
     </message>
     <message>
         <source>Preparing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Förbereder…</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv ut</translation>
     </message>
     <message>
         <source>Save as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara som PDF</translation>
     </message>
     <message>
         <source>&lt;a href=&quot;open&quot;&gt;Open&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a href=&quot;open&quot;&gt;Öppna&lt;/a&gt;</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna</translation>
     </message>
 </context>
 <context>
     <name>PreviewState</name>
     <message>
         <source>Could not save %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det gick inte att spara %1: %2.</translation>
     </message>
     <message numerus="yes">
         <source>Saved %1 — %Ln page(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 sparad — %Ln sida.</numerusform>
+            <numerusform>%1 sparad — %Ln sidor.</numerusform>
         </translation>
     </message>
 </context>
@@ -415,472 +416,472 @@ Exit status: 0 done; 1 --check found rows with errors or an unusable sheet, or
     <name>PrinterResolution</name>
     <message>
         <source>Any printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Valfri skrivare</translation>
     </message>
     <message>
         <source>Printer resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrivarupplösning</translation>
     </message>
     <message>
         <source>Type the printer&apos;s resolution in dots per inch, from %1 to %2, or choose Any printer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv in skrivarens upplösning i punkter per tum, från %1 till %2, eller välj Valfri skrivare.</translation>
     </message>
     <message>
         <source>Label printers print whole dots (203 or 300 dpi). With the resolution set, every bar is a whole number of dots, so codes scan, and the checks count dots.</source>
-        <translation type="unfinished"></translation>
+        <translation>Etikettskrivare skriver ut hela punkter (203 eller 300 dpi). Med upplösningen inställd blir varje streck ett helt antal punkter, så att koderna går att skanna, och kontrollerna räknar punkter.</translation>
     </message>
 </context>
 <context>
     <name>Printing</name>
     <message>
         <source>Printed to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utskrivet till %1.</translation>
     </message>
     <message>
         <source>Could not print to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det gick inte att skriva ut till %1.</translation>
     </message>
     <message>
         <source>%1 has no paper size that holds %2 pages; nothing was printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 har inget pappersformat som rymmer sidor på %2; ingenting skrevs ut.</translation>
     </message>
     <message>
         <source>It has no paper of %1, so the pages go on its %2 paper.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den har inget papper på %1, så sidorna hamnar på dess papper %2.</translation>
     </message>
     <message>
         <source>Could not print: %1 did not take the job.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det gick inte att skriva ut: %1 tog inte emot jobbet.</translation>
     </message>
     <message>
         <source>Sent to %1, drawn for its %2 dpi.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skickat till %1, ritat för dess %2 dpi.</translation>
     </message>
     <message>
         <source>Sent to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skickat till %1.</translation>
     </message>
 </context>
 <context>
     <name>QuantityField</name>
     <message>
         <source>x</source>
-        <translation type="unfinished"></translation>
+        <translation>×</translation>
     </message>
     <message>
         <source>Quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Antal</translation>
     </message>
     <message>
         <source>Step the quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändra antalet</translation>
     </message>
 </context>
 <context>
     <name>RowLine</name>
     <message>
         <source>%1 (sheet)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (ark)</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>tom</translation>
     </message>
     <message>
         <source>Row %1: code %2, text %3, quantity %4, %5, error: %6</source>
-        <translation type="unfinished"></translation>
+        <translation>Rad %1: kod %2, text %3, antal %4, %5, fel: %6</translation>
     </message>
     <message>
         <source>Row %1: code %2, text %3, quantity %4, %5</source>
-        <translation type="unfinished"></translation>
+        <translation>Rad %1: kod %2, text %3, antal %4, %5</translation>
     </message>
     <message>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Kod</translation>
     </message>
     <message>
         <source>Text on the label</source>
-        <translation type="unfinished"></translation>
+        <translation>Text på etiketten</translation>
     </message>
     <message>
         <source>Delete this label</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort den här etiketten</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplicera</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort</translation>
     </message>
 </context>
 <context>
     <name>RowsEditor</name>
     <message>
         <source>Add a label</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg till en etikett</translation>
     </message>
     <message>
         <source>Import a list (CSV)</source>
-        <translation type="unfinished"></translation>
+        <translation>Importera en lista (CSV)</translation>
     </message>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Mer</translation>
     </message>
     <message>
         <source>Add a numbered series…</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg till en numrerad serie…</translation>
     </message>
     <message>
         <source>Sort by code</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortera efter kod</translation>
     </message>
     <message>
         <source>Sample list</source>
-        <translation type="unfinished"></translation>
+        <translation>Exempellista</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Töm</translation>
     </message>
     <message>
         <source>No labels yet. Add a label, import a list (CSV) or open the sample list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inga etiketter ännu. Lägg till en etikett, importera en lista (CSV) eller öppna exempellistan.</translation>
     </message>
     <message>
         <source>A CSV saved from Excel can have up to four columns: code, text, quantity, barcode type (for example EAN-13 or QR). A heading row is skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>En CSV-fil sparad från Excel kan ha upp till fyra kolumner: kod, text, antal, streckkodstyp (till exempel EAN-13 eller QR). En rubrikrad hoppas över.</translation>
     </message>
     <message>
         <source>Replace your list with the sample list?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersätta din lista med exempellistan?</translation>
     </message>
     <message>
         <source>Replace with the sample list</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersätt med exempellistan</translation>
     </message>
     <message>
         <source>Remove all rows?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort alla rader?</translation>
     </message>
     <message>
         <source>Edit → Undo brings them back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Redigera → Ångra tar tillbaka dem.</translation>
     </message>
 </context>
 <context>
     <name>SeriesDialog</name>
     <message>
         <source>Numbered series</source>
-        <translation type="unfinished"></translation>
+        <translation>Numrerad serie</translation>
     </message>
     <message>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Kod</translation>
     </message>
     <message>
         <source>Before the number</source>
-        <translation type="unfinished"></translation>
+        <translation>Före numret</translation>
     </message>
     <message>
         <source>First number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Första nummer:</translation>
     </message>
     <message>
         <source>How many:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hur många:</translation>
     </message>
     <message>
         <source>Count up by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Öka med:</translation>
     </message>
     <message>
         <source>Digits (zeros in front):</source>
-        <translation type="unfinished"></translation>
+        <translation>Siffror (nollor framför):</translation>
     </message>
     <message>
         <source>After the number</source>
-        <translation type="unfinished"></translation>
+        <translation>Efter numret</translation>
     </message>
     <message>
         <source>Each label</source>
-        <translation type="unfinished"></translation>
+        <translation>Varje etikett</translation>
     </message>
     <message>
         <source>Text on the label (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Text på etiketten (valfritt)</translation>
     </message>
     <message>
         <source>Copies of each:</source>
-        <translation type="unfinished"></translation>
+        <translation>Exemplar av varje:</translation>
     </message>
     <message>
         <source>Barcode type</source>
-        <translation type="unfinished"></translation>
+        <translation>Streckkodstyp</translation>
     </message>
     <message>
         <source>Same as the sheet (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Samma som arket (%1)</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Förhandsvisning</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Avbryt</translation>
     </message>
     <message>
         <source>Add %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg till %1</translation>
     </message>
 </context>
 <context>
     <name>SettingsPanel</name>
     <message>
         <source>Request a feature</source>
-        <translation type="unfinished"></translation>
+        <translation>Föreslå en funktion</translation>
     </message>
     <message>
         <source>If no email app opens, write to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Om inget e-postprogram öppnas, skriv till:</translation>
     </message>
     <message>
         <source>Support address</source>
-        <translation type="unfinished"></translation>
+        <translation>Supportadress</translation>
     </message>
     <message>
         <source>Everything stays on this device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Allt stannar på den här enheten.</translation>
     </message>
 </context>
 <context>
     <name>SheetChoices</name>
     <message>
         <source>Used last</source>
-        <translation type="unfinished"></translation>
+        <translation>Senast använda</translation>
     </message>
     <message>
         <source>Built-in sheets</source>
-        <translation type="unfinished"></translation>
+        <translation>Inbyggda ark</translation>
     </message>
     <message>
         <source>Custom sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Eget ark</translation>
     </message>
 </context>
 <context>
     <name>SheetForm</name>
     <message>
         <source>Start at label %L1 of %L2</source>
-        <translation type="unfinished"></translation>
+        <translation>Börja på etikett %L1 av %L2</translation>
     </message>
     <message>
         <source>%1 A row can choose its own type on the Labels tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 En rad kan välja sin egen typ på fliken Etiketter.</translation>
     </message>
 </context>
 <context>
     <name>SheetPicker</name>
     <message>
         <source>Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ark</translation>
     </message>
     <message>
         <source>Search: brand, part number, size, paper</source>
-        <translation type="unfinished"></translation>
+        <translation>Sök: märke, artikelnummer, storlek, papper</translation>
     </message>
     <message>
         <source>Search sheets</source>
-        <translation type="unfinished"></translation>
+        <translation>Sök ark</translation>
     </message>
     <message>
         <source>No sheet matches “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inget ark matchar ”%1”.</translation>
     </message>
 </context>
 <context>
     <name>SheetSettings</name>
     <message>
         <source>Barcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Streckkod</translation>
     </message>
     <message>
         <source>Barcode type for the sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Streckkodstyp för arket</translation>
     </message>
     <message>
         <source>Print the text line under the code</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv ut textraden under koden</translation>
     </message>
     <message>
         <source>Print a border round each label (cut lines)</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv ut en ram runt varje etikett (skärlinjer)</translation>
     </message>
     <message>
         <source>Label sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Etikettark</translation>
     </message>
     <message>
         <source>Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ark</translation>
     </message>
     <message>
         <source>Page width (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sidbredd (mm)</translation>
     </message>
     <message>
         <source>Page height (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sidhöjd (mm)</translation>
     </message>
     <message>
         <source>Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolumner</translation>
     </message>
     <message>
         <source>Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Rader</translation>
     </message>
     <message>
         <source>Label width (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Etikettbredd (mm)</translation>
     </message>
     <message>
         <source>Label height (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiketthöjd (mm)</translation>
     </message>
     <message>
         <source>Top margin (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Övre marginal (mm)</translation>
     </message>
     <message>
         <source>Left margin (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vänster marginal (mm)</translation>
     </message>
     <message>
         <source>Gap across (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Avstånd i sidled (mm)</translation>
     </message>
     <message>
         <source>Gap down (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Avstånd i höjdled (mm)</translation>
     </message>
     <message>
         <source>Use this to finish a sheet that is partly used: label 1 is top left, counting across.</source>
-        <translation type="unfinished"></translation>
+        <translation>Använd detta för att göra slut på ett påbörjat ark: etikett 1 sitter uppe till vänster, och man räknar radvis.</translation>
     </message>
     <message>
         <source>Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrivare</translation>
     </message>
 </context>
 <context>
     <name>SingleInstance</name>
     <message>
         <source>Quillmark is already open with this list but does not answer. Close it, or end it, and start Quillmark again; the list was not touched.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark är redan öppet med den här listan men svarar inte. Stäng det, eller avsluta det, och starta Quillmark igen; listan har inte rörts.</translation>
     </message>
 </context>
 <context>
     <name>Stepper</name>
     <message>
         <source>%1: less</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: mindre</translation>
     </message>
     <message>
         <source>%1: more</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: mer</translation>
     </message>
 </context>
 <context>
     <name>TextMenu</name>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Klipp ut</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiera</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Klistra in</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Markera alla</translation>
     </message>
 </context>
 <context>
     <name>TypeMenu</name>
     <message>
         <source>%1 (sheet)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (ark)</translation>
     </message>
     <message>
         <source>Barcode type</source>
-        <translation type="unfinished"></translation>
+        <translation>Streckkodstyp</translation>
     </message>
     <message>
         <source>Same as the sheet (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Samma som arket (%1)</translation>
     </message>
 </context>
 <context>
     <name>Undo</name>
     <message>
         <source>Add a label</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg till en etikett</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Töm</translation>
     </message>
     <message>
         <source>Typing</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrivning</translation>
     </message>
     <message>
         <source>Quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Antal</translation>
     </message>
     <message>
         <source>Barcode type</source>
-        <translation type="unfinished"></translation>
+        <translation>Streckkodstyp</translation>
     </message>
     <message>
         <source>Numbered series</source>
-        <translation type="unfinished"></translation>
+        <translation>Numrerad serie</translation>
     </message>
     <message>
         <source>Text line</source>
-        <translation type="unfinished"></translation>
+        <translation>Textrad</translation>
     </message>
     <message>
         <source>Borders</source>
-        <translation type="unfinished"></translation>
+        <translation>Ramar</translation>
     </message>
     <message>
         <source>Printer resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrivarupplösning</translation>
     </message>
     <message>
         <source>Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ark</translation>
     </message>
     <message>
         <source>Custom sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Eget ark</translation>
     </message>
     <message>
         <source>Start position</source>
-        <translation type="unfinished"></translation>
+        <translation>Startposition</translation>
     </message>
 </context>
 </TS>

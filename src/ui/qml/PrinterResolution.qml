@@ -34,6 +34,15 @@ ColumnLayout {
             currentIndex: field.sheetForm.printerDPI === 0 ? 0 : field.common.indexOf(field.sheetForm.printerDPI) + 1
             Accessible.name: qsTr("Printer resolution")
             implicitContentWidthPolicy: ComboBox.WidestText
+            // Wide enough for "Any printer" in any language: the style's editable box lays its
+            // arrow over the typing field, and would cut off the end of a longer one.
+            Layout.preferredWidth: Math.max(implicitWidth, Math.ceil(anyPrinter.advanceWidth) + contentItem.leftPadding
+                                            + contentItem.rightPadding + indicator.width)
+            TextMetrics {
+                id: anyPrinter
+                font: box.font
+                text: field.shown(0)
+            }
             onActivated: (index) => field.commit(textAt(index))
             onAccepted: field.commit(editText)
             // Typed and left: the same as pressing Return.
