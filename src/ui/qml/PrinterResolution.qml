@@ -3,6 +3,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import QtQuick.Templates as T
 import Quillmark
 
 ColumnLayout {
@@ -36,8 +37,9 @@ ColumnLayout {
             implicitContentWidthPolicy: ComboBox.WidestText
             // Wide enough for "Any printer" in any language: the style's editable box lays its
             // arrow over the typing field, and would cut off the end of a longer one.
-            Layout.preferredWidth: Math.max(implicitWidth, Math.ceil(anyPrinter.advanceWidth) + contentItem.leftPadding
-                                            + contentItem.rightPadding + indicator.width)
+            Layout.preferredWidth: Math.max(implicitWidth, Math.ceil(anyPrinter.advanceWidth) + typing.leftPadding
+                                            + typing.rightPadding + indicator.width)
+            readonly property T.TextField typing: contentItem as T.TextField
             TextMetrics {
                 id: anyPrinter
                 font: box.font
