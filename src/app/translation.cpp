@@ -61,8 +61,10 @@ std::unique_ptr<QTranslator> load(const QProcessEnvironment &environment)
     const QStringList languages = wanted(environment);
     for (const QString &language : languages) {
         // English is the source language: no language after it is looked for.
-        if (language == u"en")
+        if (language == u"en") {
+            QLocale::setDefault(QLocale(language));
             return {};
+        }
         if (std::unique_ptr<QTranslator> translation = translator(language, environment)) {
             QLocale::setDefault(QLocale(language));
             return translation;
