@@ -1,13 +1,16 @@
 // The fonts of a PDF document's text. The two label fonts are embedded as subsets of their CFF
 // outlines (Type 0 fonts, glyph ids as codes, so the layout's glyphs are shown as they are).
 // A glyph that came from another font (a character the label fonts lack) is shown in a Type 3
-// font of its outline, so it prints on any viewer and the text can still be found and copied.
+// font of its outline, or of its picture when the font draws in colour (emoji), so it prints on
+// any viewer as the preview shows it and the text can still be found and copied.
 #pragma once
 
 #include "pdffile.h"
 
 #include <QHash>
+#include <QImage>
 #include <QPainterPath>
+#include <QRectF>
 #include <QString>
 
 #include <mutex>
@@ -24,6 +27,8 @@ namespace Pdf {
 namespace FontNumber {
 inline constexpr int labelFaces = 2;
 inline constexpr int ofType3(size_t index) { return labelFaces + int(index); }
+// The glyphs of one Type 3 font; its last code is kept for an empty glyph that readers measure.
+inline constexpr size_t glyphsPerType3 = 255;
 // How many hexadecimal digits a glyph's code has in the font's strings: a label face's codes are
 // two-byte glyph ids, a Type 3 font's one byte.
 inline constexpr int codeDigits(int font) { return font < labelFaces ? 4 : 2; }
@@ -61,11 +66,15 @@ private:
     friend std::string writeFonts(File &, const GlyphUse &, const OtherGlyphs &);
     struct Glyph {
         QPainterPath outline; // in thousandths of an em, y upward
+        QImage picture;       // a colour glyph as drawn, instead of an outline
+        QRectF box;           // what the glyph covers, in thousandths of an em, y upward
         double advance = 0;
         QString text;
     };
+    bool inColour(const QRawFont &raw, const QString &font);
     mutable std::mutex mutex;
     QHash<QString, Code> codes; // by font and glyph
+    QHash<QString, bool> colour; // by font: whether it draws its glyphs in colour
     std::vector<std::vector<Glyph>> fonts;
 };
 
