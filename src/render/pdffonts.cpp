@@ -242,17 +242,19 @@ void writeLabelFont(Pdf::File &file, Pdf::Ref type0, int face, const std::vector
 // holds 109 pixels per em), enough for a glyph of 24 pt on a 600 dpi printer.
 constexpr double picturePixelsPerEm = 200;
 
-// A colour glyph drawn as the preview draws it, alone on a transparent picture that covers its
-// advance and the font's ascent and descent with a margin of a tenth of an em, then cut to the
-// pixels painted; `box` gets where it lies, in thousandths of an em, y upward. A glyph that paints
-// nothing gives no picture. Its outline is never asked for: Qt 6.4
-// asked for the outline of a bitmap glyph leaves the font's size changed for every later use.
-QImage colourPicture(const QRawFont &raw, quint32 glyph, double advance, QRectF &box)
+// Colour glyphs drawn as the preview draws them, alone on a transparent picture that covers their
+// advances and their fonts' ascent and descent with a margin of a tenth of an em, then cut to the
+// pixels painted; `box` gets where it lies, in thousandths of an em, y upward. Glyphs that paint
+// nothing give no picture. Their outlines are never asked for: Qt 6.4 asked for the outline of a
+// bitmap glyph leaves its font resized for every later use, the preview's too.
+QImage colourPicture(const std::vector<Pdf::OtherGlyphs::Part> &parts, double advance, QRectF &box)
 {
-    const double em = raw.pixelSize();
+    const double em = parts.front().raw.pixelSize();
     const double margin = 0.1 * em;
-    const QRectF area(-margin, -raw.ascent() - margin, advance * em / 1000 + 2 * margin,
-                      raw.ascent() + raw.descent() + 2 * margin);
+    QRectF area(-margin, -margin, advance * em / 1000 + 2 * margin, 2 * margin);
+    for (const auto &part : parts)
+        area = area.united(QRectF(part.offset.x() - margin, part.offset.y() - part.raw.ascent() - margin,
+                                  2 * margin, part.raw.ascent() + part.raw.descent() + 2 * margin));
     const double scale = picturePixelsPerEm / em;
     QImage picture(std::max(1, int(std::ceil(area.width() * scale))), std::max(1, int(std::ceil(area.height() * scale))),
                    QImage::Format_ARGB32_Premultiplied);
@@ -262,11 +264,13 @@ QImage colourPicture(const QRawFont &raw, quint32 glyph, double advance, QRectF 
     painter.setPen(Qt::black);
     painter.scale(scale, scale);
     painter.translate(-area.topLeft());
-    QGlyphRun run;
-    run.setRawFont(raw);
-    run.setGlyphIndexes({glyph});
-    run.setPositions({QPointF()});
-    painter.drawGlyphRun(QPointF(), run);
+    for (const auto &part : parts) {
+        QGlyphRun run;
+        run.setRawFont(part.raw);
+        run.setGlyphIndexes({part.glyph});
+        run.setPositions({part.offset});
+        painter.drawGlyphRun(QPointF(), run);
+    }
     painter.end();
     // Only the pixels painted are kept, so that the box is the glyph's own.
     int left = picture.width(), right = -1, top = picture.height(), bottom = -1;
@@ -400,6 +404,13 @@ double labelAdvance(int face, quint32 glyph)
     return glyph < advances.size() ? advances[glyph] : 0;
 }
 
+const QString &labelText(int face, quint32 glyph)
+{
+    static const QString none;
+    const std::vector<QString> &text = labelFont(face).text;
+    return glyph < text.size() ? text[glyph] : none;
+}
+
 void GlyphUse::add(int face, quint32 glyph)
 {
     std::vector<bool> &used = faces[face];
@@ -428,29 +439,32 @@ bool OtherGlyphs::inColour(const QRawFont &raw, const QString &font)
     return result;
 }
 
-OtherGlyphs::Code OtherGlyphs::code(const QRawFont &raw, quint32 glyph, const QString &text)
+OtherGlyphs::Code OtherGlyphs::code(const std::vector<Part> &parts, const QString &text)
 {
-    const QString font = raw.familyName() + u'\n' + raw.styleName();
-    const QString key = font + u'\n' + QString::number(glyph);
+    QString key = text;
+    for (const Part &part : parts)
+        key += QStringLiteral("\n%1\n%2\n%3\n%4 %5").arg(part.raw.familyName(), part.raw.styleName()).arg(part.glyph)
+                   .arg(std::lround(part.offset.x() * 64)).arg(std::lround(part.offset.y() * 64));
     const std::lock_guard lock(mutex);
     if (const auto found = codes.constFind(key); found != codes.cend())
         return *found;
-    const double perEm = 1000.0 / raw.pixelSize();
+    const double perEm = 1000.0 / parts.front().raw.pixelSize();
     Glyph kept;
-    const QList<QPointF> advances = raw.advancesForGlyphIndexes(QList<quint32>{glyph}, QRawFont::UseDesignMetrics);
-    kept.advance = advances.isEmpty() ? 0 : advances.first().x() * perEm;
-    if (inColour(raw, font)) {
-        kept.picture = colourPicture(raw, glyph, kept.advance, kept.box);
-    } else {
-        kept.outline = QTransform::fromScale(perEm, -perEm).map(raw.pathForGlyph(glyph));
-        kept.box = kept.outline.boundingRect();
+    kept.text = text;
+    bool colourful = false;
+    for (const Part &part : parts) {
+        const QList<QPointF> advances =
+            part.raw.advancesForGlyphIndexes(QList<quint32>{part.glyph}, QRawFont::UseDesignMetrics);
+        kept.advance += advances.isEmpty() ? 0 : advances.first().x() * perEm;
+        colourful = colourful || inColour(part.raw, part.raw.familyName() + u'\n' + part.raw.styleName());
     }
-    for (const char32_t c : text.toUcs4()) {
-        const QString character = QString::fromUcs4(&c, 1);
-        if (raw.glyphIndexesForString(character) == QList<quint32>{glyph}) {
-            kept.text = character;
-            break;
-        }
+    if (colourful) {
+        kept.picture = colourPicture(parts, kept.advance, kept.box);
+    } else {
+        for (const Part &part : parts)
+            kept.outline.addPath(part.raw.pathForGlyph(part.glyph).translated(part.offset));
+        kept.outline = QTransform::fromScale(perEm, -perEm).map(kept.outline);
+        kept.box = kept.outline.boundingRect();
     }
     if (fonts.empty() || fonts.back().size() == FontNumber::glyphsPerType3)
         fonts.emplace_back();

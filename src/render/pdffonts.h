@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QImage>
 #include <QPainterPath>
+#include <QRawFont>
 #include <QRectF>
 #include <QString>
 
@@ -17,8 +18,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-class QRawFont;
 
 namespace Pdf {
 
@@ -42,6 +41,8 @@ std::optional<int> labelFace(const QRawFont &raw);
 
 // A label font glyph's advance in thousandths of an em.
 double labelAdvance(int face, quint32 glyph);
+// The characters a label font glyph stands for in the ToUnicode map; empty for none.
+const QString &labelText(int face, quint32 glyph);
 
 // The label font glyphs a part of a document showed.
 struct GlyphUse {
@@ -58,9 +59,15 @@ public:
         unsigned code = 0;  // its one-byte code there
         double advance = 0; // thousandths of an em
     };
-    // The glyph's font and code; on first sight its outline is kept, with the character of
-    // `text` it stands for.
-    Code code(const QRawFont &raw, quint32 glyph, const QString &text);
+    // One glyph of a cluster, placed from the cluster's first one, in the font's pixels.
+    struct Part {
+        QRawFont raw;
+        quint32 glyph = 0;
+        QPointF offset;
+    };
+    // The font and code of a cluster's glyphs drawn together as one glyph that stands for
+    // `text`; on first sight the drawing is kept.
+    Code code(const std::vector<Part> &parts, const QString &text);
 
 private:
     friend std::string writeFonts(File &, const GlyphUse &, const OtherGlyphs &);
