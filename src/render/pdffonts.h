@@ -76,11 +76,11 @@ private:
         QImage picture;       // a colour glyph as drawn, instead of an outline
         QRectF box;           // what the glyph covers, in thousandths of an em, y upward
         double advance = 0;
-        QString text;
+        QString text; // the characters it stands for
     };
     bool inColour(const QRawFont &raw, const QString &font);
     mutable std::mutex mutex;
-    QHash<QString, Code> codes; // by font and glyph
+    QHash<QString, Code> codes; // by glyphs, their fonts and places, and what they stand for
     QHash<QString, bool> colour; // by font: whether it draws its glyphs in colour
     std::vector<std::vector<Glyph>> fonts;
 };

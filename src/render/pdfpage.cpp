@@ -236,8 +236,9 @@ void PdfPage::showClusters(const QTextLine &line, const QString &text)
     }
 }
 
-// The glyphs as TJ arrays, a point p of the layout landing at origin + scale · (p + offset): a new text matrix where the font, size or baseline changes (or a
-// glyph of font -1 asks for one), adjustments where a glyph is not where the advances put it.
+// The glyphs as TJ arrays, a point p of the layout landing at origin + scale · (p + offset): a
+// new text matrix where the font, size or baseline changes (or a glyph of font -1 asks for one),
+// adjustments where a glyph is not where the advances put it.
 void PdfPage::show(const std::vector<Shown> &glyphs, QPointF origin, double scale, QPointF offset)
 {
     bool open = false;      // within a TJ array
@@ -302,4 +303,3 @@ int PdfPage::faceOf(const QRawFont &raw)
     faces.emplace_back(raw, Pdf::labelFace(raw).value_or(-1));
     return faces.back().second;
 }
-
