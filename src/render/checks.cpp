@@ -83,14 +83,19 @@ std::optional<QString> dotsProblem(const Encoded &encoded, QSizeF labelMM, bool 
         .arg(dots(count), mm, QString::number(dpi), dots(needed), neededText, widthMM);
 }
 
-// The characters, each followed by a space, at most eight of them.
+// The characters one after another, at most eight of them; one no font draws anywhere (private
+// use, unassigned) by its code point, as it would show as nothing.
 QString listed(const QString &characters)
 {
     const QList<uint> codes = characters.toUcs4();
     constexpr qsizetype shown = 8;
     QStringList each;
-    for (qsizetype i = 0; i < std::min(codes.size(), shown); ++i)
-        each.append(QString::fromUcs4(reinterpret_cast<const char32_t *>(&codes[i]), 1));
+    for (qsizetype i = 0; i < std::min(codes.size(), shown); ++i) {
+        const QChar::Category category = QChar::category(codes[i]);
+        const bool invisible = category == QChar::Other_PrivateUse || category == QChar::Other_NotAssigned;
+        each.append(invisible ? QStringLiteral("U+%1").arg(codes[i], 4, 16, QLatin1Char('0')).toUpper()
+                              : QString::fromUcs4(reinterpret_cast<const char32_t *>(&codes[i]), 1));
+    }
     if (codes.size() > shown)
         each.append(QStringLiteral("…"));
     return each.join(u' ');

@@ -177,9 +177,9 @@ private Q_SLOTS:
             << Checks::Note(unprintable, u"ก条✅"_qs)
             << u"No font on this computer can show ก 条 ✅, which will print as blanks: install the packages "
                "fonts-noto-core, fonts-noto-cjk and fonts-noto-color-emoji."_qs;
-        QTest::newRow("private use: no package has it")
+        QTest::newRow("private use: no package has it, named by its code point")
             << Checks::Note(unprintable, u"\ue000"_qs)
-            << u"No font on this computer can show \ue000, which will print as blanks."_qs;
+            << u"No font on this computer can show U+E000, which will print as blanks."_qs;
         QTest::newRow("at most eight named")
             << Checks::Note(unprintable, u"一二三四五六七八九十"_qs)
             << u"No font on this computer can show 一 二 三 四 五 六 七 八 …, which will print as blanks: install the "
