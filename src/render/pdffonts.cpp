@@ -238,16 +238,16 @@ void writeLabelFont(Pdf::File &file, Pdf::Ref type0, int face, const std::vector
     writeToUnicode(file, unicode, 2, map);
 }
 
-// Pixels per em of a colour glyph's picture: beyond the bitmaps of colour fonts (Noto Color Emoji
-// holds 109 pixels per em), enough for a glyph of 24 pt on a 600 dpi printer.
+// Pixels per em of a glyph's picture: beyond the bitmaps of colour fonts (Noto Color Emoji holds
+// 109 pixels per em), enough for a glyph of 24 pt on a 600 dpi printer.
 constexpr double picturePixelsPerEm = 200;
 
-// Colour glyphs drawn as the preview draws them, alone on a transparent picture that covers their
+// Colour or bitmap glyphs drawn as the preview draws them, alone on a transparent picture that covers their
 // advances and their fonts' ascent and descent with a margin of a tenth of an em, then cut to the
 // pixels painted; `box` gets where it lies, in thousandths of an em, y upward. Glyphs that paint
 // nothing give no picture. Their outlines are never asked for: Qt 6.4 asked for the outline of a
 // bitmap glyph leaves its font resized for every later use, the preview's too.
-QImage colourPicture(const std::vector<Pdf::OtherGlyphs::Part> &parts, double advance, QRectF &box)
+QImage glyphPicture(const std::vector<Pdf::OtherGlyphs::Part> &parts, double advance, QRectF &box)
 {
     const double em = parts.front().raw.pixelSize();
     const double margin = 0.1 * em;
@@ -293,7 +293,7 @@ QImage colourPicture(const std::vector<Pdf::OtherGlyphs::Part> &parts, double ad
     return picture.copy(left, top, right + 1 - left, bottom + 1 - top);
 }
 
-// A colour picture as an image with its transparency as a soft mask.
+// A glyph's picture as an image with its transparency as a soft mask.
 void writePicture(Pdf::File &file, Pdf::Ref image, const QImage &picture, Pdf::Deflate &deflate)
 {
     const QImage rgba = picture.convertToFormat(QImage::Format_RGBA8888);
@@ -362,7 +362,7 @@ std::string glyphProcedure(const QPainterPath &outline, const QRectF &box, doubl
     return out;
 }
 
-// A colour glyph as a Type 3 glyph description that paints its picture, the image `name`.
+// A pictured glyph as a Type 3 glyph description that paints its picture, the image `name`.
 std::string pictureProcedure(const std::string &name, const QRectF &box, double advance)
 {
     std::string out;
@@ -427,15 +427,18 @@ void GlyphUse::merge(const GlyphUse &other)
                 add(face, quint32(g));
 }
 
-bool OtherGlyphs::inColour(const QRawFont &raw, const QString &font)
+bool OtherGlyphs::asPicture(const QRawFont &raw, const QString &font)
 {
-    if (const auto known = colour.constFind(font); known != colour.cend())
+    if (const auto known = pictured.constFind(font); known != pictured.cend())
         return *known;
-    // The tables that locate colour bitmaps or layers; small, unlike the bitmaps themselves.
+    // Colour bitmaps or layers, by the tables that locate them (small, unlike the bitmaps); or no
+    // outlines at all, neither TrueType's (found by their small index) nor CFF's.
     bool result = false;
     for (const char *table : {"CBLC", "COLR", "sbix"})
         result = result || !raw.fontTable(table).isEmpty();
-    colour.insert(font, result);
+    result = result || (raw.fontTable("loca").isEmpty() && raw.fontTable("CFF ").isEmpty() &&
+                        raw.fontTable("CFF2").isEmpty());
+    pictured.insert(font, result);
     return result;
 }
 
@@ -451,15 +454,15 @@ OtherGlyphs::Code OtherGlyphs::code(const std::vector<Part> &parts, const QStrin
     const double perEm = 1000.0 / parts.front().raw.pixelSize();
     Glyph kept;
     kept.text = text;
-    bool colourful = false;
+    bool picture = false;
     for (const Part &part : parts) {
         const QList<QPointF> advances =
             part.raw.advancesForGlyphIndexes(QList<quint32>{part.glyph}, QRawFont::UseDesignMetrics);
         kept.advance += advances.isEmpty() ? 0 : advances.first().x() * perEm;
-        colourful = colourful || inColour(part.raw, part.raw.familyName() + u'\n' + part.raw.styleName());
+        picture = picture || asPicture(part.raw, part.raw.familyName() + u'\n' + part.raw.styleName());
     }
-    if (colourful) {
-        kept.picture = colourPicture(parts, kept.advance, kept.box);
+    if (picture) {
+        kept.picture = glyphPicture(parts, kept.advance, kept.box);
     } else {
         for (const Part &part : parts)
             kept.outline.addPath(part.raw.pathForGlyph(part.glyph).translated(part.offset));
@@ -499,7 +502,7 @@ std::string writeFonts(File &file, const GlyphUse &used, const OtherGlyphs &othe
             const OtherGlyphs::Glyph &glyph = glyphs[code];
             const Ref procedure = file.reserve();
             const std::string name = Pdf::concat("/g", std::to_string(code));
-            if (glyph.picture.isNull()) { // an outline, or a colour glyph that paints nothing
+            if (glyph.picture.isNull()) { // an outline, or a pictured glyph that paints nothing
                 file.stream(procedure, {}, deflate(glyphProcedure(glyph.outline, glyph.box, glyph.advance)));
             } else {
                 const Ref image = file.reserve();

@@ -1,8 +1,9 @@
 // The fonts of a PDF document's text. The two label fonts are embedded as subsets of their CFF
 // outlines (Type 0 fonts, glyph ids as codes, so the layout's glyphs are shown as they are).
 // A glyph that came from another font (a character the label fonts lack) is shown in a Type 3
-// font of its outline, or of its picture when the font draws in colour (emoji), so it prints on
-// any viewer as the preview shows it and the text can still be found and copied.
+// font of its outline, or of its picture when the font draws in colour (emoji) or has no
+// outlines (bitmaps only), so it prints on any viewer as the preview shows it and the text can
+// still be found and copied.
 #pragma once
 
 #include "pdffile.h"
@@ -73,15 +74,15 @@ private:
     friend std::string writeFonts(File &, const GlyphUse &, const OtherGlyphs &);
     struct Glyph {
         QPainterPath outline; // in thousandths of an em, y upward
-        QImage picture;       // a colour glyph as drawn, instead of an outline
+        QImage picture;       // the glyph as drawn, for a font of colour or bitmap glyphs
         QRectF box;           // what the glyph covers, in thousandths of an em, y upward
         double advance = 0;
         QString text; // the characters it stands for
     };
-    bool inColour(const QRawFont &raw, const QString &font);
+    bool asPicture(const QRawFont &raw, const QString &font);
     mutable std::mutex mutex;
     QHash<QString, Code> codes; // by glyphs, their fonts and places, and what they stand for
-    QHash<QString, bool> colour; // by font: whether it draws its glyphs in colour
+    QHash<QString, bool> pictured; // by font: whether its glyphs are drawn as pictures
     std::vector<std::vector<Glyph>> fonts;
 };
 
