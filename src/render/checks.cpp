@@ -108,9 +108,11 @@ QString unprintableSentence(const QString &characters)
                              .arg(listed(characters));
     if (packages.isEmpty())
         return what + u'.';
-    const QString install = packages.size() == 1
-        ? QStringLiteral("install the package %1").arg(packages.first())
-        : QStringLiteral("install the packages %1 and %2").arg(packages.sliced(0, packages.size() - 1).join(QStringLiteral(", ")), packages.last());
+    const QString install =
+        packages.size() == 1
+            ? QStringLiteral("install the package %1").arg(packages.first())
+            : QStringLiteral("install the packages %1 and %2")
+                  .arg(packages.sliced(0, packages.size() - 1).join(QStringLiteral(", ")), packages.last());
     return QStringLiteral("%1: %2.").arg(what, install);
 }
 

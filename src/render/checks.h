@@ -26,6 +26,7 @@ struct Note {
         textCut,        // some text will be cut off
         unprintable,    // characters of the text that no installed font has
     };
+    // A kind alone is a note, so that lists of notes read as lists of kinds.
     Note(Kind kind, const QString &characters = {}) : kind(kind), characters(characters) {}
     Kind kind;
     QString characters; // of unprintable: which
