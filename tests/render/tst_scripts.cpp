@@ -179,6 +179,24 @@ private Q_SLOTS:
         }
     }
 
+    // Text wrapped beside a QR symbol, several scripts and lines: both readers give its
+    // characters in order, line after line.
+    void wrappedBesideQR()
+    {
+        const QString text = u"条形码标签 条形码标签 条形码标签 مرحبا بالعالم مرحبا 📦✅ ok"_qs;
+        RenderJob job = oneLabel(text);
+        job.rows.first().code = QStringLiteral("https://example.com/a");
+        job.symbology = Symbology::qr;
+        const RenderResult result = LabelRenderer::pdf(job);
+        QString typed = text;
+        typed.remove(u' ');
+        for (QString found : {TestSupport::readingText(result.data, 1), TestSupport::mupdfText(result.data, 1)}) {
+            found = lines(found).join(QString());
+            found.remove(u' ');
+            QCOMPARE(found, typed);
+        }
+    }
+
     // Latin text stays in the label fonts: no glyph of it comes from another font.
     void latinStaysInTheLabelFonts()
     {
