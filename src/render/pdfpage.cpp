@@ -187,10 +187,11 @@ bool PdfPage::showPlain(const QTextLine &line, QStringView text)
     const QList<QGlyphRun> runs = line.glyphRuns();
     Reading reading{text};
     for (const QGlyphRun &run : runs) {
-        const int face = faceOf(run.rawFont());
+        const QRawFont raw = run.rawFont();
+        const int face = faceOf(raw);
         if (face < 0)
             return false;
-        const double em = run.rawFont().pixelSize();
+        const double em = raw.pixelSize();
         const QList<quint32> glyphs = run.glyphIndexes();
         const QList<QPointF> positions = run.positions();
         for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i) {
