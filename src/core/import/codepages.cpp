@@ -104,7 +104,8 @@ enum Class : quint8 {
     asciiUpper,
     latinLower,
     latinUpper,
-    rareLatin, // a letter the code page's own languages hardly use
+    latinInner, // ý of Czech and Slovak, which never starts a word (Turkish ı does)
+    rareLatin,  // a letter the code page's own languages hardly use
     cyrillicLower,
     cyrillicUpper,
     cyrillicSign, // ь ъ ы, which never start a word
@@ -120,8 +121,8 @@ enum Class : quint8 {
 bool isLetter(quint8 c) { return c >= asciiLower; }
 bool isLower(quint8 c)
 {
-    return c == asciiLower || c == latinLower || c == cyrillicLower || c == cyrillicSign || c == greekLower
-        || c == finalSigma;
+    return c == asciiLower || c == latinLower || c == latinInner || c == cyrillicLower || c == cyrillicSign
+        || c == greekLower || c == finalSigma;
 }
 bool isUpper(quint8 c) { return c == asciiUpper || c == latinUpper || c == cyrillicUpper || c == greekUpper; }
 bool isAsciiLetter(quint8 c) { return c == asciiLower || c == asciiUpper; }
@@ -198,6 +199,8 @@ quint8 classOf(char16_t c, Encoding encoding)
     const bool upper = category == QChar::Letter_Uppercase;
     switch (QChar::script(c)) {
     case QChar::Script_Latin:
+        if (encoding == Encoding::windows1250 && (c == u'ý' || c == u'Ý'))
+            return latinInner;
         return rare ? rareLatin : upper ? latinUpper : latinLower;
     case QChar::Script_Cyrillic:
         if (rare)
@@ -258,6 +261,10 @@ int weight(quint8 before, quint8 c, quint8 after)
         return letterAfter ? -2 : letterBefore ? 2 : 0;
     case cyrillicSign:
         return letterBefore ? 1 : -2;
+    case latinInner:
+        if (!letterBefore)
+            return -2;
+        [[fallthrough]];
     case latinLower:
     case latinUpper:
         // Latin words are mostly ASCII: an accented letter stands beside a plain one.
