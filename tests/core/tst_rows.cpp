@@ -25,6 +25,7 @@ using OptionalNumber = std::optional<qint64>;
 using OptionalEncoding = std::optional<TextFile::Encoding>;
 Q_DECLARE_METATYPE(OptionalChar)
 Q_DECLARE_METATYPE(OptionalEncoding)
+Q_DECLARE_METATYPE(Rows::Import)
 Q_DECLARE_METATYPE(OptionalCells)
 Q_DECLARE_METATYPE(OptionalNumber)
 Q_DECLARE_METATYPE(TextFile::Repairs)
@@ -785,6 +786,49 @@ private Q_SLOTS:
                "could not be read and was set to 1. Row 6 asked for more than 1000 labels and was set to 1000. Some "
                "characters were not valid UTF-8 and were read as Windows-1252.";
     }
+    // The sentences for what this reading decided or changed that the user would not see.
+    void importNoteOfChoices_data()
+    {
+        QTest::addColumn<Rows::Import>("result");
+        QTest::addColumn<TextFile::Repairs>("repairs");
+        QTest::addColumn<QString>("note");
+        const QList<LabelRow> two(2);
+        QTest::newRow("rounded") << Rows::Import{.rows = two, .roundedQuantities = {4}} << TextFile::Repairs{}
+                                 << "Added 2 rows. Row 4 had a quantity with a fraction and was rounded to a whole number.";
+        QTest::newRow("many rounded")
+            << Rows::Import{.rows = two, .roundedQuantities = {2, 3, 4, 5, 6, 7}} << TextFile::Repairs{}
+            << u"Added 2 rows. 6 rows had a quantity with a fraction and were rounded to whole numbers (rows 2, 3, 4, 5, 6, …)."_qs;
+        QTest::newRow("zeros") << Rows::Import{.rows = two, .zeroQuantities = {2, 9}} << TextFile::Repairs{}
+                               << "Added 2 rows. 2 rows had a quantity of 0 and were set to 1 (rows 2, 9).";
+        QTest::newRow("a title under the first line and a heading under it")
+            << Rows::Import{.rows = two, .heading = QStringList{"Code", "Name"}, .title = {"Prices"}, .titleRows = {2}, .headingRow = 4}
+            << TextFile::Repairs{}
+            << "Added 2 rows. Line 2 (Prices) looked like a title, so it was skipped. Line 4 (Code, Name) looked like "
+               "column headings, so it was skipped.";
+        QTest::newRow("titles apart")
+            << Rows::Import{.rows = two, .title = {"Shop", "March"}, .titleRows = {1, 3}} << TextFile::Repairs{}
+            << "Added 2 rows. Lines 1 and 3 (Shop; March) looked like a title, so they were skipped.";
+        QTest::newRow("the sep line")
+            << Rows::Import{.rows = two, .separator = u'\t', .separatorLine = true} << TextFile::Repairs{}
+            << "Added 2 rows. The first line (sep=\t) named the separator, so it was skipped.";
+        QTest::newRow("Central European")
+            << Rows::Import{.rows = two} << TextFile::Repairs{.codePage = TextFile::Encoding::windows1250}
+            << "Added 2 rows. The text was read as Central European (Windows-1250).";
+        QTest::newRow("Japanese")
+            << Rows::Import{.rows = two} << TextFile::Repairs{.codePage = TextFile::Encoding::shiftJis}
+            << "Added 2 rows. The text was read as Japanese (Shift-JIS).";
+        QTest::newRow("DOS")
+            << Rows::Import{.rows = two} << TextFile::Repairs{.codePage = TextFile::Encoding::cp850}
+            << "Added 2 rows. The text was read as Western European (DOS, code page 850).";
+    }
+    void importNoteOfChoices()
+    {
+        QFETCH(Rows::Import, result);
+        QFETCH(TextFile::Repairs, repairs);
+        QFETCH(QString, note);
+        QCOMPARE(Rows::importNote(result, repairs), note);
+    }
+
     // Rows pasted rather than read from a file say so when none had a code.
     void importNoteOfCopiedText()
     {
@@ -978,6 +1022,87 @@ private Q_SLOTS:
         QCOMPARE(result.cappedQuantities, QList<qsizetype>{5});
         QCOMPARE(result.roundedQuantities, QList<qsizetype>{6});
         QVERIFY(result.unreadQuantities.isEmpty() && result.zeroQuantities.isEmpty());
+    }
+
+    // Files made by hand in the shapes Excel (for Windows, as CSV UTF-8, for Mac), Google Sheets
+    // and Numbers save: each read, through the file reading the window uses, to the rows the
+    // sheet held, its title and heading skipped and every changed quantity named.
+    void handMadeExports_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<OptionalEncoding>("codePage");
+        QTest::addColumn<bool>("separatorLine");
+        QTest::addColumn<QStringList>("title");
+        QTest::addColumn<QStringList>("heading");
+        QTest::addColumn<QList<QStringList>>("rows");
+        QTest::addColumn<QString>("note");
+        const QList<QStringList> stock = {
+            {"4006381333931", "Crème brûlée", "1000", "ean13"},
+            {"ABC-7", "Straße, Müller", "1000", "code128"},
+            {"00012345", "Genève; été", "3", ""},
+            {"Zürich", "Façade", "7", "qr"},
+        };
+        QTest::newRow("Excel, French") << "excel-fr-windows1252.csv" << OptionalEncoding() << true << QStringList{"Inventaire"}
+                                       << QStringList{"Code-barres", "Désignation", "Quantité", "Type"} << stock
+                                       << "Added 4 rows. The first line (sep=;) named the separator, so it was skipped. "
+                                          "Line 2 (Inventaire) looked like a title, so it was skipped. Line 4 (Code-barres, "
+                                          "Désignation, Quantité, Type) looked like column headings, so it was skipped. "
+                                          "Row 6 asked for more than 1000 labels and was set to 1000. Row 7 had a quantity "
+                                          "with a fraction and was rounded to a whole number.";
+        QTest::newRow("Excel for Mac, Swedish")
+            << "excel-mac-sv-macroman.csv" << OptionalEncoding(TextFile::Encoding::macRoman) << false
+            << QStringList{"Lagerlista"} << QStringList{"Streckkod", "Benämning", "Antal", "Typ"}
+            << QList<QStringList>{{"4006381333931", "Smörgåsbord", "1000", "ean13"},
+                                  {"ABC-7", "Åsa, Öland", "1000", "code128"},
+                                  {"00012345", "Väg; ö", "3", ""},
+                                  {"Göteborg", "Ärlig", "7", "qr"}}
+            << "Added 4 rows. The first line (Lagerlista) looked like a title, so it was skipped. Line 3 (Streckkod, "
+               "Benämning, Antal, Typ) looked like column headings, so it was skipped. Row 5 asked for more than 1000 "
+               "labels and was set to 1000. Row 6 had a quantity with a fraction and was rounded to a whole number. The "
+               "text was read as Mac OS Roman, as older Mac programs save it.";
+        QTest::newRow("Excel, English, CSV UTF-8")
+            << "excel-en-utf8.csv" << OptionalEncoding() << false << QStringList{"Stock list"}
+            << QStringList{"Code", "Item", "Quantity", "Type"} << stock + QList<QStringList>{{"SKU-9", "Sample", "1", ""}}
+            << "Added 5 rows. The first line (Stock list) looked like a title, so it was skipped. Line 3 (Code, Item, "
+               "Quantity, Type) looked like column headings, so it was skipped. Row 5 asked for more than 1000 labels "
+               "and was set to 1000. Row 6 had a quantity with a fraction and was rounded to a whole number. Row 8 had "
+               "a quantity of 0 and was set to 1.";
+        QTest::newRow("Google Sheets, Dutch")
+            << "googlesheets-nl.csv" << OptionalEncoding() << false << QStringList{"Voorraadlijst"}
+            << QStringList{"Code", "Omschrijving", "Aantal", "Type"}
+            << QList<QStringList>{{"4006381333931", "Crème brûlée", "1000", "ean13"},
+                                  {"ABC-7", "Ideeën, café", "1000", "code128"},
+                                  {"00012345", "Één; twee", "3", ""},
+                                  {"Coöp", "Coöperatie", "7", "qr"}}
+            << "Added 4 rows. The first line (Voorraadlijst) looked like a title, so it was skipped. Line 3 (Code, "
+               "Omschrijving, Aantal, Type) looked like column headings, so it was skipped. Row 5 asked for more than "
+               "1000 labels and was set to 1000. Row 6 had a quantity with a fraction and was rounded to a whole number.";
+        QTest::newRow("Numbers, German")
+            << "numbers-de.csv" << OptionalEncoding() << false << QStringList{"Tabelle 1"}
+            << QStringList{"Strichcode", "Artikel", "Menge", "Typ"} << stock
+            << "Added 4 rows. The first line (Tabelle 1) looked like a title, so it was skipped. Line 2 (Strichcode, "
+               "Artikel, Menge, Typ) looked like column headings, so it was skipped. Row 4 asked for more than 1000 "
+               "labels and was set to 1000. Row 5 had a quantity with a fraction and was rounded to a whole number.";
+    }
+    void handMadeExports()
+    {
+        QFETCH(QString, name);
+        QFETCH(OptionalEncoding, codePage);
+        QFETCH(bool, separatorLine);
+        QFETCH(QStringList, title);
+        QFETCH(QStringList, heading);
+        QFETCH(QList<QStringList>, rows);
+        QFETCH(QString, note);
+        const ListReading::File file = ListReading::readFile(TestSupport::dataFile(QStringLiteral("csv/") + name));
+        const ListReading::Result &list = file.list;
+        QVERIFY(!list.problem);
+        QVERIFY(list.reading);
+        QCOMPARE(list.repairs.codePage, codePage);
+        QCOMPARE(list.imported.separatorLine, separatorLine);
+        QCOMPARE(list.imported.title, title);
+        QCOMPARE(list.imported.heading, OptionalCells(heading));
+        QCOMPARE(summaries(list.imported.rows), rows);
+        QCOMPARE(Rows::importNote(list.imported, list.repairs), note);
     }
 
     // Random bytes, and the fixtures with random damage, are always read to rows a list can

@@ -149,13 +149,13 @@ bool isWestern(Encoding encoding)
 // Letters that show up when another code page's text is read in this one, far more often than
 // the code page's own languages write them: Icelandic letters anywhere, Latin letters beyond
 // Latin-1 in the Western code pages (Turkish's own in Windows-1254), Slovak ŕ and ĺ (French and
-// Nordic à and å in Windows-1250), the Cyrillic letters of neither Russian nor Ukrainian, and
-// Greek vowels with both accents.
+// Nordic à and å in Windows-1250), Croatian đ and Romanian ţ (Turkish ğ and ş there), the
+// Cyrillic letters of neither Russian nor Ukrainian, and Greek vowels with both accents.
 bool isRare(char16_t c, Encoding encoding)
 {
     static const QString icelandic = QStringLiteral(u"ðÐþÞ");
     static const QString turkish = QStringLiteral(u"ğĞıİşŞ");
-    static const QString slovak = QStringLiteral(u"ŕŔĺĹ");
+    static const QString centralEuropean = QStringLiteral(u"ŕŔĺĹđĐţŢ");
     static const QString cyrillic = QStringLiteral(u"ЂђЃѓЉљЊњЌќЋћЏџЎўЈјЅѕҐґ");
     static const QString greek = QStringLiteral(u"ΐΰ");
     if (icelandic.contains(QChar(c)) || ((c == u'ý' || c == u'Ý') && encoding != Encoding::windows1250))
@@ -165,7 +165,7 @@ bool isRare(char16_t c, Encoding encoding)
         return true;
     if (latin && c > 0xFF && encoding == Encoding::windows1254 && !turkish.contains(QChar(c)))
         return true;
-    return (encoding == Encoding::windows1250 && slovak.contains(QChar(c)))
+    return (encoding == Encoding::windows1250 && centralEuropean.contains(QChar(c)))
         || (encoding == Encoding::windows1251 && cyrillic.contains(QChar(c)))
         || (encoding == Encoding::windows1253 && greek.contains(QChar(c)));
 }
@@ -546,7 +546,14 @@ void Plausibility::addShiftJis(const unsigned char *in, qsizetype n)
             }
             shiftJisCharacter(shiftJisKind(lead, byte), true);
         } else if (byte < 0x80) {
+            // As for the single-byte code pages, only an ASCII run's ends are neighbours.
+            const qsizetype run = asciiRun(in + i, n - i);
             shiftJisCharacter(classOf(char16_t(byte), Encoding::windows1252), false);
+            if (run >= 2) {
+                m_shiftJis.before = classOf(char16_t(in[i + run - 2]), Encoding::windows1252);
+                m_shiftJis.last = classOf(char16_t(in[i + run - 1]), Encoding::windows1252);
+            }
+            i += run - 1;
         } else if (byte >= 0xA1 && byte <= 0xDF) {
             shiftJisCharacter(halfWidthKana, true);
         } else if (isShiftJisLead(byte) && isAssignedLead(byte)) {
