@@ -5,10 +5,11 @@
 // sign), and the plausibility of a character is looked up by its class and its neighbours'.
 #include "import/codepages.h"
 
+#include "import/asciirun.h"
+
 #include <QStringDecoder>
 
 #include <algorithm>
-#include <cstring>
 
 namespace {
 
@@ -370,21 +371,6 @@ int shiftJisWeight(quint8 before, quint8 c, quint8 after)
     return 0;
 }
 
-// The length of the run of ASCII bytes at the start, a word at a time while it lasts.
-qsizetype asciiRun(const unsigned char *in, qsizetype n)
-{
-    qsizetype i = 0;
-    for (; i + 8 <= n; i += 8) {
-        quint64 word;
-        std::memcpy(&word, in + i, sizeof word);
-        if (word & 0x8080808080808080ULL)
-            break;
-    }
-    while (i < n && in[i] < 0x80)
-        ++i;
-    return i;
-}
-
 } // namespace
 
 namespace TextFile {
@@ -494,7 +480,7 @@ void Plausibility::add(QByteArrayView piece)
     for (qsizetype i = 0; i < n;) {
         if (in[i] < 0x80) {
             // Of an ASCII run only its first character and its last two are anyone's neighbours.
-            const qsizetype run = asciiRun(in + i, n - i);
+            const qsizetype run = Ascii::runLength(in + i, n - i);
             const quint8 first = classOf(in[i], Encoding::windows1252);
             const quint8 beforeLast = run >= 2 ? classOf(in[i + run - 2], Encoding::windows1252) : 0;
             const quint8 last = classOf(in[i + run - 1], Encoding::windows1252);
@@ -547,7 +533,7 @@ void Plausibility::addShiftJis(const unsigned char *in, qsizetype n)
             shiftJisCharacter(shiftJisKind(lead, byte), true);
         } else if (byte < 0x80) {
             // As for the single-byte code pages, only an ASCII run's ends are neighbours.
-            const qsizetype run = asciiRun(in + i, n - i);
+            const qsizetype run = Ascii::runLength(in + i, n - i);
             shiftJisCharacter(classOf(char16_t(byte), Encoding::windows1252), false);
             if (run >= 2) {
                 m_shiftJis.before = classOf(char16_t(in[i + run - 2]), Encoding::windows1252);
