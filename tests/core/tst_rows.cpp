@@ -510,6 +510,11 @@ private Q_SLOTS:
         QTest::newRow("a padded title over another separator is a row")
             << "Prices;;\nA,x,1\nB,y,2" << QStringList{}
             << Rows{{"Prices", "", "1", ""}, {"A,x,1", "", "1", ""}, {"B,y,2", "", "1", ""}};
+        // The quote that a title's reading opens after a comma is plain text to a semicolon's.
+        QTest::newRow("a quote across lines makes no title")
+            << "Cod,\"Tex\nStan;;;\nKod;Nazwa\nA;\"x\";1\nB;y;2\nC;z;3" << QStringList{}
+            << Rows{{"Cod,\"Tex", "", "1", ""}, {"Stan", "", "1", ""}, {"Kod", "Nazwa", "1", ""}, {"A", "x", "1", ""},
+                    {"B", "y", "2", ""}, {"C", "z", "3", ""}};
         QTest::newRow("Excel's sep line then a title")
             << "sep=;\r\nPrices;;\r\nCode;Name;Qty\r\nA;x;2\r\nB;y;3\r\n" << QStringList{"Prices"}
             << Rows{{"A", "x", "2", ""}, {"B", "y", "3", ""}};
