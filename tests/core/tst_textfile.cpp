@@ -368,6 +368,10 @@ private Q_SLOTS:
                                  << std::optional(E::windows1254);
         QTest::newRow("Japanese") << QByteArray("\x83\x6F\x81\x5B\x83\x52\x81\x5B\x83\x68,\x8F\xA4\x95\x69\x96\xBC") << "C"
                                   << u"バーコード,商品名"_qs << std::optional(E::shiftJis);
+        // Two bytes of Shift-JIS's form that ICU reads as no character (row 88 starts at 9F) rule it out.
+        QTest::newRow("no Shift-JIS with a cell it leaves empty")
+            << QByteArray("\x83\x6F\x81\x5B\x83\x52\x81\x5B\x83\x68\x88\x40") << "ja_JP" << u"âo\u00FC[âR\u00FC[âhê@"_qs
+            << std::optional(E::cp850);
         QTest::newRow("DOS Spanish") << QByteArray("C\xA2" "digo;Descripci\xA2n;Ni\xA4o") << "C"
                                      << u"Código;Descripción;Niño"_qs << std::optional(E::cp850);
         QTest::newRow("French stays Windows-1252") << QByteArray("Cr\xE8me br\xFBl\xE9" "e;Fa\xE7" "ade") << "C"

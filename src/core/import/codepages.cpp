@@ -324,32 +324,51 @@ const SingleByte &singleByte()
     return data;
 }
 
-// What a Shift-JIS character is, by its lead and trail bytes (code page 932's layout).
-enum ShiftJisKind : quint8 { kana = classCount, kanji, japaneseSign, halfWidthKana, unusual };
-
-quint8 shiftJisKind(int lead, int trail)
-{
-    const int code = lead << 8 | trail;
-    if (code == 0x815B) // ー, the long vowel mark of katakana
-        return kana;
-    if (code == 0x8158) // 々, the repeat mark of kanji
-        return kanji;
-    if (lead == 0x82 && trail >= 0x9F && trail <= 0xF1)
-        return kana; // hiragana
-    if (lead == 0x83 && trail >= 0x40 && trail <= 0x96)
-        return kana; // katakana
-    if ((lead == 0x88 && trail >= 0x9F) || (lead > 0x88 && lead <= 0x9F) || (lead >= 0xE0 && lead <= 0xE9)
-        || (lead == 0xEA && code <= 0xEAA4))
-        return kanji;
-    if (lead <= 0x84 || lead == 0x87 || lead == 0xED || lead == 0xEE || lead >= 0xFA)
-        return japaneseSign; // symbols, full-width letters, the NEC and IBM extensions
-    return unusual; // unassigned rows and the user-defined area
-}
+// What a Shift-JIS character is; `notACharacter` for two bytes ICU reads as none.
+enum ShiftJisKind : quint8 { kana = classCount, kanji, japaneseSign, halfWidthKana, unusual, notACharacter };
 
 bool isShiftJisLead(int byte) { return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC); }
 bool isShiftJisTrail(int byte) { return byte >= 0x40 && byte <= 0xFC && byte != 0x7F; }
-// Rows 85, 86, EB and EC of code page 932 hold no characters.
-bool isAssignedLead(int byte) { return byte != 0x85 && byte != 0x86 && byte != 0xEB && byte != 0xEC; }
+
+quint8 shiftJisKindOf(QChar c)
+{
+    if (c == QChar::ReplacementCharacter)
+        return notACharacter;
+    if (c.unicode() >= 0xE000 && c.unicode() <= 0xF8FF)
+        return unusual; // the user-defined area
+    if (c == u'ー' || c.script() == QChar::Script_Hiragana || c.script() == QChar::Script_Katakana)
+        return kana;
+    if (c.script() == QChar::Script_Han)
+        return kanji;
+    return japaneseSign; // symbols, full-width letters and digits, Greek and Cyrillic
+}
+
+// The kind of every two-byte character, by ICU's reading of code page 932 (lead bytes 81 to FC).
+using ShiftJisKinds = std::array<quint8, 0x7C * 0x100>;
+
+const ShiftJisKinds &shiftJisKinds()
+{
+    static const ShiftJisKinds kinds = [] {
+        ShiftJisKinds k;
+        k.fill(notACharacter);
+        QByteArray bytes;
+        QList<int> places;
+        for (int lead = 0x81; lead <= 0xFC; ++lead)
+            for (int trail = 0x40; trail <= 0xFC && isShiftJisLead(lead); ++trail)
+                if (isShiftJisTrail(trail)) {
+                    bytes.append(char(lead)).append(char(trail));
+                    places.append((lead - 0x81) << 8 | trail);
+                }
+        // Each pair is one character of the Basic Multilingual Plane, or one U+FFFD.
+        QStringDecoder decoder(CodePages::icuName(Encoding::shiftJis));
+        const QString text = decoder(bytes);
+        if (text.size() == places.size())
+            for (qsizetype i = 0; i < places.size(); ++i)
+                k[places[i]] = shiftJisKindOf(text[i]);
+        return k;
+    }();
+    return kinds;
+}
 
 int shiftJisWeight(quint8 before, quint8 c, quint8 after)
 {
@@ -530,7 +549,12 @@ void Plausibility::addShiftJis(const unsigned char *in, qsizetype n)
                 m_shiftJis.ruledOut = true;
                 return;
             }
-            shiftJisCharacter(shiftJisKind(lead, byte), true);
+            const quint8 kind = shiftJisKinds()[(lead - 0x81) << 8 | byte];
+            if (kind == notACharacter) {
+                m_shiftJis.ruledOut = true;
+                return;
+            }
+            shiftJisCharacter(kind, true);
         } else if (byte < 0x80) {
             // As for the single-byte code pages, only an ASCII run's ends are neighbours.
             const qsizetype run = Ascii::runLength(in + i, n - i);
@@ -542,7 +566,7 @@ void Plausibility::addShiftJis(const unsigned char *in, qsizetype n)
             i += run - 1;
         } else if (byte >= 0xA1 && byte <= 0xDF) {
             shiftJisCharacter(halfWidthKana, true);
-        } else if (isShiftJisLead(byte) && isAssignedLead(byte)) {
+        } else if (isShiftJisLead(byte)) {
             m_lead = byte;
         } else {
             m_shiftJis.ruledOut = true;
