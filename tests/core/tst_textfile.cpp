@@ -419,17 +419,25 @@ private Q_SLOTS:
 
     // The tables are our own; ICU, through Qt, is an independent reading of both code pages.
     // The five bytes Windows-1252 leaves undefined are never read as it (U+FFFD if asked).
-    void ownTablesMatchIcu()
+    void windows1252MatchesIcuButForItsUndefinedBytes()
     {
         const QList<uchar> undefined = {0x81, 0x8D, 0x8F, 0x90, 0x9D};
         for (int byte = 1; byte < 256; ++byte) {
             const QByteArray bytes(1, char(byte));
-            QStringDecoder windows("windows-1252");
-            QStringDecoder mac("macintosh");
-            QVERIFY(windows.isValid() && mac.isValid());
-            const QString expected = undefined.contains(byte) ? QString(QChar::ReplacementCharacter) : windows(bytes);
+            QStringDecoder icu("windows-1252");
+            QVERIFY(icu.isValid());
+            const QString expected = undefined.contains(byte) ? QString(QChar::ReplacementCharacter) : icu(bytes);
             QCOMPARE(decodedAs(bytes, TextFile::Encoding::windows1252), expected);
-            QCOMPARE(decodedAs(bytes, TextFile::Encoding::macRoman), mac(bytes));
+        }
+    }
+
+    void macRomanMatchesIcu()
+    {
+        for (int byte = 1; byte < 256; ++byte) {
+            const QByteArray bytes(1, char(byte));
+            QStringDecoder icu("macintosh");
+            QVERIFY(icu.isValid());
+            QCOMPARE(decodedAs(bytes, TextFile::Encoding::macRoman), icu(bytes));
         }
     }
 };
