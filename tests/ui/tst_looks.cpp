@@ -287,6 +287,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("tab");
         QTest::newRow("Labels") << "Labels";
         QTest::newRow("Sheet") << "Sheet";
+        QTest::newRow("Support") << "Support";
     }
     void focusShowsOnEveryButton()
     {
@@ -302,7 +303,8 @@ private Q_SLOTS:
         const QImage unfocused = shot(w);
 
         const QList<Reached> reached = tabThrough(w);
-        QVERIFY(reached.size() >= 10);
+        // The tabs, the tab's own buttons, Print and Save as PDF at least.
+        QVERIFY(reached.size() >= 6);
         bool print = false;
         for (const Reached &button : reached) {
             const QString name = button.item->objectName() + u' ' + button.item->property("text").toString() + u' ' +
