@@ -29,6 +29,8 @@ enum class Problem { unreadable, refused, noEncoding };
 
 struct Result {
     Rows::Import imported = {};
+    // The encoding the file was read in, once its bytes chose one.
+    std::optional<TextFile::Reading> reading = {};
     TextFile::Repairs repairs = {};
     std::optional<Problem> problem = {};
     QString refusal = {}; // ListFile's sentence, when refused

@@ -87,12 +87,16 @@ TextField {
         }
     }
 
-    // The pointer has rested on the field for a moment.
+    // The pointer has rested on the field for a moment; seen whether or not the desktop asks
+    // controls to show hovering.
     property bool pointerRests: false
-    onHoveredChanged: pointerRests = false
+    HoverHandler {
+        id: pointer
+        onHoveredChanged: field.pointerRests = false
+    }
     Timer {
         interval: 600
-        running: field.hovered && !field.pointerRests
+        running: pointer.hovered && !field.pointerRests
         onTriggered: field.pointerRests = true
     }
 
