@@ -36,7 +36,42 @@ Actions:
 Exit status: 0 done; 1 --check found rows with errors or an unusable sheet, or
 --pdf was given a sheet whose labels do not fit; 2 bad arguments or unreadable input.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: quillmark-batch [--doc ARCHIVO] [--csv ARCHIVO] [ajustes] [acciones]
+Entradas (ninguna: un documento nuevo):
+  --doc ARCHIVO     un documento guardado, leído como la aplicación lee su propio archivo
+  --csv ARCHIVO     una lista CSV, leída como la importa la pestaña Etiquetas; sus filas se
+                    añaden al final (puede indicarse más de una vez)
+  Un ARCHIVO «-» es la entrada estándar; documentos y listas tienen como máximo 256 MB.
+Ajustes:
+  --sheet NOMBRE    una hoja incluida (lista más abajo), «custom» para la propia del documento,
+                    o una hoja de fabricante por marca y referencia («Avery 5160»); no importan
+                    mayúsculas ni minúsculas
+  --type NOMBRE     el tipo de código de barras predeterminado: Code 128, EAN-13, UPC-A, QR,
+                    EAN-8, Code 39, ITF-14 o cualquier otro nombre que acepte la aplicación
+  --start N         la posición de la primera etiqueta en la primera hoja
+  --text, --no-text          imprimir o no el texto de la fila bajo cada código
+  --borders, --no-borders    dibujar o no un borde alrededor de cada etiqueta
+  --dpi N           la resolución de la impresora en puntos por pulgada (72 a 4800), para que
+                    cada barra sea de puntos enteros y las comprobaciones cuenten puntos;
+                    0 para cualquier impresora
+Acciones:
+  --write-doc ARCHIVO  escribir el documento tal como lo guarda la aplicación
+  --pdf ARCHIVO     escribir el documento PDF y después mostrar el resumen
+  --png ARCHIVO     escribir la imagen de vista previa de una hoja
+    --page N        la hoja, desde 1 (1 por omisión)
+    --ppmm X        píxeles por milímetro (4 por omisión; como máximo 3000 píxeles por lado)
+  --check           mostrar los problemas de cada fila, uno por línea, y después el resumen
+                    (row N: error: TEXTO, row N: too small: TEXTO, row N: note: TEXTO)
+  --list-sheets     mostrar cada hoja: nombre, descripción, etiquetas, papel (separados por
+                    tabulador)
+  Un ARCHIVO de salida «-» es la salida estándar (las líneas del informe van entonces a la
+  salida de errores); un dispositivo o FIFO se escribe directamente, un archivo se sustituye
+  entero.
+  --help            mostrar este texto
+  --version         mostrar la versión
+Estado de salida: 0 hecho; 1 --check encontró filas con errores o una hoja inutilizable, o
+--pdf recibió una hoja cuyas etiquetas no caben; 2 argumentos incorrectos o entrada ilegible.
+</translation>
     </message>
     <message>
         <source>There is no sheet &quot;%1&quot;. The closest are %2 (--list-sheets lists them all).</source>

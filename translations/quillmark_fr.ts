@@ -36,7 +36,43 @@ Actions:
 Exit status: 0 done; 1 --check found rows with errors or an unusable sheet, or
 --pdf was given a sheet whose labels do not fit; 2 bad arguments or unreadable input.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation : quillmark-batch [--doc FICHIER] [--csv FICHIER] [réglages] [actions]
+Entrées (aucune : un nouveau document) :
+  --doc FICHIER     un document enregistré, lu comme l’application lit son propre fichier
+  --csv FICHIER     une liste CSV, lue comme l’onglet Étiquettes l’importe ; ses lignes sont
+                    ajoutées à la fin (peut être donné plusieurs fois)
+  Un FICHIER « - » est l’entrée standard ; documents et listes font au plus 256 Mo.
+Réglages :
+  --sheet NOM       une planche intégrée (liste ci-dessous), « custom » pour celle du document,
+                    ou une planche de fabricant par marque et référence (« Avery 5160 ») ;
+                    majuscules et minuscules indifférentes
+  --type NOM        le type de code-barres par défaut : Code 128, EAN-13, UPC-A, QR, EAN-8,
+                    Code 39, ITF-14, ou tout autre nom que l’application accepte
+  --start N         la position de la première étiquette sur la première planche
+  --text, --no-text          imprimer ou non le texte de la ligne sous chaque code
+  --borders, --no-borders    tracer ou non un cadre autour de chaque étiquette
+  --dpi N           la résolution de l’imprimante en points par pouce (72 à 4800), pour que
+                    chaque barre fasse des points entiers et que les vérifications comptent en
+                    points ; 0 pour toute imprimante
+Actions :
+  --write-doc FICHIER  écrire le document comme l’application l’enregistre
+  --pdf FICHIER     écrire le document PDF, puis afficher le résumé
+  --png FICHIER     écrire l’image d’aperçu d’une planche
+    --page N        la planche, à partir de 1 (1 par défaut)
+    --ppmm X        pixels par millimètre (4 par défaut ; au plus 3000 pixels de côté)
+  --check           afficher les problèmes de chaque ligne, un par ligne, puis le résumé
+                    (row N: error: TEXTE, row N: too small: TEXTE, row N: note: TEXTE)
+  --list-sheets     afficher chaque planche : nom, description, étiquettes, papier (séparés
+                    par une tabulation)
+  Un FICHIER de sortie « - » est la sortie standard (les lignes du rapport vont alors sur la
+  sortie d’erreur) ; un périphérique ou un FIFO est écrit directement, un fichier remplacé en
+  entier.
+  --help            afficher ce texte
+  --version         afficher la version
+Code de sortie : 0 terminé ; 1 --check a trouvé des lignes en erreur ou une planche inutilisable,
+ou --pdf a reçu une planche dont les étiquettes ne tiennent pas ; 2 arguments incorrects ou
+entrée illisible.
+</translation>
     </message>
     <message>
         <source>There is no sheet &quot;%1&quot;. The closest are %2 (--list-sheets lists them all).</source>

@@ -36,7 +36,43 @@ Actions:
 Exit status: 0 done; 1 --check found rows with errors or an unusable sheet, or
 --pdf was given a sheet whose labels do not fit; 2 bad arguments or unreadable input.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: quillmark-batch [--doc FILE] [--csv FILE] [impostazioni] [azioni]
+Ingressi (nessuno: un documento nuovo):
+  --doc FILE        un documento salvato, letto come l’applicazione legge il proprio file
+  --csv FILE        un elenco CSV, letto come lo importa la scheda Etichette; le sue righe
+                    vengono aggiunte in fondo (si può indicare più volte)
+  Un FILE «-» è lo standard input; documenti ed elenchi sono al massimo di 256 MB.
+Impostazioni:
+  --sheet NOME      un foglio predefinito (elencati sotto), «custom» per quello del documento,
+                    o un foglio del produttore per marca e codice articolo («Avery 5160»);
+                    maiuscole e minuscole sono indifferenti
+  --type NOME       il tipo di codice a barre predefinito: Code 128, EAN-13, UPC-A, QR, EAN-8,
+                    Code 39, ITF-14 o qualsiasi altro nome accettato dall’applicazione
+  --start N         la posizione della prima etichetta sul primo foglio
+  --text, --no-text          stampare o no il testo della riga sotto ogni codice
+  --borders, --no-borders    disegnare o no un bordo attorno a ogni etichetta
+  --dpi N           la risoluzione della stampante in punti per pollice (da 72 a 4800), perché
+                    ogni barra sia di punti interi e i controlli contino i punti; 0 per
+                    qualsiasi stampante
+Azioni:
+  --write-doc FILE  scrivere il documento come lo salva l’applicazione
+  --pdf FILE        scrivere il documento PDF, poi stampare il riepilogo
+  --png FILE        scrivere l’immagine di anteprima di un foglio
+    --page N        il foglio, da 1 (predefinito 1)
+    --ppmm X        pixel per millimetro (predefinito 4; al massimo 3000 pixel per lato)
+  --check           stampare i problemi di ogni riga, uno per riga, poi il riepilogo
+                    (row N: error: TESTO, row N: too small: TESTO, row N: note: TESTO)
+  --list-sheets     stampare ogni foglio: nome, descrizione, etichette, carta (separati da
+                    tabulazione)
+  Un FILE di uscita «-» è lo standard output (le righe del resoconto vanno allora sullo
+  standard error); un dispositivo o una FIFO viene scritto direttamente, un file sostituito
+  per intero.
+  --help            mostrare questo testo
+  --version         mostrare la versione
+Stato di uscita: 0 fatto; 1 --check ha trovato righe con errori o un foglio inutilizzabile, o
+--pdf ha ricevuto un foglio le cui etichette non ci stanno; 2 argomenti errati o ingresso
+illeggibile.
+</translation>
     </message>
     <message>
         <source>There is no sheet &quot;%1&quot;. The closest are %2 (--list-sheets lists them all).</source>

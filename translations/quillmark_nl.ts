@@ -36,7 +36,41 @@ Actions:
 Exit status: 0 done; 1 --check found rows with errors or an unusable sheet, or
 --pdf was given a sheet whose labels do not fit; 2 bad arguments or unreadable input.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruik: quillmark-batch [--doc BESTAND] [--csv BESTAND] [instellingen] [acties]
+Invoer (geen: een nieuw document):
+  --doc BESTAND     een opgeslagen document, gelezen zoals de toepassing haar eigen bestand leest
+  --csv BESTAND     een CSV-lijst, gelezen zoals het tabblad Etiketten hem importeert; de rijen
+                    worden achteraan toegevoegd (mag meer dan eens worden opgegeven)
+  Een BESTAND ‘-’ is de standaardinvoer; documenten en lijsten zijn hoogstens 256 MB.
+Instellingen:
+  --sheet NAAM      een ingebouwd vel (zie hieronder), ‘custom’ voor het eigen vel van het
+                    document, of een vel van een fabrikant op merk en artikelnummer
+                    (‘Avery 5160’); hoofdletters maken niet uit
+  --type NAAM       het standaard barcodetype: Code 128, EAN-13, UPC-A, QR, EAN-8, Code 39,
+                    ITF-14 of elke andere naam die de toepassing aanneemt
+  --start N         de positie van het eerste etiket op het eerste vel
+  --text, --no-text          de tekst van de rij onder elke code afdrukken of niet
+  --borders, --no-borders    een rand om elk etiket tekenen of niet
+  --dpi N           de resolutie van de printer in punten per inch (72 tot 4800), zodat elk
+                    streepje uit hele printerpunten bestaat en de controles punten tellen;
+                    0 voor elke printer
+Acties:
+  --write-doc BESTAND  het document schrijven zoals de toepassing het opslaat
+  --pdf BESTAND     het PDF-document schrijven en daarna de samenvatting tonen
+  --png BESTAND     de voorbeeldafbeelding van één vel schrijven
+    --page N        het vel, vanaf 1 (standaard 1)
+    --ppmm X        pixels per millimeter (standaard 4; hoogstens 3000 pixels per zijde)
+  --check           de problemen van elke rij tonen, één per regel, en daarna de samenvatting
+                    (row N: error: TEKST, row N: too small: TEKST, row N: note: TEKST)
+  --list-sheets     elk vel tonen: naam, beschrijving, etiketten, papier (gescheiden door tabs)
+  Een uitvoer-BESTAND ‘-’ is de standaarduitvoer (de meldingen gaan dan naar de
+  standaardfoutuitvoer); een apparaat of FIFO wordt rechtstreeks beschreven, een bestand in
+  zijn geheel vervangen.
+  --help            deze tekst tonen
+  --version         de versie tonen
+Afsluitstatus: 0 klaar; 1 --check vond rijen met fouten of een onbruikbaar vel, of --pdf kreeg
+een vel waarop de etiketten niet passen; 2 onjuiste argumenten of onleesbare invoer.
+</translation>
     </message>
     <message>
         <source>There is no sheet &quot;%1&quot;. The closest are %2 (--list-sheets lists them all).</source>

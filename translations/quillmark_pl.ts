@@ -36,7 +36,41 @@ Actions:
 Exit status: 0 done; 1 --check found rows with errors or an unusable sheet, or
 --pdf was given a sheet whose labels do not fit; 2 bad arguments or unreadable input.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Użycie: quillmark-batch [--doc PLIK] [--csv PLIK] [ustawienia] [działania]
+Wejście (brak: nowy dokument):
+  --doc PLIK        zapisany dokument, czytany tak, jak aplikacja czyta własny plik
+  --csv PLIK        lista CSV, czytana tak, jak importuje ją karta Etykiety; jej wiersze są
+                    dopisywane na końcu (można podać więcej niż raz)
+  PLIK „-” to standardowe wejście; dokumenty i listy mają najwyżej 256 MB.
+Ustawienia:
+  --sheet NAZWA     wbudowany arkusz (lista poniżej), „custom” dla własnego arkusza dokumentu
+                    albo arkusz producenta według marki i numeru katalogowego („Avery 5160”);
+                    wielkość liter nie ma znaczenia
+  --type NAZWA      domyślny typ kodu kreskowego: Code 128, EAN-13, UPC-A, QR, EAN-8, Code 39,
+                    ITF-14 lub każda inna nazwa, którą przyjmuje aplikacja
+  --start N         pozycja pierwszej etykiety na pierwszym arkuszu
+  --text, --no-text          drukować lub nie tekst wiersza pod każdym kodem
+  --borders, --no-borders    rysować lub nie ramkę wokół każdej etykiety
+  --dpi N           rozdzielczość drukarki w punktach na cal (od 72 do 4800), tak aby każda
+                    kreska składała się z całych punktów drukarki, a sprawdzanie liczyło
+                    punkty; 0 dla dowolnej drukarki
+Działania:
+  --write-doc PLIK  zapisz dokument tak, jak zapisuje go aplikacja
+  --pdf PLIK        zapisz dokument PDF, potem wypisz podsumowanie
+  --png PLIK        zapisz obraz podglądu jednego arkusza
+    --page N        arkusz, od 1 (domyślnie 1)
+    --ppmm X        pikseli na milimetr (domyślnie 4; najwyżej 3000 pikseli na bok)
+  --check           wypisz problemy każdego wiersza, po jednym w linii, potem podsumowanie
+                    (row N: error: TEKST, row N: too small: TEKST, row N: note: TEKST)
+  --list-sheets     wypisz każdy arkusz: nazwa, opis, etykiety, papier (rozdzielone
+                    tabulatorem)
+  PLIK wyjściowy „-” to standardowe wyjście (wiersze raportu trafiają wtedy na standardowe
+  wyjście błędów); urządzenie lub FIFO jest zapisywane bezpośrednio, plik zastępowany w całości.
+  --help            pokaż ten tekst
+  --version         pokaż wersję
+Kod wyjścia: 0 gotowe; 1 --check znalazł wiersze z błędami lub nieużywalny arkusz albo --pdf
+dostał arkusz, na którym etykiety się nie mieszczą; 2 błędne argumenty lub nieczytelne wejście.
+</translation>
     </message>
     <message>
         <source>There is no sheet &quot;%1&quot;. The closest are %2 (--list-sheets lists them all).</source>

@@ -36,7 +36,41 @@ Actions:
 Exit status: 0 done; 1 --check found rows with errors or an unusable sheet, or
 --pdf was given a sheet whose labels do not fit; 2 bad arguments or unreadable input.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Utilização: quillmark-batch [--doc FICHEIRO] [--csv FICHEIRO] [definições] [ações]
+Entradas (nenhuma: um documento novo):
+  --doc FICHEIRO    um documento guardado, lido como a aplicação lê o seu próprio ficheiro
+  --csv FICHEIRO    uma lista CSV, lida como o separador Etiquetas a importa; as suas linhas
+                    são acrescentadas no fim (pode ser indicado mais de uma vez)
+  Um FICHEIRO «-» é a entrada padrão; documentos e listas têm no máximo 256 MB.
+Definições:
+  --sheet NOME      uma folha incluída (lista abaixo), «custom» para a folha do próprio
+                    documento, ou uma folha de fabricante por marca e referência
+                    («Avery 5160»); maiúsculas e minúsculas são indiferentes
+  --type NOME       o tipo de código de barras predefinido: Code 128, EAN-13, UPC-A, QR, EAN-8,
+                    Code 39, ITF-14 ou qualquer outro nome que a aplicação aceite
+  --start N         a posição da primeira etiqueta na primeira folha
+  --text, --no-text          imprimir ou não o texto da linha por baixo de cada código
+  --borders, --no-borders    desenhar ou não uma moldura à volta de cada etiqueta
+  --dpi N           a resolução da impressora em pontos por polegada (72 a 4800), para que
+                    cada barra tenha pontos inteiros e as verificações contem pontos;
+                    0 para qualquer impressora
+Ações:
+  --write-doc FICHEIRO  escrever o documento tal como a aplicação o guarda
+  --pdf FICHEIRO    escrever o documento PDF e depois mostrar o resumo
+  --png FICHEIRO    escrever a imagem de pré-visualização de uma folha
+    --page N        a folha, a partir de 1 (1 por omissão)
+    --ppmm X        píxeis por milímetro (4 por omissão; no máximo 3000 píxeis de lado)
+  --check           mostrar os problemas de cada linha, um por linha, e depois o resumo
+                    (row N: error: TEXTO, row N: too small: TEXTO, row N: note: TEXTO)
+  --list-sheets     mostrar cada folha: nome, descrição, etiquetas, papel (separados por
+                    tabulação)
+  Um FICHEIRO de saída «-» é a saída padrão (as linhas do relatório vão então para a saída de
+  erros); um dispositivo ou FIFO é escrito diretamente, um ficheiro é substituído por inteiro.
+  --help            mostrar este texto
+  --version         mostrar a versão
+Estado de saída: 0 concluído; 1 --check encontrou linhas com erros ou uma folha inutilizável,
+ou --pdf recebeu uma folha cujas etiquetas não cabem; 2 argumentos errados ou entrada ilegível.
+</translation>
     </message>
     <message>
         <source>There is no sheet &quot;%1&quot;. The closest are %2 (--list-sheets lists them all).</source>

@@ -36,7 +36,40 @@ Actions:
 Exit status: 0 done; 1 --check found rows with errors or an unusable sheet, or
 --pdf was given a sheet whose labels do not fit; 2 bad arguments or unreadable input.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Användning: quillmark-batch [--doc FIL] [--csv FIL] [inställningar] [åtgärder]
+Indata (ingen: ett nytt dokument):
+  --doc FIL         ett sparat dokument, läst så som programmet läser sin egen fil
+  --csv FIL         en CSV-lista, läst så som fliken Etiketter importerar den; dess rader läggs
+                    till sist (kan anges mer än en gång)
+  En FIL ”-” är standard in; dokument och listor är högst 256 MB.
+Inställningar:
+  --sheet NAMN      ett inbyggt ark (se nedan), ”custom” för dokumentets eget ark eller en
+                    tillverkares ark efter märke och artikelnummer (”Avery 5160”); versaler och
+                    gemener spelar ingen roll
+  --type NAMN       standardtypen för streckkod: Code 128, EAN-13, UPC-A, QR, EAN-8, Code 39,
+                    ITF-14 eller något annat namn som programmet godtar
+  --start N         positionen för den första etiketten på det första arket
+  --text, --no-text          skriv ut radens text under varje kod, eller inte
+  --borders, --no-borders    rita en ram runt varje etikett, eller inte
+  --dpi N           skrivarens upplösning i punkter per tum (72 till 4800), så att varje streck
+                    består av hela skrivarpunkter och kontrollerna räknar punkter; 0 för valfri
+                    skrivare
+Åtgärder:
+  --write-doc FIL   skriv dokumentet så som programmet sparar det
+  --pdf FIL         skriv PDF-dokumentet och visa sedan sammanfattningen
+  --png FIL         skriv förhandsvisningsbilden av ett ark
+    --page N        arket, från 1 (standard 1)
+    --ppmm X        pixlar per millimeter (standard 4; högst 3000 pixlar per sida)
+  --check           visa varje rads problem, ett per rad, och sedan sammanfattningen
+                    (row N: error: TEXT, row N: too small: TEXT, row N: note: TEXT)
+  --list-sheets     visa varje ark: namn, beskrivning, etiketter, papper (tabbavgränsat)
+  En utdata-FIL ”-” är standard ut (rapportraderna går då till standard fel); en enhet eller
+  FIFO skrivs direkt, en fil ersätts i sin helhet.
+  --help            visa den här texten
+  --version         visa versionen
+Slutstatus: 0 klart; 1 --check hittade rader med fel eller ett oanvändbart ark, eller --pdf fick
+ett ark där etiketterna inte får plats; 2 felaktiga argument eller oläsbar indata.
+</translation>
     </message>
     <message>
         <source>There is no sheet &quot;%1&quot;. The closest are %2 (--list-sheets lists them all).</source>
