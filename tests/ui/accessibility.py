@@ -169,6 +169,42 @@ def check_announced(app, faults):
             faults.append(f"{row.name!r} has no notification for its findings")
 
 
+def focused_control(app):
+    found = find_all(app, lambda n: n.getState().contains(pyatspi.STATE_FOCUSED) and n.getRole() in CONTROLS, [])
+    return found[0] if found else None
+
+
+# Tab from the first row's code field goes through the rows as they are read: along each row (from
+# the right in a mirrored window), then down to the next, and out of the list to the preview.
+def check_focus_order(app, faults, mirrored):
+    rows = find_all(app, lambda n: n.getRole() == pyatspi.ROLE_PANEL and showing(n) and n.name != ""
+                    and any(c.getRole() == pyatspi.ROLE_TEXT for c in children(n)), [])
+    code = [c for c in children(rows[0]) if c.getRole() == pyatspi.ROLE_TEXT][0]
+    action = code.queryAction()
+    action.doAction([action.getName(i) for i in range(action.nActions)].index("SetFocus"))
+    time.sleep(0.5)
+    list_box = rows[0].parent.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    along = -1 if mirrored else 1
+    previous = None
+    for _ in range(7 * len(rows) + 1):
+        control = focused_control(app)
+        if control is None:
+            faults.append("Tab left no control with the focus")
+            return
+        box = control.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        here = (box.x + box.width / 2, box.y + box.height / 2, control.name)
+        if previous is not None:
+            same_line = abs(here[1] - previous[1]) < box.height / 2
+            if same_line and (here[0] - previous[0]) * along <= 0:
+                faults.append(f"Tab went back along a line: from {previous[2]!r} to {here[2]!r}")
+            if not same_line and here[1] < previous[1] and list_box.x <= here[0] <= list_box.x + list_box.width:
+                faults.append(f"Tab went up: from {previous[2]!r} to {here[2]!r}")
+        previous = here
+        key(0xff09)
+    if list_box.x <= previous[0] <= list_box.x + list_box.width:
+        faults.append(f"Tab after the last row stayed in the list, at {previous[2]!r}")
+
+
 # Calls visit(app) on the window as it opens, with each menu open, and on each tab.
 def visit_everything(app, environment, visit, faults):
     visit(app)
@@ -194,7 +230,7 @@ def visit_everything(app, environment, visit, faults):
 
 # Starts the program with the sample list under a private X server and accessibility bus, with
 # `settings` added to its environment, and returns what check(app, environment) finds wrong.
-def with_window(program, settings, check):
+def with_window(program, settings, check, arguments=("-demo",)):
     server, display = start_x()
     home = tempfile.TemporaryDirectory()
     environment = dict(os.environ, DISPLAY=display, XDG_DATA_HOME=home.name, XDG_CONFIG_HOME=home.name,
@@ -205,7 +241,7 @@ def with_window(program, settings, check):
     app_process = None
     try:
         time.sleep(1)
-        app_process = subprocess.Popen([program, "-demo"], env=environment, stderr=subprocess.DEVNULL)
+        app_process = subprocess.Popen([program, *arguments], env=environment, stderr=subprocess.DEVNULL)
         app = find_application("Quillmark", 30)
         if app is None:
             return ["the window's tree never appeared on the accessibility bus"]
@@ -228,11 +264,13 @@ def main():
         check_rows(app, faults)
         check_announced(app, faults)
         visit_everything(app, environment, lambda node: walk(node, faults, dump), faults)
+        check_focus_order(app, faults, False)
         if not faults:
             print(f"accessibility: {count(app)} objects, every control named")
         return faults
 
-    faults = with_window(program, {"LANGUAGE": "en", "LANG": "C.UTF-8"}, check)
+    english = {"LANGUAGE": "en", "LANG": "C.UTF-8"}
+    faults = with_window(program, english, check)
     for fault in faults:
         print(fault)
     if faults:

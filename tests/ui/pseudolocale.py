@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 # The window and quillmark-batch in a pseudo-language whose every text is "⟦…⟧": any English
-# left in what they show, or say to a screen reader, is a text that escaped translation.
+# left in what they show, or say to a screen reader, is a text that escaped translation. The
+# window is mirrored, as for a right-to-left language.
 #
 #   pseudolocale.py QUILLMARK QUILLMARK-BATCH FOLDER
 #
@@ -98,14 +99,16 @@ def main():
     def check(app, environment):
         found = []
         a.visit_everything(app, environment, check_window(found, seen), found)
+        # Mirrored as a right-to-left language lays it out: Tab still follows the reading order.
+        a.check_focus_order(app, found, True)
         return found
 
-    faults += a.with_window(program, settings, check)
+    faults += a.with_window(program, settings, check, ("-demo", "-reverse"))
     check_batch(batch, dict(os.environ, **settings), faults)
     for fault in faults:
         print(fault)
     if faults:
-        sys.exit(f"pseudolocale: {len(faults)} texts escaped translation")
+        sys.exit(f"pseudolocale: {len(faults)} faults")
     print("pseudolocale: every text of the window and the batch was translated")
 
 
