@@ -285,6 +285,9 @@ ApplicationWindow {
         }
 
         onResizingChanged: if (!resizing) ColumnWidth.save(Math.round(tabPadding.width))
+        // A split view keeps its items in the order given whatever the direction of writing: the
+        // preview goes first, to the left, when the window is mirrored.
+        Component.onCompleted: if (Theme.mirrored) moveItem(1, 0)
 
         Item {
             id: tabPadding
