@@ -54,7 +54,8 @@ Pane {
 
             ToolButton {
                 objectName: "previousSheet"
-                icon.source: "qrc:/qt/qml/Quillmark/icons/chevron-left.svg"
+                // Pointing back along the line of writing, as the button sits at its start.
+                icon.source: Theme.mirrored ? "qrc:/qt/qml/Quillmark/icons/chevron-right.svg" : "qrc:/qt/qml/Quillmark/icons/chevron-left.svg"
                 // Drawn in the text colour, so that a disabled button looks disabled.
                 icon.color: palette.buttonText
                 Accessible.name: qsTr("Previous sheet")
@@ -70,7 +71,7 @@ Pane {
             }
             ToolButton {
                 objectName: "nextSheet"
-                icon.source: "qrc:/qt/qml/Quillmark/icons/chevron-right.svg"
+                icon.source: Theme.mirrored ? "qrc:/qt/qml/Quillmark/icons/chevron-left.svg" : "qrc:/qt/qml/Quillmark/icons/chevron-right.svg"
                 // Drawn in the text colour, so that a disabled button looks disabled.
                 icon.color: palette.buttonText
                 Accessible.name: qsTr("Next sheet")
