@@ -22,6 +22,10 @@ public:
     void add(QByteArrayView piece);
     // After the last piece.
     std::optional<QString> refusal(const QString &name) const;
+    // Whether the file is a ZIP archive, which a workbook is.
+    bool archive() const;
+    // Whether it is a spreadsheet by its name or by what it holds.
+    bool spreadsheet(const QString &name) const;
 
 private:
     QByteArray m_head;
