@@ -26,11 +26,13 @@
 namespace {
 
 const char *usage =
-    "Usage: quillmark-batch [--doc FILE] [--csv FILE] [settings] [actions]\n"
+    "Usage: quillmark-batch [--doc FILE] [--list FILE] [settings] [actions]\n"
     "Inputs (neither: a new document):\n"
     "  --doc FILE        a saved document, read as the application reads its own file\n"
-    "  --csv FILE        a CSV list, read as the Labels tab imports it; its rows are appended\n"
-    "                    (may be given more than once)\n"
+    "  --list FILE       a list: CSV or tab-separated text, or an .xlsx or .ods workbook, read\n"
+    "                    as the Labels tab imports it; its rows are appended (may be given more\n"
+    "                    than once; --csv FILE is the same)\n"
+    "    --worksheet NAME  the worksheet of the workbooks to read (default: the first)\n"
     "  A FILE of - is standard input; documents and lists are at most 256 MB.\n"
     "Settings:\n"
     "  --sheet NAME      a built-in sheet (listed below), \"custom\" for the document's own, or a\n"
@@ -69,7 +71,8 @@ struct SheetChoice {
 
 struct Options {
     std::optional<QString> doc;
-    QStringList csv;
+    QStringList lists;
+    QString worksheet;
     std::optional<SheetChoice> sheet;
     std::optional<Symbology> type;
     std::optional<int> start;
@@ -205,8 +208,10 @@ Options parse(const QStringList &arguments)
         };
         if (a == u"--doc") {
             options.doc = value();
-        } else if (a == u"--csv") {
-            options.csv.append(value());
+        } else if (a == u"--list" || a == u"--csv") {
+            options.lists.append(value());
+        } else if (a == u"--worksheet") {
+            options.worksheet = value();
         } else if (a == u"--sheet") {
             options.sheet = sheetNamed(value());
         } else if (a == u"--type") {
@@ -271,7 +276,7 @@ void refuseReplacements(const Options &options)
         if (!*output)
             continue;
         const QString &path = **output;
-        for (const QString &input : options.csv)
+        for (const QString &input : options.lists)
             if (BatchFiles::replaces(path, input))
                 throw Failure{inputReplaced.arg(path)};
         if (options.doc && output != &options.writeDoc && BatchFiles::replaces(path, *options.doc))
@@ -292,10 +297,11 @@ QByteArray readFile(const QString &path)
     return std::move(input.bytes);
 }
 
-// The rows of a CSV list, its note written to err; nothing of the file is kept but its rows.
-Rows::Import importList(const QString &path, QTextStream &err, const Rows::Enough &enough)
+// The rows of a list, its note written to err; nothing of the file is kept but its rows.
+Rows::Import importList(const QString &path, QTextStream &err, const Rows::Enough &enough,
+                        const ListReading::Choices &choices)
 {
-    BatchFiles::List list = BatchFiles::readList(path, enough);
+    BatchFiles::List list = BatchFiles::readList(path, enough, choices);
     if (!list.failure.isEmpty())
         throw Failure{list.failure};
     if (list.read.problem == ListReading::Problem::refused)
@@ -444,11 +450,11 @@ int perform(const Options &options, QTextStream &stdOut, QTextStream &err, bool 
     LabelRenderer::DocumentFill fill(doc.symbology);
     bool filled = false;
     qint64 askedBeyond = 0;
-    for (const QString &path : options.csv) {
+    for (const QString &path : options.lists) {
         Rows::Enough enough;
         if (onlyShown && (doc.rows.isEmpty() || filled))
             enough = [&](const QList<LabelRow> &rows) { return filled = filled || fill.filledBy(rows); };
-        Rows::Import imported = importList(path, err, enough);
+        Rows::Import imported = importList(path, err, enough, {.worksheet = options.worksheet});
         askedBeyond += imported.labelsLeftOut;
         // The first list's rows are taken over, not copied: a list may hold millions.
         if (doc.rows.isEmpty())

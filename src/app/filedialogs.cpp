@@ -15,7 +15,7 @@ void FileDialogs::chooseList(const QString &folder, Chosen chosen)
     dialog->setOptions(m_options);
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setFileMode(QFileDialog::ExistingFile);
-    dialog->setNameFilters({QStringLiteral("Lists (*.csv *.txt *.tsv *.tab)"), QStringLiteral("All files (*)")});
+    dialog->setNameFilters({QStringLiteral("Lists (*.csv *.txt *.tsv *.tab *.xlsx *.ods)"), QStringLiteral("All files (*)")});
     open(dialog, std::move(chosen));
 }
 

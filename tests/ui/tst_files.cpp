@@ -269,7 +269,7 @@ private Q_SLOTS:
         QVERIFY(dialog);
         QCOMPARE(dialog->directory().path(), home.path());
         QCOMPARE(dialog->nameFilters(),
-                 (QStringList{QStringLiteral("Lists (*.csv *.txt *.tsv *.tab)"), QStringLiteral("All files (*)")}));
+                 (QStringList{QStringLiteral("Lists (*.csv *.txt *.tsv *.tab *.xlsx *.ods)"), QStringLiteral("All files (*)")}));
         QTest::keyClick(dialog, Qt::Key_Escape);
         QTRY_VERIFY(!QApplication::activeModalWidget());
 
@@ -298,8 +298,8 @@ private Q_SLOTS:
         QCOMPARE(Remembered::folder(Remembered::Folder::importedFrom), documents);
     }
 
-    // A picture, an archive or a spreadsheet adds nothing, wherever it comes in, and the note
-    // says what it is.
+    // A picture, an archive, an old Excel workbook or a zip bomb adds nothing, wherever it comes
+    // in, and the note says what it is.
     void notAListIsRefused_data()
     {
         QTest::addColumn<QString>("file");
@@ -309,9 +309,13 @@ private Q_SLOTS:
                                                    "program choose Save As and the CSV format.");
         for (const bool dropped : {false, true}) {
             const char *how = dropped ? "dropped" : "chosen";
-            QTest::addRow("PNG %s", how) << "labels.png" << dropped << "This is a picture, not a CSV list.";
-            QTest::addRow("ZIP %s", how) << "labels.zip" << dropped << "This is a compressed archive, not a CSV list.";
-            QTest::addRow("xlsx %s", how) << "labels.xlsx" << dropped << spreadsheet;
+            QTest::addRow("PNG %s", how) << "notalist/labels.png" << dropped << "This is a picture, not a CSV list.";
+            QTest::addRow("ZIP %s", how) << "notalist/labels.zip" << dropped
+                                         << "This is a compressed archive, not a CSV list.";
+            QTest::addRow("xls %s", how) << "workbook/cells.xls" << dropped << spreadsheet;
+            QTest::addRow("zip bomb %s", how) << "workbook/bomb.xlsx" << dropped
+                                              << "This workbook unpacks to more than 256 MB, far more than a list of "
+                                                 "labels, so nothing was added.";
         }
     }
     void notAListIsRefused()
@@ -319,7 +323,7 @@ private Q_SLOTS:
         QFETCH(QString, file);
         QFETCH(bool, dropped);
         QFETCH(QString, note);
-        const QString path = TestSupport::dataFile(QStringLiteral("notalist/") + file);
+        const QString path = TestSupport::dataFile(file);
         Window w;
         QVERIFY(w.show());
         w.setRows({row(QStringLiteral("KEEP"))});
@@ -333,6 +337,37 @@ private Q_SLOTS:
         }
         QTRY_COMPARE(text(w, QStringLiteral("note")), note);
         QCOMPARE(w.store.doc(), before);
+    }
+
+    // A workbook is read from its first worksheet, chosen or dropped, with the note of a list.
+    void workbookIsImported_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("dropped");
+        for (const bool dropped : {false, true})
+            for (const char *file : {"stock-en.xlsx", "stock-fr.ods"})
+                QTest::addRow("%s %s", file, dropped ? "dropped" : "chosen") << file << dropped;
+    }
+    void workbookIsImported()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, dropped);
+        const QString path = TestSupport::dataFile(QStringLiteral("workbook/") + file);
+        Window w;
+        QVERIFY(w.show());
+        w.setRows({row(QStringLiteral("KEEP"))});
+        if (dropped) {
+            dropOnLabelsTab(w, {path});
+        } else {
+            QFileDialog *dialog = startImporting(w);
+            QVERIFY(dialog);
+            typeAndAccept(dialog, path);
+        }
+        QTRY_COMPARE(w.store.doc().rows.size(), 5);
+        QCOMPARE(w.store.doc().rows[1].code, QStringLiteral("4006381333931"));
+        QCOMPARE(w.store.doc().rows[1].quantity, 1000);
+        QCOMPARE(w.store.doc().rows[3].code, QStringLiteral("00012345"));
+        QVERIFY(text(w, QStringLiteral("note")).startsWith(QStringLiteral("Added 4 rows. The first line (")));
     }
 
     // Files named when the program starts, as the Import command takes them; "-demo" is no file.
