@@ -32,7 +32,9 @@ Result read(const Pieces &pieces, const QString &name, const Rows::Enough &enoug
     TextFile::Survey survey;
     if (!pieces([&](QByteArrayView piece) {
             check.add(piece);
-            survey.add(piece);
+            // An archive is no text: its bytes tell no encoding.
+            if (!check.archive())
+                survey.add(piece);
         }))
         return {.problem = Problem::unreadable};
     if (check.archive())
