@@ -195,7 +195,10 @@ private Q_SLOTS:
         QTest::newRow("digits only are no type name") << QStringList{"128"} << OptionalCells() << false << false;
         QTest::newRow("quantity cell that is no number")
             << QStringList{"A1", "Widget", "Qty"} << next({"B2", "Gadget", "4"}) << false << true;
-        QTest::newRow("quantity cell 3-4 is no number") << QStringList{"A1", "x", "3-4"} << OptionalCells() << false << true;
+        QTest::newRow("quantity cell Qty is no number") << QStringList{"A1", "x", "Qty"} << OptionalCells() << false << true;
+        // A quantity that cannot be read but holds digits is a row's, not a column's title.
+        QTest::newRow("quantity cell 3-4 is a row's") << QStringList{"A1", "x", "3-4"} << OptionalCells() << false << false;
+        QTest::newRow("quantity cell -3 is a row's") << QStringList{"SKU-1", "Box", "-3"} << OptionalCells() << true << false;
         QTest::newRow("quantity cell with a unit") << QStringList{"A1", "x", "3 pcs"} << OptionalCells() << false << false;
         QTest::newRow("decimal comma quantity") << QStringList{"A1", "x", "2,5"} << OptionalCells() << true << false;
         QTest::newRow("empty quantity cell") << QStringList{"A1", "x", ""} << OptionalCells() << false << false;
@@ -332,10 +335,10 @@ private Q_SLOTS:
             << OptionalCells();
         QTest::newRow("comma list reads point thousands")
             << "A1,x,1.000\nA2,x,\"1,000\"" << Rows{{"A1", "x", "1000", ""}, {"A2", "x", "1000", ""}} << OptionalCells();
-        // Pinned as read today: a semicolon list's comma is its decimal mark, so the point is
-        // dropped and the cell reads 1.0005 (a comma list reads 1000.5, capped).
+        // A comma group with a point decimal can only be a thousand, whatever the list's mark.
         QTest::newRow("comma thousands with a point decimal in a semicolon list")
-            << "A1;x;1,000.5" << Rows{{"A1", "x", "1", ""}} << OptionalCells();
+            << "A1;x;1,000.5\nA2;x;1,000.00\nA3;x;1,5" << Rows{{"A1", "x", "1000", ""}, {"A2", "x", "1000", ""}, {"A3", "x", "2", ""}}
+            << OptionalCells();
         QTest::newRow("comma thousands with a point decimal in a comma list")
             << "A1,x,\"1,000.5\"" << Rows{{"A1", "x", "1000", ""}} << OptionalCells();
         QTest::newRow("the most, and one more") << "A,x,1000\nB,x,1001" << Rows{{"A", "x", "1000", ""}, {"B", "x", "1000", ""}}
@@ -617,7 +620,7 @@ private Q_SLOTS:
                                              << "Added 2 rows. Row 3 asked for more than 1000 labels and was set to 1000.";
         QTest::newRow("stray bytes") << QStringList{} << Numbers{} << Numbers{} << TextFile::Repairs{.windows1252Bytes = true}
                                      << "Added 2 rows. Some characters were not valid UTF-8 and were read as Windows-1252.";
-        QTest::newRow("Mac OS Roman") << QStringList{} << Numbers{} << Numbers{} << TextFile::Repairs{.macRoman = true}
+        QTest::newRow("Mac OS Roman") << QStringList{} << Numbers{} << Numbers{} << TextFile::Repairs{.codePage = TextFile::Encoding::macRoman}
                                       << "Added 2 rows. The text was read as Mac OS Roman, as older Mac programs save it.";
         QTest::newRow("damaged UTF-16")
             << QStringList{} << Numbers{} << Numbers{}
@@ -715,7 +718,7 @@ private Q_SLOTS:
         QFETCH(bool, macRoman);
         const auto decoded = TextFile::decoded(bytes);
         QVERIFY(decoded);
-        QCOMPARE(decoded->repairs, TextFile::Repairs{.macRoman = macRoman});
+        QCOMPARE(decoded->repairs, TextFile::Repairs{.codePage = macRoman ? std::optional(TextFile::Encoding::macRoman) : std::nullopt});
         const Rows::Import result = Rows::read(decoded->text);
         QCOMPARE(result.heading, OptionalCells(heading));
         const QList<QStringList> expected = {

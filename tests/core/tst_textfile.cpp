@@ -75,6 +75,15 @@ std::optional<TextFile::Decoded> decodedInPieces(const QByteArray &bytes, qsizet
     return result;
 }
 
+QString decodedAs(const QByteArray &bytes, TextFile::Encoding encoding)
+{
+    TextFile::Decoder decoder(TextFile::Reading{encoding});
+    QString text;
+    decoder.add(bytes, text);
+    decoder.finish(text);
+    return text;
+}
+
 } // namespace
 
 class TextFileTest : public QObject {
@@ -88,7 +97,7 @@ private Q_SLOTS:
         QTest::addColumn<TextFile::Repairs>("repairs");
         const TextFile::Repairs clean;
         const TextFile::Repairs strayBytes{.windows1252Bytes = true};
-        const TextFile::Repairs macRoman{.macRoman = true};
+        const TextFile::Repairs macRoman{.codePage = TextFile::Encoding::macRoman};
         const TextFile::Repairs unpaired{.unpairedSurrogates = true};
         const TextFile::Repairs oddByte{.oddByteDropped = true};
 
@@ -145,12 +154,12 @@ private Q_SLOTS:
         QTest::newRow("undefined Windows-1252 byte among UTF-8")
             << QByteArray("\xC3\xA9\xC3\xA9 \x81") << u"éé \uFFFD"_qs << strayBytes;
         QTest::newRow("more stray bytes than UTF-8 is Windows-1252")
-            << QByteArray("\xC3\xA9 \xE9\xE8") << u"Ã© éè"_qs << clean;
+            << QByteArray("\xC3\xA9 caf\xE9 cr\xE8me") << u"Ã© café crème"_qs << clean;
         QTest::newRow("UTF-8 cut off at the end") << QByteArray("AB\xC3") << u"ABÃ"_qs << clean;
-        QTest::newRow("overlong UTF-8") << QByteArray("\xC0\xAF") << u"À¯"_qs << clean;
+        QTest::newRow("overlong UTF-8") << QByteArray("X\xC0\xAF") << u"XÀ¯"_qs << clean;
         QTest::newRow("UTF-8 encoded surrogate") << QByteArray("\xED\xA0\x80") << u"í\u00A0€"_qs << clean;
-        QTest::newRow("UTF-8 beyond U+10FFFF goes on to Mac OS Roman")
-            << QByteArray("\xF4\x90\x80\x80") << u"ÙêÄÄ"_qs << macRoman;
+        QTest::newRow("UTF-8 beyond U+10FFFF goes on to a code page")
+            << QByteArray("M\x9Fller,\xF4\x90\x80\x80") << u"Müller,ÙêÄÄ"_qs << macRoman;
 
         // Both code pages read these; the words tell which one wrote them.
         QTest::newRow("undefined Windows-1252 byte makes it Mac OS Roman")
@@ -314,27 +323,18 @@ private Q_SLOTS:
     }
 
     // The tables are our own; ICU, through Qt, is an independent reading of both code pages.
-    void windows1252MatchesIcuButForItsUndefinedBytes()
+    // The five bytes Windows-1252 leaves undefined are never read as it (U+FFFD if asked).
+    void ownTablesMatchIcu()
     {
         const QList<uchar> undefined = {0x81, 0x8D, 0x8F, 0x90, 0x9D};
         for (int byte = 1; byte < 256; ++byte) {
             const QByteArray bytes(1, char(byte));
-            QStringDecoder icu(undefined.contains(byte) ? "macintosh" : "windows-1252");
-            QVERIFY(icu.isValid());
-            const QString expected = icu(bytes);
-            QCOMPARE(TextFile::decode(bytes).value_or(QString()), expected);
-        }
-    }
-
-    void macRomanMatchesIcu()
-    {
-        // A leading 8F is undefined in Windows-1252, so every one of these is read as Mac OS Roman.
-        for (int byte = 1; byte < 256; ++byte) {
-            const QByteArray bytes = QByteArray("\x8F") + char(byte);
-            QStringDecoder icu("macintosh");
-            QVERIFY(icu.isValid());
-            const QString expected = icu(bytes);
-            QCOMPARE(TextFile::decode(bytes).value_or(QString()), expected);
+            QStringDecoder windows("windows-1252");
+            QStringDecoder mac("macintosh");
+            QVERIFY(windows.isValid() && mac.isValid());
+            const QString expected = undefined.contains(byte) ? QString(QChar::ReplacementCharacter) : windows(bytes);
+            QCOMPARE(decodedAs(bytes, TextFile::Encoding::windows1252), expected);
+            QCOMPARE(decodedAs(bytes, TextFile::Encoding::macRoman), mac(bytes));
         }
     }
 };

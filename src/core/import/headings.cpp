@@ -10,8 +10,9 @@
 
 namespace {
 
-// English, then German, French, Spanish, Italian, Dutch, Portuguese, Polish and Swedish: the
-// words that title a column of codes, articles, names, quantities, numbers or types.
+// English, then German, French, Spanish, Italian, Dutch, Portuguese, Polish, Swedish, Finnish,
+// Czech, Russian, Greek, Turkish and Japanese: the words, and the abbreviations spreadsheets
+// use, that title a column of codes, articles, names, quantities, numbers or types.
 const char16_t *const headingWordList[] = {
     u"code", u"codes", u"barcode", u"barcodes", u"sku", u"skus", u"value", u"data", u"ean",
     u"upc", u"gtin", u"qr", u"item", u"items", u"product", u"products", u"article",
@@ -37,6 +38,23 @@ const char16_t *const headingWordList[] = {
     u"numer", u"pozycja",
     // sv
     u"streckkod", u"vara", u"varor", u"beskrivning", u"benämning", u"namn", u"antal", u"mängd",
+    // fi
+    u"viivakoodi", u"koodi", u"tuote", u"tuotteet", u"nimi", u"kuvaus", u"määrä", u"nimike",
+    // cs
+    u"kód", u"název", u"popis", u"množství", u"zboží", u"položka",
+    // ru
+    u"штрихкод", u"штрих", u"код", u"коды", u"артикул", u"товар", u"товары", u"наименование",
+    u"название", u"описание", u"количество", u"кол", u"номер", u"тип", u"продукт",
+    // el
+    u"κωδικός", u"κώδικας", u"είδος", u"είδη", u"περιγραφή", u"ονομασία", u"ποσότητα", u"προϊόν",
+    u"τύπος",
+    // tr
+    u"barkod", u"ürün", u"ürünler", u"adı", u"açıklama", u"miktar", u"adet", u"stok",
+    // ja
+    u"バーコード", u"コード", u"商品名", u"商品", u"品番", u"品名", u"品目", u"商品コード", u"型番",
+    u"数量", u"個数", u"名称", u"品目コード", u"jan", u"janコード",
+    // abbreviations: code, reference, quantity
+    u"cód", u"cod", u"ref", u"nr", u"qty", u"pcs", u"desc",
 };
 
 // Whole cells: every heading word alone, and these phrases (words joined by single spaces, as
@@ -49,6 +67,9 @@ const char16_t *const headingPhraseList[] = {
     u"code produit", u"numéro d article", u"código de barras", u"código de artículo",
     u"código de producto", u"codice a barre", u"codice articolo", u"codice prodotto",
     u"código do produto", u"código do artigo", u"kod kreskowy", u"kod towaru", u"kod produktu",
+    u"art nr", u"artikel no", u"item no", u"item nr", u"ref no", u"cód barras",
+    u"cod barras", u"čárový kód", u"kód zboží", u"штрих код", u"код товара", u"γραμμωτός κώδικας",
+    u"ürün kodu", u"stok kodu", u"ürün adı", u"nimike nro", u"tuote nro",
 };
 
 template <size_t N>
@@ -133,8 +154,9 @@ bool looksLikeHeading(const QStringList &cells, const std::optional<QStringList>
     // A code column titled with a barcode type: "EAN", "QR code", "GTIN-13".
     if (hasLetter(cell) && Symbologies::named(cell))
         return true;
-    // A quantity column titled "Qty" or "Anzahl".
-    return cells.size() >= 3 && !cells[2].isEmpty() && !number(cells[2], decimalComma);
+    // A quantity column titled "Qty" or "Anzahl"; a quantity that is no number but holds digits
+    // ("-3", "2-3") is a row's, not a title.
+    return cells.size() >= 3 && hasLetter(cells[2]) && !hasNumber(cells[2]) && !number(cells[2], decimalComma);
 }
 
 } // namespace Rows

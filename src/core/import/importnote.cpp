@@ -34,6 +34,39 @@ QString rowsSentence(const QList<qsizetype> &rows, const QString &one, const QSt
     return many.arg(rows.size()).arg(numbers.join(u", "));
 }
 
+// "2", "2 and 4", "2, 3 and 5".
+QString numbersSaid(const QList<qsizetype> &numbers)
+{
+    QStringList said;
+    for (const qsizetype number : numbers)
+        said.append(QString::number(number));
+    const QString last = said.takeLast();
+    return said.isEmpty() ? last : said.join(u", ") + QStringLiteral(" and ") + last;
+}
+
+// Whether the rows are the file's first, 1, 2, 3 …, so that "the first lines" says where they are.
+bool firstRows(const QList<qsizetype> &rows)
+{
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        if (rows[i] != i + 1)
+            return false;
+    return true;
+}
+
+QString titleSentence(const Rows::Import &result)
+{
+    const QString lines = shortened(result.title.join(u"; "), shownHeadingCharacters);
+    const bool one = result.title.size() == 1;
+    if (firstRows(result.titleRows))
+        return one ? QStringLiteral(" The first line (%1) looked like a title, so it was skipped.").arg(lines)
+                   : QStringLiteral(" The first %1 lines (%2) looked like a title, so they were skipped.")
+                         .arg(result.title.size())
+                         .arg(lines);
+    return (one ? QStringLiteral(" Line %1 (%2) looked like a title, so it was skipped.")
+                : QStringLiteral(" Lines %1 (%2) looked like a title, so they were skipped."))
+        .arg(numbersSaid(result.titleRows), lines);
+}
+
 } // namespace
 
 namespace Rows {
@@ -44,18 +77,16 @@ QString importNote(const Import &result, const TextFile::Repairs &repairs, Sourc
     QString note = added > 0 ? QStringLiteral("Added %1 row%2.").arg(added).arg(added == 1 ? "" : "s")
         : source == Source::file ? QStringLiteral("No codes were found in that file.")
                                  : QStringLiteral("No codes were found in the copied text.");
+    if (result.separatorLine && result.separator)
+        note += QStringLiteral(" The first line (sep=%1) named the separator, so it was skipped.").arg(*result.separator);
+    if (!result.title.isEmpty())
+        note += titleSentence(result);
     if (result.heading) {
-        const QString cells = result.heading->first(std::min(shownHeadingCells, result.heading->size())).join(u", ");
-        note += QStringLiteral(" The first line (%1) looked like column headings, so it was skipped.")
-                    .arg(shortened(cells, shownHeadingCharacters));
-    }
-    if (!result.title.isEmpty()) {
-        const QString lines = shortened(result.title.join(u"; "), shownHeadingCharacters);
-        note += result.title.size() == 1
-            ? QStringLiteral(" The first line (%1) looked like a title, so it was skipped.").arg(lines)
-            : QStringLiteral(" The first %1 lines (%2) looked like a title, so they were skipped.")
-                  .arg(result.title.size())
-                  .arg(lines);
+        const QString cells = shortened(result.heading->first(std::min(shownHeadingCells, result.heading->size())).join(u", "),
+                                        shownHeadingCharacters);
+        note += result.title.isEmpty() && !result.separatorLine
+            ? QStringLiteral(" The first line (%1) looked like column headings, so it was skipped.").arg(cells)
+            : QStringLiteral(" Line %1 (%2) looked like column headings, so it was skipped.").arg(result.headingRow).arg(cells);
     }
     if (!result.unreadQuantities.isEmpty())
         note += u' '
@@ -68,10 +99,21 @@ QString importNote(const Import &result, const TextFile::Repairs &repairs, Sourc
                            QStringLiteral("Row %1 asked for more than %3 labels and was set to %3."),
                            QStringLiteral("%1 rows asked for more than %3 labels and were set to %3 (rows %2)."))
                   .arg(Quantity::most);
+    if (!result.roundedQuantities.isEmpty())
+        note += u' '
+            + rowsSentence(result.roundedQuantities,
+                           QStringLiteral("Row %1 had a quantity with a fraction and was rounded to a whole number."),
+                           QStringLiteral("%1 rows had a quantity with a fraction and were rounded to whole numbers (rows %2)."));
+    if (!result.zeroQuantities.isEmpty())
+        note += u' '
+            + rowsSentence(result.zeroQuantities, QStringLiteral("Row %1 had a quantity of 0 and was set to 1."),
+                           QStringLiteral("%1 rows had a quantity of 0 and were set to 1 (rows %2)."));
     if (repairs.windows1252Bytes)
         note += QStringLiteral(" Some characters were not valid UTF-8 and were read as Windows-1252.");
-    if (repairs.macRoman)
+    if (repairs.codePage == TextFile::Encoding::macRoman)
         note += QStringLiteral(" The text was read as Mac OS Roman, as older Mac programs save it.");
+    else if (repairs.codePage)
+        note += QStringLiteral(" The text was read as %1.").arg(TextFile::encodingName(*repairs.codePage));
     if (repairs.unpairedSurrogates)
         note += QStringLiteral(" Some characters were not valid UTF-16 and were replaced by \"\uFFFD\".");
     if (repairs.oddByteDropped)

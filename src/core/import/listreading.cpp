@@ -58,7 +58,7 @@ Result read(const Pieces &pieces, const QString &name, const Rows::Enough &enoug
     text.resize(0);
     decoder.finish(text);
     reader.add(text);
-    return {.imported = reader.finish(), .repairs = decoder.repairs()};
+    return {.imported = reader.finish(), .reading = reading, .repairs = decoder.repairs()};
 }
 
 Result read(const QByteArray &bytes, const QString &name, const Rows::Enough &enough, const Choices &choices)

@@ -34,6 +34,8 @@ struct Choices {
 
 struct Result {
     Rows::Import imported = {};
+    // The encoding the file was read in, once its bytes chose one.
+    std::optional<TextFile::Reading> reading = {};
     TextFile::Repairs repairs = {};
     std::optional<Problem> problem = {};
     QString refusal = {}; // ListFile's or the workbook's sentence, when refused

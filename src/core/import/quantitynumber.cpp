@@ -95,29 +95,76 @@ std::optional<qint64> groupedWhole(QStringView text)
     return value;
 }
 
+// Digits of other scripts (full-width, Arabic-Indic) as ASCII digits, and the full-width and
+// Arabic marks as the ones they stand for, so that one reading serves all; the text itself when
+// it is ASCII, as nearly every cell is.
+QStringView withAsciiDigits(QStringView text, QString &buffer, bool decimalComma)
+{
+    if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; }))
+        return text;
+    buffer.reserve(text.size());
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x80 && c.isDigit())
+            buffer.append(QChar(u'0' + c.digitValue()));
+        else if (c == u'\uFF0C')
+            buffer.append(u',');
+        else if (c == u'\uFF0E')
+            buffer.append(u'.');
+        else if (c == u'\u066B') // the Arabic decimal separator
+            buffer.append(decimalComma ? u',' : u'.');
+        else if (c == u'\u066C') // the Arabic thousands separator
+            buffer.append(decimalComma ? u'.' : u',');
+        else
+            buffer.append(c);
+    }
+    return buffer;
+}
+
+// The length of an exponent ("e3", "E+03", "e-1") at the text's start, 0 when there is none.
+qsizetype exponentLength(QStringView text)
+{
+    if (text.isEmpty() || (text.front() != u'e' && text.front() != u'E'))
+        return 0;
+    qsizetype i = 1;
+    if (i < text.size() && (text[i] == u'+' || text[i] == u'-'))
+        ++i;
+    const qsizetype digits = i;
+    while (i < text.size() && isAsciiDigit(text[i]))
+        ++i;
+    return i > digits ? i : 0;
+}
+
 } // namespace
 
 namespace Rows {
 
-std::optional<qint64> number(QStringView text, bool decimalComma)
+std::optional<CellNumber> cellNumber(QStringView text, bool decimalComma)
 {
-    const QChar thousands = decimalComma ? u'.' : u',';
-    const QChar decimal = decimalComma ? u',' : u'.';
-    const QStringView trimmed = Blanks::trimmed(text);
+    QChar thousands = decimalComma ? u'.' : u',';
+    QChar decimal = decimalComma ? u',' : u'.';
+    QString buffer;
+    const QStringView trimmed = withAsciiDigits(Blanks::trimmed(text), buffer, decimalComma);
     if (const auto whole = groupedWhole(trimmed))
-        return whole;
+        return CellNumber{*whole};
     qsizetype length = 0;
     while (length < trimmed.size()
            && (isAsciiDigit(trimmed[length]) || trimmed[length] == u'.' || trimmed[length] == u','))
         ++length;
-    if (length == 0 || !isAsciiDigit(trimmed[0]) || !mayFollowNumber(trimmed.sliced(length)))
+    // "1e3" is a thousand as a spreadsheet writes it in scientific form, not 1 with a unit "e".
+    const qsizetype exponent = length > 0 ? exponentLength(trimmed.sliced(length)) : 0;
+    if (length == 0 || !isAsciiDigit(trimmed[0]) || !mayFollowNumber(trimmed.sliced(length + exponent)))
         return std::nullopt;
     QStringView run = trimmed.first(length);
     while (run.endsWith(u'.') || run.endsWith(u','))
         run.chop(1);
 
-    // The plain form "1234.5": grouping removed, the decimal mark a point.
-    const bool grouped = isGrouped(run, thousands, decimal);
+    // The plain form "1234.5": grouping removed, the decimal mark a point. A comma group with a
+    // point decimal ("1,000.00") can only be that, whatever the list's decimal mark.
+    bool grouped = isGrouped(run, thousands, decimal);
+    if (!grouped && run.contains(thousands) && isGrouped(run, decimal, thousands)) {
+        std::swap(thousands, decimal);
+        grouped = true;
+    }
     const bool commaIsDecimal = !grouped && run.contains(u',');
     QVarLengthArray<char, 32> plain;
     for (const QChar c : run) {
@@ -125,16 +172,26 @@ std::optional<qint64> number(QStringView text, bool decimalComma)
             continue;
         plain.append(c == u',' ? '.' : char(c.unicode()));
     }
+    for (const QChar c : trimmed.sliced(length, exponent))
+        plain.append(char(c.unicode()));
     const char *begin = plain.data();
     const char *end = begin + plain.size();
     qint64 whole = 0;
     if (const auto [at, error] = std::from_chars(begin, end, whole); error == std::errc() && at == end)
-        return whole;
+        return CellNumber{whole};
     double value = 0;
     if (const auto [at, error] = std::from_chars(begin, end, value);
         error != std::errc() || at != end || !std::isfinite(value))
         return std::nullopt;
-    return qint64(std::round(std::min(value, 1'000'000.0)));
+    const double capped = std::min(value, 1'000'000.0);
+    return CellNumber{qint64(std::round(capped)), capped != std::floor(capped)};
+}
+
+std::optional<qint64> number(QStringView text, bool decimalComma)
+{
+    if (const auto read = cellNumber(text, decimalComma))
+        return read->value;
+    return std::nullopt;
 }
 
 } // namespace Rows

@@ -27,12 +27,19 @@ int quantityOf(const Record &record, qsizetype rowNumber, bool decimalComma, Row
 {
     if (record.size() < 3)
         return 1;
-    const std::optional<qint64> quantity = Rows::number(record.field(2), decimalComma);
-    if (!quantity && !record.field(2).isEmpty())
-        result.unreadQuantities.append(rowNumber);
-    else if (quantity > Quantity::most)
+    const std::optional<Rows::CellNumber> quantity = Rows::cellNumber(record.field(2), decimalComma);
+    if (!quantity) {
+        if (!record.field(2).isEmpty())
+            result.unreadQuantities.append(rowNumber);
+        return 1;
+    }
+    if (quantity->value > Quantity::most)
         result.cappedQuantities.append(rowNumber);
-    return Quantity::clamped(quantity.value_or(1));
+    else if (quantity->rounded)
+        result.roundedQuantities.append(rowNumber);
+    else if (quantity->value < Quantity::least)
+        result.zeroQuantities.append(rowNumber);
+    return Quantity::clamped(quantity->value);
 }
 
 LabelRow rowOf(const Record &record, qsizetype rowNumber, bool decimalComma, TypeNames &typeNames,
@@ -114,12 +121,17 @@ void Reader::State::add(QStringView piece, bool complete)
 
 void Reader::State::begin(QStringView text, TableStart table)
 {
-    Splitter title(std::nullopt, [&](const Record &record) {
+    result.separator = table.separator;
+    result.separatorLine = table.separatorLineEnd > 0;
+    rowNumber += result.separatorLine ? 1 : 0;
+    Splitter title(table.separator, [&](const Record &record) {
         ++rowNumber;
-        if (!record.field(0).isEmpty())
+        if (!record.field(0).isEmpty()) {
             result.title.append(record.field(0).toString());
+            result.titleRows.append(rowNumber);
+        }
     });
-    title.add(text.first(table.start));
+    title.add(text.sliced(table.separatorLineEnd, table.start - table.separatorLineEnd));
     title.finish();
     decimalComma = table.separator == u';';
     splitter.emplace(table.separator, [this](const Record &record) { onRecord(record); });
@@ -140,9 +152,10 @@ void Reader::State::keep(const Record &record, qsizetype number)
 void Reader::State::judgeFirst(const std::optional<QStringList> &next)
 {
     const QStringList cells = first->toList();
-    if (looksLikeHeading(cells, next, decimalComma))
+    if (looksLikeHeading(cells, next, decimalComma)) {
         result.heading = cells;
-    else
+        result.headingRow = firstNumber;
+    } else
         keep(*first, firstNumber);
     firstJudged = true;
 }

@@ -15,14 +15,23 @@ namespace Rows {
 
 struct Import {
     QList<LabelRow> rows; // in file order
-    // The fields of the first line when it was taken as a heading and skipped.
+    // The fields of the line taken as the table's heading and skipped, and its row number.
     std::optional<QStringList> heading;
-    // The lines above the table, without a separator, skipped as its title.
+    // The lines above the table, a cell alone on each, skipped as its title.
     QStringList title = {};
-    // The rows of the file, as a spreadsheet numbers them from 1, whose quantity could not be
-    // read and became 1, and whose quantity was over Quantity::most and became the most.
+    // How the table was read, for a preview to show and let the user change: the separator
+    // (none: one column), whether Excel's "sep=" line named it, the row numbers of the title
+    // lines and of the heading (0 for none), as a spreadsheet numbers the rows from 1.
+    std::optional<QChar> separator = {};
+    bool separatorLine = false;
+    QList<qsizetype> titleRows = {};
+    qsizetype headingRow = 0;
+    // The rows whose quantity could not be read and became 1, was over Quantity::most and
+    // became the most, had a fraction and was rounded, or was 0 and became 1.
     QList<qsizetype> unreadQuantities = {};
     QList<qsizetype> cappedQuantities = {};
+    QList<qsizetype> roundedQuantities = {};
+    QList<qsizetype> zeroQuantities = {};
     // Rows read after `enough` said so: counted, with the labels they ask for, but not kept.
     qsizetype rowsLeftOut = 0;
     qint64 labelsLeftOut = 0;

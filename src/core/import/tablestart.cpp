@@ -13,11 +13,21 @@ using namespace Csv;
 const QChar separatorCandidates[] = {u'\t', u';', u','};
 
 // The first line with content from `from` on: how often each candidate separator stands outside
-// quotes in it, and where the next line begins.
+// quotes in it, where it begins and where the next line begins.
 struct LineScan {
     std::array<int, 3> counts = {0, 0, 0};
     bool hasContent = false;
+    qsizetype begin = 0;
     qsizetype end = 0;
+    QStringView text; // the line, its end included
+
+    bool hasSeparator(QChar separator) const
+    {
+        const auto candidate = std::find(std::begin(separatorCandidates), std::end(separatorCandidates), separator);
+        if (candidate != std::end(separatorCandidates))
+            return counts[candidate - std::begin(separatorCandidates)] > 0;
+        return text.contains(separator);
+    }
 
     std::optional<QChar> separator() const
     {
@@ -31,6 +41,7 @@ struct LineScan {
 LineScan scanLine(QStringView text, qsizetype from)
 {
     LineScan line;
+    line.begin = from;
     bool inQuotes = false;
     bool atFieldStart = true;
     qsizetype i = from;
@@ -54,6 +65,7 @@ LineScan scanLine(QStringView text, qsizetype from)
                 break;
             }
             atFieldStart = true;
+            line.begin = i + 1;
             continue;
         }
         if (c == u' ')
@@ -71,13 +83,72 @@ LineScan scanLine(QStringView text, qsizetype from)
         atFieldStart = false;
     }
     line.end = i;
+    line.begin = std::min(std::max(line.begin, from), i);
+    line.text = text.sliced(line.begin, line.end - line.begin);
     return line;
 }
 
 // A title is a line or two, not a list of codes that happen to have no separator.
 constexpr int maxTitleLines = 3;
+// Empty rows between a title and its table, as many as anyone leaves.
+constexpr int maxEmptyRows = 10;
 // How many lines after a title must agree on its separator.
 constexpr int agreeingLines = 10;
+
+// Excel's first line "sep=;" names the separator of the lines after it.
+std::optional<QChar> separatorLine(const LineScan &line)
+{
+    QStringView content = Blanks::trimmed(line.text);
+    while (!content.isEmpty() && isLineEnd(content.back()))
+        content.chop(1);
+    if (content.size() == 7 && content.startsWith(u'"') && content.endsWith(u'"'))
+        content = content.sliced(1, 5);
+    if (content.size() != 5 || !content.startsWith(QStringLiteral("sep="), Qt::CaseInsensitive))
+        return std::nullopt;
+    const QChar separator = content.back();
+    if (separator == u'"' || separator == u' ')
+        return std::nullopt;
+    return separator;
+}
+
+enum class LineKind { empty, title, paddedTitle, table };
+
+bool hasDigit(QStringView text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
+}
+
+bool hasLetter(QStringView text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); });
+}
+
+// What a line is when split at the separator: all cells empty, one cell alone (a title when it
+// is the only one, or words rather than a code when empty cells pad it), or a row of the table.
+LineKind kindOf(const LineScan &line, std::optional<QChar> separator)
+{
+    LineKind kind = LineKind::table;
+    bool first = true;
+    Splitter splitter(separator, [&](const Record &record) {
+        if (!first)
+            return;
+        first = false;
+        const bool restEmpty = std::all_of(record.ranges.begin() + 1, record.ranges.end(),
+                                           [](const auto &range) { return range.second == 0; });
+        const QStringView cell = record.field(0);
+        if (!restEmpty)
+            kind = LineKind::table;
+        else if (cell.isEmpty())
+            kind = LineKind::empty;
+        else if (record.size() == 1)
+            kind = LineKind::title;
+        else if (hasLetter(cell) && (cell.contains(u' ') || !hasDigit(cell)))
+            kind = LineKind::paddedTitle;
+    });
+    splitter.add(line.text);
+    splitter.finish();
+    return kind;
+}
 
 } // namespace
 
@@ -91,34 +162,61 @@ std::optional<TableStart> tableStartIn(QStringView text, bool complete)
         reachedEnd = reachedEnd || line.end >= text.size();
         return line;
     };
-    const auto found = [&](qsizetype start) -> std::optional<TableStart> {
-        const std::optional<QChar> separator = scan(start).separator();
+    TableStart table;
+    const auto found = [&](qsizetype start, std::optional<QChar> separator) -> std::optional<TableStart> {
         if (reachedEnd && !complete)
             return std::nullopt;
-        return TableStart{start, separator};
+        table.start = start;
+        table.separator = separator;
+        return table;
     };
-    qsizetype start = 0;
-    int titleLines = 0;
     LineScan line = scan(0);
-    while (line.hasContent && !line.separator()) {
-        if (++titleLines > maxTitleLines)
-            return found(0);
-        start = line.end;
-        line = scan(start);
+    const std::optional<QChar> forced = separatorLine(line);
+    qsizetype from = 0;
+    if (forced) {
+        table.separatorLineEnd = line.end;
+        from = line.end;
+        line = scan(from);
     }
-    const std::optional<QChar> separator = line.separator();
-    if (titleLines == 0 || !separator)
-        return found(0);
-    const qsizetype index = std::find(std::begin(separatorCandidates), std::end(separatorCandidates), *separator)
-        - std::begin(separatorCandidates);
+    const auto separatorOf = [&](const LineScan &scanned) { return forced ? forced : scanned.separator(); };
+
+    // The title lines and empty rows, up to the table's first line.
+    qsizetype start = from;
+    int titleLines = 0;
+    int emptyRows = 0;
+    std::optional<QChar> titleSeparator; // of padded titles, which must be the table's
+    std::optional<std::optional<QChar>> firstSeparator; // of the first line with content
+    for (; line.hasContent; line = scan(start)) {
+        const std::optional<QChar> separator = separatorOf(line);
+        const LineKind kind = kindOf(line, separator);
+        if (!firstSeparator)
+            firstSeparator = separator;
+        if (kind == LineKind::empty) {
+            if (++emptyRows > maxEmptyRows)
+                break;
+        } else {
+            if (kind == LineKind::table)
+                break;
+            if (++titleLines > maxTitleLines)
+                return found(from, *firstSeparator);
+            if (kind == LineKind::paddedTitle)
+                titleSeparator = separator;
+        }
+        start = line.end;
+    }
+    const std::optional<QChar> separator = separatorOf(line);
+    if (titleLines == 0)
+        return found(from, separator ? separator : firstSeparator.value_or(std::nullopt));
+    if (!line.hasContent || !separator || (titleSeparator && titleSeparator != separator))
+        return found(from, *firstSeparator);
     // The table must go on for at least one more line, and every line of it has the separator.
     int agreeing = 0;
     for (line = scan(line.end); line.hasContent && agreeing < agreeingLines; line = scan(line.end)) {
-        if (line.counts[index] == 0)
-            return found(0);
+        if (!line.hasSeparator(*separator))
+            return found(from, *firstSeparator);
         ++agreeing;
     }
-    return found(agreeing > 0 ? start : 0);
+    return agreeing > 0 ? found(start, separator) : found(from, *firstSeparator);
 }
 
 } // namespace Csv

@@ -1,5 +1,7 @@
-// Where a list's table starts: the separator counted on the first line with content, and a title
-// of a line or two above the table skipped.
+// Where a list's table starts: Excel's "sep=" line read for its separator, a title of a line or
+// two above the table (alone on its line, or in the first cell of a row of empty cells as
+// spreadsheets save it) and the empty rows between skipped, and the separator counted on the
+// table's first line.
 #pragma once
 
 #include <QString>
@@ -8,10 +10,12 @@
 
 namespace Csv {
 
-// Where the table starts and the separator it uses.
+// Where the table starts and the separator it uses. The text before `start` holds the title
+// lines and empty rows, after the "sep=" line that ends at `separatorLineEnd` (0 for none).
 struct TableStart {
     qsizetype start = 0;
     std::optional<QChar> separator;
+    qsizetype separatorLineEnd = 0;
 };
 
 // The table's start in a text that may go on: none while a line it depends on may not be
@@ -26,8 +30,8 @@ namespace Rows {
 // in that order); none when that line has none of them.
 std::optional<QChar> separator(QStringView text);
 
-// Where the table starts after a title: the first lines with content have no separator but the
-// lines after them agree on one. 0 when the text has no such title.
+// Where the table starts after a title and the empty rows under it. 0 when the text has no
+// such title.
 qsizetype tableStart(QStringView text);
 
 } // namespace Rows

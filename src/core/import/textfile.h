@@ -1,8 +1,14 @@
 // Decoding the bytes of a text file of unknown encoding, as spreadsheets and editors save CSV
-// lists: UTF-8 or UTF-16 with or without a byte order mark, Windows-1252 or Mac OS Roman.
+// lists: UTF-8 or UTF-16 with or without a byte order mark, or the code page of the desktop the
+// spreadsheet ran on: Windows-1252, Mac OS Roman, the Windows code pages of Central Europe,
+// Cyrillic, Greek and Turkish, Japanese Shift-JIS or the DOS code page 850.
 #pragma once
 
+#include "import/codepages.h"
+
 #include <QByteArray>
+#include <QLocale>
+#include <QStringDecoder>
 #include <QString>
 
 #include <optional>
@@ -16,12 +22,13 @@ inline constexpr qsizetype headSize = 400;
 
 // What was done to read a file that was not clean text of one encoding; the import note says so.
 struct Repairs {
-    bool windows1252Bytes = false;   // UTF-8 but for a few bytes, read as Windows-1252 characters
-    bool macRoman = false;           // read as Mac OS Roman, not Windows-1252
+    bool windows1252Bytes = false; // UTF-8 but for a few bytes, read as Windows-1252 characters
+    // Read in a code page other than Windows-1252, which the file's words chose.
+    std::optional<Encoding> codePage = std::nullopt;
     bool unpairedSurrogates = false; // UTF-16 halves without their partner, each read as U+FFFD
     bool oddByteDropped = false;     // UTF-16 cut off in the middle of a character
 
-    bool any() const { return windows1252Bytes || macRoman || unpairedSurrogates || oddByteDropped; }
+    bool any() const { return windows1252Bytes || codePage || unpairedSurrogates || oddByteDropped; }
     bool operator==(const Repairs &) const = default;
 };
 
@@ -33,33 +40,19 @@ struct Decoded {
 
 // The encoding a file is read in, and how many bytes of byte order mark come before its text.
 struct Reading {
-    enum class Encoding { utf8, utf8WithStrayBytes, utf16, windows1252, macRoman };
+    using Encoding = TextFile::Encoding;
     Encoding encoding = Encoding::utf8;
     ByteOrder order = ByteOrder::littleEndian; // of UTF-16
     qsizetype marker = 0;
     bool operator==(const Reading &) const = default;
 };
 
-// How plausible the characters that are not ASCII are as the letters and quotes of words,
-// judged one unit at a time so that a file can be handed over in pieces.
-class Plausibility {
-public:
-    void add(char16_t unit);
-    // ASCII units alone score nothing; only the last two matter as neighbours.
-    void addAscii(QByteArrayView run);
-    int score() const;
-
-private:
-    char16_t m_before = u' ';
-    char16_t m_last = 0;
-    bool m_any = false;
-    int m_score = 0;
-};
-
 // What a file's bytes, handed over in pieces from its start, tell about their encoding: only
 // counts and the first bytes are kept, so a file of any length costs the same.
 class Survey {
 public:
+    // `desktop` breaks a tie between code pages.
+    explicit Survey(QLocale desktop = QLocale::system()) : m_desktop(std::move(desktop)) {}
     void add(QByteArrayView piece);
     // After the last piece: the first encoding that reads the whole file, or none.
     std::optional<Reading> reading() const;
@@ -71,13 +64,12 @@ private:
     bool m_zeroByte = false;
     bool m_zeroUnit = false; // a UTF-16 unit of two zero bytes
     bool m_lastByteZero = false;
-    bool m_undefinedInWindows1252 = false;
     qint64 m_sequences = 0;
     qint64 m_stray = 0;
     unsigned char m_pending[4] = {}; // a UTF-8 sequence not yet complete
     int m_pendingSize = 0;
-    Plausibility m_windows1252;
-    Plausibility m_macRoman;
+    CodePages::Plausibility m_codePages;
+    QLocale m_desktop;
 };
 
 // The text of a file's bytes in a reading, handed over in pieces from the file's start; a
@@ -94,8 +86,10 @@ private:
     void addUtf8(QByteArrayView piece, QString &text);
     void addUtf16(QByteArrayView piece, QString &text);
     void addSingleByte(QByteArrayView piece, QString &text);
+    void addIcu(QByteArrayView piece, QString &text);
 
     Reading m_reading;
+    std::optional<QStringDecoder> m_icu; // for Shift-JIS
     qsizetype m_markerLeft = 0;
     unsigned char m_pending[4] = {}; // a UTF-8 sequence, or the odd byte of a UTF-16 unit
     int m_pendingSize = 0;
@@ -106,10 +100,10 @@ private:
 
 // The text of the bytes in the first encoding that reads them, or none; text holding U+0000 is
 // never a reading. The same as a survey and a decoder given the bytes in one piece.
-std::optional<Decoded> decoded(const QByteArray &bytes);
+std::optional<Decoded> decoded(const QByteArray &bytes, const QLocale &desktop = QLocale::system());
 
 // The text alone.
-std::optional<QString> decode(const QByteArray &bytes);
+std::optional<QString> decode(const QByteArray &bytes, const QLocale &desktop = QLocale::system());
 
 // The byte order of UTF-16 text without a marker, judged by the zero bytes in its first
 // headSize bytes (an odd last byte left out): Latin text has one in nearly every unit, other
