@@ -201,7 +201,8 @@ private Q_SLOTS:
         QTest::newRow("--list, first worksheet")
             << QStringList{"--list", stock} << QStringList{"4006381333931", "ABC-7", "00012345", "Zürich"}
             << "Added 4 rows. The first line (Strichcode, Artikel, Menge, Typ) looked like column headings, so it "
-               "was skipped. Row 3 asked for more than 1000 labels and was set to 1000.";
+               "was skipped. Row 3 asked for more than 1000 labels and was set to 1000. Row 4 had a quantity with a "
+               "fraction and was rounded to a whole number.";
         QTest::newRow("--csv, a worksheet named") << QStringList{"--csv", cells, "--worksheet", "Returns"}
                                                   << QStringList{"R-1", "R-2"} << "Added 2 rows.";
         QTest::newRow("no such worksheet")
