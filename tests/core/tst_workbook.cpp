@@ -82,6 +82,9 @@ private Q_SLOTS:
                     << QStringLiteral("csv/stock-%1-utf8-semicolon.csv").arg(locale) << QString();
             }
         for (const char *format : {"xlsx", "ods"})
+            QTest::addRow("cells.%s", format)
+                << QStringLiteral("workbook/cells.") + format << "workbook/cells-Labels.csv" << QString();
+        for (const char *format : {"xlsx", "ods"})
             QTest::addRow("cells.%s, second worksheet", format)
                 << QStringLiteral("workbook/cells.") + format << "workbook/cells-Returns.csv"
                 << QStringLiteral("Returns");

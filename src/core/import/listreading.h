@@ -30,6 +30,8 @@ enum class Problem { unreadable, refused, noEncoding };
 // What the user chose about the reading, where the file leaves a choice.
 struct Choices {
     QString worksheet = {}; // of a workbook; empty: the first
+    std::optional<TextFile::Encoding> encoding = {}; // of a text list; none: its bytes choose
+    Rows::Layout layout = {};
 };
 
 struct Result {
@@ -60,5 +62,13 @@ struct File {
     RegularFile::Read file;
 };
 File readFile(const QString &path, const Rows::Enough &enough = {}, const Choices &choices = {});
+
+// How much of a text list a preview reads: enough for its rows, little enough to be at once.
+inline constexpr qsizetype previewBytes = 256 * 1024;
+
+// The first `rows` rows of the list in the file at path, as readFile reads them with the same
+// choices: of a text list only its first previewBytes (cut at a line's end) are read and
+// surveyed, of a workbook only the rows shown.
+File previewFile(const QString &path, qsizetype rows, const Choices &choices = {});
 
 } // namespace ListReading

@@ -131,6 +131,33 @@ bool readTable(Xml &xml, const Workbook::OnRow &onRow)
     return true;
 }
 
+// The worksheets' names as the settings part keeps them, for a reading stopped before the
+// content part named them all; in the workbook's order.
+QStringList settingsNames(Container &container)
+{
+    QStringList names;
+    if (!container.has(QStringLiteral("settings.xml")))
+        return names;
+    Xml xml(container, QStringLiteral("settings.xml"));
+    while (xml.next()) {
+        // The view's settings of each worksheet, or the code names LibreOffice gives each.
+        if (!xml.starts(u"config-item-map-named")
+            || (attribute(xml.reader(), u"name") != u"Tables" && attribute(xml.reader(), u"name") != u"ScriptConfiguration"))
+            continue;
+        for (int depth = 1; depth > 0 && xml.next();) {
+            if (xml.reader().isStartElement()) {
+                const QString name = attribute(xml.reader(), u"name").toString();
+                if (depth == 1 && xml.reader().name() == u"config-item-map-entry" && !names.contains(name))
+                    names.append(name);
+                ++depth;
+            } else if (xml.reader().isEndElement()) {
+                --depth;
+            }
+        }
+    }
+    return names;
+}
+
 } // namespace
 
 namespace Ods {
@@ -143,14 +170,14 @@ std::optional<Workbook::Read> read(Container &container, const QString &workshee
     Workbook::Read result;
     Xml xml(container, QStringLiteral("content.xml"));
     bool reading = true;
-    while (xml.next()) {
+    while (reading && xml.next()) {
         if (!xml.starts(u"table"))
             continue;
         const QString name = attribute(xml.reader(), u"name").toString();
         result.worksheets.append(name);
         const bool chosen = result.worksheet.isNull()
             && (worksheet.isEmpty() || name.compare(worksheet, Qt::CaseInsensitive) == 0);
-        if (!chosen || !reading) {
+        if (!chosen) {
             xml.skip();
             continue;
         }
@@ -158,6 +185,10 @@ std::optional<Workbook::Read> read(Container &container, const QString &workshee
         reading = readTable(xml, onRow);
     }
     result.problem = xml.problem();
+    if (!reading && !result.problem)
+        for (Container settings(container); const QString &name : settingsNames(settings))
+            if (!result.worksheets.contains(name))
+                result.worksheets.append(name);
     if (!result.problem && result.worksheet.isNull())
         result.problem = Problem::noWorksheet;
     return result;

@@ -85,24 +85,27 @@ QString sentence(Problem problem, const QString &worksheet, const QStringList &w
 
 bool opens(const QByteArray &bytes) { return Container(bytes).isOpen(); }
 
-std::optional<Result> read(const QByteArray &bytes, const QString &worksheet, const Rows::Enough &enough)
+std::optional<Result> read(const QByteArray &bytes, const Options &options, const Rows::Enough &enough)
 {
     Container container(bytes);
     if (!container.isOpen())
         return std::nullopt;
-    Rows::Reader reader(enough);
+    Rows::Layout layout = options.layout;
+    layout.separator.reset();
+    Rows::Reader reader(enough, layout);
     SheetText text(reader);
+    qint64 rows = 0;
     const OnRow onRow = [&](qint64 number, const QStringList &cells) {
         text.row(number, cells);
-        return true;
+        return options.mostRows == 0 || ++rows < options.mostRows;
     };
-    std::optional<Read> read = Xlsx::read(container, worksheet, onRow);
+    std::optional<Read> read = Xlsx::read(container, options.worksheet, onRow);
     if (!read)
-        read = Ods::read(container, worksheet, onRow);
+        read = Ods::read(container, options.worksheet, onRow);
     if (!read)
         return std::nullopt;
     if (read->problem)
-        return Result{.refusal = sentence(*read->problem, worksheet, read->worksheets),
+        return Result{.refusal = sentence(*read->problem, options.worksheet, read->worksheets),
                       .worksheets = read->worksheets};
     text.flush();
     return Result{.imported = reader.finish(), .worksheet = read->worksheet, .worksheets = read->worksheets};

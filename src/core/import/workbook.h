@@ -18,9 +18,17 @@ struct Result {
     QStringList worksheets = {};
 };
 
-// The rows of the workbook in `bytes` (a ZIP archive), from the worksheet named, or the first
-// when the name is empty; none when the archive holds no workbook we read.
-std::optional<Result> read(const QByteArray &bytes, const QString &worksheet, const Rows::Enough &enough = {});
+struct Options {
+    QString worksheet = {}; // empty: the first
+    // The columns and first row chosen; a workbook's cells need no separator.
+    Rows::Layout layout = {};
+    // How many of the worksheet's rows with content are read, from its top; 0 for all of them.
+    qint64 mostRows = 0;
+};
+
+// The rows of the workbook in `bytes` (a ZIP archive); none when the archive holds no workbook
+// we read.
+std::optional<Result> read(const QByteArray &bytes, const Options &options, const Rows::Enough &enough = {});
 
 // Whether the bytes are a ZIP archive whose directory can be read at all.
 bool opens(const QByteArray &bytes);

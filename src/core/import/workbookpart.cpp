@@ -33,8 +33,8 @@ protected:
             return -1;
         }
         m_inflated += n;
-        m_container.m_inflated += n;
-        if (m_container.m_inflated > inflatedLimit
+        *m_container.m_total += n;
+        if (*m_container.m_total > inflatedLimit
             || (m_inflated > ratioFrom && m_inflated > ratioLimit * std::max<qint64>(m_file.csize(), 1))) {
             m_problem = Problem::tooLarge;
             return -1;
@@ -57,6 +57,11 @@ Container::Container(const QByteArray &bytes)
     m_open = m_zip->open(QuaZip::mdUnzip);
 }
 
+Container::Container(Container &other) : Container(other.m_buffer->data())
+{
+    m_total = other.m_total;
+}
+
 Container::~Container() = default;
 
 bool Container::has(const QString &part) const
@@ -74,7 +79,7 @@ std::optional<QByteArray> Container::small(const QString &part, qint64 most)
     QByteArray bytes = file.read(most + 1);
     if (bytes.size() > most)
         return std::nullopt;
-    m_inflated += bytes.size();
+    *m_total += bytes.size();
     return bytes;
 }
 

@@ -31,6 +31,9 @@ class Container {
 public:
     // The archive in bytes, which must outlive the container.
     explicit Container(const QByteArray &bytes);
+    // The same archive opened again, so that two of its parts can be read at once; what both
+    // inflate counts against one bound.
+    explicit Container(Container &other);
     ~Container();
     Container(const Container &) = delete;
     Container &operator=(const Container &) = delete;
@@ -74,6 +77,7 @@ private:
     std::unique_ptr<QuaZip> m_zip;
     bool m_open = false;
     qint64 m_inflated = 0; // by every part read so far
+    qint64 *m_total = &m_inflated; // the count the bound applies to, perhaps another's
 };
 
 } // namespace Workbook

@@ -136,14 +136,39 @@ std::optional<Problem> readStyles(Container &container, const QString &part, Sty
     return xml.problem();
 }
 
-std::optional<Problem> readSharedStrings(Container &container, const QString &part, QStringList &strings)
-{
-    Xml xml(container, part);
-    while (xml.next())
-        if (xml.starts(u"si"))
-            strings.append(stringItem(xml, u"si"));
-    return xml.problem();
-}
+// The shared strings, read from their part beside the worksheet's only as far as its cells
+// need them: the first rows of a long list need only the first strings.
+class SharedStrings {
+public:
+    SharedStrings(Container &container, const QString &part) : m_container(container)
+    {
+        if (!part.isEmpty() && m_container.has(part))
+            m_xml.emplace(m_container, part);
+    }
+
+    QString at(qsizetype index)
+    {
+        while (index >= m_strings.size() && more()) {
+        }
+        return index >= 0 && index < m_strings.size() ? m_strings[index] : QString();
+    }
+    std::optional<Problem> problem() const { return m_xml ? m_xml->problem() : std::nullopt; }
+
+private:
+    bool more()
+    {
+        while (m_xml && m_xml->next())
+            if (m_xml->starts(u"si")) {
+                m_strings.append(stringItem(*m_xml, u"si"));
+                return true;
+            }
+        return false;
+    }
+
+    Container m_container;
+    std::optional<Xml> m_xml;
+    QStringList m_strings;
+};
 
 // The column of a cell reference ("C12" is 2), or -1.
 qsizetype columnOf(QStringView reference)
@@ -160,17 +185,15 @@ qsizetype columnOf(QStringView reference)
 }
 
 struct SheetReading {
-    const QStringList &strings;
+    SharedStrings &strings;
     const Styles &styles;
     bool date1904 = false;
 };
 
 QString cellText(QStringView type, QStringView style, const QString &value, const SheetReading &sheet)
 {
-    if (type == u"s") {
-        const qsizetype index = value.toLongLong();
-        return index >= 0 && index < sheet.strings.size() ? sheet.strings[index] : QString();
-    }
+    if (type == u"s")
+        return sheet.strings.at(value.toLongLong());
     if (type == u"b")
         return value == u"1" ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
     if (type == u"str" || type == u"e" || type == u"d" || type == u"inlineStr")
@@ -223,10 +246,12 @@ std::optional<Problem> readSheet(Container &container, const QString &part, cons
         }
         if (rowNumber < 1 || rowNumber > Workbook::mostRows)
             break;
+        if (sheet.strings.problem())
+            return sheet.strings.problem();
         if (!cells.isEmpty() && !onRow(rowNumber, cells))
             return std::nullopt;
     }
-    return xml.problem();
+    return xml.problem() ? xml.problem() : sheet.strings.problem();
 }
 
 } // namespace
@@ -285,11 +310,7 @@ std::optional<Workbook::Read> read(Container &container, const QString &workshee
     const QString stylesPart = partOfType(*relationships, u"styles");
     if (!stylesPart.isEmpty() && container.has(stylesPart) && (result.problem = readStyles(container, stylesPart, styles)))
         return result;
-    QStringList strings;
-    const QString stringsPart = partOfType(*relationships, u"sharedStrings");
-    if (!stringsPart.isEmpty() && container.has(stringsPart)
-        && (result.problem = readSharedStrings(container, stringsPart, strings)))
-        return result;
+    SharedStrings strings(container, partOfType(*relationships, u"sharedStrings"));
     result.problem = readSheet(container, sheetParts[chosen], {strings, styles, date1904}, onRow);
     return result;
 }
