@@ -18,6 +18,8 @@
 
 #include <QEventLoop>
 
+#include "import/choicenames.h"
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -32,7 +34,14 @@ const char *usage =
     "  --list FILE       a list: CSV or tab-separated text, or an .xlsx or .ods workbook, read\n"
     "                    as the Labels tab imports it; its rows are appended (may be given more\n"
     "                    than once; --csv FILE is the same)\n"
-    "    --worksheet NAME  the worksheet of the workbooks to read (default: the first)\n"
+    "  How the lists are read, where it is not worked out from them:\n"
+    "    --worksheet NAME  the worksheet of a workbook (default: the first)\n"
+    "    --encoding NAME   of a text list: UTF-8, UTF-16, Windows-1252, Mac-Roman, Windows-1250,\n"
+    "                      Windows-1251, Windows-1253, Windows-1254, Shift-JIS or CP850\n"
+    "    --separator NAME  of a text list: tab, semicolon, comma, or none (one column)\n"
+    "    --first-row N     the row of the table's heading or first label; the rows above are its title\n"
+    "    --columns C,T,Q,Y the columns of the code, text, quantity and barcode type, by letter or\n"
+    "                      number, - for none (default A,B,C,D)\n"
     "  A FILE of - is standard input; documents and lists are at most 256 MB.\n"
     "Settings:\n"
     "  --sheet NAME      a built-in sheet (listed below), \"custom\" for the document's own, or a\n"
@@ -72,7 +81,7 @@ struct SheetChoice {
 struct Options {
     std::optional<QString> doc;
     QStringList lists;
-    QString worksheet;
+    ListReading::Choices reading;
     std::optional<SheetChoice> sheet;
     std::optional<Symbology> type;
     std::optional<int> start;
@@ -211,7 +220,37 @@ Options parse(const QStringList &arguments)
         } else if (a == u"--list" || a == u"--csv") {
             options.lists.append(value());
         } else if (a == u"--worksheet") {
-            options.worksheet = value();
+            options.reading.worksheet = value();
+        } else if (a == u"--encoding") {
+            const QString name = value();
+            options.reading.encoding = ChoiceNames::encodingNamed(name);
+            if (!options.reading.encoding)
+                throw Failure{QStringLiteral("\"%1\" is not an encoding (--help lists them).").arg(name)};
+        } else if (a == u"--separator") {
+            const QString name = value();
+            const auto separator = ChoiceNames::separatorNamed(name);
+            if (!separator)
+                throw Failure{QStringLiteral("--separator needs tab, semicolon, comma or none, not \"%1\".").arg(name)};
+            options.reading.layout.separator = *separator;
+        } else if (a == u"--first-row") {
+            options.reading.layout.firstRow = whole(1);
+        } else if (a == u"--columns") {
+            const QString text = value();
+            const QStringList names = text.split(u',');
+            const auto failed = [&] {
+                return Failure{QStringLiteral("--columns needs the columns of the code, text, quantity and type, "
+                                              "as A,B,C,D (- for none), not \"%1\".").arg(text)};
+            };
+            if (names.size() > 4)
+                throw failed();
+            std::array<int, 4> columns = {-1, -1, -1, -1};
+            for (qsizetype i = 0; i < names.size(); ++i) {
+                const std::optional<int> column = ChoiceNames::columnNamed(names[i]);
+                if (!column || (i == 0 && *column < 0))
+                    throw failed();
+                columns[i] = *column;
+            }
+            options.reading.layout.columns = columns;
         } else if (a == u"--sheet") {
             options.sheet = sheetNamed(value());
         } else if (a == u"--type") {
@@ -454,7 +493,7 @@ int perform(const Options &options, QTextStream &stdOut, QTextStream &err, bool 
         Rows::Enough enough;
         if (onlyShown && (doc.rows.isEmpty() || filled))
             enough = [&](const QList<LabelRow> &rows) { return filled = filled || fill.filledBy(rows); };
-        Rows::Import imported = importList(path, err, enough, {.worksheet = options.worksheet});
+        Rows::Import imported = importList(path, err, enough, options.reading);
         askedBeyond += imported.labelsLeftOut;
         // The first list's rows are taken over, not copied: a list may hold millions.
         if (doc.rows.isEmpty())

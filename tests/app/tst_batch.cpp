@@ -190,8 +190,9 @@ private Q_SLOTS:
     }
 
     // A workbook is a list as a CSV file is: --list and --csv alike, its first worksheet or the
-    // one --worksheet names; a worksheet it lacks is refused with the names it has.
-    void workbookList_data()
+    // one --worksheet names; a worksheet it lacks is refused with the names it has. The reading
+    // may be chosen: encoding, separator, first row, columns.
+    void listReading_data()
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QStringList>("codes"); // empty: refused
@@ -205,12 +206,27 @@ private Q_SLOTS:
                "fraction and was rounded to a whole number.";
         QTest::newRow("--csv, a worksheet named") << QStringList{"--csv", cells, "--worksheet", "Returns"}
                                                   << QStringList{"R-1", "R-2"} << "Added 2 rows.";
+        const QString macRoman = TestSupport::dataFile(QStringLiteral("csv/stock-fr-macroman-semicolon.csv"));
+        QTest::newRow("--columns, --first-row")
+            << QStringList{"--list", macRoman, "--columns", "B,a,-", "--first-row", "4"}
+            << QStringList{"Genève; été", "Façade"}
+            << "Added 2 rows. The first 3 lines (Code-barres; 4006381333931; ABC-7) looked like a title, so they "
+               "were skipped. The text was read as Mac OS Roman, as older Mac programs save it.";
+        QTest::newRow("--encoding, --separator")
+            << QStringList{"--list", TestSupport::dataFile(QStringLiteral("csv/stock-en-utf8-comma.csv")), "--encoding",
+                           "utf-8", "--separator", "none"}
+            << QStringList{"4006381333931,Crème brûlée,\"1,000\",EAN-13", "ABC-7,\"Straße, Müller\",\"12,500\",Code 128",
+                           "00012345,Genève; été,2.5,", "Zürich,Façade,7,QR"}
+            << "Added 4 rows. The first line (Code,Item,Quantity,Type) looked like column headings, so it was skipped.";
+        QTest::newRow("--columns without a code") << QStringList{"--list", macRoman, "--columns", "-,A"} << QStringList{}
+                                                  << "quillmark-batch: --columns needs the columns of the code, text, "
+                                                     "quantity and type, as A,B,C,D (- for none), not \"-,A\".";
         QTest::newRow("no such worksheet")
             << QStringList{"--list", cells, "--worksheet", "Stock"} << QStringList{}
             << "quillmark-batch: " + cells
                 + ": This workbook has no worksheet named \"Stock\"; its worksheets are \"Labels\", \"Returns\".";
     }
-    void workbookList()
+    void listReading()
     {
         QFETCH(QStringList, arguments);
         QFETCH(QStringList, codes);
