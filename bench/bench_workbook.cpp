@@ -1,6 +1,7 @@
 // Importing a 100 000-row workbook as the Labels tab does: the archive opened, its parts
 // inflated and their XML read, the cells handed to the list reader. The target is under 1 s for
-// an .xlsx. The workbooks are written here as a spreadsheet program writes them: shared strings
+// an .xlsx. The import preview of such a workbook, and of a 100 MB CSV list, reads only what it
+// shows: its target is 0.2 s for any file. The workbooks are written here as a spreadsheet program writes them: shared strings
 // for texts, numbers for EAN codes and quantities, a style for a grouped quantity.
 #include "import/listreading.h"
 
@@ -8,6 +9,7 @@
 #include <quazipfile.h>
 
 #include <QBuffer>
+#include <QTemporaryFile>
 
 #include <benchmark/benchmark.h>
 
@@ -131,8 +133,37 @@ void import(benchmark::State &state, const QByteArray &bytes, const QString &nam
 void workbookXlsx(benchmark::State &state) { import(state, xlsx(rowCount), QStringLiteral("stock.xlsx")); }
 void workbookOds(benchmark::State &state) { import(state, ods(rowCount), QStringLiteral("stock.ods")); }
 
+// The rows the preview shows, of a file written once.
+void preview(benchmark::State &state, const QByteArray &bytes, const QString &suffix)
+{
+    QTemporaryFile file(QStringLiteral("XXXXXX.") + suffix);
+    if (!file.open() || file.write(bytes) != bytes.size() || !file.flush()) {
+        state.SkipWithError("the list could not be written");
+        return;
+    }
+    for (auto _ : state) {
+        const ListReading::File shown = ListReading::previewFile(file.fileName(), 10);
+        if (shown.list.imported.rows.size() != 10)
+            state.SkipWithError("wrong number of rows");
+        benchmark::DoNotOptimize(shown);
+    }
+}
+
+void previewXlsx(benchmark::State &state) { preview(state, xlsx(rowCount), QStringLiteral("xlsx")); }
+void previewOds(benchmark::State &state) { preview(state, ods(rowCount), QStringLiteral("ods")); }
+void previewCsv(benchmark::State &state)
+{
+    QByteArray csv = "Code;Text;Quantity\n";
+    for (int i = 0; csv.size() < 100 * 1024 * 1024; ++i)
+        csv += "SKU-" + QByteArray::number(i) + ";Crème brûlée, box " + QByteArray::number(i) + ";" + QByteArray::number(1 + i % 12) + "\n";
+    preview(state, csv, QStringLiteral("csv"));
+}
+
 } // namespace
 
 BENCHMARK(workbookXlsx)->Unit(benchmark::kMillisecond);
 BENCHMARK(workbookOds)->Unit(benchmark::kMillisecond);
+BENCHMARK(previewXlsx)->Unit(benchmark::kMillisecond);
+BENCHMARK(previewOds)->Unit(benchmark::kMillisecond);
+BENCHMARK(previewCsv)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -11,7 +11,7 @@ FileDialogs::FileDialogs(QFileDialog::Options options, QObject *parent)
 
 void FileDialogs::chooseList(const QString &folder, Chosen chosen)
 {
-    auto *dialog = new QFileDialog(nullptr, QStringLiteral("Import a list (CSV)"), folder);
+    auto *dialog = new QFileDialog(nullptr, QStringLiteral("Import a list"), folder);
     dialog->setOptions(m_options);
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setFileMode(QFileDialog::ExistingFile);
