@@ -112,10 +112,12 @@ bool readTable(Xml &xml, const Workbook::OnRow &onRow)
                 continue;
             }
             const qint64 columns = repeats(attribute(xml.reader(), u"number-columns-repeated"), Workbook::mostColumns);
-            const bool covered = xml.reader().name() == u"covered-table-cell";
-            QString text = cellText(xml);
-            if (covered)
-                text.clear();
+            // A cell covered by a merged one shows nothing of its own.
+            QString text;
+            if (xml.reader().name() == u"covered-table-cell")
+                xml.skip();
+            else
+                text = cellText(xml);
             for (qint64 i = 0; i < columns && cells.size() < Workbook::mostColumns; ++i)
                 cells.append(text);
             if (!text.isEmpty())

@@ -44,7 +44,8 @@ public:
     // The stored part's bytes (small parts only, such as an OpenDocument's media type).
     std::optional<QByteArray> small(const QString &part, qint64 most);
 
-    // Reads one part as XML. The part must not be read while another is.
+    // Reads one part as XML. A container reads one part at a time; another container over the
+    // same archive reads a second beside it.
     class Xml {
     public:
         Xml(Container &container, const QString &part);
