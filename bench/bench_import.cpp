@@ -57,6 +57,16 @@ void windows1252(benchmark::State &state)
     import(state, encoder.encode(list(rowCount)));
 }
 
+// Every code page is surveyed, and Shift-JIS decodes through ICU: the list as a Japanese
+// desktop saves it.
+void shiftJis(benchmark::State &state)
+{
+    QString text = list(rowCount);
+    text.replace(QStringLiteral("Crème brûlée"), QStringLiteral("牛乳")).replace(QStringLiteral("Façade panel"), QStringLiteral("商品名"));
+    QStringEncoder encoder("windows-31j");
+    import(state, encoder.encode(text));
+}
+
 void utf16(benchmark::State &state)
 {
     QStringEncoder encoder(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
@@ -91,6 +101,7 @@ void millionToDocument(benchmark::State &state)
 BENCHMARK(utf8)->Name("import 100 000 rows, UTF-8")->Unit(benchmark::kMillisecond);
 BENCHMARK(windows1252)->Name("import 100 000 rows, Windows-1252")->Unit(benchmark::kMillisecond);
 BENCHMARK(utf16)->Name("import 100 000 rows, UTF-16")->Unit(benchmark::kMillisecond);
+BENCHMARK(shiftJis)->Name("import 100 000 rows, Shift-JIS")->Unit(benchmark::kMillisecond);
 BENCHMARK(millionToDocument)
     ->Name("a 1 000 000-row file read into the 50 000 rows of one document")
     ->Unit(benchmark::kMillisecond);

@@ -459,7 +459,7 @@ bool printFindings(Store &store, QTextStream &out)
         }
         if (check.tooSmall)
             out << "row " << n << ": too small: " << *check.tooSmall << "\n";
-        for (const Checks::Note note : check.notes)
+        for (const Checks::Note &note : check.notes)
             out << "row " << n << ": note: " << Checks::sentence(note) << "\n";
     }
     return errors;

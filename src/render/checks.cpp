@@ -4,6 +4,7 @@
 
 #include "barcode/barcode.h"
 #include "barcode/gtin.h"
+#include "fontcoverage.h"
 #include "labelgeometry.h"
 #include "labeltext.h"
 #include "sheet/geometry.h"
@@ -82,6 +83,39 @@ std::optional<QString> dotsProblem(const Encoded &encoded, QSizeF labelMM, bool 
         .arg(dots(count), mm, QString::number(dpi), dots(needed), neededText, widthMM);
 }
 
+// The characters one after another, at most eight of them; one no font draws anywhere (private
+// use, unassigned) by its code point, as it would show as nothing.
+QString listed(const QString &characters)
+{
+    const QList<uint> codes = characters.toUcs4();
+    constexpr qsizetype shown = 8;
+    QStringList each;
+    for (qsizetype i = 0; i < std::min(codes.size(), shown); ++i) {
+        const QChar::Category category = QChar::category(codes[i]);
+        const bool invisible = category == QChar::Other_PrivateUse || category == QChar::Other_NotAssigned;
+        each.append(invisible ? QStringLiteral("U+%1").arg(codes[i], 4, 16, QLatin1Char('0')).toUpper()
+                              : QString::fromUcs4(reinterpret_cast<const char32_t *>(&codes[i]), 1));
+    }
+    if (codes.size() > shown)
+        each.append(QStringLiteral("…"));
+    return each.join(u' ');
+}
+
+QString unprintableSentence(const QString &characters)
+{
+    const QStringList packages = Fonts::packagesFor(characters);
+    const QString what = QStringLiteral("No font on this computer can show %1, which will print as blanks")
+                             .arg(listed(characters));
+    if (packages.isEmpty())
+        return what + u'.';
+    const QString install =
+        packages.size() == 1
+            ? QStringLiteral("install the package %1").arg(packages.first())
+            : QStringLiteral("install the packages %1 and %2")
+                  .arg(packages.sliced(0, packages.size() - 1).join(QStringLiteral(", ")), packages.last());
+    return QStringLiteral("%1: %2.").arg(what, install);
+}
+
 } // namespace
 
 namespace Checks {
@@ -99,22 +133,29 @@ RowCheck row(const LabelRow &row, Symbology sheetType, const SheetSpec &sheet, b
     }
     const Encoded &encoded = std::get<Encoded>(encoding);
     if (const auto dropped = EAN::droppedZero(row.code, type))
-        check.notes.append(*dropped == EAN::DroppedZero::leadingZero ? Note::leadingZero : Note::completeEAN13);
+        check.notes.append(Note(*dropped == EAN::DroppedZero::leadingZero ? Note::leadingZero : Note::completeEAN13));
     // Code 39 carries "1.23457E+12" as well; the other types refuse it with this sentence.
     if ((type == Symbology::code128 || type == Symbology::qr || type == Symbology::code39)
         && ExcelHints::isScientific(row.code))
         check.notes.append(Note::excelShortened);
-    if (!Geometry::isSane(sheet))
+    // Last of the notes, whatever the sheet: the characters that will not print on any.
+    const QString missing = LabelRenderer::hasText(row.text, showText) ? Fonts::missing(row.text) : QString();
+    const auto withMissing = [&]() -> RowCheck & {
+        if (!missing.isEmpty())
+            check.notes.append(Note(Note::unprintable, missing));
         return check;
+    };
+    if (!Geometry::isSane(sheet))
+        return withMissing();
     const QSizeF labelMM(sheet.labelWidth, sheet.labelHeight);
     check.tooSmall = sizeProblem(encoded, labelMM, LabelRenderer::hasText(row.text, showText), printerDPI);
     check.notes.append(LabelRenderer::textNotes(encoded, row, labelMM, showText));
-    return check;
+    return withMissing();
 }
 
-QString sentence(Note note)
+QString sentence(const Note &note)
 {
-    switch (note) {
+    switch (note.kind) {
     case Note::leadingZero: return EAN::hint(EAN::DroppedZero::leadingZero);
     case Note::completeEAN13: return EAN::hint(EAN::DroppedZero::completeEAN13);
     // The same words as the error of a type that refuses such a number.
@@ -122,6 +163,7 @@ QString sentence(Note note)
     case Note::digitsHidden: return QStringLiteral("The numbers under the barcode will not print on labels this small.");
     case Note::textHidden: return QStringLiteral("The text line will not print on labels this small.");
     case Note::textCut: return QStringLiteral("Some text does not fit on the label and will be cut off.");
+    case Note::unprintable: return unprintableSentence(note.characters);
     }
     Q_UNREACHABLE();
     return {};

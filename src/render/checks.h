@@ -16,15 +16,23 @@ namespace Checks {
 
 // The further hints on a row; the statistics count rows by them, and sentence() words them
 // where they are shown.
-enum class Note {
-    leadingZero,    // a spreadsheet probably dropped the code's leading 0
-    completeEAN13,  // an ITF-14 code given as the 13 digits of a complete EAN-13
-    excelShortened, // a spreadsheet wrote the number as "1.23457E+12"
-    digitsHidden,   // the digits under the bars will not print
-    textHidden,     // the text line will not print
-    textCut,        // some text will be cut off
+struct Note {
+    enum Kind {
+        leadingZero,    // a spreadsheet probably dropped the code's leading 0
+        completeEAN13,  // an ITF-14 code given as the 13 digits of a complete EAN-13
+        excelShortened, // a spreadsheet wrote the number as "1.23457E+12"
+        digitsHidden,   // the digits under the bars will not print
+        textHidden,     // the text line will not print
+        textCut,        // some text will be cut off
+        unprintable,    // characters of the text that no installed font has
+    };
+    // A kind alone is a note, so that lists of notes read as lists of kinds.
+    Note(Kind kind, const QString &characters = {}) : kind(kind), characters(characters) {}
+    Kind kind;
+    QString characters; // of unprintable: which
+    bool operator==(const Note &) const = default;
 };
-QString sentence(Note note);
+QString sentence(const Note &note);
 
 } // namespace Checks
 

@@ -6,6 +6,8 @@
 #include "fonts.h"
 
 #include <QFile>
+#include <QGlyphRun>
+#include <QPainter>
 #include <QRawFont>
 
 #include <hb-ot.h>
@@ -13,6 +15,7 @@
 #include <hb.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -235,12 +238,105 @@ void writeLabelFont(Pdf::File &file, Pdf::Ref type0, int face, const std::vector
     writeToUnicode(file, unicode, 2, map);
 }
 
-// A glyph's outline as a Type 3 glyph description.
-std::string glyphProcedure(const QPainterPath &outline, double advance)
+// Pixels per em of a glyph's picture: beyond the bitmaps of colour fonts (Noto Color Emoji holds
+// 109 pixels per em), enough for a glyph of 24 pt on a 600 dpi printer.
+constexpr double picturePixelsPerEm = 200;
+
+// Colour or bitmap glyphs drawn as the preview draws them, alone on a transparent picture that covers their
+// advances and their fonts' ascent and descent with a margin of a tenth of an em, then cut to the
+// pixels painted; `box` gets where it lies, in thousandths of an em, y upward. Glyphs that paint
+// nothing give no picture. Their outlines are never asked for: Qt 6.4 asked for the outline of a
+// bitmap glyph leaves its font resized for every later use, the preview's too.
+QImage glyphPicture(const std::vector<Pdf::OtherGlyphs::Part> &parts, double advance, QRectF &box)
+{
+    const double em = parts.front().raw.pixelSize();
+    const double margin = 0.1 * em;
+    QRectF area(-margin, -margin, advance * em / 1000 + 2 * margin, 2 * margin);
+    for (const auto &part : parts)
+        area = area.united(QRectF(part.offset.x() - margin, part.offset.y() - part.raw.ascent() - margin,
+                                  2 * margin, part.raw.ascent() + part.raw.descent() + 2 * margin));
+    const double scale = picturePixelsPerEm / em;
+    QImage picture(std::max(1, int(std::ceil(area.width() * scale))), std::max(1, int(std::ceil(area.height() * scale))),
+                   QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::black);
+    painter.scale(scale, scale);
+    painter.translate(-area.topLeft());
+    for (const auto &part : parts) {
+        QGlyphRun run;
+        run.setRawFont(part.raw);
+        run.setGlyphIndexes({part.glyph});
+        run.setPositions({part.offset});
+        painter.drawGlyphRun(QPointF(), run);
+    }
+    painter.end();
+    // Only the pixels painted are kept, so that the box is the glyph's own.
+    int left = picture.width(), right = -1, top = picture.height(), bottom = -1;
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(picture.constScanLine(y));
+        for (int x = 0; x < picture.width(); ++x) {
+            if (qAlpha(line[x]) == 0)
+                continue;
+            left = std::min(left, x), right = std::max(right, x);
+            top = std::min(top, y), bottom = std::max(bottom, y);
+        }
+    }
+    if (right < 0) {
+        box = QRectF();
+        return {};
+    }
+    const double perPixel = 1000 / picturePixelsPerEm, perEm = 1000 / em;
+    box = QRectF(area.left() * perEm + left * perPixel, -area.top() * perEm - (bottom + 1) * perPixel,
+                 (right + 1 - left) * perPixel, (bottom + 1 - top) * perPixel);
+    return picture.copy(left, top, right + 1 - left, bottom + 1 - top);
+}
+
+// A glyph's picture as an image with its transparency as a soft mask.
+void writePicture(Pdf::File &file, Pdf::Ref image, const QImage &picture, Pdf::Deflate &deflate)
+{
+    const QImage rgba = picture.convertToFormat(QImage::Format_RGBA8888);
+    std::string colours, alpha;
+    colours.reserve(size_t(rgba.width()) * size_t(rgba.height()) * 3);
+    alpha.reserve(size_t(rgba.width()) * size_t(rgba.height()));
+    for (int y = 0; y < rgba.height(); ++y) {
+        const uchar *line = rgba.constScanLine(y);
+        for (int x = 0; x < rgba.width(); ++x) {
+            colours.append(reinterpret_cast<const char *>(line + 4 * x), 3);
+            alpha.push_back(char(line[4 * x + 3]));
+        }
+    }
+    std::string size = " /Width ";
+    Pdf::integer(size, rgba.width());
+    size += " /Height ";
+    Pdf::integer(size, rgba.height());
+    size += " /BitsPerComponent 8";
+    const Pdf::Ref mask = file.reserve();
+    file.stream(mask, Pdf::concat("/Type /XObject /Subtype /Image", size, " /ColorSpace /DeviceGray"), deflate(alpha));
+    std::string entries = Pdf::concat("/Type /XObject /Subtype /Image", size, " /ColorSpace /DeviceRGB /SMask ");
+    reference(entries, mask);
+    file.stream(image, entries, deflate(colours));
+}
+
+// The box as the four numbers PDF gives a rectangle, whole thousandths of an em round it.
+void boxNumbers(std::string &out, const QRectF &box)
+{
+    for (const double side : {std::floor(box.left()), std::floor(box.top()), std::ceil(box.right()), std::ceil(box.bottom())}) {
+        Pdf::number(out, side, 0);
+        out += ' ';
+    }
+}
+
+// A glyph's outline as a Type 3 glyph description, with the box it covers: an outline takes
+// the colour the text is shown in.
+std::string glyphProcedure(const QPainterPath &outline, const QRectF &box, double advance)
 {
     std::string out;
     Pdf::number(out, advance, 3);
-    out += " 0 d0\n";
+    out += " 0 ";
+    boxNumbers(out, box);
+    out += "d1\n";
     for (int i = 0; i < outline.elementCount(); ++i) {
         const QPainterPath::Element e = outline.elementAt(i);
         Pdf::number(out, e.x, 2);
@@ -263,6 +359,23 @@ std::string glyphProcedure(const QPainterPath &outline, double advance)
         }
     }
     out += outline.fillRule() == Qt::OddEvenFill ? "f*\n" : "f\n";
+    return out;
+}
+
+// A pictured glyph as a Type 3 glyph description that paints its picture, the image `name`.
+std::string pictureProcedure(const std::string &name, const QRectF &box, double advance)
+{
+    std::string out;
+    Pdf::number(out, advance, 3);
+    out += " 0 d0\nq ";
+    Pdf::number(out, box.width(), 4);
+    out += " 0 0 ";
+    Pdf::number(out, box.height(), 4);
+    out += ' ';
+    Pdf::number(out, box.left(), 4);
+    out += ' ';
+    Pdf::number(out, box.top(), 4);
+    out += Pdf::concat(" cm ", name, " Do Q\n");
     return out;
 }
 
@@ -291,6 +404,13 @@ double labelAdvance(int face, quint32 glyph)
     return glyph < advances.size() ? advances[glyph] : 0;
 }
 
+const QString &labelText(int face, quint32 glyph)
+{
+    static const QString none;
+    const std::vector<QString> &text = labelFont(face).text;
+    return glyph < text.size() ? text[glyph] : none;
+}
+
 void GlyphUse::add(int face, quint32 glyph)
 {
     std::vector<bool> &used = faces[face];
@@ -307,25 +427,49 @@ void GlyphUse::merge(const GlyphUse &other)
                 add(face, quint32(g));
 }
 
-OtherGlyphs::Code OtherGlyphs::code(const QRawFont &raw, quint32 glyph, const QString &text)
+bool OtherGlyphs::asPicture(const QRawFont &raw, const QString &font)
 {
-    const QString key = raw.familyName() + u'\n' + raw.styleName() + u'\n' + QString::number(glyph);
+    if (const auto known = pictured.constFind(font); known != pictured.cend())
+        return *known;
+    // Colour bitmaps or layers, by the tables that locate them (small, unlike the bitmaps); or no
+    // outlines at all, neither TrueType's (found by their small index) nor CFF's.
+    bool result = false;
+    for (const char *table : {"CBLC", "COLR", "sbix"})
+        result = result || !raw.fontTable(table).isEmpty();
+    result = result || (raw.fontTable("loca").isEmpty() && raw.fontTable("CFF ").isEmpty() &&
+                        raw.fontTable("CFF2").isEmpty());
+    pictured.insert(font, result);
+    return result;
+}
+
+OtherGlyphs::Code OtherGlyphs::code(const std::vector<Part> &parts, const QString &text)
+{
+    QString key = text;
+    for (const Part &part : parts)
+        key += QStringLiteral("\n%1\n%2\n%3\n%4 %5").arg(part.raw.familyName(), part.raw.styleName()).arg(part.glyph)
+                   .arg(std::lround(part.offset.x() * 64)).arg(std::lround(part.offset.y() * 64));
     const std::lock_guard lock(mutex);
     if (const auto found = codes.constFind(key); found != codes.cend())
         return *found;
-    const double perEm = 1000.0 / raw.pixelSize();
+    const double perEm = 1000.0 / parts.front().raw.pixelSize();
     Glyph kept;
-    const QList<QPointF> advances = raw.advancesForGlyphIndexes(QList<quint32>{glyph}, QRawFont::UseDesignMetrics);
-    kept.advance = advances.isEmpty() ? 0 : advances.first().x() * perEm;
-    kept.outline = QTransform::fromScale(perEm, -perEm).map(raw.pathForGlyph(glyph));
-    for (const char32_t c : text.toUcs4()) {
-        const QString character = QString::fromUcs4(&c, 1);
-        if (raw.glyphIndexesForString(character) == QList<quint32>{glyph}) {
-            kept.text = character;
-            break;
-        }
+    kept.text = text;
+    bool picture = false;
+    for (const Part &part : parts) {
+        const QList<QPointF> advances =
+            part.raw.advancesForGlyphIndexes(QList<quint32>{part.glyph}, QRawFont::UseDesignMetrics);
+        kept.advance += advances.isEmpty() ? 0 : advances.first().x() * perEm;
+        picture = picture || asPicture(part.raw, part.raw.familyName() + u'\n' + part.raw.styleName());
     }
-    if (fonts.empty() || fonts.back().size() == 256)
+    if (picture) {
+        kept.picture = glyphPicture(parts, kept.advance, kept.box);
+    } else {
+        for (const Part &part : parts)
+            kept.outline.addPath(part.raw.pathForGlyph(part.glyph).translated(part.offset));
+        kept.outline = QTransform::fromScale(perEm, -perEm).map(kept.outline);
+        kept.box = kept.outline.boundingRect();
+    }
+    if (fonts.empty() || fonts.back().size() == FontNumber::glyphsPerType3)
         fonts.emplace_back();
     const Code code{FontNumber::ofType3(fonts.size() - 1), unsigned(fonts.back().size()), kept.advance};
     fonts.back().push_back(kept);
@@ -351,24 +495,63 @@ std::string writeFonts(File &file, const GlyphUse &used, const OtherGlyphs &othe
     for (size_t k = 0; k < others.fonts.size(); ++k) {
         const std::vector<OtherGlyphs::Glyph> &glyphs = others.fonts[k];
         const Ref object = file.reserve(), unicode = file.reserve();
-        std::string procedures, widths, names;
+        std::string procedures, widths, names, pictures;
         std::vector<std::pair<unsigned, QString>> map;
+        QRectF box;
         for (size_t code = 0; code < glyphs.size(); ++code) {
+            const OtherGlyphs::Glyph &glyph = glyphs[code];
             const Ref procedure = file.reserve();
-            file.stream(procedure, {}, deflate(glyphProcedure(glyphs[code].outline, glyphs[code].advance)));
             const std::string name = Pdf::concat("/g", std::to_string(code));
+            if (glyph.picture.isNull()) { // an outline, or a pictured glyph that paints nothing
+                file.stream(procedure, {}, deflate(glyphProcedure(glyph.outline, glyph.box, glyph.advance)));
+            } else {
+                const Ref image = file.reserve();
+                writePicture(file, image, glyph.picture, deflate);
+                file.stream(procedure, {}, deflate(pictureProcedure(name, glyph.box, glyph.advance)));
+                pictures += Pdf::concat(name, " ");
+                reference(pictures, image);
+                pictures += ' ';
+            }
+            box = box.united(glyph.box);
             procedures += Pdf::concat(name, " ");
             reference(procedures, procedure);
             procedures += ' ';
             names += Pdf::concat(name, " ");
-            Pdf::number(widths, glyphs[code].advance, 3);
+            Pdf::number(widths, glyph.advance, 3);
             widths += ' ';
-            map.emplace_back(unsigned(code), glyphs[code].text.isEmpty() ? QStringLiteral("\ufffd") : glyphs[code].text);
+            map.emplace_back(unsigned(code), glyph.text.isEmpty() ? QStringLiteral("\ufffd") : glyph.text);
         }
-        std::string value = Pdf::concat(
-            "<< /Type /Font /Subtype /Type3 /FontBBox [0 0 0 0] /FontMatrix [0.001 0 0 0.001 0 0] /CharProcs << ",
-            procedures, ">> /Encoding << /Type /Encoding /Differences [0 ", names, "] >> /FirstChar 0 /LastChar ",
-            std::to_string(glyphs.size() - 1), " /Widths [", widths, "] /Resources << >> /ToUnicode ");
+        // Poppler guesses the size of a Type 3 font's text from the width of its glyph named "m",
+        // taken to be 0.6 em (or of any glyph, taken to be 0.5 em): one more code is an empty "m"
+        // 0.6 em wide, so that it takes the text at its own size.
+        const Ref probe = file.reserve();
+        file.stream(probe, {}, deflate("600 0 0 0 0 0 d1\n"));
+        procedures += "/m ";
+        reference(procedures, probe);
+        names += "/m";
+        widths += "600";
+        // Glyph space is thousandths of an em, as the widths; the box and the ascent and descent
+        // are the glyphs' own, so that readers size the text by the glyphs it really has.
+        const Ref descriptor = file.reserve();
+        std::string bounds = "[";
+        boxNumbers(bounds, box);
+        bounds += ']';
+        std::string value = Pdf::concat("<< /Type /FontDescriptor /FontName /T3F", std::to_string(k),
+                                        " /Flags 4 /FontBBox ", bounds, " /ItalicAngle 0 /Ascent ");
+        Pdf::number(value, std::ceil(box.bottom()), 0);
+        value += " /Descent ";
+        Pdf::number(value, std::floor(box.top()), 0);
+        value += " >>";
+        file.object(descriptor, value);
+        value = Pdf::concat("<< /Type /Font /Subtype /Type3 /FontBBox ", bounds,
+            " /FontMatrix [0.001 0 0 0.001 0 0] /CharProcs << ", procedures,
+            ">> /Encoding << /Type /Encoding /Differences [0 ", names, "] >> /FirstChar 0 /LastChar ",
+            std::to_string(glyphs.size()), " /Widths [", widths, "] /FontDescriptor ");
+        reference(value, descriptor);
+        value += " /Resources << ";
+        if (!pictures.empty())
+            value += Pdf::concat("/XObject << ", pictures, ">> ");
+        value += ">> /ToUnicode ";
         reference(value, unicode);
         value += " >>";
         file.object(object, value);

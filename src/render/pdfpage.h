@@ -2,18 +2,27 @@
 // top-left corner, y downward, under one matrix that flips the page. Fill colour and line join
 // are PDF's defaults (black, mitred), so only the line width and font are ever set, once each
 // while they stay the same.
+//
+// Text is found and copied by readers from the glyphs' meanings (the fonts' ToUnicode maps) in
+// the order the page shows them. A line of the label fonts whose glyphs read as its characters is
+// shown run by run, as laid out. Any other line (other fonts' glyphs, joined Arabic letters,
+// right-to-left words, glyphs that stand for several characters or in another order) is shown
+// cluster by cluster in the order typed, each cluster's glyphs one Type 3 glyph that means the
+// cluster's characters; a right-to-left run keeps its place on the page, only the order in the
+// content changes, which is what mupdf reads by (poppler reads by position).
 #pragma once
 
 #include "labelsink.h"
 #include "pdffonts.h"
 
 #include <QRawFont>
+#include <QStringView>
 
 #include <string>
 #include <utility>
 #include <vector>
 
-class QGlyphRun;
+class QTextLine;
 
 class PdfPage final : public LabelSink {
 public:
@@ -30,7 +39,18 @@ public:
     void showLines(const QTextLayout &layout, int lines, QPointF origin, double scale, QPointF offset) override;
 
 private:
-    void showRun(const QGlyphRun &run, const QString &text, QPointF origin, double scale, QPointF offset);
+    // One glyph as shown: its font's number and code there, where it lands in layout units, its
+    // advance in thousandths of an em and the em in layout units.
+    struct Shown {
+        int font = 0;
+        unsigned code = 0;
+        QPointF at;
+        double advance = 0;
+        double em = 0;
+    };
+    bool showPlain(const QTextLine &line, QStringView text);
+    void showClusters(const QTextLine &line, const QString &text);
+    void show(const std::vector<Shown> &glyphs, QPointF origin, double scale, QPointF offset);
     int faceOf(const QRawFont &raw);
     void point(QPointF p);
 
@@ -47,5 +67,6 @@ private:
     };
     GrownSizes across, down;
     int font = -1;
+    std::vector<Shown> shown; // the glyphs of the run or line being shown
     std::vector<std::pair<QRawFont, int>> faces; // fonts seen: label face, or -1 for another
 };

@@ -118,7 +118,7 @@ QVariant RowsModel::data(const QModelIndex &index, int role) const
     case NotesRole: {
         QStringList sentences;
         if (m_store) {
-            for (const Checks::Note note : m_store->check(row).notes)
+            for (const Checks::Note &note : m_store->check(row).notes)
                 sentences.append(Checks::sentence(note));
         }
         return sentences;

@@ -306,7 +306,7 @@ private Q_SLOTS:
                 expected << prefix + "error: " + *check.error;
             if (check.tooSmall)
                 expected << prefix + "too small: " + *check.tooSmall;
-            for (const Checks::Note note : check.notes)
+            for (const Checks::Note &note : check.notes)
                 expected << prefix + "note: " + Checks::sentence(note);
         }
         for (const char *kind : {": error: ", ": too small: ", ": note: "})

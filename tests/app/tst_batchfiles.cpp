@@ -293,6 +293,7 @@ private Q_SLOTS:
         QVERIFY(writeFile(path("list.csv"), "A,Apple\n"));
         QVERIFY(writeFile(path("log"), "earlier lines\n"));
         QProcess shell;
+        shell.setWorkingDirectory(dir.path());
         shell.start(QStringLiteral("/bin/sh"),
                     {"-c", QStringLiteral("'%1' --csv '%2' --write-doc /dev/stdout >> '%3'")
                                .arg(TestSupport::batchPath(), path("list.csv"), path("log"))});
@@ -424,11 +425,21 @@ private Q_SLOTS:
         QVERIFY(DocFile::decode(readFile(path("out.json"))));
     }
 
-    // Names that are not UTF-8 are the files the user named, byte for byte, read and written.
+    // Names that are not UTF-8 are the files the user named, byte for byte, read and written,
+    // whether given whole or from the current folder.
+    void namesThatAreNotUtf8_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("absolute") << dir.path();
+        QTest::newRow("relative") << QStringLiteral(".");
+    }
+
     void namesThatAreNotUtf8()
     {
-        const QByteArray folder = QFile::encodeName(dir.path());
-        const QByteArray list = folder + "/list\xff.csv", document = folder + "/x\xff.json";
+        QFETCH(QString, folder);
+        const QByteArray here = QFile::encodeName(dir.path());
+        const QByteArray list = here + "/list\xff.csv", document = here + "/x\xff.json";
+        ::unlink(document.constData());
         {
             const int fd = ::open(list.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
             QVERIFY(fd >= 0);
@@ -437,9 +448,10 @@ private Q_SLOTS:
         }
         // Through a shell, which hands the bytes on as they are.
         QProcess shell;
+        shell.setWorkingDirectory(dir.path());
         shell.start(QStringLiteral("/bin/sh"),
                     {"-c", R"sh(exec "$0" --csv "$1$(printf '/list\377.csv')" --write-doc "$1$(printf '/x\377.json')")sh",
-                     TestSupport::batchPath(), dir.path()});
+                     TestSupport::batchPath(), folder});
         QVERIFY(shell.waitForFinished(60000));
         QCOMPARE(shell.exitCode(), 0);
         struct stat info = {};

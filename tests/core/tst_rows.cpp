@@ -22,7 +22,10 @@
 using OptionalChar = std::optional<QChar>;
 using OptionalCells = std::optional<QStringList>;
 using OptionalNumber = std::optional<qint64>;
+using OptionalEncoding = std::optional<TextFile::Encoding>;
 Q_DECLARE_METATYPE(OptionalChar)
+Q_DECLARE_METATYPE(OptionalEncoding)
+Q_DECLARE_METATYPE(Rows::Import)
 Q_DECLARE_METATYPE(OptionalCells)
 Q_DECLARE_METATYPE(OptionalNumber)
 Q_DECLARE_METATYPE(TextFile::Repairs)
@@ -292,6 +295,52 @@ private Q_SLOTS:
         QCOMPARE(Rows::number(text, decimalComma), number);
     }
 
+    // A quantity cell's number and whether a fraction was rounded away, as spreadsheets in any
+    // locale and script write it.
+    void cellNumber_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("decimalComma");
+        QTest::addColumn<OptionalNumber>("value");
+        QTest::addColumn<bool>("rounded");
+        const OptionalNumber none;
+        QTest::newRow("whole") << "12" << false << OptionalNumber(12) << false;
+        QTest::newRow("zero") << "0" << false << OptionalNumber(0) << false;
+        QTest::newRow("a decimal comma rounded") << "2,5" << true << OptionalNumber(3) << true;
+        QTest::newRow("a decimal point rounded down") << "1.4" << false << OptionalNumber(1) << true;
+        QTest::newRow("zero decimals are whole") << "12,00" << true << OptionalNumber(12) << false;
+        QTest::newRow("scientific") << "1e3" << false << OptionalNumber(1000) << false;
+        QTest::newRow("scientific with a sign and a fraction") << "1.5E+03" << false << OptionalNumber(1500) << false;
+        QTest::newRow("scientific with a decimal comma") << "2,5e2" << true << OptionalNumber(250) << false;
+        QTest::newRow("scientific below one") << "2e-1" << false << OptionalNumber(0) << true;
+        QTest::newRow("scientific beyond a double") << "1e999" << false << none << false;
+        QTest::newRow("an e alone is a unit") << "3e" << false << OptionalNumber(3) << false;
+        QTest::newRow("a unit starting with e") << "3 each" << false << OptionalNumber(3) << false;
+        QTest::newRow("comma thousands, point decimal, in a semicolon list")
+            << "1,000.00" << true << OptionalNumber(1000) << false;
+        QTest::newRow("comma thousands, point decimal, in a comma list")
+            << "1,000.00" << false << OptionalNumber(1000) << false;
+        QTest::newRow("comma thousands and a half in a semicolon list")
+            << "1,000.5" << true << OptionalNumber(1001) << true;
+        QTest::newRow("a comma decimal is still one") << "1,5" << true << OptionalNumber(2) << true;
+        QTest::newRow("full-width digits") << u"１２"_qs << false << OptionalNumber(12) << false;
+        QTest::newRow("full-width grouped") << u"１，０００"_qs << false << OptionalNumber(1000) << false;
+        QTest::newRow("Arabic-Indic digits") << u"١٢"_qs << false << OptionalNumber(12) << false;
+        QTest::newRow("Arabic-Indic grouped") << u"١٬٠٠٠"_qs << true << OptionalNumber(1000) << false;
+        QTest::newRow("Arabic-Indic decimal") << u"٢٫٥"_qs << true << OptionalNumber(3) << true;
+        QTest::newRow("a sign is no number") << "-3" << false << none << false;
+    }
+    void cellNumber()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, decimalComma);
+        QFETCH(OptionalNumber, value);
+        QFETCH(bool, rounded);
+        const auto read = Rows::cellNumber(text, decimalComma);
+        QCOMPARE(read ? OptionalNumber(read->value) : OptionalNumber(), value);
+        QCOMPARE(read && read->rounded, rounded);
+    }
+
     void read_data()
     {
         QTest::addColumn<QString>("text");
@@ -364,6 +413,26 @@ private Q_SLOTS:
                                         << headingOf({"Kod kreskowy", "Nazwa"});
         QTest::newRow("Swedish heading") << "Streckkod\tBenämning\nABC\tSkruv" << Rows{{"ABC", "Skruv", "1", ""}}
                                          << headingOf({"Streckkod", "Benämning"});
+        QTest::newRow("Russian heading") << "Штрихкод;Наименование\n4006381333931;Молоко"
+                                         << Rows{{"4006381333931", "Молоко", "1", ""}} << headingOf({"Штрихкод", "Наименование"});
+        QTest::newRow("Turkish heading") << "Barkod;Ürün adı\n4006381333931;Çay"
+                                         << Rows{{"4006381333931", "Çay", "1", ""}} << headingOf({"Barkod", "Ürün adı"});
+        QTest::newRow("Japanese heading") << "バーコード,商品名\n4006381333931,牛乳"
+                                          << Rows{{"4006381333931", "牛乳", "1", ""}} << headingOf({"バーコード", "商品名"});
+        QTest::newRow("Japanese part number") << "品番,品名\nA-100,ボルト" << Rows{{"A-100", "ボルト", "1", ""}}
+                                              << headingOf({"品番", "品名"});
+        QTest::newRow("Finnish heading") << "Viivakoodi;Nimi\n4006381333931;Maito"
+                                         << Rows{{"4006381333931", "Maito", "1", ""}} << headingOf({"Viivakoodi", "Nimi"});
+        QTest::newRow("Greek heading") << "Κωδικός;Περιγραφή\nA1;Γάλα" << Rows{{"A1", "Γάλα", "1", ""}}
+                                       << headingOf({"Κωδικός", "Περιγραφή"});
+        QTest::newRow("Czech heading") << "Čárový kód;Název\nABC;Mléko" << Rows{{"ABC", "Mléko", "1", ""}}
+                                       << headingOf({"Čárový kód", "Název"});
+        QTest::newRow("German abbreviation") << "Art.-Nr.;Bezeichnung\nABC;Mutter" << Rows{{"ABC", "Mutter", "1", ""}}
+                                             << headingOf({"Art.-Nr.", "Bezeichnung"});
+        QTest::newRow("Portuguese abbreviation") << "Cód.;Descrição\nABC;Parafuso" << Rows{{"ABC", "Parafuso", "1", ""}}
+                                                 << headingOf({"Cód.", "Descrição"});
+        QTest::newRow("an unreadable quantity with digits is a row")
+            << "SKU-1;Box;-3\nSKU-2;Bag;2" << Rows{{"SKU-1", "Box", "1", ""}, {"SKU-2", "Bag", "2", ""}} << OptionalCells();
         QTest::newRow("a heading word over a code with digits") << "Menge Artikel,x\nA1,y" << Rows{{"A1", "y", "1", ""}}
                                                                 << headingOf({"Menge Artikel", "x"});
         QTest::newRow("a foreign word that is no heading is a row")
@@ -425,6 +494,30 @@ private Q_SLOTS:
             << "Prices\nA,x\nB;y" << QStringList{} << Rows{{"Prices", "", "1", ""}, {"A,x", "", "1", ""}, {"B;y", "", "1", ""}};
         QTest::newRow("a separator on the first line") << "A,x\nB,y" << QStringList{} << Rows{{"A", "x", "1", ""}, {"B", "y", "1", ""}};
         QTest::newRow("a one-column list") << "A\nB\nC" << QStringList{} << Rows{{"A", "", "1", ""}, {"B", "", "1", ""}, {"C", "", "1", ""}};
+        // As spreadsheets save a title cell above the headings: the row padded with separators.
+        QTest::newRow("a padded title and an empty row")
+            << "Voorraadlijst;;;\r\n;;;\r\nCode;Omschrijving;Aantal;Type\r\nA;Doos;2;\r\nB;Zak;3;\r\n" << QStringList{"Voorraadlijst"}
+            << Rows{{"A", "Doos", "2", ""}, {"B", "Zak", "3", ""}};
+        QTest::newRow("padded titles in commas, with spaces and digits")
+            << "Stock list,,\nMarch 2026,,\n,,\nA,Box,2\nB,Bag,3" << QStringList{"Stock list", "March 2026"}
+            << Rows{{"A", "Box", "2", ""}, {"B", "Bag", "3", ""}};
+        QTest::newRow("a code alone in a padded row is a row")
+            << "4006381333931;;\nABC-1;Box;2\nABC-2;Bag;3" << QStringList{}
+            << Rows{{"4006381333931", "", "1", ""}, {"ABC-1", "Box", "2", ""}, {"ABC-2", "Bag", "3", ""}};
+        QTest::newRow("four padded lines are a column")
+            << "A;;\nB;;\nC;;\nD;;\nE;x;1\nF;y;2" << QStringList{}
+            << Rows{{"A", "", "1", ""}, {"B", "", "1", ""}, {"C", "", "1", ""}, {"D", "", "1", ""}, {"E", "x", "1", ""}, {"F", "y", "2", ""}};
+        QTest::newRow("a padded title over another separator is a row")
+            << "Prices;;\nA,x,1\nB,y,2" << QStringList{}
+            << Rows{{"Prices", "", "1", ""}, {"A,x,1", "", "1", ""}, {"B,y,2", "", "1", ""}};
+        // The quote that a title's reading opens after a comma is plain text to a semicolon's.
+        QTest::newRow("a quote across lines makes no title")
+            << "Cod,\"Tex\nStan;;;\nKod;Nazwa\nA;\"x\";1\nB;y;2\nC;z;3" << QStringList{}
+            << Rows{{"Cod,\"Tex", "", "1", ""}, {"Stan", "", "1", ""}, {"Kod", "Nazwa", "1", ""}, {"A", "x", "1", ""},
+                    {"B", "y", "2", ""}, {"C", "z", "3", ""}};
+        QTest::newRow("Excel's sep line then a title")
+            << "sep=;\r\nPrices;;\r\nCode;Name;Qty\r\nA;x;2\r\nB;y;3\r\n" << QStringList{"Prices"}
+            << Rows{{"A", "x", "2", ""}, {"B", "y", "3", ""}};
     }
     void title()
     {
@@ -437,30 +530,95 @@ private Q_SLOTS:
         QVERIFY(samePieceByPiece(text));
     }
 
+    // What the reading chose, kept for a preview to show: the separator, Excel's "sep=" line, the
+    // title lines and the heading, by their row numbers.
+    void readingChoices_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<OptionalChar>("separator");
+        QTest::addColumn<bool>("separatorLine");
+        QTest::addColumn<QList<qsizetype>>("titleRows");
+        QTest::addColumn<qsizetype>("headingRow");
+        QTest::addColumn<QList<QStringList>>("rows");
+        using Numbers = QList<qsizetype>;
+        using Rows = QList<QStringList>;
+        QTest::newRow("plain") << "A,x\nB,y" << OptionalChar(u',') << false << Numbers{} << qsizetype(0)
+                               << Rows{{"A", "x", "1", ""}, {"B", "y", "1", ""}};
+        QTest::newRow("a heading") << "Code\tName\nA\tx" << OptionalChar(u'\t') << false << Numbers{} << qsizetype(1)
+                                   << Rows{{"A", "x", "1", ""}};
+        QTest::newRow("a title, an empty row and a heading")
+            << "Voorraadlijst;;;\n;;;\nCode;Omschrijving;Aantal;Type\nA;x;2;\nB;y;3;" << OptionalChar(u';') << false
+            << Numbers{1} << qsizetype(3) << Rows{{"A", "x", "2", ""}, {"B", "y", "3", ""}};
+        QTest::newRow("sep names the separator")
+            << "sep=,\nCode,Name\nA,x;y" << OptionalChar(u',') << true << Numbers{} << qsizetype(2)
+            << Rows{{"A", "x;y", "1", ""}};
+        QTest::newRow("sep in quotes, a separator no count knows")
+            << "\"sep=|\"\nA|x|2\nB|y|3" << OptionalChar(u'|') << true << Numbers{} << qsizetype(0)
+            << Rows{{"A", "x", "2", ""}, {"B", "y", "3", ""}};
+        QTest::newRow("sep, a title and a heading")
+            << "sep=;\nStock;;\n;;\nSKU;Name;Qty\nA;x;2\nB;y;3" << OptionalChar(u';') << true << Numbers{2}
+            << qsizetype(4) << Rows{{"A", "x", "2", ""}, {"B", "y", "3", ""}};
+        QTest::newRow("a title without separators") << "Prices\n\nA,x\nB,y" << OptionalChar(u',') << false << Numbers{1}
+                                                    << qsizetype(0) << Rows{{"A", "x", "1", ""}, {"B", "y", "1", ""}};
+    }
+    void readingChoices()
+    {
+        QFETCH(QString, text);
+        QFETCH(OptionalChar, separator);
+        QFETCH(bool, separatorLine);
+        QFETCH(QList<qsizetype>, titleRows);
+        QFETCH(qsizetype, headingRow);
+        QFETCH(QList<QStringList>, rows);
+        const Rows::Import result = Rows::read(text);
+        QCOMPARE(result.separator, separator);
+        QCOMPARE(result.separatorLine, separatorLine);
+        QCOMPARE(result.titleRows, titleRows);
+        QCOMPARE(result.headingRow, headingRow);
+        QCOMPARE(summaries(result.rows), rows);
+        QVERIFY(samePieceByPiece(text));
+    }
+
     // The quantities that had to change are named by the row a spreadsheet shows them in.
     void changedQuantities_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QList<qsizetype>>("unread");
         QTest::addColumn<QList<qsizetype>>("capped");
+        QTest::addColumn<QList<qsizetype>>("rounded");
+        QTest::addColumn<QList<qsizetype>>("zero");
         using Numbers = QList<qsizetype>;
-        QTest::newRow("clean") << "A,x,2\nB,x,1000\nC,x,0\nD,x,\nE" << Numbers{} << Numbers{};
+        QTest::newRow("clean") << "A,x,2\nB,x,1000\nD,x,\nE" << Numbers{} << Numbers{} << Numbers{} << Numbers{};
         QTest::newRow("counted from the heading and blank lines")
-            << "Code,Text,Qty\nA,x,lots\n\nB,x,5000\nC,x,2-3\nD,x,12.500" << Numbers{2, 5} << Numbers{4, 6};
-        QTest::newRow("the first row too") << "A,x,5000\nB,x,2" << Numbers{} << Numbers{1};
-        QTest::newRow("1000 is kept, 1001 capped") << "A,x,1000\nB,x,1001\nC,x,999" << Numbers{} << Numbers{2};
-        QTest::newRow("1000.5 in a comma list is capped") << "A,x,1000.5\nB,x,1000.4" << Numbers{} << Numbers{1};
-        QTest::newRow("after a title") << "Prices\nA;x;2\nB;x;?" << Numbers{3} << Numbers{};
-        QTest::newRow("a quoted line break is one row") << "A,\"a\nb\",2\nB,x,y" << Numbers{2} << Numbers{};
+            << "Code,Text,Qty\nA,x,lots\n\nB,x,5000\nC,x,2-3\nD,x,12.500" << Numbers{2, 5} << Numbers{4, 6}
+            << Numbers{} << Numbers{};
+        QTest::newRow("the first row too") << "A,x,5000\nB,x,2" << Numbers{} << Numbers{1} << Numbers{} << Numbers{};
+        QTest::newRow("1000 is kept, 1001 capped")
+            << "A,x,1000\nB,x,1001\nC,x,999" << Numbers{} << Numbers{2} << Numbers{} << Numbers{};
+        QTest::newRow("1000.5 in a comma list is capped, 1000.4 rounded")
+            << "A,x,1000.5\nB,x,1000.4" << Numbers{} << Numbers{1} << Numbers{2} << Numbers{};
+        QTest::newRow("after a title") << "Prices\nA;x;2\nB;x;?" << Numbers{3} << Numbers{} << Numbers{} << Numbers{};
+        QTest::newRow("a quoted line break is one row")
+            << "A,\"a\nb\",2\nB,x,y" << Numbers{2} << Numbers{} << Numbers{} << Numbers{};
+        QTest::newRow("fractions rounded, either way")
+            << "A;x;1,5\nB;x;2,5\nC;x;2,4\nD;x;3" << Numbers{} << Numbers{} << Numbers{1, 2, 3} << Numbers{};
+        QTest::newRow("zero, and a fraction that rounds to it")
+            << "A,x,0\nB,x,0.4\nC,x,00" << Numbers{} << Numbers{} << Numbers{2} << Numbers{1, 3};
+        QTest::newRow("a scientific thousand is no change, a tenth is rounded, too large unreadable")
+            << "A,x,1e3\nB,x,1E-1\nC,x,1e999" << Numbers{3} << Numbers{} << Numbers{2} << Numbers{};
+        QTest::newRow("a negative quantity cannot be read") << "A,x,-3" << Numbers{1} << Numbers{} << Numbers{} << Numbers{};
     }
     void changedQuantities()
     {
         QFETCH(QString, text);
         QFETCH(QList<qsizetype>, unread);
         QFETCH(QList<qsizetype>, capped);
+        QFETCH(QList<qsizetype>, rounded);
+        QFETCH(QList<qsizetype>, zero);
         const Rows::Import result = Rows::read(text);
         QCOMPARE(result.unreadQuantities, unread);
         QCOMPARE(result.cappedQuantities, capped);
+        QCOMPARE(result.roundedQuantities, rounded);
+        QCOMPARE(result.zeroQuantities, zero);
         QVERIFY(samePieceByPiece(text));
     }
 
@@ -633,6 +791,49 @@ private Q_SLOTS:
                "could not be read and was set to 1. Row 6 asked for more than 1000 labels and was set to 1000. Some "
                "characters were not valid UTF-8 and were read as Windows-1252.";
     }
+    // The sentences for what this reading decided or changed that the user would not see.
+    void importNoteOfChoices_data()
+    {
+        QTest::addColumn<Rows::Import>("result");
+        QTest::addColumn<TextFile::Repairs>("repairs");
+        QTest::addColumn<QString>("note");
+        const QList<LabelRow> two(2);
+        QTest::newRow("rounded") << Rows::Import{.rows = two, .roundedQuantities = {4}} << TextFile::Repairs{}
+                                 << "Added 2 rows. Row 4 had a quantity with a fraction and was rounded to a whole number.";
+        QTest::newRow("many rounded")
+            << Rows::Import{.rows = two, .roundedQuantities = {2, 3, 4, 5, 6, 7}} << TextFile::Repairs{}
+            << u"Added 2 rows. 6 rows had a quantity with a fraction and were rounded to whole numbers (rows 2, 3, 4, 5, 6, …)."_qs;
+        QTest::newRow("zeros") << Rows::Import{.rows = two, .zeroQuantities = {2, 9}} << TextFile::Repairs{}
+                               << "Added 2 rows. 2 rows had a quantity of 0 and were set to 1 (rows 2, 9).";
+        QTest::newRow("a title under the first line and a heading under it")
+            << Rows::Import{.rows = two, .heading = QStringList{"Code", "Name"}, .title = {"Prices"}, .titleRows = {2}, .headingRow = 4}
+            << TextFile::Repairs{}
+            << "Added 2 rows. Line 2 (Prices) looked like a title, so it was skipped. Line 4 (Code, Name) looked like "
+               "column headings, so it was skipped.";
+        QTest::newRow("titles apart")
+            << Rows::Import{.rows = two, .title = {"Shop", "March"}, .titleRows = {1, 3}} << TextFile::Repairs{}
+            << "Added 2 rows. Lines 1 and 3 (Shop; March) looked like a title, so they were skipped.";
+        QTest::newRow("the sep line")
+            << Rows::Import{.rows = two, .separator = u'\t', .separatorLine = true} << TextFile::Repairs{}
+            << "Added 2 rows. The first line (sep=\t) named the separator, so it was skipped.";
+        QTest::newRow("Central European")
+            << Rows::Import{.rows = two} << TextFile::Repairs{.codePage = TextFile::Encoding::windows1250}
+            << "Added 2 rows. The text was read as Central European (Windows-1250).";
+        QTest::newRow("Japanese")
+            << Rows::Import{.rows = two} << TextFile::Repairs{.codePage = TextFile::Encoding::shiftJis}
+            << "Added 2 rows. The text was read as Japanese (Shift-JIS).";
+        QTest::newRow("DOS")
+            << Rows::Import{.rows = two} << TextFile::Repairs{.codePage = TextFile::Encoding::cp850}
+            << "Added 2 rows. The text was read as Western European (DOS, code page 850).";
+    }
+    void importNoteOfChoices()
+    {
+        QFETCH(Rows::Import, result);
+        QFETCH(TextFile::Repairs, repairs);
+        QFETCH(QString, note);
+        QCOMPARE(Rows::importNote(result, repairs), note);
+    }
+
     // Rows pasted rather than read from a file say so when none had a code.
     void importNoteOfCopiedText()
     {
@@ -730,6 +931,183 @@ private Q_SLOTS:
         QCOMPARE(summaries(result.rows), expected);
         QCOMPARE(result.cappedQuantities, QList<qsizetype>{3});
         QVERIFY(result.unreadQuantities.isEmpty());
+    }
+
+    // The stock sheet under a title row and an empty row, as users in eleven more locales keep
+    // it, saved by LibreOffice Calc as UTF-8 and in the code pages their desktops save CSV in:
+    // read with the text, headings and quantities the sheet held, on a desktop of the sheet's
+    // language and on one of none.
+    void codePageExports_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<OptionalEncoding>("codePage");
+        QTest::addColumn<QStringList>("title");
+        QTest::addColumn<QStringList>("heading");
+        QTest::addColumn<QList<QStringList>>("rows");
+        struct Sheet {
+            const char *name;
+            const char *locale;
+            QStringList title;
+            QStringList heading;
+            QStringList texts; // the four item texts, then the last row's code
+            QList<std::pair<const char *, OptionalEncoding>> files;
+        };
+        using E = TextFile::Encoding;
+        const OptionalEncoding none;
+        const QList<Sheet> sheets = {
+            {"es", "es_ES", {"Inventario"}, {"Código", "Descripción", "Cantidad", "Tipo"},
+             {"Jamón ibérico", "Niño, señal", "Año; añejo", "Piña", "Señor"},
+             {{"utf8-semicolon", none}, {"windows1252-semicolon", none}, {"cp850-semicolon", E::cp850}}},
+            {"it", "it_IT", {"Inventario"}, {"Codice", "Descrizione", "Quantità", "Tipo"},
+             {"Caffè", "Perché, città", "Più; già", "Virtù", "Città"},
+             {{"utf8-semicolon", none}, {"windows1252-semicolon", none}}},
+            {"nl", "nl_NL", {"Voorraadlijst"}, {"Code", "Omschrijving", "Aantal", "Type"},
+             {"Crème brûlée", "Ideeën, café", "Één; twee", "Coöperatie", "Coöp"},
+             {{"utf8-semicolon", none}, {"windows1252-semicolon", none}}},
+            {"pl", "pl_PL", {"Stan magazynu"}, {"Kod kreskowy", "Nazwa", "Ilość", "Typ"},
+             {"Łódź", "Źródło, żółć", "Gęś; ślub", "Świeże", "Łódź"},
+             {{"utf8-semicolon", none}, {"windows1250-semicolon", E::windows1250}}},
+            {"sv", "sv_SE", {"Lagerlista"}, {"Streckkod", "Benämning", "Antal", "Typ"},
+             {"Smörgåsbord", "Åsa, Öland", "Väg; ö", "Ärlig", "Göteborg"},
+             {{"utf8-semicolon", none}, {"windows1252-semicolon", none}, {"macroman-semicolon", E::macRoman}}},
+            {"pt_BR", "pt_BR", {"Estoque"}, {"Código", "Descrição", "Quantidade", "Tipo"},
+             {"Pão de açúcar", "Maçã, limão", "Não; já", "Coração", "São"},
+             {{"utf8-semicolon", none}, {"windows1252-semicolon", none}}},
+            {"ru", "ru_RU", {"Остатки"}, {"Штрихкод", "Наименование", "Количество", "Тип"},
+             {"Молоко", "Хлеб, ржаной", "Сыр; твёрдый", "Яблоко", "Москва"},
+             {{"utf8-semicolon", none}, {"windows1251-semicolon", E::windows1251}}},
+            {"tr", "tr_TR", {"Stok listesi"}, {"Barkod", "Ürün adı", "Miktar", "Tür"},
+             {"Çay", "Şeker, ığdır", "Güneş; ılık", "İncir", "Iğdır"},
+             {{"utf8-semicolon", none}, {"windows1254-semicolon", E::windows1254}}},
+            {"ja", "ja_JP", {"在庫一覧"}, {"バーコード", "商品名", "数量", "種類"},
+             {"日本語", "牛乳、低脂肪", "りんご；青森", "お茶", "東京"},
+             {{"utf8-semicolon", none}, {"utf8-comma", none}, {"shiftjis-semicolon", E::shiftJis},
+              {"shiftjis-comma", E::shiftJis}}},
+            {"cs", "cs_CZ", {"Sklad"}, {"Čárový kód", "Název", "Množství", "Typ"},
+             {"Žluťoučký kůň", "Řeřicha, čaj", "Příliš; ďábel", "Šťovík", "Plzeň"},
+             {{"utf8-semicolon", none}, {"windows1250-semicolon", E::windows1250}}},
+            {"el", "el_GR", {"Απόθεμα"}, {"Κωδικός", "Περιγραφή", "Ποσότητα", "Τύπος"},
+             {"Γάλα", "Ψωμί, σίκαλη", "Τυρί; σκληρό", "Μήλο", "Αθήνα"},
+             {{"utf8-semicolon", none}, {"windows1253-semicolon", E::windows1253}}},
+        };
+        for (const Sheet &sheet : sheets) {
+            const QStringList &t = sheet.texts;
+            const QList<QStringList> rows = {
+                {"4006381333931", t[0], "1000", "ean13"},
+                {"ABC-7", t[1], "1000", "code128"},
+                {"00012345", t[2], "3", ""},
+                {t[4], t[3], "7", "qr"},
+            };
+            for (const auto &[file, codePage] : sheet.files) {
+                const QString name = QStringLiteral("stock-%1-%2.csv").arg(QLatin1String(sheet.name), QLatin1String(file));
+                for (const QString &locale : {QString::fromLatin1(sheet.locale), QStringLiteral("C")})
+                    QTest::addRow("%s on %s", qPrintable(name), qPrintable(locale))
+                        << fileBytes(name) << locale << codePage << sheet.title << sheet.heading << rows;
+            }
+        }
+    }
+    void codePageExports()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, locale);
+        QFETCH(OptionalEncoding, codePage);
+        QFETCH(QStringList, title);
+        QFETCH(QStringList, heading);
+        QFETCH(QList<QStringList>, rows);
+        const auto decoded = TextFile::decoded(bytes, QLocale(locale));
+        QVERIFY(decoded);
+        QCOMPARE(decoded->repairs.codePage, codePage);
+        const Rows::Import result = Rows::read(decoded->text);
+        QCOMPARE(result.title, title);
+        QCOMPARE(result.titleRows, QList<qsizetype>{1});
+        QCOMPARE(result.heading, OptionalCells(heading));
+        QCOMPARE(result.headingRow, 3);
+        QCOMPARE(summaries(result.rows), rows);
+        QCOMPARE(result.cappedQuantities, QList<qsizetype>{5});
+        QCOMPARE(result.roundedQuantities, QList<qsizetype>{6});
+        QVERIFY(result.unreadQuantities.isEmpty() && result.zeroQuantities.isEmpty());
+    }
+
+    // Files made by hand in the shapes Excel (for Windows, as CSV UTF-8, for Mac), Google Sheets
+    // and Numbers save: each read, through the file reading the window uses, to the rows the
+    // sheet held, its title and heading skipped and every changed quantity named.
+    void handMadeExports_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<OptionalEncoding>("codePage");
+        QTest::addColumn<bool>("separatorLine");
+        QTest::addColumn<QStringList>("title");
+        QTest::addColumn<QStringList>("heading");
+        QTest::addColumn<QList<QStringList>>("rows");
+        QTest::addColumn<QString>("note");
+        const QList<QStringList> stock = {
+            {"4006381333931", "Crème brûlée", "1000", "ean13"},
+            {"ABC-7", "Straße, Müller", "1000", "code128"},
+            {"00012345", "Genève; été", "3", ""},
+            {"Zürich", "Façade", "7", "qr"},
+        };
+        QTest::newRow("Excel, French") << "excel-fr-windows1252.csv" << OptionalEncoding() << true << QStringList{"Inventaire"}
+                                       << QStringList{"Code-barres", "Désignation", "Quantité", "Type"} << stock
+                                       << "Added 4 rows. The first line (sep=;) named the separator, so it was skipped. "
+                                          "Line 2 (Inventaire) looked like a title, so it was skipped. Line 4 (Code-barres, "
+                                          "Désignation, Quantité, Type) looked like column headings, so it was skipped. "
+                                          "Row 6 asked for more than 1000 labels and was set to 1000. Row 7 had a quantity "
+                                          "with a fraction and was rounded to a whole number.";
+        QTest::newRow("Excel for Mac, Swedish")
+            << "excel-mac-sv-macroman.csv" << OptionalEncoding(TextFile::Encoding::macRoman) << false
+            << QStringList{"Lagerlista"} << QStringList{"Streckkod", "Benämning", "Antal", "Typ"}
+            << QList<QStringList>{{"4006381333931", "Smörgåsbord", "1000", "ean13"},
+                                  {"ABC-7", "Åsa, Öland", "1000", "code128"},
+                                  {"00012345", "Väg; ö", "3", ""},
+                                  {"Göteborg", "Ärlig", "7", "qr"}}
+            << "Added 4 rows. The first line (Lagerlista) looked like a title, so it was skipped. Line 3 (Streckkod, "
+               "Benämning, Antal, Typ) looked like column headings, so it was skipped. Row 5 asked for more than 1000 "
+               "labels and was set to 1000. Row 6 had a quantity with a fraction and was rounded to a whole number. The "
+               "text was read as Mac OS Roman, as older Mac programs save it.";
+        QTest::newRow("Excel, English, CSV UTF-8")
+            << "excel-en-utf8.csv" << OptionalEncoding() << false << QStringList{"Stock list"}
+            << QStringList{"Code", "Item", "Quantity", "Type"} << stock + QList<QStringList>{{"SKU-9", "Sample", "1", ""}}
+            << "Added 5 rows. The first line (Stock list) looked like a title, so it was skipped. Line 3 (Code, Item, "
+               "Quantity, Type) looked like column headings, so it was skipped. Row 5 asked for more than 1000 labels "
+               "and was set to 1000. Row 6 had a quantity with a fraction and was rounded to a whole number. Row 8 had "
+               "a quantity of 0 and was set to 1.";
+        QTest::newRow("Google Sheets, Dutch")
+            << "googlesheets-nl.csv" << OptionalEncoding() << false << QStringList{"Voorraadlijst"}
+            << QStringList{"Code", "Omschrijving", "Aantal", "Type"}
+            << QList<QStringList>{{"4006381333931", "Crème brûlée", "1000", "ean13"},
+                                  {"ABC-7", "Ideeën, café", "1000", "code128"},
+                                  {"00012345", "Één; twee", "3", ""},
+                                  {"Coöp", "Coöperatie", "7", "qr"}}
+            << "Added 4 rows. The first line (Voorraadlijst) looked like a title, so it was skipped. Line 3 (Code, "
+               "Omschrijving, Aantal, Type) looked like column headings, so it was skipped. Row 5 asked for more than "
+               "1000 labels and was set to 1000. Row 6 had a quantity with a fraction and was rounded to a whole number.";
+        QTest::newRow("Numbers, German")
+            << "numbers-de.csv" << OptionalEncoding() << false << QStringList{"Tabelle 1"}
+            << QStringList{"Strichcode", "Artikel", "Menge", "Typ"} << stock
+            << "Added 4 rows. The first line (Tabelle 1) looked like a title, so it was skipped. Line 2 (Strichcode, "
+               "Artikel, Menge, Typ) looked like column headings, so it was skipped. Row 4 asked for more than 1000 "
+               "labels and was set to 1000. Row 5 had a quantity with a fraction and was rounded to a whole number.";
+    }
+    void handMadeExports()
+    {
+        QFETCH(QString, name);
+        QFETCH(OptionalEncoding, codePage);
+        QFETCH(bool, separatorLine);
+        QFETCH(QStringList, title);
+        QFETCH(QStringList, heading);
+        QFETCH(QList<QStringList>, rows);
+        QFETCH(QString, note);
+        const ListReading::File file = ListReading::readFile(TestSupport::dataFile(QStringLiteral("csv/") + name));
+        const ListReading::Result &list = file.list;
+        QVERIFY(!list.problem);
+        QVERIFY(list.reading);
+        QCOMPARE(list.repairs.codePage, codePage);
+        QCOMPARE(list.imported.separatorLine, separatorLine);
+        QCOMPARE(list.imported.title, title);
+        QCOMPARE(list.imported.heading, OptionalCells(heading));
+        QCOMPARE(summaries(list.imported.rows), rows);
+        QCOMPARE(Rows::importNote(list.imported, list.repairs), note);
     }
 
     // Random bytes, and the fixtures with random damage, are always read to rows a list can

@@ -7,11 +7,13 @@
 #include "testsupport.h"
 
 #include <QDir>
+#include <QRandomGenerator>
 #include <QStringDecoder>
 #include <QTest>
 
 Q_DECLARE_METATYPE(std::optional<TextFile::ByteOrder>)
 Q_DECLARE_METATYPE(TextFile::Repairs)
+Q_DECLARE_METATYPE(std::optional<TextFile::Encoding>)
 
 namespace {
 
@@ -233,6 +235,25 @@ private Q_SLOTS:
         }
     }
 
+    // Bytes of no one encoding, high bytes among ASCII letters, digits and separators, read the
+    // same in pieces as whole: the code page chosen and a Shift-JIS character cut between two
+    // pieces included. Seeded, so that a failure can be repeated.
+    void anyBytesReadTheSameInPieces()
+    {
+        QRandomGenerator random(20270103);
+        const char ascii[] = "ab;1 0,\n";
+        for (int round = 0; round < 2000; ++round) {
+            QByteArray bytes(random.bounded(1, 40), '\0');
+            for (char &b : bytes)
+                b = random.bounded(2) == 0 ? ascii[random.bounded(int(sizeof ascii) - 1)] : char(random.bounded(0x80, 0x100));
+            const auto whole = TextFile::decoded(bytes);
+            QVERIFY2(whole, bytes.toHex().constData());
+            for (const qsizetype size : {1, 2, 5})
+                QVERIFY2(decodedInPieces(bytes, size) == whole,
+                         qPrintable(QStringLiteral("%1 in pieces of %2").arg(QLatin1String(bytes.toHex())).arg(size)));
+        }
+    }
+
     // Strict UTF-8 is what Qt's decoder, nobody's here, reads without an error: every pair of
     // bytes, and three- and four-byte sequences with each lead and the boundary values of the
     // bytes after it.
@@ -322,19 +343,101 @@ private Q_SLOTS:
         QCOMPARE(TextFile::utf16WithoutMarker(bytes), order);
     }
 
+    // A file in no UTF is read in the code page its words are most plausible in; a tie goes to
+    // the desktop's code page, then to Windows-1252. A byte that groups a number's thousands in
+    // one code page and is a letter in another decides for the first.
+    void codePageChoice_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("desktop");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<std::optional<TextFile::Encoding>>("codePage");
+        using E = TextFile::Encoding;
+        const std::optional<E> windows1252;
+        QTest::newRow("Polish") << QByteArray("\xA3\xF3\x64\x9F;Gw\xB3\xF3\x9C" "d\x9F") << "C" << u"Łódź;Gwłóśdź"_qs
+                                << std::optional(E::windows1250);
+        QTest::newRow("Polish no-break space groups a thousand")
+            << QByteArray("\xA3\xF3\x64\x9F;1\xA0" "000") << "C" << u"Łódź;1\u00A0000"_qs << std::optional(E::windows1250);
+        QTest::newRow("Czech") << QByteArray("\x8Elu\x9Dou\xE8k\xFD k\xF9\xF2") << "C" << u"Žluťoučký kůň"_qs
+                               << std::optional(E::windows1250);
+        QTest::newRow("Russian") << QByteArray("\xCC\xEE\xEB\xEE\xEA\xEE;\xD5\xEB\xE5\xE1") << "C"
+                                 << u"Молоко;Хлеб"_qs << std::optional(E::windows1251);
+        QTest::newRow("Greek") << QByteArray("\xD0\xEF\xF3\xFC\xF4\xE7\xF4\xE1;\xCA\xF9\xE4\xE9\xEA\xFC\xF2") << "C"
+                               << u"Ποσότητα;Κωδικός"_qs << std::optional(E::windows1253);
+        QTest::newRow("Turkish") << QByteArray("Barkod;\xDCr\xFCn ad\xFD;\xFE" "eker") << "C" << u"Barkod;Ürün adı;şeker"_qs
+                                 << std::optional(E::windows1254);
+        QTest::newRow("Japanese") << QByteArray("\x83\x6F\x81\x5B\x83\x52\x81\x5B\x83\x68,\x8F\xA4\x95\x69\x96\xBC") << "C"
+                                  << u"バーコード,商品名"_qs << std::optional(E::shiftJis);
+        // Two bytes of Shift-JIS's form that ICU reads as no character (row 88 starts at 9F) rule it out.
+        QTest::newRow("no Shift-JIS with a cell it leaves empty")
+            << QByteArray("\x83\x6F\x81\x5B\x83\x52\x81\x5B\x83\x68\x88\x40") << "ja_JP" << u"âo\u00FC[âR\u00FC[âhê@"_qs
+            << std::optional(E::cp850);
+        QTest::newRow("DOS Spanish") << QByteArray("C\xA2" "digo;Descripci\xA2n;Ni\xA4o") << "C"
+                                     << u"Código;Descripción;Niño"_qs << std::optional(E::cp850);
+        QTest::newRow("French stays Windows-1252") << QByteArray("Cr\xE8me br\xFBl\xE9" "e;Fa\xE7" "ade") << "C"
+                                                   << u"Crème brûlée;Façade"_qs << windows1252;
+        // Excel for Mac's no-break space, 0xCA, is Ê in Windows-1252: the number decides.
+        QTest::newRow("Mac OS Roman: a grouped thousand and no accent")
+            << QByteArray("4006381333931;Box;1\xCA" "000") << "C" << u"4006381333931;Box;1\u00A0000"_qs
+            << std::optional(E::macRoman);
+        QTest::newRow("Mac OS Roman: the number outweighs a word")
+            << QByteArray("K\x9Aln;Caf\xE9;1\xCA" "000") << "C" << u"Köln;CafÈ;1\u00A0000"_qs << std::optional(E::macRoman);
+        // "è" and "č" are both letters where Czech and French meet: the desktop tells.
+        QTest::newRow("a tie goes to Windows-1252") << QByteArray("Kr\xE8" "ma") << "C" << u"Krèma"_qs << windows1252;
+        QTest::newRow("a tie goes to the Czech desktop's code page")
+            << QByteArray("Kr\xE8" "ma") << "cs_CZ" << u"Krčma"_qs << std::optional(E::windows1250);
+        QTest::newRow("a Czech desktop keeps a Polish file Polish")
+            << QByteArray("Gw\xB3\xF3\x9C" "d\x9F") << "cs_CZ" << u"Gwłóśdź"_qs << std::optional(E::windows1250);
+        QTest::newRow("a Russian desktop keeps a French file French")
+            << QByteArray("Cr\xE8me br\xFBl\xE9" "e") << "ru_RU" << u"Crème brûlée"_qs << windows1252;
+        QTest::newRow("a Japanese desktop keeps a Latin file Latin")
+            << QByteArray("Cr\x8Fme br\x9El\x8E" "e") << "ja_JP" << u"Crème brûlée"_qs << std::optional(E::macRoman);
+    }
+    void codePageChoice()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, desktop);
+        QFETCH(QString, text);
+        QFETCH(std::optional<TextFile::Encoding>, codePage);
+        const auto decoded = TextFile::decoded(bytes, QLocale(desktop));
+        QVERIFY(decoded);
+        QCOMPARE(decoded->text, text);
+        QCOMPARE(decoded->repairs.codePage, codePage);
+        // The same in pieces, a Shift-JIS character cut between two of them.
+        for (const qsizetype size : {1, 2, 3}) {
+            TextFile::Survey survey{QLocale(desktop)};
+            inPieces(bytes, size, [&](QByteArrayView piece) { survey.add(piece); });
+            const auto reading = survey.reading();
+            QVERIFY(reading);
+            TextFile::Decoder decoder(*reading);
+            QString pieces;
+            inPieces(bytes, size, [&](QByteArrayView piece) { decoder.add(piece, pieces); });
+            decoder.finish(pieces);
+            QCOMPARE(pieces, text);
+        }
+    }
+
     // The tables are our own; ICU, through Qt, is an independent reading of both code pages.
     // The five bytes Windows-1252 leaves undefined are never read as it (U+FFFD if asked).
-    void ownTablesMatchIcu()
+    void windows1252MatchesIcuButForItsUndefinedBytes()
     {
         const QList<uchar> undefined = {0x81, 0x8D, 0x8F, 0x90, 0x9D};
         for (int byte = 1; byte < 256; ++byte) {
             const QByteArray bytes(1, char(byte));
-            QStringDecoder windows("windows-1252");
-            QStringDecoder mac("macintosh");
-            QVERIFY(windows.isValid() && mac.isValid());
-            const QString expected = undefined.contains(byte) ? QString(QChar::ReplacementCharacter) : windows(bytes);
+            QStringDecoder icu("windows-1252");
+            QVERIFY(icu.isValid());
+            const QString expected = undefined.contains(byte) ? QString(QChar::ReplacementCharacter) : icu(bytes);
             QCOMPARE(decodedAs(bytes, TextFile::Encoding::windows1252), expected);
-            QCOMPARE(decodedAs(bytes, TextFile::Encoding::macRoman), mac(bytes));
+        }
+    }
+
+    void macRomanMatchesIcu()
+    {
+        for (int byte = 1; byte < 256; ++byte) {
+            const QByteArray bytes(1, char(byte));
+            QStringDecoder icu("macintosh");
+            QVERIFY(icu.isValid());
+            QCOMPARE(decodedAs(bytes, TextFile::Encoding::macRoman), icu(bytes));
         }
     }
 };

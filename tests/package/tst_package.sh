@@ -37,7 +37,7 @@ listed Depends libc6 libqt6core6 libqt6gui6 libqt6quick6 libqpdf29 libcups2 \
   fonts-urw-base35 libqt6svg6 qt6-qpa-plugins qml6-module-qtquick qml6-module-qtquick-controls \
   qml6-module-qtquick-layouts qml6-module-qtquick-dialogs
 listed Recommends xdg-desktop-portal qt6-xdgdesktopportal-platformtheme qt6-gtk-platformtheme \
-  cups-client glabels-data
+  cups-client glabels-data fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji
 
 # The file list, exactly: a stray or missing file fails.
 icons=""

@@ -9,7 +9,9 @@
 #include "testsupport.h"
 
 #include <QLocale>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <limits>
@@ -19,7 +21,7 @@ namespace {
 using TestSupport::row;
 
 using Geometry::pointsPerMM;
-using enum Checks::Note;
+using enum Checks::Note::Kind;
 
 const QString longText = QStringLiteral("Blue ceramic mug with a handle, 350 ml, dishwasher safe, "
                                         "microwave safe, made in Staffordshire");
@@ -56,6 +58,11 @@ QString squaresMessage(const char *mm)
 Encoded encode(const QString &code, Symbology type) { return Barcode::make(code, type); }
 
 } // namespace
+
+namespace Checks {
+// A note as a failing comparison shows it.
+char *toString(const Note &note) { return QTest::toString(QStringLiteral("%1 %2").arg(int(note.kind)).arg(note.characters)); }
+} // namespace Checks
 
 Q_DECLARE_METATYPE(RowCheck)
 Q_DECLARE_METATYPE(LabelRow)
@@ -116,6 +123,18 @@ private Q_SLOTS:
             << row("", 1, longText) << Symbology::code128 << unusable << RowCheck{QStringLiteral("The code is empty."), {}, {}};
         QTest::newRow("unusable sheet: no size warning or text notes")
             << row("4006381333931", 1, longText) << Symbology::ean13 << unusable << clean;
+
+        // No font has the private-use characters: each is named once, after the other notes,
+        // whatever the sheet. Characters some font has, and those that draw nothing, are not.
+        const QString unprintableText = u"Lot \ue000 \U000f0000\ue000 Grüße 条 ✅ \u200d\ufe0f"_qs;
+        const Checks::Note missing(unprintable, u"\ue000\U000f0000"_qs);
+        QTest::newRow("characters no font has")
+            << row("SKU-1", 1, unprintableText) << Symbology::code128 << a4Label << RowCheck{{}, {}, {missing}};
+        QTest::newRow("characters no font has, after the size notes")
+            << row("012345678905", 1, unprintableText) << Symbology::ean13 << sheetOf(50, 12)
+            << RowCheck{{}, {}, {leadingZero, digitsHidden, textHidden, missing}};
+        QTest::newRow("characters no font has, on an unusable sheet")
+            << row("SKU-1", 1, unprintableText) << Symbology::code128 << unusable << RowCheck{{}, {}, {missing}};
     }
     void outcomes()
     {
@@ -134,22 +153,82 @@ private Q_SLOTS:
     {
         QTest::addColumn<Checks::Note>("note");
         QTest::addColumn<QString>("sentence");
-        QTest::newRow("leading zero") << leadingZero << u"Excel may have dropped a leading 0 \u2014 check this code."_qs;
+        QTest::newRow("leading zero") << Checks::Note(leadingZero) << u"Excel may have dropped a leading 0 \u2014 check this code."_qs;
         QTest::newRow("complete EAN-13")
-            << completeEAN13
+            << Checks::Note(completeEAN13)
             << u"These 13 digits are a complete EAN-13 code, so the ITF-14 code will carry a new check digit. If a "
                "spreadsheet dropped a leading 0, use 0 followed by these digits."_qs;
         QTest::newRow("spreadsheet number")
-            << excelShortened << u"Excel shortened this number: format the column as Text and save again."_qs;
+            << Checks::Note(excelShortened) << u"Excel shortened this number: format the column as Text and save again."_qs;
         QTest::newRow("digits hidden")
-            << digitsHidden << u"The numbers under the barcode will not print on labels this small."_qs;
-        QTest::newRow("text hidden") << textHidden << u"The text line will not print on labels this small."_qs;
-        QTest::newRow("text cut") << textCut << u"Some text does not fit on the label and will be cut off."_qs;
+            << Checks::Note(digitsHidden) << u"The numbers under the barcode will not print on labels this small."_qs;
+        QTest::newRow("text hidden") << Checks::Note(textHidden) << u"The text line will not print on labels this small."_qs;
+        QTest::newRow("text cut") << Checks::Note(textCut) << u"Some text does not fit on the label and will be cut off."_qs;
+        // Characters no installed font has, and the package of the recommended set that has them.
+        QTest::newRow("unprintable Chinese")
+            << Checks::Note(unprintable, u"条形码"_qs)
+            << u"No font on this computer can show 条 形 码, which will print as blanks: install the package "
+               "fonts-noto-cjk."_qs;
+        QTest::newRow("unprintable Arabic and emoji")
+            << Checks::Note(unprintable, u"مر📦"_qs)
+            << u"No font on this computer can show م ر 📦, which will print as blanks: install the packages "
+               "fonts-noto-core and fonts-noto-color-emoji."_qs;
+        QTest::newRow("unprintable in three sets")
+            << Checks::Note(unprintable, u"ก条✅"_qs)
+            << u"No font on this computer can show ก 条 ✅, which will print as blanks: install the packages "
+               "fonts-noto-core, fonts-noto-cjk and fonts-noto-color-emoji."_qs;
+        QTest::newRow("private use: no package has it, named by its code point")
+            << Checks::Note(unprintable, u"\ue000"_qs)
+            << u"No font on this computer can show U+E000, which will print as blanks."_qs;
+        QTest::newRow("at most eight named")
+            << Checks::Note(unprintable, u"一二三四五六七八九十"_qs)
+            << u"No font on this computer can show 一 二 三 四 五 六 七 八 …, which will print as blanks: install the "
+               "package fonts-noto-cjk."_qs;
     }
     void sentences()
     {
         QFETCH(Checks::Note, note);
         QTEST(Checks::sentence(note), "sentence");
+    }
+
+    // Only text that is printed is looked at: not with the text option off, and beside a QR symbol
+    // as under bars.
+    void unprintableWhenPrinted()
+    {
+        const LabelRow privateUse = row("SKU-1", 1, u"A \ue000"_qs);
+        const QList<Checks::Note> missing{Checks::Note(unprintable, u"\ue000"_qs)};
+        QCOMPARE(Checks::row(privateUse, Symbology::code128, a4Label, true).notes, missing);
+        QCOMPARE(Checks::row(privateUse, Symbology::code128, a4Label, false).notes, QList<Checks::Note>());
+        QCOMPARE(Checks::row(privateUse, Symbology::qr, a4Label, true).notes, missing);
+    }
+
+    // On a machine whose only fonts are the label fonts, Chinese and emoji are named with the
+    // package to install: the batch's check, run with a font configuration of the label fonts alone.
+    void unprintableWithoutTheFontSet()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString config = dir.filePath(QStringLiteral("fonts.conf"));
+        QVERIFY(TestSupport::writeFile(config, QStringLiteral(
+            "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig>"
+            "<dir>/usr/share/fonts/opentype/urw-base35</dir><cachedir>%1</cachedir></fontconfig>\n")
+            .arg(dir.filePath(QStringLiteral("cache"))).toUtf8()));
+        const QString list = dir.filePath(QStringLiteral("list.csv"));
+        QVERIFY(TestSupport::writeFile(list, u"Code,Text,Quantity\nA1,条形码标签,1\nA2,Box 📦 ok,1\nA3,Blue mug,1\n"_qs.toUtf8()));
+        QProcess batch;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("FONTCONFIG_FILE"), config);
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        batch.setProcessEnvironment(environment);
+        batch.start(TestSupport::batchPath(), {QStringLiteral("--csv"), list, QStringLiteral("--check")});
+        QVERIFY(batch.waitForFinished(60000));
+        const QStringList lines = QString::fromUtf8(batch.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.mid(0, 2), (QStringList{
+            u"row 1: note: No font on this computer can show 条 形 码 标 签, which will print as blanks: install the "
+            "package fonts-noto-cjk."_qs,
+            u"row 2: note: No font on this computer can show 📦, which will print as blanks: install the package "
+            "fonts-noto-color-emoji."_qs}));
+        QVERIFY2(!lines.value(2).startsWith(u"row"), qPrintable(lines.join(u'\n')));
     }
 
     // For QR the squares depend on the text: text under the symbol takes height from it.

@@ -7,7 +7,7 @@
 namespace {
 
 using TestSupport::row;
-using enum Checks::Note;
+using enum Checks::Note::Kind;
 
 } // namespace
 

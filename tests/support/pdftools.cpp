@@ -1,4 +1,4 @@
-// Runs the poppler and qpdf command-line tools on a temporary copy of the document.
+// Runs the poppler, mupdf and qpdf command-line tools on a temporary copy of the document.
 #include "pdftools.h"
 
 #include <QDir>
@@ -158,7 +158,56 @@ QImage rasterise(const QByteArray &pdf, int page, double dpi, const QRect &area)
     return QImage(prefix + QStringLiteral(".pgm")).convertToFormat(QImage::Format_Grayscale8);
 }
 
+QImage rasteriseInColour(const QByteArray &pdf, int page, double dpi)
+{
+    const auto file = asFile(pdf);
+    QTemporaryDir dir;
+    if (!file || !dir.isValid())
+        return {};
+    const QString prefix = dir.filePath(QStringLiteral("page"));
+    const Output out = run(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(dpi),
+                                                        QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                                                        QString::number(page), QStringLiteral("-singlefile"),
+                                                        file->fileName(), prefix});
+    if (out.status != 0)
+        return {};
+    return QImage(prefix + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+}
+
+QImage rasteriseWithMupdf(const QByteArray &pdf, int page, double dpi)
+{
+    const auto file = asFile(pdf);
+    QTemporaryDir dir;
+    if (!file || !dir.isValid())
+        return {};
+    const QString target = dir.filePath(QStringLiteral("page.png"));
+    const Output out = run(QStringLiteral("mutool"), {QStringLiteral("draw"), QStringLiteral("-q"), QStringLiteral("-r"),
+                                                      QString::number(dpi), QStringLiteral("-o"), target,
+                                                      file->fileName(), QString::number(page)});
+    if (out.status != 0)
+        return {};
+    return QImage(target).convertToFormat(QImage::Format_RGB32);
+}
+
+QString mupdfText(const QByteArray &pdf, int page)
+{
+    const auto file = asFile(pdf);
+    QTemporaryDir dir;
+    if (!file || !dir.isValid())
+        return {};
+    const QString target = dir.filePath(QStringLiteral("page.txt"));
+    const Output out = run(QStringLiteral("mutool"), {QStringLiteral("draw"), QStringLiteral("-q"), QStringLiteral("-F"),
+                                                      QStringLiteral("txt"), QStringLiteral("-o"), target,
+                                                      file->fileName(), QString::number(page)});
+    QFile text(target);
+    if (out.status != 0 || !text.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(text.readAll());
+}
+
 QString pageText(const QByteArray &pdf, int page) { return pdftotext(pdf, page, QStringLiteral("-raw")); }
+
+QString readingText(const QByteArray &pdf, int page) { return pdftotext(pdf, page, QStringLiteral("-nopgbrk")); }
 
 QList<Word> pageWords(const QByteArray &pdf, int page)
 {

@@ -1,5 +1,5 @@
 // Reading our PDF documents with tools nobody here wrote: poppler's pdfinfo, pdftoppm,
-// pdftotext and pdffonts, and qpdf's structural check.
+// pdftotext and pdffonts, mupdf's mutool, and qpdf's structural check.
 #pragma once
 
 #include <QByteArray>
@@ -31,8 +31,20 @@ QString pageContent(const QByteArray &pdf, int page);
 // area given in pixels of that resolution, when one is given.
 QImage rasterise(const QByteArray &pdf, int page, double dpi, const QRect &area = {});
 
-// The text pdftotext finds on one page (from 1), in reading order.
+// One page (from 1) rasterised by pdftoppm at the resolution, anti-aliased, in colour.
+QImage rasteriseInColour(const QByteArray &pdf, int page, double dpi);
+
+// One page (from 1) drawn by mupdf (mutool draw) at the resolution, anti-aliased, in colour.
+QImage rasteriseWithMupdf(const QByteArray &pdf, int page, double dpi);
+
+// The text mupdf (mutool draw -F txt) finds on one page (from 1).
+QString mupdfText(const QByteArray &pdf, int page);
+
+// The text pdftotext finds on one page (from 1), in the order of the page's content.
 QString pageText(const QByteArray &pdf, int page);
+
+// The text pdftotext finds on one page (from 1) in reading order, as viewers search and copy it.
+QString readingText(const QByteArray &pdf, int page);
 
 // The words pdftotext finds on one page (from 1), each with its box in points from the page's
 // top-left corner.

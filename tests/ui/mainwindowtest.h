@@ -38,8 +38,9 @@ inline bool decline(QPrinter &, int) { return false; }
 using TestSupport::row;
 
 struct Window : QuickItems::Driver {
-    explicit Window(Printing::Ask ask = decline, std::optional<QString> file = std::nullopt)
-        : store(std::move(file)), desktop(std::move(ask), QFileDialog::DontUseNativeDialog)
+    explicit Window(Printing::Ask ask = decline, std::optional<QString> file = std::nullopt,
+                    Store::Loading loading = Store::Loading::now)
+        : store(std::move(file), nullptr, {}, loading), desktop(std::move(ask), QFileDialog::DontUseNativeDialog)
     {
         window = MainWindow::load(engine, store, desktop);
     }

@@ -515,17 +515,28 @@ private Q_SLOTS:
     }
 
     // A saved list that could not be read and was moved aside is said on the Labels tab, with
-    // the name it has now, until the next import says something else.
+    // the name it has now, until the next import says something else; also when it is read while
+    // the window appears, as at a real start.
+    void savedListMovedAsideIsSaid_data()
+    {
+        QTest::addColumn<Store::Loading>("loading");
+        QTest::newRow("read first") << Store::Loading::now;
+        QTest::newRow("read while the window appears") << Store::Loading::inBackground;
+    }
+
     void savedListMovedAsideIsSaid()
     {
+        QFETCH(Store::Loading, loading);
+        const QByteArray content = "this is no list";
         QTemporaryDir data;
         const QString file = QDir(data.path()).filePath(QStringLiteral("Quillmark.json"));
-        QVERIFY(TestSupport::writeFile(file, "this is no list"));
-        Window w(decline, file);
+        QVERIFY(TestSupport::writeFile(file, content));
+        Window w(decline, file, loading);
         QVERIFY(w.show());
+        QTRY_VERIFY(!w.store.loading());
         const QStringList aside = QDir(data.path()).entryList({QStringLiteral("Quillmark.unreadable-*.json")});
         QCOMPARE(aside.size(), 1);
-        QCOMPARE(TestSupport::readFile(QDir(data.path()).filePath(aside[0])), QByteArray("this is no list"));
+        QCOMPARE(TestSupport::readFile(QDir(data.path()).filePath(aside[0])), content);
         QTRY_COMPARE(text(w, QStringLiteral("note")),
                      QStringLiteral("Your saved list could not be read, so it was kept as %1 and a new list was "
                                     "started.").arg(QDir(data.path()).filePath(aside[0])));

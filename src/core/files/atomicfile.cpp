@@ -58,7 +58,7 @@ QString canonicalPath(const QString &path)
 // would replace a file the shell opened (a log appended to), so they are written through.
 bool namesDescriptor(const QString &path)
 {
-    QString at = QFileInfo(path).absoluteFilePath();
+    QString at = NativeName::absolute(path);
     for (int step = 0; step < 40; ++step) {
         if (canonicalPath(QFileInfo(at).absolutePath()).startsWith(QLatin1String("/proc/")))
             return true;
@@ -168,7 +168,7 @@ QString write(const QString &path, const Writer &writer)
     struct stat info = {};
     const bool exists = ::stat(NativeName::encode(path).constData(), &info) == 0;
     const bool written = (!exists || S_ISREG(info.st_mode)) && !namesDescriptor(path)
-                             ? replace(QFileInfo(path), writer, reason)
+                             ? replace(QFileInfo(NativeName::absolute(path)), writer, reason)
                              : appendTo(path, writer, reason);
     return written ? QString() : reason;
 }
@@ -186,7 +186,7 @@ QString write(const QString &path, const QByteArray &bytes)
 
 void removeStaleTemporaries(const QString &path)
 {
-    const QFileInfo info(path);
+    const QFileInfo info(NativeName::absolute(path));
     const QString prefix = temporaryPrefix(info);
     const QByteArray folder = NativeName::encode(info.absolutePath());
     DIR *dir = ::opendir(folder.constData());

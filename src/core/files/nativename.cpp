@@ -1,5 +1,10 @@
 #include "files/nativename.h"
 
+#include <QDir>
+
+#include <cstdlib>
+#include <unistd.h>
+
 namespace {
 
 constexpr char16_t firstEscape = 0xDC80, lastEscape = 0xDCFF;
@@ -74,6 +79,18 @@ QByteArray encode(const QString &name)
     }
     bytes += name.sliced(text).toUtf8();
     return bytes;
+}
+
+QString absolute(const QString &path)
+{
+    if (path.startsWith(QLatin1Char('/')))
+        return QDir::cleanPath(path);
+    char *folder = ::getcwd(nullptr, 0);
+    if (!folder)
+        return QDir::cleanPath(path);
+    const QString here = decode(folder);
+    std::free(folder);
+    return QDir::cleanPath(here + QLatin1Char('/') + path);
 }
 
 QStringList arguments(int argc, char *argv[])

@@ -15,6 +15,10 @@ namespace NativeName {
 QString decode(QByteArrayView bytes);
 QByteArray encode(const QString &name);
 
+// The path made absolute against the current folder, keeping the bytes of both: Qt's own
+// absolute paths pass through its file-name encoding, which turns such bytes into U+FFFD.
+QString absolute(const QString &path);
+
 // The program's arguments after its name, each decoded.
 QStringList arguments(int argc, char *argv[]);
 

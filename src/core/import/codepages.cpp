@@ -5,10 +5,11 @@
 // sign), and the plausibility of a character is looked up by its class and its neighbours'.
 #include "import/codepages.h"
 
+#include "import/asciirun.h"
+
 #include <QStringDecoder>
 
 #include <algorithm>
-#include <cstring>
 
 namespace {
 
@@ -104,7 +105,8 @@ enum Class : quint8 {
     asciiUpper,
     latinLower,
     latinUpper,
-    rareLatin, // a letter the code page's own languages hardly use
+    latinInner, // ý of Czech and Slovak, which never starts a word (Turkish ı does)
+    rareLatin,  // a letter the code page's own languages hardly use
     cyrillicLower,
     cyrillicUpper,
     cyrillicSign, // ь ъ ы, which never start a word
@@ -120,8 +122,8 @@ enum Class : quint8 {
 bool isLetter(quint8 c) { return c >= asciiLower; }
 bool isLower(quint8 c)
 {
-    return c == asciiLower || c == latinLower || c == cyrillicLower || c == cyrillicSign || c == greekLower
-        || c == finalSigma;
+    return c == asciiLower || c == latinLower || c == latinInner || c == cyrillicLower || c == cyrillicSign
+        || c == greekLower || c == finalSigma;
 }
 bool isUpper(quint8 c) { return c == asciiUpper || c == latinUpper || c == cyrillicUpper || c == greekUpper; }
 bool isAsciiLetter(quint8 c) { return c == asciiLower || c == asciiUpper; }
@@ -148,13 +150,13 @@ bool isWestern(Encoding encoding)
 // Letters that show up when another code page's text is read in this one, far more often than
 // the code page's own languages write them: Icelandic letters anywhere, Latin letters beyond
 // Latin-1 in the Western code pages (Turkish's own in Windows-1254), Slovak ŕ and ĺ (French and
-// Nordic à and å in Windows-1250), the Cyrillic letters of neither Russian nor Ukrainian, and
-// Greek vowels with both accents.
+// Nordic à and å in Windows-1250), Croatian đ and Romanian ţ (Turkish ğ and ş there), the
+// Cyrillic letters of neither Russian nor Ukrainian, and Greek vowels with both accents.
 bool isRare(char16_t c, Encoding encoding)
 {
     static const QString icelandic = QStringLiteral(u"ðÐþÞ");
     static const QString turkish = QStringLiteral(u"ğĞıİşŞ");
-    static const QString slovak = QStringLiteral(u"ŕŔĺĹ");
+    static const QString centralEuropean = QStringLiteral(u"ŕŔĺĹđĐţŢ");
     static const QString cyrillic = QStringLiteral(u"ЂђЃѓЉљЊњЌќЋћЏџЎўЈјЅѕҐґ");
     static const QString greek = QStringLiteral(u"ΐΰ");
     if (icelandic.contains(QChar(c)) || ((c == u'ý' || c == u'Ý') && encoding != Encoding::windows1250))
@@ -164,7 +166,7 @@ bool isRare(char16_t c, Encoding encoding)
         return true;
     if (latin && c > 0xFF && encoding == Encoding::windows1254 && !turkish.contains(QChar(c)))
         return true;
-    return (encoding == Encoding::windows1250 && slovak.contains(QChar(c)))
+    return (encoding == Encoding::windows1250 && centralEuropean.contains(QChar(c)))
         || (encoding == Encoding::windows1251 && cyrillic.contains(QChar(c)))
         || (encoding == Encoding::windows1253 && greek.contains(QChar(c)));
 }
@@ -198,6 +200,8 @@ quint8 classOf(char16_t c, Encoding encoding)
     const bool upper = category == QChar::Letter_Uppercase;
     switch (QChar::script(c)) {
     case QChar::Script_Latin:
+        if (encoding == Encoding::windows1250 && (c == u'ý' || c == u'Ý'))
+            return latinInner;
         return rare ? rareLatin : upper ? latinUpper : latinLower;
     case QChar::Script_Cyrillic:
         if (rare)
@@ -258,6 +262,10 @@ int weight(quint8 before, quint8 c, quint8 after)
         return letterAfter ? -2 : letterBefore ? 2 : 0;
     case cyrillicSign:
         return letterBefore ? 1 : -2;
+    case latinInner:
+        if (!letterBefore)
+            return -2;
+        [[fallthrough]];
     case latinLower:
     case latinUpper:
         // Latin words are mostly ASCII: an accented letter stands beside a plain one.
@@ -316,32 +324,51 @@ const SingleByte &singleByte()
     return data;
 }
 
-// What a Shift-JIS character is, by its lead and trail bytes (code page 932's layout).
-enum ShiftJisKind : quint8 { kana = classCount, kanji, japaneseSign, halfWidthKana, unusual };
-
-quint8 shiftJisKind(int lead, int trail)
-{
-    const int code = lead << 8 | trail;
-    if (code == 0x815B) // ー, the long vowel mark of katakana
-        return kana;
-    if (code == 0x8158) // 々, the repeat mark of kanji
-        return kanji;
-    if (lead == 0x82 && trail >= 0x9F && trail <= 0xF1)
-        return kana; // hiragana
-    if (lead == 0x83 && trail >= 0x40 && trail <= 0x96)
-        return kana; // katakana
-    if ((lead == 0x88 && trail >= 0x9F) || (lead > 0x88 && lead <= 0x9F) || (lead >= 0xE0 && lead <= 0xE9)
-        || (lead == 0xEA && code <= 0xEAA4))
-        return kanji;
-    if (lead <= 0x84 || lead == 0x87 || lead == 0xED || lead == 0xEE || lead >= 0xFA)
-        return japaneseSign; // symbols, full-width letters, the NEC and IBM extensions
-    return unusual; // unassigned rows and the user-defined area
-}
+// What a Shift-JIS character is; `notACharacter` for two bytes ICU reads as none.
+enum ShiftJisKind : quint8 { kana = classCount, kanji, japaneseSign, halfWidthKana, unusual, notACharacter };
 
 bool isShiftJisLead(int byte) { return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC); }
 bool isShiftJisTrail(int byte) { return byte >= 0x40 && byte <= 0xFC && byte != 0x7F; }
-// Rows 85, 86, EB and EC of code page 932 hold no characters.
-bool isAssignedLead(int byte) { return byte != 0x85 && byte != 0x86 && byte != 0xEB && byte != 0xEC; }
+
+quint8 shiftJisKindOf(QChar c)
+{
+    if (c == QChar::ReplacementCharacter)
+        return notACharacter;
+    if (c.unicode() >= 0xE000 && c.unicode() <= 0xF8FF)
+        return unusual; // the user-defined area
+    if (c == u'ー' || c.script() == QChar::Script_Hiragana || c.script() == QChar::Script_Katakana)
+        return kana;
+    if (c.script() == QChar::Script_Han)
+        return kanji;
+    return japaneseSign; // symbols, full-width letters and digits, Greek and Cyrillic
+}
+
+// The kind of every two-byte character, by ICU's reading of code page 932 (lead bytes 81 to FC).
+using ShiftJisKinds = std::array<quint8, 0x7C * 0x100>;
+
+const ShiftJisKinds &shiftJisKinds()
+{
+    static const ShiftJisKinds kinds = [] {
+        ShiftJisKinds k;
+        k.fill(notACharacter);
+        QByteArray bytes;
+        QList<int> places;
+        for (int lead = 0x81; lead <= 0xFC; ++lead)
+            for (int trail = 0x40; trail <= 0xFC && isShiftJisLead(lead); ++trail)
+                if (isShiftJisTrail(trail)) {
+                    bytes.append(char(lead)).append(char(trail));
+                    places.append((lead - 0x81) << 8 | trail);
+                }
+        // Each pair is one character of the Basic Multilingual Plane, or one U+FFFD.
+        QStringDecoder decoder(CodePages::icuName(Encoding::shiftJis));
+        const QString text = decoder(bytes);
+        if (text.size() == places.size())
+            for (qsizetype i = 0; i < places.size(); ++i)
+                k[places[i]] = shiftJisKindOf(text[i]);
+        return k;
+    }();
+    return kinds;
+}
 
 int shiftJisWeight(quint8 before, quint8 c, quint8 after)
 {
@@ -361,21 +388,6 @@ int shiftJisWeight(quint8 before, quint8 c, quint8 after)
     if (japanese(before) || japanese(after))
         return latinBefore || latinAfter ? 1 : 2;
     return 0;
-}
-
-// The length of the run of ASCII bytes at the start, a word at a time while it lasts.
-qsizetype asciiRun(const unsigned char *in, qsizetype n)
-{
-    qsizetype i = 0;
-    for (; i + 8 <= n; i += 8) {
-        quint64 word;
-        std::memcpy(&word, in + i, sizeof word);
-        if (word & 0x8080808080808080ULL)
-            break;
-    }
-    while (i < n && in[i] < 0x80)
-        ++i;
-    return i;
 }
 
 } // namespace
@@ -487,7 +499,7 @@ void Plausibility::add(QByteArrayView piece)
     for (qsizetype i = 0; i < n;) {
         if (in[i] < 0x80) {
             // Of an ASCII run only its first character and its last two are anyone's neighbours.
-            const qsizetype run = asciiRun(in + i, n - i);
+            const qsizetype run = Ascii::runLength(in + i, n - i);
             const quint8 first = classOf(in[i], Encoding::windows1252);
             const quint8 beforeLast = run >= 2 ? classOf(in[i + run - 2], Encoding::windows1252) : 0;
             const quint8 last = classOf(in[i + run - 1], Encoding::windows1252);
@@ -537,12 +549,24 @@ void Plausibility::addShiftJis(const unsigned char *in, qsizetype n)
                 m_shiftJis.ruledOut = true;
                 return;
             }
-            shiftJisCharacter(shiftJisKind(lead, byte), true);
+            const quint8 kind = shiftJisKinds()[(lead - 0x81) << 8 | byte];
+            if (kind == notACharacter) {
+                m_shiftJis.ruledOut = true;
+                return;
+            }
+            shiftJisCharacter(kind, true);
         } else if (byte < 0x80) {
+            // As for the single-byte code pages, only an ASCII run's ends are neighbours.
+            const qsizetype run = Ascii::runLength(in + i, n - i);
             shiftJisCharacter(classOf(char16_t(byte), Encoding::windows1252), false);
+            if (run >= 2) {
+                m_shiftJis.before = classOf(char16_t(in[i + run - 2]), Encoding::windows1252);
+                m_shiftJis.last = classOf(char16_t(in[i + run - 1]), Encoding::windows1252);
+            }
+            i += run - 1;
         } else if (byte >= 0xA1 && byte <= 0xDF) {
             shiftJisCharacter(halfWidthKana, true);
-        } else if (isShiftJisLead(byte) && isAssignedLead(byte)) {
+        } else if (isShiftJisLead(byte)) {
             m_lead = byte;
         } else {
             m_shiftJis.ruledOut = true;

@@ -132,15 +132,19 @@ void Reader::State::begin(QStringView text, TableStart table)
     result.separator = table.separator;
     result.separatorLine = table.separatorLineEnd > 0;
     rowNumber += result.separatorLine ? 1 : 0;
-    Splitter title(table.separator, [&](const Record &record) {
-        ++rowNumber;
-        if (!record.field(0).isEmpty()) {
-            result.title.append(record.field(0).toString());
-            result.titleRows.append(rowNumber);
-        }
-    });
-    title.add(text.sliced(table.separatorLineEnd, table.start - table.separatorLineEnd));
-    title.finish();
+    qsizetype from = table.separatorLineEnd;
+    for (const Csv::LineAbove &line : table.above) {
+        Splitter title(line.separator, [&](const Record &record) {
+            ++rowNumber;
+            if (!record.field(0).isEmpty()) {
+                result.title.append(record.field(0).toString());
+                result.titleRows.append(rowNumber);
+            }
+        });
+        title.add(text.sliced(from, line.end - from));
+        title.finish();
+        from = line.end;
+    }
     decimalComma = table.separator == u';';
     splitter.emplace(table.separator, [this](const Record &record) { onRecord(record); });
     splitter->add(text.sliced(table.start));
@@ -163,8 +167,9 @@ void Reader::State::judgeFirst(const std::optional<QStringList> &next)
     if (looksLikeHeading(cells, next, decimalComma)) {
         result.heading = cells;
         result.headingRow = firstNumber;
-    } else
+    } else {
         keep(*first, firstNumber);
+    }
     firstJudged = true;
 }
 

@@ -15,9 +15,9 @@
 namespace Rows {
 
 struct Import {
-    QList<LabelRow> rows; // in file order
+    QList<LabelRow> rows = {}; // in file order
     // The fields of the line taken as the table's heading and skipped, and its row number.
-    std::optional<QStringList> heading;
+    std::optional<QStringList> heading = {};
     // The lines above the table, a cell alone on each, skipped as its title.
     QStringList title = {};
     // How the table was read, for a preview to show and let the user change: the separator

@@ -125,14 +125,17 @@ bool hasLetter(QStringView text)
 
 // What a line is when split at the separator: all cells empty, one cell alone (a title when it
 // is the only one, or words rather than a code when empty cells pad it), or a row of the table.
+// A line that the separator's reading of quotes splits in two is no title: the lines above the
+// table are read as they were judged.
 LineKind kindOf(const LineScan &line, std::optional<QChar> separator)
 {
     LineKind kind = LineKind::table;
-    bool first = true;
+    int records = 0;
     Splitter splitter(separator, [&](const Record &record) {
-        if (!first)
+        if (++records > 1) {
+            kind = LineKind::table;
             return;
-        first = false;
+        }
         const bool restEmpty = std::all_of(record.ranges.begin() + 1, record.ranges.end(),
                                            [](const auto &range) { return range.second == 0; });
         const QStringView cell = record.field(0);
@@ -163,11 +166,14 @@ std::optional<TableStart> tableStartIn(QStringView text, bool complete)
         return line;
     };
     TableStart table;
+    QList<LineAbove> above;
     const auto found = [&](qsizetype start, std::optional<QChar> separator) -> std::optional<TableStart> {
         if (reachedEnd && !complete)
             return std::nullopt;
         table.start = start;
         table.separator = separator;
+        if (start > table.separatorLineEnd)
+            table.above = std::move(above);
         return table;
     };
     LineScan line = scan(0);
@@ -202,11 +208,13 @@ std::optional<TableStart> tableStartIn(QStringView text, bool complete)
             if (kind == LineKind::paddedTitle)
                 titleSeparator = separator;
         }
+        above.append({line.end, separator});
         start = line.end;
     }
     const std::optional<QChar> separator = separatorOf(line);
+    // Empty rows alone are skipped as they are, whatever the separator.
     if (titleLines == 0)
-        return found(from, separator ? separator : firstSeparator.value_or(std::nullopt));
+        return found(start, separator ? separator : firstSeparator.value_or(std::nullopt));
     if (!line.hasContent || !separator || (titleSeparator && titleSeparator != separator))
         return found(from, *firstSeparator);
     // The table must go on for at least one more line, and every line of it has the separator.

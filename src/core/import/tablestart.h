@@ -4,18 +4,27 @@
 // table's first line.
 #pragma once
 
+#include <QList>
 #include <QString>
 
 #include <optional>
 
 namespace Csv {
 
-// Where the table starts and the separator it uses. The text before `start` holds the title
-// lines and empty rows, after the "sep=" line that ends at `separatorLineEnd` (0 for none).
+// A line above the table, a title or an empty row, read with the separator it was judged by: it
+// ends at `end`, and starts where the line before it ended (empty lines between included).
+struct LineAbove {
+    qsizetype end = 0;
+    std::optional<QChar> separator;
+};
+
+// Where the table starts and the separator it uses. The text before `start` holds the lines
+// above it, after the "sep=" line that ends at `separatorLineEnd` (0 for none).
 struct TableStart {
     qsizetype start = 0;
     std::optional<QChar> separator;
     qsizetype separatorLineEnd = 0;
+    QList<LineAbove> above = {};
 };
 
 // The table's start in a text that may go on: none while a line it depends on may not be

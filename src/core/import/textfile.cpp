@@ -6,6 +6,7 @@
 #include "import/textfile.h"
 
 #include "files/hugepages.h"
+#include "import/asciirun.h"
 
 #include <algorithm>
 #include <array>
@@ -15,8 +16,6 @@ namespace {
 
 constexpr char16_t undefined = 0;
 
-
-
 // Room for at least `more` further units; a large buffer gets huge pages before it is written.
 void makeRoom(QString &text, qsizetype more)
 {
@@ -25,22 +24,6 @@ void makeRoom(QString &text, qsizetype more)
         return;
     text.reserve(std::max(needed, text.capacity() * 3 / 2));
     HugePages::advise(text.data(), text.capacity() * qsizetype(sizeof(QChar)));
-}
-
-
-// The length of the run of ASCII bytes at the start, a word at a time while it lasts.
-qsizetype asciiRun(const unsigned char *in, qsizetype n)
-{
-    qsizetype i = 0;
-    for (; i + 8 <= n; i += 8) {
-        quint64 word;
-        std::memcpy(&word, in + i, sizeof word);
-        if (word & 0x8080808080808080ULL)
-            break;
-    }
-    while (i < n && in[i] < 0x80)
-        ++i;
-    return i;
 }
 
 // The length of the UTF-8 sequence a lead byte starts, or 0 for a byte no sequence starts with.
@@ -172,7 +155,7 @@ void Survey::add(QByteArrayView piece)
     const auto countStray = [&](unsigned char) { ++m_stray; };
     for (qsizetype i = 0; i < n;) {
         if (in[i] < 0x80) {
-            const qsizetype run = asciiRun(in + i, n - i);
+            const qsizetype run = Ascii::runLength(in + i, n - i);
             abandon(m_pending, m_pendingSize, countStray);
             i += run;
             continue;
@@ -255,7 +238,7 @@ void Decoder::addUtf8(QByteArrayView piece, QString &text)
     const auto stray = [&](unsigned char byte) { appendStray(text, byte); };
     for (qsizetype i = 0; i < n;) {
         if (in[i] < 0x80) {
-            const qsizetype run = asciiRun(in + i, n - i);
+            const qsizetype run = Ascii::runLength(in + i, n - i);
             abandon(m_pending, m_pendingSize, stray);
             text.append(QLatin1String(piece.data() + i, run));
             i += run;

@@ -95,11 +95,12 @@ Item {
         store: editor.store
     }
     // What was added describes the list only until it changes again (an Undo, an edit); where an
-    // unreadable list was set aside stays true.
+    // unreadable list was set aside stays true. An empty note is left alone: the list read at start
+    // changes before the note saying where an unreadable one went is bound, and must not unbind it.
     Connections {
         target: editor.store
         function onDocChanged() {
-            if (editor.note !== editor.store.setAsideNote)
+            if (editor.note !== "" && editor.note !== editor.store.setAsideNote)
                 editor.note = ""
         }
     }
