@@ -8,6 +8,8 @@
 
 #include "testsupport.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QTest>
 
 using TestSupport::dataFile;
@@ -74,13 +76,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("workbook");
         QTest::addColumn<QString>("csv");
         QTest::addColumn<QString>("worksheet");
-        for (const char *locale : {"en", "de", "fr"})
-            for (const char *format : {"xlsx", "ods"}) {
-                const QString name = QStringLiteral("stock-%1.%2").arg(locale, format);
-                QTest::addRow("%s", qPrintable(name))
-                    << QStringLiteral("workbook/") + name
-                    << QStringLiteral("csv/stock-%1-utf8-semicolon.csv").arg(locale) << QString();
-            }
+        // Every locale's stock sheet, as LibreOffice saved it as a workbook and as CSV.
+        const QStringList workbooks = QDir(dataFile(QStringLiteral("workbook")))
+                                          .entryList({QStringLiteral("stock-*.xlsx"), QStringLiteral("stock-*.ods")});
+        QVERIFY(workbooks.size() >= 28);
+        for (const QString &name : workbooks) {
+            const QString locale = QFileInfo(name).completeBaseName().sliced(6);
+            QTest::addRow("%s", qPrintable(name)) << QStringLiteral("workbook/") + name
+                                                  << QStringLiteral("csv/stock-%1-utf8-semicolon.csv").arg(locale)
+                                                  << QString();
+        }
         for (const char *format : {"xlsx", "ods"})
             QTest::addRow("cells.%s", format)
                 << QStringLiteral("workbook/cells.") + format << "workbook/cells-Labels.csv" << QString();

@@ -1,21 +1,28 @@
 #!/usr/bin/env bash
 # Makes the workbooks the tests read: LibreOffice Calc 7.4 (Debian 12) saves the stock sheets of
-# ../csv in three locales, and cells.fods (cells of every stored type, a title over merged cells,
+# ../csv, each in its locale, and cells.fods (cells of every stored type, a title over merged cells,
 # a second worksheet), as .xlsx and .ods, and cells.fods's worksheets as CSV for comparison; an
 # .xls for the refusal; then the hostile archives, written by hand. Run once by hand in this
-# folder; the files it writes are committed. Needs soffice (libreoffice-calc-nogui) and python3.
+# folder; the files it writes are committed. Needs soffice (libreoffice-calc-nogui, which
+# scripts/deps fixtures installs) and python3.
 set -euo pipefail
 cd "$(dirname "$0")"
 profile=$(mktemp -d)
 trap 'rm -rf "$profile"' EXIT
 export HOME="$profile"
 
-for locale in en_US de_DE fr_FR; do
-    short=${locale%_*}
-    LANG="$locale.UTF-8" LC_ALL="$locale.UTF-8" soffice --headless --convert-to xlsx \
-        --outdir . "../csv/stock-$short.fods" >/dev/null
-    LANG="$locale.UTF-8" LC_ALL="$locale.UTF-8" soffice --headless --convert-to ods \
-        --outdir . "../csv/stock-$short.fods" >/dev/null
+# Each stock sheet saved in its own locale: the sheet's language, then its country.
+for sheet in ../csv/stock-*.fods; do
+    name=$(basename "$sheet" .fods)
+    language=${name#stock-}
+    case $language in
+        *_*) locale=$language ;;
+        en) locale=en_US ;; cs) locale=cs_CZ ;; el) locale=el_GR ;; ja) locale=ja_JP ;; sv) locale=sv_SE ;;
+        *) locale=${language}_$(echo "$language" | tr a-z A-Z) ;;
+    esac
+    for format in xlsx ods; do
+        LANG="$locale.UTF-8" LC_ALL="$locale.UTF-8" soffice --headless --convert-to $format --outdir . "$sheet" >/dev/null
+    done
 done
 soffice --headless --convert-to xlsx cells.fods >/dev/null
 soffice --headless --convert-to ods cells.fods >/dev/null
