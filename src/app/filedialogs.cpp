@@ -1,8 +1,30 @@
 #include "filedialogs.h"
 
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QPointer>
+#include <QTreeView>
 #include <QWindow>
+
+namespace {
+
+// Qt's own dialog opens too narrow for its detail columns and cuts the date ("3 Jan 2…0:50:22"):
+// it opens wider, and the size, type and date columns take the room their contents need, the
+// name the rest. The desktop's own dialog has no such view and is left as it is.
+void fitColumns(QFileDialog *dialog)
+{
+    auto *details = dialog->findChild<QTreeView *>(QStringLiteral("treeView"));
+    if (!details)
+        return;
+    dialog->resize(dialog->size().expandedTo(QSize(860, 500)));
+    QHeaderView *header = details->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int column = 1; column < header->count(); ++column)
+        header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+}
+
+} // namespace
 
 FileDialogs::FileDialogs(QFileDialog::Options options, QObject *parent)
     : FileChooser(parent), m_options(options)
@@ -34,6 +56,7 @@ void FileDialogs::choosePDF(const QString &file, Chosen chosen)
 void FileDialogs::open(QFileDialog *dialog, Chosen chosen)
 {
     dialog->setAttribute(Qt::WA_DeleteOnClose);
+    fitColumns(dialog);
     dialog->setWindowModality(Qt::ApplicationModal);
     // The window is Qt Quick's, not a widget: it becomes the dialog's parent through its
     // platform window, so that the desktop (and a portal) keeps the dialog above it.

@@ -252,6 +252,60 @@ private Q_SLOTS:
         QCOMPARE(store.doc().rows.first().text.size(), 200002);
     }
 
+    // A line break in a row's text shows as a mark in its one-line field; Shift+Return or
+    // Ctrl+Return types one, Backspace takes one back, a plain Return types none.
+    void lineBreaksInTheText_data()
+    {
+        using Keys = std::function<void(QuickTest::View &)>;
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<Keys>("keys");
+        QTest::addColumn<QString>("edited");
+        const auto at = [](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+            return [key, modifiers](QuickTest::View &view) { QTest::keyClick(view.window.get(), key, modifiers); };
+        };
+        const auto then = [](auto first, auto second) {
+            return Keys([first, second](QuickTest::View &view) { first(view); second(view); });
+        };
+        QTest::newRow("two lines, a third by Shift+Return")
+            << "Line one\nLine two" << "Line one\u21b5Line two"
+            << then(at(Qt::Key_Return, Qt::ShiftModifier), [](QuickTest::View &view) { view.type(QStringLiteral("3")); })
+            << "Line one\nLine two\n3";
+        QTest::newRow("Ctrl+Return, as in spreadsheets") << "A" << "A" << Keys(at(Qt::Key_Return, Qt::ControlModifier))
+                                                         << "A\n";
+        QTest::newRow("Backspace takes a break back")
+            << "A\nB" << "A\u21b5B" << then(at(Qt::Key_Left), at(Qt::Key_Backspace)) << "AB";
+        QTest::newRow("CR LF is one break") << "A\r\nB" << "A\u21b5B" << then(at(Qt::Key_Left), at(Qt::Key_Backspace))
+                                            << "AB";
+        QTest::newRow("a plain Return types none") << "A" << "A" << Keys(at(Qt::Key_Return)) << "A";
+    }
+    void lineBreaksInTheText()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        QFETCH(std::function<void(QuickTest::View &)>, keys);
+        QFETCH(QString, edited);
+        Store store(std::nullopt);
+        LabelRow line = row(QStringLiteral("A1"));
+        line.text = text;
+        setRows(store, {line});
+        QuickTest::View view(store, tabQml());
+        QVERIFY(view.show());
+        QQuickItem *field = view.find(QStringLiteral("text"));
+        QCOMPARE(field->property("text").toString(), shown);
+
+        view.click(field);
+        QTest::keyClick(view.window.get(), Qt::Key_End);
+        keys(view);
+        QCOMPARE(store.doc().rows.first().text, edited);
+        QCOMPARE(field->property("text").toString(), QString(edited).replace(u'\n', u'\u21b5'));
+        // Taken back whole by Undo.
+        if (edited != text) {
+            QTest::keyClick(view.window.get(), Qt::Key_Z, Qt::ControlModifier);
+            QCOMPARE(store.doc().rows.first().text, text);
+        }
+    }
+
     void typeMenuTitleAndItems()
     {
         Store store(std::nullopt);

@@ -67,12 +67,16 @@ QStringList titles(QQuickItem *list)
 class TestSheetTab : public ViewTest {
     Q_OBJECT
 
+    QTemporaryDir config;
+
 private Q_SLOTS:
     void initTestCase()
     {
-        // The tests' own catalogue, and the recent sheets kept in a folder of their own.
+        // The tests' own catalogue, and the recent sheets kept in a folder of this run's own (Qt's
+        // test folder is one for every run of the test on the machine, and two at once would
+        // share their recent sheets).
         qputenv("XDG_DATA_DIRS", QFile::encodeName(TestSupport::dataFile(QStringLiteral("catalogue"))));
-        QStandardPaths::setTestModeEnabled(true);
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
         QuickTest::setUp();
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     }

@@ -3,7 +3,7 @@ import QtQuick
 import QtQuick.Controls
 import Quillmark
 
-Dialog {
+FramedDialog {
     id: confirm
 
     property string message
@@ -12,10 +12,6 @@ Dialog {
     // The destructive button was chosen; "Cancel" only closes.
     signal confirmed()
 
-    parent: Overlay.overlay
-    anchors.centerIn: parent
-    modal: true
-    focus: true
     closePolicy: Popup.CloseOnEscape
     width: Math.max(implicitHeaderWidth, implicitFooterWidth, 360)
 

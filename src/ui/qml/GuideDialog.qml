@@ -5,14 +5,10 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Quillmark
 
-Dialog {
+FramedDialog {
     id: guide
 
     title: "Quillmark guide"
-    parent: Overlay.overlay
-    anchors.centerIn: parent
-    modal: true
-    focus: true
     width: Math.min(560, parent ? parent.width - 40 : 560)
     height: Math.min(implicitHeight, parent ? parent.height - 40 : implicitHeight)
     standardButtons: Dialog.Close

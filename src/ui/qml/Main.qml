@@ -357,14 +357,10 @@ ApplicationWindow {
         objectName: "guideDialog"
     }
 
-    Dialog {
+    FramedDialog {
         id: about
         objectName: "aboutDialog"
         title: "About Quillmark"
-        parent: Overlay.overlay
-        anchors.centerIn: parent
-        modal: true
-        focus: true
         width: 440
         standardButtons: Dialog.Close
 

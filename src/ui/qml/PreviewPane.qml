@@ -173,13 +173,12 @@ Pane {
             Layout.alignment: Qt.AlignHCenter
             spacing: 8
 
-            Button {
+            ProminentButton {
                 objectName: "print"
                 text: "Print"
                 icon.source: "qrc:/qt/qml/Quillmark/icons/printer.svg"
                 // Drawn in the text colour, so that a disabled button looks disabled.
                 icon.color: palette.buttonText
-                highlighted: true
                 enabled: previewState.canMakePDF
                 onClicked: previewState.printLabels()
             }
@@ -233,9 +232,26 @@ Pane {
                 Accessible.role: Accessible.Link
                 Accessible.name: "Open"
                 onLinkActivated: previewState.openSaved()
+                // Reached with Tab like the buttons, and followed with Return or Space.
+                activeFocusOnTab: true
+                Keys.onPressed: (event) => {
+                    if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Space) {
+                        previewState.openSaved()
+                        event.accepted = true
+                    }
+                }
 
                 HoverHandler {
                     cursorShape: Qt.PointingHandCursor
+                }
+                Rectangle {
+                    objectName: "focusRing"
+                    visible: openSaved.activeFocus
+                    anchors.fill: parent
+                    anchors.margins: -2
+                    radius: 2
+                    color: "transparent"
+                    border.color: palette.highlight
                 }
             }
         }

@@ -90,6 +90,7 @@ Item {
                 // A field that is not being edited shows the start of its text, and no more of
                 // a huge one than fits: laying out megabytes would hold up the whole window.
                 text: activeFocus ? line.code : line.code.slice(0, line.shownLength)
+                wholeText: line.code.slice(0, line.shownLength)
                 maximumLength: line.anyLength
                 autoScroll: activeFocus
                 Layout.fillWidth: true
@@ -104,12 +105,14 @@ Item {
                 onPasteRows: line.pasteRowsRequested()
                 placeholderText: "Text on the label"
                 history: line.history
-                text: activeFocus ? line.text : line.text.slice(0, line.shownLength)
+                lineBreaks: true
+                text: shown(activeFocus ? line.text : line.text.slice(0, line.shownLength))
+                wholeText: line.text.slice(0, line.shownLength)
                 maximumLength: line.anyLength
                 autoScroll: activeFocus
                 Layout.fillWidth: true
                 Layout.preferredWidth: 4
-                onTextEdited: line.model.text = text
+                onEdited: (value) => line.model.text = value
                 Component.onCompleted: if (line.focusField === fieldID) forceActiveFocus()
             }
             TypeMenu {

@@ -6,7 +6,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Quillmark
 
-Dialog {
+FramedDialog {
     id: dialog
 
     // The list the series is added to.
@@ -18,10 +18,6 @@ Dialog {
     signal added(int count)
 
     title: "Numbered series"
-    parent: Overlay.overlay
-    anchors.centerIn: parent
-    modal: true
-    focus: true
     width: Math.max(460, implicitWidth)
     height: Math.max(560, implicitHeight)
     closePolicy: Popup.CloseOnEscape
@@ -169,10 +165,9 @@ Dialog {
             text: "Cancel"
             DialogButtonBox.buttonRole: Dialog.RejectRole
         }
-        Button {
+        ProminentButton {
             objectName: "add"
             text: "Add " + form.count
-            highlighted: true
             DialogButtonBox.buttonRole: Dialog.AcceptRole
         }
     }

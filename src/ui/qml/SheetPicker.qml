@@ -43,8 +43,11 @@ Button {
         x: picker.width - width
         width: Math.max(picker.width, 480)
         height: 440
+        // Inside the window, however low the picker sits in it.
+        margins: 8
         padding: 6
         focus: true
+        background: PanelFrame {}
         onOpened: {
             search.text = ""
             list.currentIndex = -1

@@ -17,13 +17,42 @@ Button {
     readonly property string sheetName: BarcodeTypes.names[sheetType]
 
     text: symbology >= 0 ? BarcodeTypes.names[symbology] : sheetName + " (sheet)"
-    icon.source: "qrc:/qt/qml/Quillmark/icons/pulldown.svg"
-    icon.width: 12
-    icon.height: 12
-    // The arrow after the title, where a pull-down shows it.
-    LayoutMirroring.enabled: true
-    Layout.minimumWidth: implicitWidth
-    Layout.maximumWidth: implicitWidth
+    // As wide as its widest title, whatever it says now, so that the fields beside it line up
+    // from row to row; the title on the left, the arrow at the right edge, as a pull-down has them.
+    readonly property real widest: {
+        let text = metrics.advanceWidth(sheetName + " (sheet)")
+        for (const name of BarcodeTypes.names)
+            text = Math.max(text, metrics.advanceWidth(name))
+        return Math.ceil(text) + 1 + spacing + arrowSize + leftPadding + rightPadding
+    }
+    readonly property int arrowSize: 12
+    Layout.minimumWidth: widest
+    Layout.maximumWidth: widest
+
+    FontMetrics {
+        id: metrics
+        font: typeMenu.font
+    }
+
+    contentItem: Item {
+        implicitHeight: Math.max(Math.ceil(metrics.height), typeMenu.arrowSize)
+        Label {
+            objectName: "title"
+            anchors.verticalCenter: parent.verticalCenter
+            text: typeMenu.text
+            font: typeMenu.font
+            color: typeMenu.palette.buttonText
+        }
+        Image {
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            source: "qrc:/qt/qml/Quillmark/icons/pulldown.svg"
+            sourceSize.width: typeMenu.arrowSize
+            sourceSize.height: typeMenu.arrowSize
+            width: typeMenu.arrowSize
+            height: typeMenu.arrowSize
+        }
+    }
     onClicked: menu.open()
 
     // After "Same as the sheet": the type of this index.
