@@ -6,7 +6,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Quillmark
 
-Dialog {
+FramedDialog {
     id: dialog
 
     required property Store store
@@ -22,10 +22,6 @@ Dialog {
     signal imported(string note, int first)
 
     title: "Import " + form.fileName
-    parent: Overlay.overlay
-    anchors.centerIn: parent
-    modal: true
-    focus: true
     // Of a steady size, so that it does not change as the rows do.
     width: Math.min(720, parent ? parent.width - 40 : 720)
     height: Math.min(Math.max(560, implicitHeight), parent ? parent.height - 40 : 560)
@@ -273,10 +269,9 @@ Dialog {
             text: "Cancel"
             DialogButtonBox.buttonRole: Dialog.RejectRole
         }
-        Button {
+        ProminentButton {
             objectName: "importList"
             text: "Import"
-            highlighted: true
             DialogButtonBox.buttonRole: Dialog.AcceptRole
         }
     }
