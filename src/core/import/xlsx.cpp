@@ -223,8 +223,9 @@ std::optional<Problem> readSheet(Container &container, const QString &part, cons
             const QXmlStreamAttributes attributes = xml.reader().attributes();
             const qsizetype at = columnOf(attributes.value(QLatin1String("r")));
             column = at >= 0 ? at : column + 1;
-            const QString type = attributes.value(QLatin1String("t")).toString();
-            const QString style = attributes.value(QLatin1String("s")).toString();
+            // Views into the attributes, which stay while the cell is read.
+            const QStringView type = attributes.value(QLatin1String("t"));
+            const QStringView style = attributes.value(QLatin1String("s"));
             QString value;
             while (xml.next() && !xml.ends(u"c")) {
                 if (xml.starts(u"v"))
