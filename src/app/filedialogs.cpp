@@ -33,11 +33,11 @@ FileDialogs::FileDialogs(QFileDialog::Options options, QObject *parent)
 
 void FileDialogs::chooseList(const QString &folder, Chosen chosen)
 {
-    auto *dialog = new QFileDialog(nullptr, QStringLiteral("Import a list (CSV)"), folder);
+    auto *dialog = new QFileDialog(nullptr, QStringLiteral("Import a list"), folder);
     dialog->setOptions(m_options);
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setFileMode(QFileDialog::ExistingFile);
-    dialog->setNameFilters({QStringLiteral("Lists (*.csv *.txt *.tsv *.tab)"), QStringLiteral("All files (*)")});
+    dialog->setNameFilters({QStringLiteral("Lists (*.csv *.txt *.tsv *.tab *.xlsx *.ods)"), QStringLiteral("All files (*)")});
     open(dialog, std::move(chosen));
 }
 
