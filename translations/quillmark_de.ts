@@ -4,77 +4,6 @@
 <context>
     <name>Batch</name>
     <message>
-        <source>Usage: quillmark-batch [--doc FILE] [--csv FILE] [settings] [actions]
-Inputs (neither: a new document):
-  --doc FILE        a saved document, read as the application reads its own file
-  --csv FILE        a CSV list, read as the Labels tab imports it; its rows are appended
-                    (may be given more than once)
-  A FILE of - is standard input; documents and lists are at most 256 MB.
-Settings:
-  --sheet NAME      a built-in sheet (listed below), &quot;custom&quot; for the document&apos;s own, or a
-                    maker&apos;s sheet by brand and part number (&quot;Avery 5160&quot;); case does not matter
-  --type NAME       the default barcode type: Code 128, EAN-13, UPC-A, QR, EAN-8, Code 39,
-                    ITF-14, or any other name the application accepts
-  --start N         the label position of the first label on the first sheet
-  --text, --no-text          print the row&apos;s text under each code, or not
-  --borders, --no-borders    draw a border round each label, or not
-  --dpi N           the printer&apos;s resolution in dots per inch (72 to 4800), so that every
-                    bar is whole printer dots and the checks count dots; 0 for any printer
-Actions:
-  --write-doc FILE  write the document as the application saves it
-  --pdf FILE        write the PDF document, then print the summary
-  --png FILE        write the preview picture of one sheet
-    --page N        the sheet, from 1 (default 1)
-    --ppmm X        pixels per millimetre (default 4; at most 3000 pixels a side)
-  --check           print each row&apos;s problems, one per line, then the summary
-                    (row N: error: TEXT, row N: too small: TEXT, row N: note: TEXT)
-  --list-sheets     print every sheet: name, description, labels, paper (tab between)
-  An output FILE of - is standard output (the report lines then go to standard
-  error); a device or FIFO is written straight through, a file replaced whole.
-  --help            show this text
-  --version         show the version
-Exit status: 0 done; 1 --check found rows with errors or an unusable sheet, or
---pdf was given a sheet whose labels do not fit; 2 bad arguments or unreadable input.
-</source>
-        <translation>Aufruf: quillmark-batch [--doc DATEI] [--csv DATEI] [Einstellungen] [Aktionen]
-Eingaben (keine: ein neues Dokument):
-  --doc DATEI       ein gespeichertes Dokument, gelesen wie die Anwendung ihre eigene Datei liest
-  --csv DATEI       eine CSV-Liste, gelesen wie die Registerkarte „Etiketten“ sie importiert;
-                    ihre Zeilen werden angehängt (auch mehrmals möglich)
-  Eine DATEI „-“ ist die Standardeingabe; Dokumente und Listen haben höchstens 256 MB.
-Einstellungen:
-  --sheet NAME      ein eingebauter Bogen (siehe unten), „custom“ für den eigenen Bogen des
-                    Dokuments oder ein Herstellerbogen nach Marke und Artikelnummer
-                    („Avery 5160“); Groß- und Kleinschreibung spielt keine Rolle
-  --type NAME       der Standard-Barcode-Typ: Code 128, EAN-13, UPC-A, QR, EAN-8, Code 39,
-                    ITF-14 oder jeder andere Name, den die Anwendung annimmt
-  --start N         die Position des ersten Etiketts auf dem ersten Bogen
-  --text, --no-text          den Text der Zeile unter jeden Code drucken oder nicht
-  --borders, --no-borders    einen Rahmen um jedes Etikett zeichnen oder nicht
-  --dpi N           die Auflösung des Druckers in Punkten pro Zoll (72 bis 4800), damit jeder
-                    Strich aus ganzen Druckerpunkten besteht und die Prüfungen Punkte zählen;
-                    0 für einen beliebigen Drucker
-Aktionen:
-  --write-doc DATEI das Dokument schreiben, wie die Anwendung es speichert
-  --pdf DATEI       das PDF-Dokument schreiben, dann die Zusammenfassung ausgeben
-  --png DATEI       das Vorschaubild eines Bogens schreiben
-    --page N        der Bogen, ab 1 (Vorgabe 1)
-    --ppmm X        Pixel pro Millimeter (Vorgabe 4; höchstens 3000 Pixel je Seite)
-  --check           die Probleme jeder Zeile ausgeben, eines pro Zeile, dann die Zusammenfassung
-                    (row N: error: TEXT, row N: too small: TEXT, row N: note: TEXT)
-  --list-sheets     jeden Bogen ausgeben: Name, Beschreibung, Etiketten, Papier (durch Tabulator
-                    getrennt)
-  Eine Ausgabe-DATEI „-“ ist die Standardausgabe (die Meldungen gehen dann in die
-  Standardfehlerausgabe); ein Gerät oder FIFO wird direkt beschrieben, eine Datei als Ganzes
-  ersetzt.
-  --help            diesen Text anzeigen
-  --version         die Version anzeigen
-Exit-Status: 0 erledigt; 1 --check hat Zeilen mit Fehlern oder einen unbrauchbaren Bogen gefunden,
-oder --pdf wurde ein Bogen gegeben, dessen Etiketten nicht passen; 2 falsche Argumente oder
-unlesbare Eingabe.
-</translation>
-    </message>
-    <message>
         <source>There is no sheet &quot;%1&quot;. The closest are %2 (--list-sheets lists them all).</source>
         <translation>Es gibt keinen Bogen „%1“. Am nächsten kommen %2 (--list-sheets listet alle auf).</translation>
     </message>
@@ -176,6 +105,108 @@ unlesbare Eingabe.
         <source>Standard output</source>
         <translation>Standardausgabe</translation>
     </message>
+    <message>
+        <source>Usage: quillmark-batch [--doc FILE] [--list FILE] [settings] [actions]
+Inputs (neither: a new document):
+  --doc FILE        a saved document, read as the application reads its own file
+  --list FILE       a list: CSV or tab-separated text, or an .xlsx or .ods workbook, read
+                    as the Labels tab imports it; its rows are appended (may be given more
+                    than once; --csv FILE is the same)
+  How the lists are read, where it is not worked out from them:
+    --worksheet NAME  the worksheet of a workbook (default: the first)
+    --encoding NAME   of a text list: UTF-8, UTF-16, Windows-1252, Mac-Roman, Windows-1250,
+                      Windows-1251, Windows-1253, Windows-1254, Shift-JIS or CP850
+    --separator NAME  of a text list: tab, semicolon, comma, or none (one column)
+    --first-row N     the row of the table&apos;s heading or first label; the rows above are its title
+    --columns C,T,Q,Y the columns of the code, text, quantity and barcode type, by letter or
+                      number, - for none (default A,B,C,D)
+  A FILE of - is standard input; documents and lists are at most 256 MB.
+Settings:
+  --sheet NAME      a built-in sheet (listed below), &quot;custom&quot; for the document&apos;s own, or a
+                    maker&apos;s sheet by brand and part number (&quot;Avery 5160&quot;); case does not matter
+  --type NAME       the default barcode type: Code 128, EAN-13, UPC-A, QR, EAN-8, Code 39,
+                    ITF-14, or any other name the application accepts
+  --start N         the label position of the first label on the first sheet
+  --text, --no-text          print the row&apos;s text under each code, or not
+  --borders, --no-borders    draw a border round each label, or not
+  --dpi N           the printer&apos;s resolution in dots per inch (72 to 4800), so that every
+                    bar is whole printer dots and the checks count dots; 0 for any printer
+Actions:
+  --write-doc FILE  write the document as the application saves it
+  --pdf FILE        write the PDF document, then print the summary
+  --png FILE        write the preview picture of one sheet
+    --page N        the sheet, from 1 (default 1)
+    --ppmm X        pixels per millimetre (default 4; at most 3000 pixels a side)
+  --check           print each row&apos;s problems, one per line, then the summary
+                    (row N: error: TEXT, row N: too small: TEXT, row N: note: TEXT)
+  --list-sheets     print every sheet: name, description, labels, paper (tab between)
+  An output FILE of - is standard output (the report lines then go to standard
+  error); a device or FIFO is written straight through, a file replaced whole.
+  --help            show this text
+  --version         show the version
+Exit status: 0 done; 1 --check found rows with errors or an unusable sheet, or
+--pdf was given a sheet whose labels do not fit; 2 bad arguments or unreadable input.
+</source>
+        <translation>Aufruf: quillmark-batch [--doc DATEI] [--list DATEI] [Einstellungen] [Aktionen]
+Eingaben (keine: ein neues Dokument):
+  --doc DATEI       ein gespeichertes Dokument, gelesen wie die Anwendung ihre eigene Datei liest
+  --list DATEI      eine Liste: CSV- oder tabulatorgetrennter Text oder eine .xlsx- oder
+                    .ods-Arbeitsmappe, gelesen wie die Registerkarte „Etiketten“ sie importiert;
+                    ihre Zeilen werden angehängt (auch mehrmals möglich; --csv DATEI ist dasselbe)
+  Wie die Listen gelesen werden, wo es sich nicht aus ihnen ergibt:
+    --worksheet NAME  das Tabellenblatt einer Arbeitsmappe (Vorgabe: das erste)
+    --encoding NAME   bei einer Textliste: UTF-8, UTF-16, Windows-1252, Mac-Roman, Windows-1250,
+                      Windows-1251, Windows-1253, Windows-1254, Shift-JIS oder CP850
+    --separator NAME  bei einer Textliste: tab, semicolon, comma oder none (eine Spalte)
+    --first-row N     die Zeile mit der Überschrift oder dem ersten Etikett; die Zeilen darüber
+                      sind ihr Titel
+    --columns C,T,Q,Y die Spalten von Code, Text, Anzahl und Barcode-Typ, als Buchstabe oder
+                      Zahl, - für keine (Vorgabe A,B,C,D)
+  Eine DATEI „-“ ist die Standardeingabe; Dokumente und Listen haben höchstens 256 MB.
+Einstellungen:
+  --sheet NAME      ein eingebauter Bogen (siehe unten), „custom“ für den eigenen Bogen des
+                    Dokuments oder ein Herstellerbogen nach Marke und Artikelnummer
+                    („Avery 5160“); Groß- und Kleinschreibung spielt keine Rolle
+  --type NAME       der Standard-Barcode-Typ: Code 128, EAN-13, UPC-A, QR, EAN-8, Code 39,
+                    ITF-14 oder jeder andere Name, den die Anwendung annimmt
+  --start N         die Position des ersten Etiketts auf dem ersten Bogen
+  --text, --no-text          den Text der Zeile unter jeden Code drucken oder nicht
+  --borders, --no-borders    einen Rahmen um jedes Etikett zeichnen oder nicht
+  --dpi N           die Auflösung des Druckers in Punkten pro Zoll (72 bis 4800), damit jeder
+                    Strich aus ganzen Druckerpunkten besteht und die Prüfungen Punkte zählen;
+                    0 für einen beliebigen Drucker
+Aktionen:
+  --write-doc DATEI das Dokument schreiben, wie die Anwendung es speichert
+  --pdf DATEI       das PDF-Dokument schreiben, dann die Zusammenfassung ausgeben
+  --png DATEI       das Vorschaubild eines Bogens schreiben
+    --page N        der Bogen, ab 1 (Vorgabe 1)
+    --ppmm X        Pixel pro Millimeter (Vorgabe 4; höchstens 3000 Pixel je Seite)
+  --check           die Probleme jeder Zeile ausgeben, eines pro Zeile, dann die Zusammenfassung
+                    (row N: error: TEXT, row N: too small: TEXT, row N: note: TEXT)
+  --list-sheets     jeden Bogen ausgeben: Name, Beschreibung, Etiketten, Papier (durch Tabulator
+                    getrennt)
+  Eine Ausgabe-DATEI „-“ ist die Standardausgabe (die Meldungen gehen dann in die
+  Standardfehlerausgabe); ein Gerät oder FIFO wird direkt beschrieben, eine Datei als Ganzes
+  ersetzt.
+  --help            diesen Text anzeigen
+  --version         die Version anzeigen
+Exit-Status: 0 erledigt; 1 --check hat Zeilen mit Fehlern oder einen unbrauchbaren Bogen gefunden,
+oder --pdf wurde ein Bogen gegeben, dessen Etiketten nicht passen; 2 falsche Argumente oder
+unlesbare Eingabe.
+</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an encoding (--help lists them).</source>
+        <translation>„%1“ ist keine Kodierung (--help listet sie auf).</translation>
+    </message>
+    <message>
+        <source>--separator needs tab, semicolon, comma or none, not &quot;%1&quot;.</source>
+        <translation>--separator braucht tab, semicolon, comma oder none, nicht „%1“.</translation>
+    </message>
+    <message>
+        <source>--columns needs the columns of the code, text, quantity and type, as A,B,C,D (- for none), not &quot;%1&quot;.</source>
+        <translation>--columns braucht die Spalten von Code, Text, Anzahl und Typ, etwa A,B,C,D (- für keine), nicht „%1“.</translation>
+    </message>
 </context>
 <context>
     <name>CheckingLine</name>
@@ -194,20 +225,20 @@ unlesbare Eingabe.
 <context>
     <name>FileDialogs</name>
     <message>
-        <source>Import a list (CSV)</source>
-        <translation>Liste importieren (CSV)</translation>
-    </message>
-    <message>
-        <source>Lists (*.csv *.txt *.tsv *.tab)</source>
-        <translation>Listen (*.csv *.txt *.tsv *.tab)</translation>
-    </message>
-    <message>
         <source>All files (*)</source>
         <translation>Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Save as PDF</source>
         <translation>Als PDF speichern</translation>
+    </message>
+    <message>
+        <source>Import a list</source>
+        <translation>Liste importieren</translation>
+    </message>
+    <message>
+        <source>Lists (*.csv *.txt *.tsv *.tab *.xlsx *.ods)</source>
+        <translation>Listen (*.csv *.txt *.tsv *.tab *.xlsx *.ods)</translation>
     </message>
 </context>
 <context>
@@ -247,6 +278,104 @@ unlesbare Eingabe.
     <message>
         <source>A label printer prints whole dots. Choose its resolution on the Sheet tab under &quot;Printer resolution&quot; (203, 300 or 600 dpi, or type it): every bar is then a whole number of dots and the checks count dots, so a bar under 2 dots is too small to scan. Leave it at &quot;Any printer&quot; for office printers.</source>
         <translation>Ein Etikettendrucker druckt ganze Punkte. Wählen Sie seine Auflösung auf der Registerkarte „Bogen“ unter „Druckerauflösung“ (203, 300 oder 600 dpi, oder tippen Sie sie ein): Jeder Strich ist dann eine ganze Zahl von Punkten, und die Prüfungen zählen Punkte, sodass ein Strich unter 2 Punkten zu klein zum Scannen ist. Lassen Sie für Bürodrucker „Beliebiger Drucker“ eingestellt.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportDialog</name>
+    <message>
+        <source>Import %1</source>
+        <translation>%1 importieren</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>Lesen</translation>
+    </message>
+    <message>
+        <source>Worksheet</source>
+        <translation>Tabellenblatt</translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation>Kodierung</translation>
+    </message>
+    <message>
+        <source>Separator</source>
+        <translation>Trennzeichen</translation>
+    </message>
+    <message>
+        <source>First row</source>
+        <translation>Erste Zeile</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Spalten</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Anzahl</translation>
+    </message>
+    <message>
+        <source>Barcode type</source>
+        <translation>Barcode-Typ</translation>
+    </message>
+    <message>
+        <source>The first rows, as they will be read</source>
+        <translation>Die ersten Zeilen, wie sie gelesen werden</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>No codes were found with these choices.</source>
+        <translation>Mit diesen Einstellungen wurden keine Codes gefunden.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+</context>
+<context>
+    <name>ImportForm</name>
+    <message>
+        <source>Automatic: %1</source>
+        <translation>Automatisch: %1</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Row %1 is a title, left out: %2</source>
+        <translation>Zeile %1 ist ein Titel und wird ausgelassen: %2</translation>
+    </message>
+    <message>
+        <source>Row %1 is the heading, left out: %2</source>
+        <translation>Zeile %1 ist die Überschrift und wird ausgelassen: %2</translation>
+    </message>
+    <message>
+        <source>No title or heading: every row with a code is a label.</source>
+        <translation>Kein Titel und keine Überschrift: Jede Zeile mit einem Code ist ein Etikett.</translation>
     </message>
 </context>
 <context>
@@ -559,10 +688,6 @@ unlesbare Eingabe.
         <translation>Etikett hinzufügen</translation>
     </message>
     <message>
-        <source>Import a list (CSV)</source>
-        <translation>Liste importieren (CSV)</translation>
-    </message>
-    <message>
         <source>More</source>
         <translation>Mehr</translation>
     </message>
@@ -587,10 +712,6 @@ unlesbare Eingabe.
         <translation>Noch keine Etiketten. Fügen Sie ein Etikett hinzu, importieren Sie eine Liste (CSV) oder öffnen Sie die Beispielliste.</translation>
     </message>
     <message>
-        <source>A CSV saved from Excel can have up to four columns: code, text, quantity, barcode type (for example EAN-13 or QR). A heading row is skipped.</source>
-        <translation>Eine aus Excel gespeicherte CSV-Datei kann bis zu vier Spalten haben: Code, Text, Anzahl, Barcode-Typ (zum Beispiel EAN-13 oder QR). Eine Überschriftenzeile wird übersprungen.</translation>
-    </message>
-    <message>
         <source>Replace your list with the sample list?</source>
         <translation>Ihre Liste durch die Beispielliste ersetzen?</translation>
     </message>
@@ -605,6 +726,14 @@ unlesbare Eingabe.
     <message>
         <source>Edit → Undo brings them back.</source>
         <translation>Bearbeiten → Rückgängig holt sie zurück.</translation>
+    </message>
+    <message>
+        <source>Import a list</source>
+        <translation>Liste importieren</translation>
+    </message>
+    <message>
+        <source>A list from a spreadsheet (an .xlsx or .ods workbook, or a CSV file) can have up to four columns: code, text, quantity, barcode type (for example EAN-13 or QR). A heading row is skipped.</source>
+        <translation>Eine Liste aus einer Tabellenkalkulation (eine .xlsx- oder .ods-Arbeitsmappe oder eine CSV-Datei) kann bis zu vier Spalten haben: Code, Text, Anzahl, Barcode-Typ (zum Beispiel EAN-13 oder QR). Eine Überschriftenzeile wird übersprungen.</translation>
     </message>
 </context>
 <context>

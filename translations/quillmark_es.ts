@@ -4,76 +4,6 @@
 <context>
     <name>Batch</name>
     <message>
-        <source>Usage: quillmark-batch [--doc FILE] [--csv FILE] [settings] [actions]
-Inputs (neither: a new document):
-  --doc FILE        a saved document, read as the application reads its own file
-  --csv FILE        a CSV list, read as the Labels tab imports it; its rows are appended
-                    (may be given more than once)
-  A FILE of - is standard input; documents and lists are at most 256 MB.
-Settings:
-  --sheet NAME      a built-in sheet (listed below), &quot;custom&quot; for the document&apos;s own, or a
-                    maker&apos;s sheet by brand and part number (&quot;Avery 5160&quot;); case does not matter
-  --type NAME       the default barcode type: Code 128, EAN-13, UPC-A, QR, EAN-8, Code 39,
-                    ITF-14, or any other name the application accepts
-  --start N         the label position of the first label on the first sheet
-  --text, --no-text          print the row&apos;s text under each code, or not
-  --borders, --no-borders    draw a border round each label, or not
-  --dpi N           the printer&apos;s resolution in dots per inch (72 to 4800), so that every
-                    bar is whole printer dots and the checks count dots; 0 for any printer
-Actions:
-  --write-doc FILE  write the document as the application saves it
-  --pdf FILE        write the PDF document, then print the summary
-  --png FILE        write the preview picture of one sheet
-    --page N        the sheet, from 1 (default 1)
-    --ppmm X        pixels per millimetre (default 4; at most 3000 pixels a side)
-  --check           print each row&apos;s problems, one per line, then the summary
-                    (row N: error: TEXT, row N: too small: TEXT, row N: note: TEXT)
-  --list-sheets     print every sheet: name, description, labels, paper (tab between)
-  An output FILE of - is standard output (the report lines then go to standard
-  error); a device or FIFO is written straight through, a file replaced whole.
-  --help            show this text
-  --version         show the version
-Exit status: 0 done; 1 --check found rows with errors or an unusable sheet, or
---pdf was given a sheet whose labels do not fit; 2 bad arguments or unreadable input.
-</source>
-        <translation>Uso: quillmark-batch [--doc ARCHIVO] [--csv ARCHIVO] [ajustes] [acciones]
-Entradas (ninguna: un documento nuevo):
-  --doc ARCHIVO     un documento guardado, leído como la aplicación lee su propio archivo
-  --csv ARCHIVO     una lista CSV, leída como la importa la pestaña Etiquetas; sus filas se
-                    añaden al final (puede indicarse más de una vez)
-  Un ARCHIVO «-» es la entrada estándar; documentos y listas tienen como máximo 256 MB.
-Ajustes:
-  --sheet NOMBRE    una hoja incluida (lista más abajo), «custom» para la propia del documento,
-                    o una hoja de fabricante por marca y referencia («Avery 5160»); no importan
-                    mayúsculas ni minúsculas
-  --type NOMBRE     el tipo de código de barras predeterminado: Code 128, EAN-13, UPC-A, QR,
-                    EAN-8, Code 39, ITF-14 o cualquier otro nombre que acepte la aplicación
-  --start N         la posición de la primera etiqueta en la primera hoja
-  --text, --no-text          imprimir o no el texto de la fila bajo cada código
-  --borders, --no-borders    dibujar o no un borde alrededor de cada etiqueta
-  --dpi N           la resolución de la impresora en puntos por pulgada (72 a 4800), para que
-                    cada barra sea de puntos enteros y las comprobaciones cuenten puntos;
-                    0 para cualquier impresora
-Acciones:
-  --write-doc ARCHIVO  escribir el documento tal como lo guarda la aplicación
-  --pdf ARCHIVO     escribir el documento PDF y después mostrar el resumen
-  --png ARCHIVO     escribir la imagen de vista previa de una hoja
-    --page N        la hoja, desde 1 (1 por omisión)
-    --ppmm X        píxeles por milímetro (4 por omisión; como máximo 3000 píxeles por lado)
-  --check           mostrar los problemas de cada fila, uno por línea, y después el resumen
-                    (row N: error: TEXTO, row N: too small: TEXTO, row N: note: TEXTO)
-  --list-sheets     mostrar cada hoja: nombre, descripción, etiquetas, papel (separados por
-                    tabulador)
-  Un ARCHIVO de salida «-» es la salida estándar (las líneas del informe van entonces a la
-  salida de errores); un dispositivo o FIFO se escribe directamente, un archivo se sustituye
-  entero.
-  --help            mostrar este texto
-  --version         mostrar la versión
-Estado de salida: 0 hecho; 1 --check encontró filas con errores o una hoja inutilizable, o
---pdf recibió una hoja cuyas etiquetas no caben; 2 argumentos incorrectos o entrada ilegible.
-</translation>
-    </message>
-    <message>
         <source>There is no sheet &quot;%1&quot;. The closest are %2 (--list-sheets lists them all).</source>
         <translation>No hay ninguna hoja «%1». Las más parecidas son %2 (--list-sheets las muestra todas).</translation>
     </message>
@@ -175,6 +105,107 @@ Estado de salida: 0 hecho; 1 --check encontró filas con errores o una hoja inut
         <source>Standard output</source>
         <translation>Salida estándar</translation>
     </message>
+    <message>
+        <source>Usage: quillmark-batch [--doc FILE] [--list FILE] [settings] [actions]
+Inputs (neither: a new document):
+  --doc FILE        a saved document, read as the application reads its own file
+  --list FILE       a list: CSV or tab-separated text, or an .xlsx or .ods workbook, read
+                    as the Labels tab imports it; its rows are appended (may be given more
+                    than once; --csv FILE is the same)
+  How the lists are read, where it is not worked out from them:
+    --worksheet NAME  the worksheet of a workbook (default: the first)
+    --encoding NAME   of a text list: UTF-8, UTF-16, Windows-1252, Mac-Roman, Windows-1250,
+                      Windows-1251, Windows-1253, Windows-1254, Shift-JIS or CP850
+    --separator NAME  of a text list: tab, semicolon, comma, or none (one column)
+    --first-row N     the row of the table&apos;s heading or first label; the rows above are its title
+    --columns C,T,Q,Y the columns of the code, text, quantity and barcode type, by letter or
+                      number, - for none (default A,B,C,D)
+  A FILE of - is standard input; documents and lists are at most 256 MB.
+Settings:
+  --sheet NAME      a built-in sheet (listed below), &quot;custom&quot; for the document&apos;s own, or a
+                    maker&apos;s sheet by brand and part number (&quot;Avery 5160&quot;); case does not matter
+  --type NAME       the default barcode type: Code 128, EAN-13, UPC-A, QR, EAN-8, Code 39,
+                    ITF-14, or any other name the application accepts
+  --start N         the label position of the first label on the first sheet
+  --text, --no-text          print the row&apos;s text under each code, or not
+  --borders, --no-borders    draw a border round each label, or not
+  --dpi N           the printer&apos;s resolution in dots per inch (72 to 4800), so that every
+                    bar is whole printer dots and the checks count dots; 0 for any printer
+Actions:
+  --write-doc FILE  write the document as the application saves it
+  --pdf FILE        write the PDF document, then print the summary
+  --png FILE        write the preview picture of one sheet
+    --page N        the sheet, from 1 (default 1)
+    --ppmm X        pixels per millimetre (default 4; at most 3000 pixels a side)
+  --check           print each row&apos;s problems, one per line, then the summary
+                    (row N: error: TEXT, row N: too small: TEXT, row N: note: TEXT)
+  --list-sheets     print every sheet: name, description, labels, paper (tab between)
+  An output FILE of - is standard output (the report lines then go to standard
+  error); a device or FIFO is written straight through, a file replaced whole.
+  --help            show this text
+  --version         show the version
+Exit status: 0 done; 1 --check found rows with errors or an unusable sheet, or
+--pdf was given a sheet whose labels do not fit; 2 bad arguments or unreadable input.
+</source>
+        <translation>Uso: quillmark-batch [--doc ARCHIVO] [--list ARCHIVO] [ajustes] [acciones]
+Entradas (ninguna: un documento nuevo):
+  --doc ARCHIVO     un documento guardado, leído como la aplicación lee su propio archivo
+  --list ARCHIVO    una lista: texto CSV o separado por tabuladores, o un libro .xlsx u .ods,
+                    leída como la importa la pestaña Etiquetas; sus filas se añaden al final
+                    (puede indicarse más de una vez; --csv ARCHIVO es lo mismo)
+  Cómo se leen las listas, cuando no se deduce de ellas:
+    --worksheet NOMBRE  la hoja de un libro (por omisión: la primera)
+    --encoding NOMBRE   de una lista de texto: UTF-8, UTF-16, Windows-1252, Mac-Roman,
+                        Windows-1250, Windows-1251, Windows-1253, Windows-1254, Shift-JIS o CP850
+    --separator NOMBRE  de una lista de texto: tab, semicolon, comma o none (una columna)
+    --first-row N     la fila del encabezado de la tabla o de la primera etiqueta; las filas de
+                      encima son su título
+    --columns C,T,Q,Y las columnas del código, el texto, la cantidad y el tipo de código de
+                      barras, por letra o número, - para ninguna (por omisión A,B,C,D)
+  Un ARCHIVO «-» es la entrada estándar; documentos y listas tienen como máximo 256 MB.
+Ajustes:
+  --sheet NOMBRE    una hoja incluida (lista más abajo), «custom» para la propia del documento,
+                    o una hoja de fabricante por marca y referencia («Avery 5160»); no importan
+                    mayúsculas ni minúsculas
+  --type NOMBRE     el tipo de código de barras predeterminado: Code 128, EAN-13, UPC-A, QR,
+                    EAN-8, Code 39, ITF-14 o cualquier otro nombre que acepte la aplicación
+  --start N         la posición de la primera etiqueta en la primera hoja
+  --text, --no-text          imprimir o no el texto de la fila bajo cada código
+  --borders, --no-borders    dibujar o no un borde alrededor de cada etiqueta
+  --dpi N           la resolución de la impresora en puntos por pulgada (72 a 4800), para que
+                    cada barra sea de puntos enteros y las comprobaciones cuenten puntos;
+                    0 para cualquier impresora
+Acciones:
+  --write-doc ARCHIVO  escribir el documento tal como lo guarda la aplicación
+  --pdf ARCHIVO     escribir el documento PDF y después mostrar el resumen
+  --png ARCHIVO     escribir la imagen de vista previa de una hoja
+    --page N        la hoja, desde 1 (1 por omisión)
+    --ppmm X        píxeles por milímetro (4 por omisión; como máximo 3000 píxeles por lado)
+  --check           mostrar los problemas de cada fila, uno por línea, y después el resumen
+                    (row N: error: TEXTO, row N: too small: TEXTO, row N: note: TEXTO)
+  --list-sheets     mostrar cada hoja: nombre, descripción, etiquetas, papel (separados por
+                    tabulador)
+  Un ARCHIVO de salida «-» es la salida estándar (las líneas del informe van entonces a la
+  salida de errores); un dispositivo o FIFO se escribe directamente, un archivo se sustituye
+  entero.
+  --help            mostrar este texto
+  --version         mostrar la versión
+Estado de salida: 0 hecho; 1 --check encontró filas con errores o una hoja inutilizable, o
+--pdf recibió una hoja cuyas etiquetas no caben; 2 argumentos incorrectos o entrada ilegible.
+</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an encoding (--help lists them).</source>
+        <translation>«%1» no es una codificación (--help las muestra).</translation>
+    </message>
+    <message>
+        <source>--separator needs tab, semicolon, comma or none, not &quot;%1&quot;.</source>
+        <translation>--separator necesita tab, semicolon, comma o none, no «%1».</translation>
+    </message>
+    <message>
+        <source>--columns needs the columns of the code, text, quantity and type, as A,B,C,D (- for none), not &quot;%1&quot;.</source>
+        <translation>--columns necesita las columnas del código, el texto, la cantidad y el tipo, como A,B,C,D (- para ninguna), no «%1».</translation>
+    </message>
 </context>
 <context>
     <name>CheckingLine</name>
@@ -193,20 +224,20 @@ Estado de salida: 0 hecho; 1 --check encontró filas con errores o una hoja inut
 <context>
     <name>FileDialogs</name>
     <message>
-        <source>Import a list (CSV)</source>
-        <translation>Importar una lista (CSV)</translation>
-    </message>
-    <message>
-        <source>Lists (*.csv *.txt *.tsv *.tab)</source>
-        <translation>Listas (*.csv *.txt *.tsv *.tab)</translation>
-    </message>
-    <message>
         <source>All files (*)</source>
         <translation>Todos los archivos (*)</translation>
     </message>
     <message>
         <source>Save as PDF</source>
         <translation>Guardar como PDF</translation>
+    </message>
+    <message>
+        <source>Import a list</source>
+        <translation>Importar una lista</translation>
+    </message>
+    <message>
+        <source>Lists (*.csv *.txt *.tsv *.tab *.xlsx *.ods)</source>
+        <translation>Listas (*.csv *.txt *.tsv *.tab *.xlsx *.ods)</translation>
     </message>
 </context>
 <context>
@@ -246,6 +277,104 @@ Estado de salida: 0 hecho; 1 --check encontró filas con errores o una hoja inut
     <message>
         <source>A label printer prints whole dots. Choose its resolution on the Sheet tab under &quot;Printer resolution&quot; (203, 300 or 600 dpi, or type it): every bar is then a whole number of dots and the checks count dots, so a bar under 2 dots is too small to scan. Leave it at &quot;Any printer&quot; for office printers.</source>
         <translation>Una impresora de etiquetas imprime puntos enteros. Elija su resolución en la pestaña Hoja, en «Resolución de la impresora» (203, 300 o 600 ppp, o escríbala): así cada barra tiene un número entero de puntos y las comprobaciones cuentan puntos, de modo que una barra de menos de 2 puntos es demasiado pequeña para escanear. Déjela en «Cualquier impresora» para impresoras de oficina.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportDialog</name>
+    <message>
+        <source>Import %1</source>
+        <translation>Importar %1</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>Lectura</translation>
+    </message>
+    <message>
+        <source>Worksheet</source>
+        <translation>Hoja de cálculo</translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation>Codificación</translation>
+    </message>
+    <message>
+        <source>Separator</source>
+        <translation>Separador</translation>
+    </message>
+    <message>
+        <source>First row</source>
+        <translation>Primera fila</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Columnas</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Barcode type</source>
+        <translation>Tipo de código de barras</translation>
+    </message>
+    <message>
+        <source>The first rows, as they will be read</source>
+        <translation>Las primeras filas, tal como se leerán</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>No codes were found with these choices.</source>
+        <translation>No se ha encontrado ningún código con estas opciones.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importar</translation>
+    </message>
+</context>
+<context>
+    <name>ImportForm</name>
+    <message>
+        <source>Automatic: %1</source>
+        <translation>Automático: %1</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguna</translation>
+    </message>
+    <message>
+        <source>Row %1 is a title, left out: %2</source>
+        <translation>La fila %1 es un título y se omite: %2</translation>
+    </message>
+    <message>
+        <source>Row %1 is the heading, left out: %2</source>
+        <translation>La fila %1 es el encabezado y se omite: %2</translation>
+    </message>
+    <message>
+        <source>No title or heading: every row with a code is a label.</source>
+        <translation>Sin título ni encabezado: cada fila con un código es una etiqueta.</translation>
     </message>
 </context>
 <context>
@@ -558,10 +687,6 @@ Estado de salida: 0 hecho; 1 --check encontró filas con errores o una hoja inut
         <translation>Añadir una etiqueta</translation>
     </message>
     <message>
-        <source>Import a list (CSV)</source>
-        <translation>Importar una lista (CSV)</translation>
-    </message>
-    <message>
         <source>More</source>
         <translation>Más</translation>
     </message>
@@ -586,10 +711,6 @@ Estado de salida: 0 hecho; 1 --check encontró filas con errores o una hoja inut
         <translation>Aún no hay etiquetas. Añada una etiqueta, importe una lista (CSV) o abra la lista de ejemplo.</translation>
     </message>
     <message>
-        <source>A CSV saved from Excel can have up to four columns: code, text, quantity, barcode type (for example EAN-13 or QR). A heading row is skipped.</source>
-        <translation>Un CSV guardado desde Excel puede tener hasta cuatro columnas: código, texto, cantidad y tipo de código de barras (por ejemplo EAN-13 o QR). Una fila de encabezado se omite.</translation>
-    </message>
-    <message>
         <source>Replace your list with the sample list?</source>
         <translation>¿Sustituir su lista por la lista de ejemplo?</translation>
     </message>
@@ -604,6 +725,14 @@ Estado de salida: 0 hecho; 1 --check encontró filas con errores o una hoja inut
     <message>
         <source>Edit → Undo brings them back.</source>
         <translation>Editar → Deshacer las recupera.</translation>
+    </message>
+    <message>
+        <source>Import a list</source>
+        <translation>Importar una lista</translation>
+    </message>
+    <message>
+        <source>A list from a spreadsheet (an .xlsx or .ods workbook, or a CSV file) can have up to four columns: code, text, quantity, barcode type (for example EAN-13 or QR). A heading row is skipped.</source>
+        <translation>Una lista de una hoja de cálculo (un libro .xlsx u .ods, o un archivo CSV) puede tener hasta cuatro columnas: código, texto, cantidad y tipo de código de barras (por ejemplo EAN-13 o QR). Una fila de encabezado se omite.</translation>
     </message>
 </context>
 <context>

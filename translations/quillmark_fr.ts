@@ -4,77 +4,6 @@
 <context>
     <name>Batch</name>
     <message>
-        <source>Usage: quillmark-batch [--doc FILE] [--csv FILE] [settings] [actions]
-Inputs (neither: a new document):
-  --doc FILE        a saved document, read as the application reads its own file
-  --csv FILE        a CSV list, read as the Labels tab imports it; its rows are appended
-                    (may be given more than once)
-  A FILE of - is standard input; documents and lists are at most 256 MB.
-Settings:
-  --sheet NAME      a built-in sheet (listed below), &quot;custom&quot; for the document&apos;s own, or a
-                    maker&apos;s sheet by brand and part number (&quot;Avery 5160&quot;); case does not matter
-  --type NAME       the default barcode type: Code 128, EAN-13, UPC-A, QR, EAN-8, Code 39,
-                    ITF-14, or any other name the application accepts
-  --start N         the label position of the first label on the first sheet
-  --text, --no-text          print the row&apos;s text under each code, or not
-  --borders, --no-borders    draw a border round each label, or not
-  --dpi N           the printer&apos;s resolution in dots per inch (72 to 4800), so that every
-                    bar is whole printer dots and the checks count dots; 0 for any printer
-Actions:
-  --write-doc FILE  write the document as the application saves it
-  --pdf FILE        write the PDF document, then print the summary
-  --png FILE        write the preview picture of one sheet
-    --page N        the sheet, from 1 (default 1)
-    --ppmm X        pixels per millimetre (default 4; at most 3000 pixels a side)
-  --check           print each row&apos;s problems, one per line, then the summary
-                    (row N: error: TEXT, row N: too small: TEXT, row N: note: TEXT)
-  --list-sheets     print every sheet: name, description, labels, paper (tab between)
-  An output FILE of - is standard output (the report lines then go to standard
-  error); a device or FIFO is written straight through, a file replaced whole.
-  --help            show this text
-  --version         show the version
-Exit status: 0 done; 1 --check found rows with errors or an unusable sheet, or
---pdf was given a sheet whose labels do not fit; 2 bad arguments or unreadable input.
-</source>
-        <translation>Utilisation : quillmark-batch [--doc FICHIER] [--csv FICHIER] [réglages] [actions]
-Entrées (aucune : un nouveau document) :
-  --doc FICHIER     un document enregistré, lu comme l’application lit son propre fichier
-  --csv FICHIER     une liste CSV, lue comme l’onglet Étiquettes l’importe ; ses lignes sont
-                    ajoutées à la fin (peut être donné plusieurs fois)
-  Un FICHIER « - » est l’entrée standard ; documents et listes font au plus 256 Mo.
-Réglages :
-  --sheet NOM       une planche intégrée (liste ci-dessous), « custom » pour celle du document,
-                    ou une planche de fabricant par marque et référence (« Avery 5160 ») ;
-                    majuscules et minuscules indifférentes
-  --type NOM        le type de code-barres par défaut : Code 128, EAN-13, UPC-A, QR, EAN-8,
-                    Code 39, ITF-14, ou tout autre nom que l’application accepte
-  --start N         la position de la première étiquette sur la première planche
-  --text, --no-text          imprimer ou non le texte de la ligne sous chaque code
-  --borders, --no-borders    tracer ou non un cadre autour de chaque étiquette
-  --dpi N           la résolution de l’imprimante en points par pouce (72 à 4800), pour que
-                    chaque barre fasse des points entiers et que les vérifications comptent en
-                    points ; 0 pour toute imprimante
-Actions :
-  --write-doc FICHIER  écrire le document comme l’application l’enregistre
-  --pdf FICHIER     écrire le document PDF, puis afficher le résumé
-  --png FICHIER     écrire l’image d’aperçu d’une planche
-    --page N        la planche, à partir de 1 (1 par défaut)
-    --ppmm X        pixels par millimètre (4 par défaut ; au plus 3000 pixels de côté)
-  --check           afficher les problèmes de chaque ligne, un par ligne, puis le résumé
-                    (row N: error: TEXTE, row N: too small: TEXTE, row N: note: TEXTE)
-  --list-sheets     afficher chaque planche : nom, description, étiquettes, papier (séparés
-                    par une tabulation)
-  Un FICHIER de sortie « - » est la sortie standard (les lignes du rapport vont alors sur la
-  sortie d’erreur) ; un périphérique ou un FIFO est écrit directement, un fichier remplacé en
-  entier.
-  --help            afficher ce texte
-  --version         afficher la version
-Code de sortie : 0 terminé ; 1 --check a trouvé des lignes en erreur ou une planche inutilisable,
-ou --pdf a reçu une planche dont les étiquettes ne tiennent pas ; 2 arguments incorrects ou
-entrée illisible.
-</translation>
-    </message>
-    <message>
         <source>There is no sheet &quot;%1&quot;. The closest are %2 (--list-sheets lists them all).</source>
         <translation>Il n’y a pas de planche « %1 ». Les plus proches sont %2 (--list-sheets les liste toutes).</translation>
     </message>
@@ -176,6 +105,108 @@ entrée illisible.
         <source>Standard output</source>
         <translation>Sortie standard</translation>
     </message>
+    <message>
+        <source>Usage: quillmark-batch [--doc FILE] [--list FILE] [settings] [actions]
+Inputs (neither: a new document):
+  --doc FILE        a saved document, read as the application reads its own file
+  --list FILE       a list: CSV or tab-separated text, or an .xlsx or .ods workbook, read
+                    as the Labels tab imports it; its rows are appended (may be given more
+                    than once; --csv FILE is the same)
+  How the lists are read, where it is not worked out from them:
+    --worksheet NAME  the worksheet of a workbook (default: the first)
+    --encoding NAME   of a text list: UTF-8, UTF-16, Windows-1252, Mac-Roman, Windows-1250,
+                      Windows-1251, Windows-1253, Windows-1254, Shift-JIS or CP850
+    --separator NAME  of a text list: tab, semicolon, comma, or none (one column)
+    --first-row N     the row of the table&apos;s heading or first label; the rows above are its title
+    --columns C,T,Q,Y the columns of the code, text, quantity and barcode type, by letter or
+                      number, - for none (default A,B,C,D)
+  A FILE of - is standard input; documents and lists are at most 256 MB.
+Settings:
+  --sheet NAME      a built-in sheet (listed below), &quot;custom&quot; for the document&apos;s own, or a
+                    maker&apos;s sheet by brand and part number (&quot;Avery 5160&quot;); case does not matter
+  --type NAME       the default barcode type: Code 128, EAN-13, UPC-A, QR, EAN-8, Code 39,
+                    ITF-14, or any other name the application accepts
+  --start N         the label position of the first label on the first sheet
+  --text, --no-text          print the row&apos;s text under each code, or not
+  --borders, --no-borders    draw a border round each label, or not
+  --dpi N           the printer&apos;s resolution in dots per inch (72 to 4800), so that every
+                    bar is whole printer dots and the checks count dots; 0 for any printer
+Actions:
+  --write-doc FILE  write the document as the application saves it
+  --pdf FILE        write the PDF document, then print the summary
+  --png FILE        write the preview picture of one sheet
+    --page N        the sheet, from 1 (default 1)
+    --ppmm X        pixels per millimetre (default 4; at most 3000 pixels a side)
+  --check           print each row&apos;s problems, one per line, then the summary
+                    (row N: error: TEXT, row N: too small: TEXT, row N: note: TEXT)
+  --list-sheets     print every sheet: name, description, labels, paper (tab between)
+  An output FILE of - is standard output (the report lines then go to standard
+  error); a device or FIFO is written straight through, a file replaced whole.
+  --help            show this text
+  --version         show the version
+Exit status: 0 done; 1 --check found rows with errors or an unusable sheet, or
+--pdf was given a sheet whose labels do not fit; 2 bad arguments or unreadable input.
+</source>
+        <translation>Utilisation : quillmark-batch [--doc FICHIER] [--list FICHIER] [réglages] [actions]
+Entrées (aucune : un nouveau document) :
+  --doc FICHIER     un document enregistré, lu comme l’application lit son propre fichier
+  --list FICHIER    une liste : texte CSV ou séparé par des tabulations, ou un classeur .xlsx
+                    ou .ods, lue comme l’onglet Étiquettes l’importe ; ses lignes sont ajoutées
+                    à la fin (peut être donné plusieurs fois ; --csv FICHIER est identique)
+  Comment les listes sont lues, là où cela ne se déduit pas d’elles :
+    --worksheet NOM   la feuille d’un classeur (par défaut : la première)
+    --encoding NOM    d’une liste texte : UTF-8, UTF-16, Windows-1252, Mac-Roman, Windows-1250,
+                      Windows-1251, Windows-1253, Windows-1254, Shift-JIS ou CP850
+    --separator NOM   d’une liste texte : tab, semicolon, comma, ou none (une seule colonne)
+    --first-row N     la ligne de l’en-tête du tableau ou de la première étiquette ; les lignes
+                      au-dessus en sont le titre
+    --columns C,T,Q,Y les colonnes du code, du texte, de la quantité et du type de code-barres,
+                      par lettre ou numéro, - pour aucune (par défaut A,B,C,D)
+  Un FICHIER « - » est l’entrée standard ; documents et listes font au plus 256 Mo.
+Réglages :
+  --sheet NOM       une planche intégrée (liste ci-dessous), « custom » pour celle du document,
+                    ou une planche de fabricant par marque et référence (« Avery 5160 ») ;
+                    majuscules et minuscules indifférentes
+  --type NOM        le type de code-barres par défaut : Code 128, EAN-13, UPC-A, QR, EAN-8,
+                    Code 39, ITF-14, ou tout autre nom que l’application accepte
+  --start N         la position de la première étiquette sur la première planche
+  --text, --no-text          imprimer ou non le texte de la ligne sous chaque code
+  --borders, --no-borders    tracer ou non un cadre autour de chaque étiquette
+  --dpi N           la résolution de l’imprimante en points par pouce (72 à 4800), pour que
+                    chaque barre fasse des points entiers et que les vérifications comptent en
+                    points ; 0 pour toute imprimante
+Actions :
+  --write-doc FICHIER  écrire le document comme l’application l’enregistre
+  --pdf FICHIER     écrire le document PDF, puis afficher le résumé
+  --png FICHIER     écrire l’image d’aperçu d’une planche
+    --page N        la planche, à partir de 1 (1 par défaut)
+    --ppmm X        pixels par millimètre (4 par défaut ; au plus 3000 pixels de côté)
+  --check           afficher les problèmes de chaque ligne, un par ligne, puis le résumé
+                    (row N: error: TEXTE, row N: too small: TEXTE, row N: note: TEXTE)
+  --list-sheets     afficher chaque planche : nom, description, étiquettes, papier (séparés
+                    par une tabulation)
+  Un FICHIER de sortie « - » est la sortie standard (les lignes du rapport vont alors sur la
+  sortie d’erreur) ; un périphérique ou un FIFO est écrit directement, un fichier remplacé en
+  entier.
+  --help            afficher ce texte
+  --version         afficher la version
+Code de sortie : 0 terminé ; 1 --check a trouvé des lignes en erreur ou une planche inutilisable,
+ou --pdf a reçu une planche dont les étiquettes ne tiennent pas ; 2 arguments incorrects ou
+entrée illisible.
+</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an encoding (--help lists them).</source>
+        <translation>« %1 » n’est pas un encodage (--help les liste).</translation>
+    </message>
+    <message>
+        <source>--separator needs tab, semicolon, comma or none, not &quot;%1&quot;.</source>
+        <translation>--separator demande tab, semicolon, comma ou none, et non « %1 ».</translation>
+    </message>
+    <message>
+        <source>--columns needs the columns of the code, text, quantity and type, as A,B,C,D (- for none), not &quot;%1&quot;.</source>
+        <translation>--columns demande les colonnes du code, du texte, de la quantité et du type, comme A,B,C,D (- pour aucune), et non « %1 ».</translation>
+    </message>
 </context>
 <context>
     <name>CheckingLine</name>
@@ -194,20 +225,20 @@ entrée illisible.
 <context>
     <name>FileDialogs</name>
     <message>
-        <source>Import a list (CSV)</source>
-        <translation>Importer une liste (CSV)</translation>
-    </message>
-    <message>
-        <source>Lists (*.csv *.txt *.tsv *.tab)</source>
-        <translation>Listes (*.csv *.txt *.tsv *.tab)</translation>
-    </message>
-    <message>
         <source>All files (*)</source>
         <translation>Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>Save as PDF</source>
         <translation>Enregistrer en PDF</translation>
+    </message>
+    <message>
+        <source>Import a list</source>
+        <translation>Importer une liste</translation>
+    </message>
+    <message>
+        <source>Lists (*.csv *.txt *.tsv *.tab *.xlsx *.ods)</source>
+        <translation>Listes (*.csv *.txt *.tsv *.tab *.xlsx *.ods)</translation>
     </message>
 </context>
 <context>
@@ -247,6 +278,104 @@ entrée illisible.
     <message>
         <source>A label printer prints whole dots. Choose its resolution on the Sheet tab under &quot;Printer resolution&quot; (203, 300 or 600 dpi, or type it): every bar is then a whole number of dots and the checks count dots, so a bar under 2 dots is too small to scan. Leave it at &quot;Any printer&quot; for office printers.</source>
         <translation>Une imprimante d’étiquettes imprime des points entiers. Choisissez sa résolution dans l’onglet Planche, sous « Résolution de l’imprimante » (203, 300 ou 600 dpi, ou saisissez-la) : chaque barre fait alors un nombre entier de points et les vérifications comptent en points, si bien qu’une barre de moins de 2 points est trop petite pour être lue. Laissez « Toute imprimante » pour les imprimantes de bureau.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportDialog</name>
+    <message>
+        <source>Import %1</source>
+        <translation>Importer %1</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>Lecture</translation>
+    </message>
+    <message>
+        <source>Worksheet</source>
+        <translation>Feuille</translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation>Encodage</translation>
+    </message>
+    <message>
+        <source>Separator</source>
+        <translation>Séparateur</translation>
+    </message>
+    <message>
+        <source>First row</source>
+        <translation>Première ligne</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Colonnes</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Quantité</translation>
+    </message>
+    <message>
+        <source>Barcode type</source>
+        <translation>Type de code-barres</translation>
+    </message>
+    <message>
+        <source>The first rows, as they will be read</source>
+        <translation>Les premières lignes, telles qu’elles seront lues</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>No codes were found with these choices.</source>
+        <translation>Aucun code trouvé avec ces choix.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importer</translation>
+    </message>
+</context>
+<context>
+    <name>ImportForm</name>
+    <message>
+        <source>Automatic: %1</source>
+        <translation>Automatique : %1</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucune</translation>
+    </message>
+    <message>
+        <source>Row %1 is a title, left out: %2</source>
+        <translation>La ligne %1 est un titre, ignorée : %2</translation>
+    </message>
+    <message>
+        <source>Row %1 is the heading, left out: %2</source>
+        <translation>La ligne %1 est l’en-tête, ignorée : %2</translation>
+    </message>
+    <message>
+        <source>No title or heading: every row with a code is a label.</source>
+        <translation>Ni titre ni en-tête : chaque ligne qui a un code est une étiquette.</translation>
     </message>
 </context>
 <context>
@@ -559,10 +688,6 @@ entrée illisible.
         <translation>Ajouter une étiquette</translation>
     </message>
     <message>
-        <source>Import a list (CSV)</source>
-        <translation>Importer une liste (CSV)</translation>
-    </message>
-    <message>
         <source>More</source>
         <translation>Plus</translation>
     </message>
@@ -587,10 +712,6 @@ entrée illisible.
         <translation>Aucune étiquette pour l’instant. Ajoutez une étiquette, importez une liste (CSV) ou ouvrez la liste d’exemple.</translation>
     </message>
     <message>
-        <source>A CSV saved from Excel can have up to four columns: code, text, quantity, barcode type (for example EAN-13 or QR). A heading row is skipped.</source>
-        <translation>Un CSV enregistré depuis Excel peut avoir jusqu’à quatre colonnes : code, texte, quantité, type de code-barres (par exemple EAN-13 ou QR). Une ligne d’en-tête est ignorée.</translation>
-    </message>
-    <message>
         <source>Replace your list with the sample list?</source>
         <translation>Remplacer votre liste par la liste d’exemple ?</translation>
     </message>
@@ -605,6 +726,14 @@ entrée illisible.
     <message>
         <source>Edit → Undo brings them back.</source>
         <translation>Édition → Annuler les rétablit.</translation>
+    </message>
+    <message>
+        <source>Import a list</source>
+        <translation>Importer une liste</translation>
+    </message>
+    <message>
+        <source>A list from a spreadsheet (an .xlsx or .ods workbook, or a CSV file) can have up to four columns: code, text, quantity, barcode type (for example EAN-13 or QR). A heading row is skipped.</source>
+        <translation>Une liste issue d’un tableur (un classeur .xlsx ou .ods, ou un fichier CSV) peut avoir jusqu’à quatre colonnes : code, texte, quantité, type de code-barres (par exemple EAN-13 ou QR). Une ligne d’en-tête est ignorée.</translation>
     </message>
 </context>
 <context>

@@ -4,77 +4,6 @@
 <context>
     <name>Batch</name>
     <message>
-        <source>Usage: quillmark-batch [--doc FILE] [--csv FILE] [settings] [actions]
-Inputs (neither: a new document):
-  --doc FILE        a saved document, read as the application reads its own file
-  --csv FILE        a CSV list, read as the Labels tab imports it; its rows are appended
-                    (may be given more than once)
-  A FILE of - is standard input; documents and lists are at most 256 MB.
-Settings:
-  --sheet NAME      a built-in sheet (listed below), &quot;custom&quot; for the document&apos;s own, or a
-                    maker&apos;s sheet by brand and part number (&quot;Avery 5160&quot;); case does not matter
-  --type NAME       the default barcode type: Code 128, EAN-13, UPC-A, QR, EAN-8, Code 39,
-                    ITF-14, or any other name the application accepts
-  --start N         the label position of the first label on the first sheet
-  --text, --no-text          print the row&apos;s text under each code, or not
-  --borders, --no-borders    draw a border round each label, or not
-  --dpi N           the printer&apos;s resolution in dots per inch (72 to 4800), so that every
-                    bar is whole printer dots and the checks count dots; 0 for any printer
-Actions:
-  --write-doc FILE  write the document as the application saves it
-  --pdf FILE        write the PDF document, then print the summary
-  --png FILE        write the preview picture of one sheet
-    --page N        the sheet, from 1 (default 1)
-    --ppmm X        pixels per millimetre (default 4; at most 3000 pixels a side)
-  --check           print each row&apos;s problems, one per line, then the summary
-                    (row N: error: TEXT, row N: too small: TEXT, row N: note: TEXT)
-  --list-sheets     print every sheet: name, description, labels, paper (tab between)
-  An output FILE of - is standard output (the report lines then go to standard
-  error); a device or FIFO is written straight through, a file replaced whole.
-  --help            show this text
-  --version         show the version
-Exit status: 0 done; 1 --check found rows with errors or an unusable sheet, or
---pdf was given a sheet whose labels do not fit; 2 bad arguments or unreadable input.
-</source>
-        <translation>Uso: quillmark-batch [--doc FILE] [--csv FILE] [impostazioni] [azioni]
-Ingressi (nessuno: un documento nuovo):
-  --doc FILE        un documento salvato, letto come l’applicazione legge il proprio file
-  --csv FILE        un elenco CSV, letto come lo importa la scheda Etichette; le sue righe
-                    vengono aggiunte in fondo (si può indicare più volte)
-  Un FILE «-» è lo standard input; documenti ed elenchi sono al massimo di 256 MB.
-Impostazioni:
-  --sheet NOME      un foglio predefinito (elencati sotto), «custom» per quello del documento,
-                    o un foglio del produttore per marca e codice articolo («Avery 5160»);
-                    maiuscole e minuscole sono indifferenti
-  --type NOME       il tipo di codice a barre predefinito: Code 128, EAN-13, UPC-A, QR, EAN-8,
-                    Code 39, ITF-14 o qualsiasi altro nome accettato dall’applicazione
-  --start N         la posizione della prima etichetta sul primo foglio
-  --text, --no-text          stampare o no il testo della riga sotto ogni codice
-  --borders, --no-borders    disegnare o no un bordo attorno a ogni etichetta
-  --dpi N           la risoluzione della stampante in punti per pollice (da 72 a 4800), perché
-                    ogni barra sia di punti interi e i controlli contino i punti; 0 per
-                    qualsiasi stampante
-Azioni:
-  --write-doc FILE  scrivere il documento come lo salva l’applicazione
-  --pdf FILE        scrivere il documento PDF, poi stampare il riepilogo
-  --png FILE        scrivere l’immagine di anteprima di un foglio
-    --page N        il foglio, da 1 (predefinito 1)
-    --ppmm X        pixel per millimetro (predefinito 4; al massimo 3000 pixel per lato)
-  --check           stampare i problemi di ogni riga, uno per riga, poi il riepilogo
-                    (row N: error: TESTO, row N: too small: TESTO, row N: note: TESTO)
-  --list-sheets     stampare ogni foglio: nome, descrizione, etichette, carta (separati da
-                    tabulazione)
-  Un FILE di uscita «-» è lo standard output (le righe del resoconto vanno allora sullo
-  standard error); un dispositivo o una FIFO viene scritto direttamente, un file sostituito
-  per intero.
-  --help            mostrare questo testo
-  --version         mostrare la versione
-Stato di uscita: 0 fatto; 1 --check ha trovato righe con errori o un foglio inutilizzabile, o
---pdf ha ricevuto un foglio le cui etichette non ci stanno; 2 argomenti errati o ingresso
-illeggibile.
-</translation>
-    </message>
-    <message>
         <source>There is no sheet &quot;%1&quot;. The closest are %2 (--list-sheets lists them all).</source>
         <translation>Non esiste il foglio «%1». I più simili sono %2 (--list-sheets li elenca tutti).</translation>
     </message>
@@ -176,6 +105,108 @@ illeggibile.
         <source>Standard output</source>
         <translation>Standard output</translation>
     </message>
+    <message>
+        <source>Usage: quillmark-batch [--doc FILE] [--list FILE] [settings] [actions]
+Inputs (neither: a new document):
+  --doc FILE        a saved document, read as the application reads its own file
+  --list FILE       a list: CSV or tab-separated text, or an .xlsx or .ods workbook, read
+                    as the Labels tab imports it; its rows are appended (may be given more
+                    than once; --csv FILE is the same)
+  How the lists are read, where it is not worked out from them:
+    --worksheet NAME  the worksheet of a workbook (default: the first)
+    --encoding NAME   of a text list: UTF-8, UTF-16, Windows-1252, Mac-Roman, Windows-1250,
+                      Windows-1251, Windows-1253, Windows-1254, Shift-JIS or CP850
+    --separator NAME  of a text list: tab, semicolon, comma, or none (one column)
+    --first-row N     the row of the table&apos;s heading or first label; the rows above are its title
+    --columns C,T,Q,Y the columns of the code, text, quantity and barcode type, by letter or
+                      number, - for none (default A,B,C,D)
+  A FILE of - is standard input; documents and lists are at most 256 MB.
+Settings:
+  --sheet NAME      a built-in sheet (listed below), &quot;custom&quot; for the document&apos;s own, or a
+                    maker&apos;s sheet by brand and part number (&quot;Avery 5160&quot;); case does not matter
+  --type NAME       the default barcode type: Code 128, EAN-13, UPC-A, QR, EAN-8, Code 39,
+                    ITF-14, or any other name the application accepts
+  --start N         the label position of the first label on the first sheet
+  --text, --no-text          print the row&apos;s text under each code, or not
+  --borders, --no-borders    draw a border round each label, or not
+  --dpi N           the printer&apos;s resolution in dots per inch (72 to 4800), so that every
+                    bar is whole printer dots and the checks count dots; 0 for any printer
+Actions:
+  --write-doc FILE  write the document as the application saves it
+  --pdf FILE        write the PDF document, then print the summary
+  --png FILE        write the preview picture of one sheet
+    --page N        the sheet, from 1 (default 1)
+    --ppmm X        pixels per millimetre (default 4; at most 3000 pixels a side)
+  --check           print each row&apos;s problems, one per line, then the summary
+                    (row N: error: TEXT, row N: too small: TEXT, row N: note: TEXT)
+  --list-sheets     print every sheet: name, description, labels, paper (tab between)
+  An output FILE of - is standard output (the report lines then go to standard
+  error); a device or FIFO is written straight through, a file replaced whole.
+  --help            show this text
+  --version         show the version
+Exit status: 0 done; 1 --check found rows with errors or an unusable sheet, or
+--pdf was given a sheet whose labels do not fit; 2 bad arguments or unreadable input.
+</source>
+        <translation>Uso: quillmark-batch [--doc FILE] [--list FILE] [impostazioni] [azioni]
+Ingressi (nessuno: un documento nuovo):
+  --doc FILE        un documento salvato, letto come l’applicazione legge il proprio file
+  --list FILE       un elenco: testo CSV o separato da tabulazioni, o una cartella .xlsx o
+                    .ods, letto come lo importa la scheda Etichette; le sue righe vengono
+                    aggiunte in fondo (si può indicare più volte; --csv FILE è lo stesso)
+  Come vengono letti gli elenchi, dove non si ricava da essi:
+    --worksheet NOME  il foglio di lavoro di una cartella (predefinito: il primo)
+    --encoding NOME   di un elenco di testo: UTF-8, UTF-16, Windows-1252, Mac-Roman, Windows-1250,
+                      Windows-1251, Windows-1253, Windows-1254, Shift-JIS o CP850
+    --separator NOME  di un elenco di testo: tab, semicolon, comma o none (una colonna)
+    --first-row N     la riga dell’intestazione della tabella o della prima etichetta; le righe
+                      sopra ne sono il titolo
+    --columns C,T,Q,Y le colonne di codice, testo, quantità e tipo di codice a barre, per
+                      lettera o numero, - per nessuna (predefinito A,B,C,D)
+  Un FILE «-» è lo standard input; documenti ed elenchi sono al massimo di 256 MB.
+Impostazioni:
+  --sheet NOME      un foglio predefinito (elencati sotto), «custom» per quello del documento,
+                    o un foglio del produttore per marca e codice articolo («Avery 5160»);
+                    maiuscole e minuscole sono indifferenti
+  --type NOME       il tipo di codice a barre predefinito: Code 128, EAN-13, UPC-A, QR, EAN-8,
+                    Code 39, ITF-14 o qualsiasi altro nome accettato dall’applicazione
+  --start N         la posizione della prima etichetta sul primo foglio
+  --text, --no-text          stampare o no il testo della riga sotto ogni codice
+  --borders, --no-borders    disegnare o no un bordo attorno a ogni etichetta
+  --dpi N           la risoluzione della stampante in punti per pollice (da 72 a 4800), perché
+                    ogni barra sia di punti interi e i controlli contino i punti; 0 per
+                    qualsiasi stampante
+Azioni:
+  --write-doc FILE  scrivere il documento come lo salva l’applicazione
+  --pdf FILE        scrivere il documento PDF, poi stampare il riepilogo
+  --png FILE        scrivere l’immagine di anteprima di un foglio
+    --page N        il foglio, da 1 (predefinito 1)
+    --ppmm X        pixel per millimetro (predefinito 4; al massimo 3000 pixel per lato)
+  --check           stampare i problemi di ogni riga, uno per riga, poi il riepilogo
+                    (row N: error: TESTO, row N: too small: TESTO, row N: note: TESTO)
+  --list-sheets     stampare ogni foglio: nome, descrizione, etichette, carta (separati da
+                    tabulazione)
+  Un FILE di uscita «-» è lo standard output (le righe del resoconto vanno allora sullo
+  standard error); un dispositivo o una FIFO viene scritto direttamente, un file sostituito
+  per intero.
+  --help            mostrare questo testo
+  --version         mostrare la versione
+Stato di uscita: 0 fatto; 1 --check ha trovato righe con errori o un foglio inutilizzabile, o
+--pdf ha ricevuto un foglio le cui etichette non ci stanno; 2 argomenti errati o ingresso
+illeggibile.
+</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an encoding (--help lists them).</source>
+        <translation>«%1» non è una codifica (--help le elenca).</translation>
+    </message>
+    <message>
+        <source>--separator needs tab, semicolon, comma or none, not &quot;%1&quot;.</source>
+        <translation>--separator richiede tab, semicolon, comma o none, non «%1».</translation>
+    </message>
+    <message>
+        <source>--columns needs the columns of the code, text, quantity and type, as A,B,C,D (- for none), not &quot;%1&quot;.</source>
+        <translation>--columns richiede le colonne di codice, testo, quantità e tipo, come A,B,C,D (- per nessuna), non «%1».</translation>
+    </message>
 </context>
 <context>
     <name>CheckingLine</name>
@@ -194,20 +225,20 @@ illeggibile.
 <context>
     <name>FileDialogs</name>
     <message>
-        <source>Import a list (CSV)</source>
-        <translation>Importa un elenco (CSV)</translation>
-    </message>
-    <message>
-        <source>Lists (*.csv *.txt *.tsv *.tab)</source>
-        <translation>Elenchi (*.csv *.txt *.tsv *.tab)</translation>
-    </message>
-    <message>
         <source>All files (*)</source>
         <translation>Tutti i file (*)</translation>
     </message>
     <message>
         <source>Save as PDF</source>
         <translation>Salva come PDF</translation>
+    </message>
+    <message>
+        <source>Import a list</source>
+        <translation>Importa un elenco</translation>
+    </message>
+    <message>
+        <source>Lists (*.csv *.txt *.tsv *.tab *.xlsx *.ods)</source>
+        <translation>Elenchi (*.csv *.txt *.tsv *.tab *.xlsx *.ods)</translation>
     </message>
 </context>
 <context>
@@ -247,6 +278,104 @@ illeggibile.
     <message>
         <source>A label printer prints whole dots. Choose its resolution on the Sheet tab under &quot;Printer resolution&quot; (203, 300 or 600 dpi, or type it): every bar is then a whole number of dots and the checks count dots, so a bar under 2 dots is too small to scan. Leave it at &quot;Any printer&quot; for office printers.</source>
         <translation>Una stampante per etichette stampa punti interi. Scegli la sua risoluzione nella scheda Foglio, alla voce «Risoluzione della stampante» (203, 300 o 600 dpi, oppure scrivila): ogni barra è allora un numero intero di punti e i controlli contano i punti, per cui una barra sotto i 2 punti è troppo piccola per la scansione. Lascia «Qualsiasi stampante» per le stampanti da ufficio.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportDialog</name>
+    <message>
+        <source>Import %1</source>
+        <translation>Importa %1</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>Lettura</translation>
+    </message>
+    <message>
+        <source>Worksheet</source>
+        <translation>Foglio di lavoro</translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation>Codifica</translation>
+    </message>
+    <message>
+        <source>Separator</source>
+        <translation>Separatore</translation>
+    </message>
+    <message>
+        <source>First row</source>
+        <translation>Prima riga</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatico</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Colonne</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Codice</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Testo</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Quantità</translation>
+    </message>
+    <message>
+        <source>Barcode type</source>
+        <translation>Tipo di codice a barre</translation>
+    </message>
+    <message>
+        <source>The first rows, as they will be read</source>
+        <translation>Le prime righe, come verranno lette</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>No codes were found with these choices.</source>
+        <translation>Con queste scelte non è stato trovato nessun codice.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importa</translation>
+    </message>
+</context>
+<context>
+    <name>ImportForm</name>
+    <message>
+        <source>Automatic: %1</source>
+        <translation>Automatico: %1</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatico</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuna</translation>
+    </message>
+    <message>
+        <source>Row %1 is a title, left out: %2</source>
+        <translation>La riga %1 è un titolo, esclusa: %2</translation>
+    </message>
+    <message>
+        <source>Row %1 is the heading, left out: %2</source>
+        <translation>La riga %1 è l’intestazione, esclusa: %2</translation>
+    </message>
+    <message>
+        <source>No title or heading: every row with a code is a label.</source>
+        <translation>Nessun titolo né intestazione: ogni riga con un codice è un’etichetta.</translation>
     </message>
 </context>
 <context>
@@ -559,10 +688,6 @@ illeggibile.
         <translation>Aggiungi un’etichetta</translation>
     </message>
     <message>
-        <source>Import a list (CSV)</source>
-        <translation>Importa un elenco (CSV)</translation>
-    </message>
-    <message>
         <source>More</source>
         <translation>Altro</translation>
     </message>
@@ -587,10 +712,6 @@ illeggibile.
         <translation>Ancora nessuna etichetta. Aggiungi un’etichetta, importa un elenco (CSV) o apri l’elenco di esempio.</translation>
     </message>
     <message>
-        <source>A CSV saved from Excel can have up to four columns: code, text, quantity, barcode type (for example EAN-13 or QR). A heading row is skipped.</source>
-        <translation>Un CSV salvato da Excel può avere fino a quattro colonne: codice, testo, quantità, tipo di codice a barre (per esempio EAN-13 o QR). Una riga di intestazione viene saltata.</translation>
-    </message>
-    <message>
         <source>Replace your list with the sample list?</source>
         <translation>Sostituire il tuo elenco con l’elenco di esempio?</translation>
     </message>
@@ -605,6 +726,14 @@ illeggibile.
     <message>
         <source>Edit → Undo brings them back.</source>
         <translation>Modifica → Annulla le riporta indietro.</translation>
+    </message>
+    <message>
+        <source>Import a list</source>
+        <translation>Importa un elenco</translation>
+    </message>
+    <message>
+        <source>A list from a spreadsheet (an .xlsx or .ods workbook, or a CSV file) can have up to four columns: code, text, quantity, barcode type (for example EAN-13 or QR). A heading row is skipped.</source>
+        <translation>Un elenco da un foglio di calcolo (una cartella .xlsx o .ods, o un file CSV) può avere fino a quattro colonne: codice, testo, quantità, tipo di codice a barre (per esempio EAN-13 o QR). Una riga di intestazione viene saltata.</translation>
     </message>
 </context>
 <context>

@@ -4,75 +4,6 @@
 <context>
     <name>Batch</name>
     <message>
-        <source>Usage: quillmark-batch [--doc FILE] [--csv FILE] [settings] [actions]
-Inputs (neither: a new document):
-  --doc FILE        a saved document, read as the application reads its own file
-  --csv FILE        a CSV list, read as the Labels tab imports it; its rows are appended
-                    (may be given more than once)
-  A FILE of - is standard input; documents and lists are at most 256 MB.
-Settings:
-  --sheet NAME      a built-in sheet (listed below), &quot;custom&quot; for the document&apos;s own, or a
-                    maker&apos;s sheet by brand and part number (&quot;Avery 5160&quot;); case does not matter
-  --type NAME       the default barcode type: Code 128, EAN-13, UPC-A, QR, EAN-8, Code 39,
-                    ITF-14, or any other name the application accepts
-  --start N         the label position of the first label on the first sheet
-  --text, --no-text          print the row&apos;s text under each code, or not
-  --borders, --no-borders    draw a border round each label, or not
-  --dpi N           the printer&apos;s resolution in dots per inch (72 to 4800), so that every
-                    bar is whole printer dots and the checks count dots; 0 for any printer
-Actions:
-  --write-doc FILE  write the document as the application saves it
-  --pdf FILE        write the PDF document, then print the summary
-  --png FILE        write the preview picture of one sheet
-    --page N        the sheet, from 1 (default 1)
-    --ppmm X        pixels per millimetre (default 4; at most 3000 pixels a side)
-  --check           print each row&apos;s problems, one per line, then the summary
-                    (row N: error: TEXT, row N: too small: TEXT, row N: note: TEXT)
-  --list-sheets     print every sheet: name, description, labels, paper (tab between)
-  An output FILE of - is standard output (the report lines then go to standard
-  error); a device or FIFO is written straight through, a file replaced whole.
-  --help            show this text
-  --version         show the version
-Exit status: 0 done; 1 --check found rows with errors or an unusable sheet, or
---pdf was given a sheet whose labels do not fit; 2 bad arguments or unreadable input.
-</source>
-        <translation>Gebruik: quillmark-batch [--doc BESTAND] [--csv BESTAND] [instellingen] [acties]
-Invoer (geen: een nieuw document):
-  --doc BESTAND     een opgeslagen document, gelezen zoals de toepassing haar eigen bestand leest
-  --csv BESTAND     een CSV-lijst, gelezen zoals het tabblad Etiketten hem importeert; de rijen
-                    worden achteraan toegevoegd (mag meer dan eens worden opgegeven)
-  Een BESTAND ‘-’ is de standaardinvoer; documenten en lijsten zijn hoogstens 256 MB.
-Instellingen:
-  --sheet NAAM      een ingebouwd vel (zie hieronder), ‘custom’ voor het eigen vel van het
-                    document, of een vel van een fabrikant op merk en artikelnummer
-                    (‘Avery 5160’); hoofdletters maken niet uit
-  --type NAAM       het standaard barcodetype: Code 128, EAN-13, UPC-A, QR, EAN-8, Code 39,
-                    ITF-14 of elke andere naam die de toepassing aanneemt
-  --start N         de positie van het eerste etiket op het eerste vel
-  --text, --no-text          de tekst van de rij onder elke code afdrukken of niet
-  --borders, --no-borders    een rand om elk etiket tekenen of niet
-  --dpi N           de resolutie van de printer in punten per inch (72 tot 4800), zodat elk
-                    streepje uit hele printerpunten bestaat en de controles punten tellen;
-                    0 voor elke printer
-Acties:
-  --write-doc BESTAND  het document schrijven zoals de toepassing het opslaat
-  --pdf BESTAND     het PDF-document schrijven en daarna de samenvatting tonen
-  --png BESTAND     de voorbeeldafbeelding van één vel schrijven
-    --page N        het vel, vanaf 1 (standaard 1)
-    --ppmm X        pixels per millimeter (standaard 4; hoogstens 3000 pixels per zijde)
-  --check           de problemen van elke rij tonen, één per regel, en daarna de samenvatting
-                    (row N: error: TEKST, row N: too small: TEKST, row N: note: TEKST)
-  --list-sheets     elk vel tonen: naam, beschrijving, etiketten, papier (gescheiden door tabs)
-  Een uitvoer-BESTAND ‘-’ is de standaarduitvoer (de meldingen gaan dan naar de
-  standaardfoutuitvoer); een apparaat of FIFO wordt rechtstreeks beschreven, een bestand in
-  zijn geheel vervangen.
-  --help            deze tekst tonen
-  --version         de versie tonen
-Afsluitstatus: 0 klaar; 1 --check vond rijen met fouten of een onbruikbaar vel, of --pdf kreeg
-een vel waarop de etiketten niet passen; 2 onjuiste argumenten of onleesbare invoer.
-</translation>
-    </message>
-    <message>
         <source>There is no sheet &quot;%1&quot;. The closest are %2 (--list-sheets lists them all).</source>
         <translation>Er is geen vel ‘%1’. Het meest in de buurt komen %2 (--list-sheets toont ze allemaal).</translation>
     </message>
@@ -174,6 +105,106 @@ een vel waarop de etiketten niet passen; 2 onjuiste argumenten of onleesbare inv
         <source>Standard output</source>
         <translation>Standaarduitvoer</translation>
     </message>
+    <message>
+        <source>Usage: quillmark-batch [--doc FILE] [--list FILE] [settings] [actions]
+Inputs (neither: a new document):
+  --doc FILE        a saved document, read as the application reads its own file
+  --list FILE       a list: CSV or tab-separated text, or an .xlsx or .ods workbook, read
+                    as the Labels tab imports it; its rows are appended (may be given more
+                    than once; --csv FILE is the same)
+  How the lists are read, where it is not worked out from them:
+    --worksheet NAME  the worksheet of a workbook (default: the first)
+    --encoding NAME   of a text list: UTF-8, UTF-16, Windows-1252, Mac-Roman, Windows-1250,
+                      Windows-1251, Windows-1253, Windows-1254, Shift-JIS or CP850
+    --separator NAME  of a text list: tab, semicolon, comma, or none (one column)
+    --first-row N     the row of the table&apos;s heading or first label; the rows above are its title
+    --columns C,T,Q,Y the columns of the code, text, quantity and barcode type, by letter or
+                      number, - for none (default A,B,C,D)
+  A FILE of - is standard input; documents and lists are at most 256 MB.
+Settings:
+  --sheet NAME      a built-in sheet (listed below), &quot;custom&quot; for the document&apos;s own, or a
+                    maker&apos;s sheet by brand and part number (&quot;Avery 5160&quot;); case does not matter
+  --type NAME       the default barcode type: Code 128, EAN-13, UPC-A, QR, EAN-8, Code 39,
+                    ITF-14, or any other name the application accepts
+  --start N         the label position of the first label on the first sheet
+  --text, --no-text          print the row&apos;s text under each code, or not
+  --borders, --no-borders    draw a border round each label, or not
+  --dpi N           the printer&apos;s resolution in dots per inch (72 to 4800), so that every
+                    bar is whole printer dots and the checks count dots; 0 for any printer
+Actions:
+  --write-doc FILE  write the document as the application saves it
+  --pdf FILE        write the PDF document, then print the summary
+  --png FILE        write the preview picture of one sheet
+    --page N        the sheet, from 1 (default 1)
+    --ppmm X        pixels per millimetre (default 4; at most 3000 pixels a side)
+  --check           print each row&apos;s problems, one per line, then the summary
+                    (row N: error: TEXT, row N: too small: TEXT, row N: note: TEXT)
+  --list-sheets     print every sheet: name, description, labels, paper (tab between)
+  An output FILE of - is standard output (the report lines then go to standard
+  error); a device or FIFO is written straight through, a file replaced whole.
+  --help            show this text
+  --version         show the version
+Exit status: 0 done; 1 --check found rows with errors or an unusable sheet, or
+--pdf was given a sheet whose labels do not fit; 2 bad arguments or unreadable input.
+</source>
+        <translation>Gebruik: quillmark-batch [--doc BESTAND] [--list BESTAND] [instellingen] [acties]
+Invoer (geen: een nieuw document):
+  --doc BESTAND     een opgeslagen document, gelezen zoals de toepassing haar eigen bestand leest
+  --list BESTAND    een lijst: CSV- of tabgescheiden tekst, of een .xlsx- of .ods-werkmap,
+                    gelezen zoals het tabblad Etiketten hem importeert; de rijen worden achteraan
+                    toegevoegd (mag meer dan eens; --csv BESTAND is hetzelfde)
+  Hoe de lijsten worden gelezen, waar dat niet uit henzelf blijkt:
+    --worksheet NAAM  het werkblad van een werkmap (standaard: het eerste)
+    --encoding NAAM   van een tekstlijst: UTF-8, UTF-16, Windows-1252, Mac-Roman, Windows-1250,
+                      Windows-1251, Windows-1253, Windows-1254, Shift-JIS of CP850
+    --separator NAAM  van een tekstlijst: tab, semicolon, comma of none (één kolom)
+    --first-row N     de rij met de kopregel van de tabel of het eerste etiket; de rijen erboven
+                      zijn de titel
+    --columns C,T,Q,Y de kolommen van code, tekst, aantal en barcodetype, als letter of
+                      nummer, - voor geen (standaard A,B,C,D)
+  Een BESTAND ‘-’ is de standaardinvoer; documenten en lijsten zijn hoogstens 256 MB.
+Instellingen:
+  --sheet NAAM      een ingebouwd vel (zie hieronder), ‘custom’ voor het eigen vel van het
+                    document, of een vel van een fabrikant op merk en artikelnummer
+                    (‘Avery 5160’); hoofdletters maken niet uit
+  --type NAAM       het standaard barcodetype: Code 128, EAN-13, UPC-A, QR, EAN-8, Code 39,
+                    ITF-14 of elke andere naam die de toepassing aanneemt
+  --start N         de positie van het eerste etiket op het eerste vel
+  --text, --no-text          de tekst van de rij onder elke code afdrukken of niet
+  --borders, --no-borders    een rand om elk etiket tekenen of niet
+  --dpi N           de resolutie van de printer in punten per inch (72 tot 4800), zodat elk
+                    streepje uit hele printerpunten bestaat en de controles punten tellen;
+                    0 voor elke printer
+Acties:
+  --write-doc BESTAND  het document schrijven zoals de toepassing het opslaat
+  --pdf BESTAND     het PDF-document schrijven en daarna de samenvatting tonen
+  --png BESTAND     de voorbeeldafbeelding van één vel schrijven
+    --page N        het vel, vanaf 1 (standaard 1)
+    --ppmm X        pixels per millimeter (standaard 4; hoogstens 3000 pixels per zijde)
+  --check           de problemen van elke rij tonen, één per regel, en daarna de samenvatting
+                    (row N: error: TEKST, row N: too small: TEKST, row N: note: TEKST)
+  --list-sheets     elk vel tonen: naam, beschrijving, etiketten, papier (gescheiden door tabs)
+  Een uitvoer-BESTAND ‘-’ is de standaarduitvoer (de meldingen gaan dan naar de
+  standaardfoutuitvoer); een apparaat of FIFO wordt rechtstreeks beschreven, een bestand in
+  zijn geheel vervangen.
+  --help            deze tekst tonen
+  --version         de versie tonen
+Afsluitstatus: 0 klaar; 1 --check vond rijen met fouten of een onbruikbaar vel, of --pdf kreeg
+een vel waarop de etiketten niet passen; 2 onjuiste argumenten of onleesbare invoer.
+</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an encoding (--help lists them).</source>
+        <translation>‘%1’ is geen tekstcodering (--help toont ze).</translation>
+    </message>
+    <message>
+        <source>--separator needs tab, semicolon, comma or none, not &quot;%1&quot;.</source>
+        <translation>--separator heeft tab, semicolon, comma of none nodig, niet ‘%1’.</translation>
+    </message>
+    <message>
+        <source>--columns needs the columns of the code, text, quantity and type, as A,B,C,D (- for none), not &quot;%1&quot;.</source>
+        <translation>--columns heeft de kolommen van code, tekst, aantal en type nodig, zoals A,B,C,D (- voor geen), niet ‘%1’.</translation>
+    </message>
 </context>
 <context>
     <name>CheckingLine</name>
@@ -192,20 +223,20 @@ een vel waarop de etiketten niet passen; 2 onjuiste argumenten of onleesbare inv
 <context>
     <name>FileDialogs</name>
     <message>
-        <source>Import a list (CSV)</source>
-        <translation>Een lijst importeren (CSV)</translation>
-    </message>
-    <message>
-        <source>Lists (*.csv *.txt *.tsv *.tab)</source>
-        <translation>Lijsten (*.csv *.txt *.tsv *.tab)</translation>
-    </message>
-    <message>
         <source>All files (*)</source>
         <translation>Alle bestanden (*)</translation>
     </message>
     <message>
         <source>Save as PDF</source>
         <translation>Opslaan als PDF</translation>
+    </message>
+    <message>
+        <source>Import a list</source>
+        <translation>Een lijst importeren</translation>
+    </message>
+    <message>
+        <source>Lists (*.csv *.txt *.tsv *.tab *.xlsx *.ods)</source>
+        <translation>Lijsten (*.csv *.txt *.tsv *.tab *.xlsx *.ods)</translation>
     </message>
 </context>
 <context>
@@ -245,6 +276,104 @@ een vel waarop de etiketten niet passen; 2 onjuiste argumenten of onleesbare inv
     <message>
         <source>A label printer prints whole dots. Choose its resolution on the Sheet tab under &quot;Printer resolution&quot; (203, 300 or 600 dpi, or type it): every bar is then a whole number of dots and the checks count dots, so a bar under 2 dots is too small to scan. Leave it at &quot;Any printer&quot; for office printers.</source>
         <translation>Een etikettenprinter drukt hele punten af. Kies de resolutie op het tabblad Vel onder ‘Printerresolutie’ (203, 300 of 600 dpi, of typ hem in): elk streepje is dan een geheel aantal punten en de controles tellen punten, zodat een streepje van minder dan 2 punten te klein is om te scannen. Laat het voor kantoorprinters op ‘Elke printer’ staan.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportDialog</name>
+    <message>
+        <source>Import %1</source>
+        <translation>%1 importeren</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>Inlezen</translation>
+    </message>
+    <message>
+        <source>Worksheet</source>
+        <translation>Werkblad</translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation>Tekstcodering</translation>
+    </message>
+    <message>
+        <source>Separator</source>
+        <translation>Scheidingsteken</translation>
+    </message>
+    <message>
+        <source>First row</source>
+        <translation>Eerste rij</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Kolommen</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Tekst</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Aantal</translation>
+    </message>
+    <message>
+        <source>Barcode type</source>
+        <translation>Barcodetype</translation>
+    </message>
+    <message>
+        <source>The first rows, as they will be read</source>
+        <translation>De eerste rijen, zoals ze worden gelezen</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>No codes were found with these choices.</source>
+        <translation>Met deze keuzes zijn geen codes gevonden.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importeren</translation>
+    </message>
+</context>
+<context>
+    <name>ImportForm</name>
+    <message>
+        <source>Automatic: %1</source>
+        <translation>Automatisch: %1</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Geen</translation>
+    </message>
+    <message>
+        <source>Row %1 is a title, left out: %2</source>
+        <translation>Rij %1 is een titel en wordt overgeslagen: %2</translation>
+    </message>
+    <message>
+        <source>Row %1 is the heading, left out: %2</source>
+        <translation>Rij %1 is de kopregel en wordt overgeslagen: %2</translation>
+    </message>
+    <message>
+        <source>No title or heading: every row with a code is a label.</source>
+        <translation>Geen titel of kopregel: elke rij met een code is een etiket.</translation>
     </message>
 </context>
 <context>
@@ -557,10 +686,6 @@ een vel waarop de etiketten niet passen; 2 onjuiste argumenten of onleesbare inv
         <translation>Een etiket toevoegen</translation>
     </message>
     <message>
-        <source>Import a list (CSV)</source>
-        <translation>Een lijst importeren (CSV)</translation>
-    </message>
-    <message>
         <source>More</source>
         <translation>Meer</translation>
     </message>
@@ -585,10 +710,6 @@ een vel waarop de etiketten niet passen; 2 onjuiste argumenten of onleesbare inv
         <translation>Nog geen etiketten. Voeg een etiket toe, importeer een lijst (CSV) of open de voorbeeldlijst.</translation>
     </message>
     <message>
-        <source>A CSV saved from Excel can have up to four columns: code, text, quantity, barcode type (for example EAN-13 or QR). A heading row is skipped.</source>
-        <translation>Een CSV die vanuit Excel is opgeslagen kan tot vier kolommen hebben: code, tekst, aantal, barcodetype (bijvoorbeeld EAN-13 of QR). Een kopregel wordt overgeslagen.</translation>
-    </message>
-    <message>
         <source>Replace your list with the sample list?</source>
         <translation>Uw lijst vervangen door de voorbeeldlijst?</translation>
     </message>
@@ -603,6 +724,14 @@ een vel waarop de etiketten niet passen; 2 onjuiste argumenten of onleesbare inv
     <message>
         <source>Edit → Undo brings them back.</source>
         <translation>Bewerken → Ongedaan maken haalt ze terug.</translation>
+    </message>
+    <message>
+        <source>Import a list</source>
+        <translation>Een lijst importeren</translation>
+    </message>
+    <message>
+        <source>A list from a spreadsheet (an .xlsx or .ods workbook, or a CSV file) can have up to four columns: code, text, quantity, barcode type (for example EAN-13 or QR). A heading row is skipped.</source>
+        <translation>Een lijst uit een spreadsheet (een .xlsx- of .ods-werkmap, of een CSV-bestand) kan tot vier kolommen hebben: code, tekst, aantal, barcodetype (bijvoorbeeld EAN-13 of QR). Een kopregel wordt overgeslagen.</translation>
     </message>
 </context>
 <context>

@@ -4,75 +4,6 @@
 <context>
     <name>Batch</name>
     <message>
-        <source>Usage: quillmark-batch [--doc FILE] [--csv FILE] [settings] [actions]
-Inputs (neither: a new document):
-  --doc FILE        a saved document, read as the application reads its own file
-  --csv FILE        a CSV list, read as the Labels tab imports it; its rows are appended
-                    (may be given more than once)
-  A FILE of - is standard input; documents and lists are at most 256 MB.
-Settings:
-  --sheet NAME      a built-in sheet (listed below), &quot;custom&quot; for the document&apos;s own, or a
-                    maker&apos;s sheet by brand and part number (&quot;Avery 5160&quot;); case does not matter
-  --type NAME       the default barcode type: Code 128, EAN-13, UPC-A, QR, EAN-8, Code 39,
-                    ITF-14, or any other name the application accepts
-  --start N         the label position of the first label on the first sheet
-  --text, --no-text          print the row&apos;s text under each code, or not
-  --borders, --no-borders    draw a border round each label, or not
-  --dpi N           the printer&apos;s resolution in dots per inch (72 to 4800), so that every
-                    bar is whole printer dots and the checks count dots; 0 for any printer
-Actions:
-  --write-doc FILE  write the document as the application saves it
-  --pdf FILE        write the PDF document, then print the summary
-  --png FILE        write the preview picture of one sheet
-    --page N        the sheet, from 1 (default 1)
-    --ppmm X        pixels per millimetre (default 4; at most 3000 pixels a side)
-  --check           print each row&apos;s problems, one per line, then the summary
-                    (row N: error: TEXT, row N: too small: TEXT, row N: note: TEXT)
-  --list-sheets     print every sheet: name, description, labels, paper (tab between)
-  An output FILE of - is standard output (the report lines then go to standard
-  error); a device or FIFO is written straight through, a file replaced whole.
-  --help            show this text
-  --version         show the version
-Exit status: 0 done; 1 --check found rows with errors or an unusable sheet, or
---pdf was given a sheet whose labels do not fit; 2 bad arguments or unreadable input.
-</source>
-        <translation>Użycie: quillmark-batch [--doc PLIK] [--csv PLIK] [ustawienia] [działania]
-Wejście (brak: nowy dokument):
-  --doc PLIK        zapisany dokument, czytany tak, jak aplikacja czyta własny plik
-  --csv PLIK        lista CSV, czytana tak, jak importuje ją karta Etykiety; jej wiersze są
-                    dopisywane na końcu (można podać więcej niż raz)
-  PLIK „-” to standardowe wejście; dokumenty i listy mają najwyżej 256 MB.
-Ustawienia:
-  --sheet NAZWA     wbudowany arkusz (lista poniżej), „custom” dla własnego arkusza dokumentu
-                    albo arkusz producenta według marki i numeru katalogowego („Avery 5160”);
-                    wielkość liter nie ma znaczenia
-  --type NAZWA      domyślny typ kodu kreskowego: Code 128, EAN-13, UPC-A, QR, EAN-8, Code 39,
-                    ITF-14 lub każda inna nazwa, którą przyjmuje aplikacja
-  --start N         pozycja pierwszej etykiety na pierwszym arkuszu
-  --text, --no-text          drukować lub nie tekst wiersza pod każdym kodem
-  --borders, --no-borders    rysować lub nie ramkę wokół każdej etykiety
-  --dpi N           rozdzielczość drukarki w punktach na cal (od 72 do 4800), tak aby każda
-                    kreska składała się z całych punktów drukarki, a sprawdzanie liczyło
-                    punkty; 0 dla dowolnej drukarki
-Działania:
-  --write-doc PLIK  zapisz dokument tak, jak zapisuje go aplikacja
-  --pdf PLIK        zapisz dokument PDF, potem wypisz podsumowanie
-  --png PLIK        zapisz obraz podglądu jednego arkusza
-    --page N        arkusz, od 1 (domyślnie 1)
-    --ppmm X        pikseli na milimetr (domyślnie 4; najwyżej 3000 pikseli na bok)
-  --check           wypisz problemy każdego wiersza, po jednym w linii, potem podsumowanie
-                    (row N: error: TEKST, row N: too small: TEKST, row N: note: TEKST)
-  --list-sheets     wypisz każdy arkusz: nazwa, opis, etykiety, papier (rozdzielone
-                    tabulatorem)
-  PLIK wyjściowy „-” to standardowe wyjście (wiersze raportu trafiają wtedy na standardowe
-  wyjście błędów); urządzenie lub FIFO jest zapisywane bezpośrednio, plik zastępowany w całości.
-  --help            pokaż ten tekst
-  --version         pokaż wersję
-Kod wyjścia: 0 gotowe; 1 --check znalazł wiersze z błędami lub nieużywalny arkusz albo --pdf
-dostał arkusz, na którym etykiety się nie mieszczą; 2 błędne argumenty lub nieczytelne wejście.
-</translation>
-    </message>
-    <message>
         <source>There is no sheet &quot;%1&quot;. The closest are %2 (--list-sheets lists them all).</source>
         <translation>Nie ma arkusza „%1”. Najbliższe to %2 (--list-sheets wyświetla wszystkie).</translation>
     </message>
@@ -174,6 +105,105 @@ dostał arkusz, na którym etykiety się nie mieszczą; 2 błędne argumenty lub
         <source>Standard output</source>
         <translation>Standardowe wyjście</translation>
     </message>
+    <message>
+        <source>Usage: quillmark-batch [--doc FILE] [--list FILE] [settings] [actions]
+Inputs (neither: a new document):
+  --doc FILE        a saved document, read as the application reads its own file
+  --list FILE       a list: CSV or tab-separated text, or an .xlsx or .ods workbook, read
+                    as the Labels tab imports it; its rows are appended (may be given more
+                    than once; --csv FILE is the same)
+  How the lists are read, where it is not worked out from them:
+    --worksheet NAME  the worksheet of a workbook (default: the first)
+    --encoding NAME   of a text list: UTF-8, UTF-16, Windows-1252, Mac-Roman, Windows-1250,
+                      Windows-1251, Windows-1253, Windows-1254, Shift-JIS or CP850
+    --separator NAME  of a text list: tab, semicolon, comma, or none (one column)
+    --first-row N     the row of the table&apos;s heading or first label; the rows above are its title
+    --columns C,T,Q,Y the columns of the code, text, quantity and barcode type, by letter or
+                      number, - for none (default A,B,C,D)
+  A FILE of - is standard input; documents and lists are at most 256 MB.
+Settings:
+  --sheet NAME      a built-in sheet (listed below), &quot;custom&quot; for the document&apos;s own, or a
+                    maker&apos;s sheet by brand and part number (&quot;Avery 5160&quot;); case does not matter
+  --type NAME       the default barcode type: Code 128, EAN-13, UPC-A, QR, EAN-8, Code 39,
+                    ITF-14, or any other name the application accepts
+  --start N         the label position of the first label on the first sheet
+  --text, --no-text          print the row&apos;s text under each code, or not
+  --borders, --no-borders    draw a border round each label, or not
+  --dpi N           the printer&apos;s resolution in dots per inch (72 to 4800), so that every
+                    bar is whole printer dots and the checks count dots; 0 for any printer
+Actions:
+  --write-doc FILE  write the document as the application saves it
+  --pdf FILE        write the PDF document, then print the summary
+  --png FILE        write the preview picture of one sheet
+    --page N        the sheet, from 1 (default 1)
+    --ppmm X        pixels per millimetre (default 4; at most 3000 pixels a side)
+  --check           print each row&apos;s problems, one per line, then the summary
+                    (row N: error: TEXT, row N: too small: TEXT, row N: note: TEXT)
+  --list-sheets     print every sheet: name, description, labels, paper (tab between)
+  An output FILE of - is standard output (the report lines then go to standard
+  error); a device or FIFO is written straight through, a file replaced whole.
+  --help            show this text
+  --version         show the version
+Exit status: 0 done; 1 --check found rows with errors or an unusable sheet, or
+--pdf was given a sheet whose labels do not fit; 2 bad arguments or unreadable input.
+</source>
+        <translation>Użycie: quillmark-batch [--doc PLIK] [--list PLIK] [ustawienia] [działania]
+Wejście (brak: nowy dokument):
+  --doc PLIK        zapisany dokument, czytany tak, jak aplikacja czyta własny plik
+  --list PLIK       lista: tekst CSV lub rozdzielany tabulatorami albo skoroszyt .xlsx lub
+                    .ods, czytana tak, jak importuje ją karta Etykiety; jej wiersze są
+                    dopisywane na końcu (można podać więcej niż raz; --csv PLIK działa tak samo)
+  Jak czytać listy, gdy nie wynika to z nich samych:
+    --worksheet NAZWA arkusz skoroszytu (domyślnie pierwszy)
+    --encoding NAZWA  listy tekstowej: UTF-8, UTF-16, Windows-1252, Mac-Roman, Windows-1250,
+                      Windows-1251, Windows-1253, Windows-1254, Shift-JIS lub CP850
+    --separator NAZWA listy tekstowej: tab, semicolon, comma lub none (jedna kolumna)
+    --first-row N     wiersz nagłówka tabeli lub pierwszej etykiety; wiersze nad nim to tytuł
+    --columns C,T,Q,Y kolumny kodu, tekstu, liczby sztuk i typu kodu kreskowego, literą lub
+                      numerem, - gdy brak (domyślnie A,B,C,D)
+  PLIK „-” to standardowe wejście; dokumenty i listy mają najwyżej 256 MB.
+Ustawienia:
+  --sheet NAZWA     wbudowany arkusz (lista poniżej), „custom” dla własnego arkusza dokumentu
+                    albo arkusz producenta według marki i numeru katalogowego („Avery 5160”);
+                    wielkość liter nie ma znaczenia
+  --type NAZWA      domyślny typ kodu kreskowego: Code 128, EAN-13, UPC-A, QR, EAN-8, Code 39,
+                    ITF-14 lub każda inna nazwa, którą przyjmuje aplikacja
+  --start N         pozycja pierwszej etykiety na pierwszym arkuszu
+  --text, --no-text          drukować lub nie tekst wiersza pod każdym kodem
+  --borders, --no-borders    rysować lub nie ramkę wokół każdej etykiety
+  --dpi N           rozdzielczość drukarki w punktach na cal (od 72 do 4800), tak aby każda
+                    kreska składała się z całych punktów drukarki, a sprawdzanie liczyło
+                    punkty; 0 dla dowolnej drukarki
+Działania:
+  --write-doc PLIK  zapisz dokument tak, jak zapisuje go aplikacja
+  --pdf PLIK        zapisz dokument PDF, potem wypisz podsumowanie
+  --png PLIK        zapisz obraz podglądu jednego arkusza
+    --page N        arkusz, od 1 (domyślnie 1)
+    --ppmm X        pikseli na milimetr (domyślnie 4; najwyżej 3000 pikseli na bok)
+  --check           wypisz problemy każdego wiersza, po jednym w linii, potem podsumowanie
+                    (row N: error: TEKST, row N: too small: TEKST, row N: note: TEKST)
+  --list-sheets     wypisz każdy arkusz: nazwa, opis, etykiety, papier (rozdzielone
+                    tabulatorem)
+  PLIK wyjściowy „-” to standardowe wyjście (wiersze raportu trafiają wtedy na standardowe
+  wyjście błędów); urządzenie lub FIFO jest zapisywane bezpośrednio, plik zastępowany w całości.
+  --help            pokaż ten tekst
+  --version         pokaż wersję
+Kod wyjścia: 0 gotowe; 1 --check znalazł wiersze z błędami lub nieużywalny arkusz albo --pdf
+dostał arkusz, na którym etykiety się nie mieszczą; 2 błędne argumenty lub nieczytelne wejście.
+</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an encoding (--help lists them).</source>
+        <translation>„%1” nie jest kodowaniem (--help wyświetla dostępne).</translation>
+    </message>
+    <message>
+        <source>--separator needs tab, semicolon, comma or none, not &quot;%1&quot;.</source>
+        <translation>--separator wymaga tab, semicolon, comma albo none, a nie „%1”.</translation>
+    </message>
+    <message>
+        <source>--columns needs the columns of the code, text, quantity and type, as A,B,C,D (- for none), not &quot;%1&quot;.</source>
+        <translation>--columns wymaga kolumn kodu, tekstu, liczby sztuk i typu, np. A,B,C,D (- gdy brak), a nie „%1”.</translation>
+    </message>
 </context>
 <context>
     <name>CheckingLine</name>
@@ -192,20 +222,20 @@ dostał arkusz, na którym etykiety się nie mieszczą; 2 błędne argumenty lub
 <context>
     <name>FileDialogs</name>
     <message>
-        <source>Import a list (CSV)</source>
-        <translation>Importuj listę (CSV)</translation>
-    </message>
-    <message>
-        <source>Lists (*.csv *.txt *.tsv *.tab)</source>
-        <translation>Listy (*.csv *.txt *.tsv *.tab)</translation>
-    </message>
-    <message>
         <source>All files (*)</source>
         <translation>Wszystkie pliki (*)</translation>
     </message>
     <message>
         <source>Save as PDF</source>
         <translation>Zapisz jako PDF</translation>
+    </message>
+    <message>
+        <source>Import a list</source>
+        <translation>Importuj listę</translation>
+    </message>
+    <message>
+        <source>Lists (*.csv *.txt *.tsv *.tab *.xlsx *.ods)</source>
+        <translation>Listy (*.csv *.txt *.tsv *.tab *.xlsx *.ods)</translation>
     </message>
 </context>
 <context>
@@ -245,6 +275,104 @@ dostał arkusz, na którym etykiety się nie mieszczą; 2 błędne argumenty lub
     <message>
         <source>A label printer prints whole dots. Choose its resolution on the Sheet tab under &quot;Printer resolution&quot; (203, 300 or 600 dpi, or type it): every bar is then a whole number of dots and the checks count dots, so a bar under 2 dots is too small to scan. Leave it at &quot;Any printer&quot; for office printers.</source>
         <translation>Drukarka etykiet drukuje całe punkty. Wybierz jej rozdzielczość na karcie Arkusz w polu „Rozdzielczość drukarki” (203, 300 lub 600 dpi albo wpisz ją): każda kreska ma wtedy całkowitą liczbę punktów, a sprawdzanie liczy punkty, więc kreska węższa niż 2 punkty jest za mała do zeskanowania. Dla drukarek biurowych zostaw „Dowolna drukarka”.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportDialog</name>
+    <message>
+        <source>Import %1</source>
+        <translation>Importuj %1</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>Odczyt</translation>
+    </message>
+    <message>
+        <source>Worksheet</source>
+        <translation>Arkusz skoroszytu</translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation>Kodowanie</translation>
+    </message>
+    <message>
+        <source>Separator</source>
+        <translation>Separator</translation>
+    </message>
+    <message>
+        <source>First row</source>
+        <translation>Pierwszy wiersz</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatycznie</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Kolumny</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Kod</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Tekst</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Liczba sztuk</translation>
+    </message>
+    <message>
+        <source>Barcode type</source>
+        <translation>Typ kodu kreskowego</translation>
+    </message>
+    <message>
+        <source>The first rows, as they will be read</source>
+        <translation>Pierwsze wiersze w takiej postaci, w jakiej zostaną odczytane</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>No codes were found with these choices.</source>
+        <translation>Przy tych ustawieniach nie znaleziono żadnych kodów.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importuj</translation>
+    </message>
+</context>
+<context>
+    <name>ImportForm</name>
+    <message>
+        <source>Automatic: %1</source>
+        <translation>Automatycznie: %1</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatycznie</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Brak</translation>
+    </message>
+    <message>
+        <source>Row %1 is a title, left out: %2</source>
+        <translation>Wiersz %1 to tytuł, pominięty: %2</translation>
+    </message>
+    <message>
+        <source>Row %1 is the heading, left out: %2</source>
+        <translation>Wiersz %1 to nagłówek, pominięty: %2</translation>
+    </message>
+    <message>
+        <source>No title or heading: every row with a code is a label.</source>
+        <translation>Bez tytułu i nagłówka: każdy wiersz z kodem jest etykietą.</translation>
     </message>
 </context>
 <context>
@@ -561,10 +689,6 @@ dostał arkusz, na którym etykiety się nie mieszczą; 2 błędne argumenty lub
         <translation>Dodaj etykietę</translation>
     </message>
     <message>
-        <source>Import a list (CSV)</source>
-        <translation>Importuj listę (CSV)</translation>
-    </message>
-    <message>
         <source>More</source>
         <translation>Więcej</translation>
     </message>
@@ -589,10 +713,6 @@ dostał arkusz, na którym etykiety się nie mieszczą; 2 błędne argumenty lub
         <translation>Nie ma jeszcze etykiet. Dodaj etykietę, zaimportuj listę (CSV) albo otwórz listę przykładową.</translation>
     </message>
     <message>
-        <source>A CSV saved from Excel can have up to four columns: code, text, quantity, barcode type (for example EAN-13 or QR). A heading row is skipped.</source>
-        <translation>Plik CSV zapisany w Excelu może mieć do czterech kolumn: kod, tekst, liczba sztuk, typ kodu kreskowego (na przykład EAN-13 lub QR). Wiersz nagłówka jest pomijany.</translation>
-    </message>
-    <message>
         <source>Replace your list with the sample list?</source>
         <translation>Zastąpić Twoją listę listą przykładową?</translation>
     </message>
@@ -607,6 +727,14 @@ dostał arkusz, na którym etykiety się nie mieszczą; 2 błędne argumenty lub
     <message>
         <source>Edit → Undo brings them back.</source>
         <translation>Edycja → Cofnij przywróci je.</translation>
+    </message>
+    <message>
+        <source>Import a list</source>
+        <translation>Importuj listę</translation>
+    </message>
+    <message>
+        <source>A list from a spreadsheet (an .xlsx or .ods workbook, or a CSV file) can have up to four columns: code, text, quantity, barcode type (for example EAN-13 or QR). A heading row is skipped.</source>
+        <translation>Lista z arkusza kalkulacyjnego (skoroszyt .xlsx lub .ods albo plik CSV) może mieć do czterech kolumn: kod, tekst, liczba sztuk, typ kodu kreskowego (na przykład EAN-13 lub QR). Wiersz nagłówka jest pomijany.</translation>
     </message>
 </context>
 <context>

@@ -4,75 +4,6 @@
 <context>
     <name>Batch</name>
     <message>
-        <source>Usage: quillmark-batch [--doc FILE] [--csv FILE] [settings] [actions]
-Inputs (neither: a new document):
-  --doc FILE        a saved document, read as the application reads its own file
-  --csv FILE        a CSV list, read as the Labels tab imports it; its rows are appended
-                    (may be given more than once)
-  A FILE of - is standard input; documents and lists are at most 256 MB.
-Settings:
-  --sheet NAME      a built-in sheet (listed below), &quot;custom&quot; for the document&apos;s own, or a
-                    maker&apos;s sheet by brand and part number (&quot;Avery 5160&quot;); case does not matter
-  --type NAME       the default barcode type: Code 128, EAN-13, UPC-A, QR, EAN-8, Code 39,
-                    ITF-14, or any other name the application accepts
-  --start N         the label position of the first label on the first sheet
-  --text, --no-text          print the row&apos;s text under each code, or not
-  --borders, --no-borders    draw a border round each label, or not
-  --dpi N           the printer&apos;s resolution in dots per inch (72 to 4800), so that every
-                    bar is whole printer dots and the checks count dots; 0 for any printer
-Actions:
-  --write-doc FILE  write the document as the application saves it
-  --pdf FILE        write the PDF document, then print the summary
-  --png FILE        write the preview picture of one sheet
-    --page N        the sheet, from 1 (default 1)
-    --ppmm X        pixels per millimetre (default 4; at most 3000 pixels a side)
-  --check           print each row&apos;s problems, one per line, then the summary
-                    (row N: error: TEXT, row N: too small: TEXT, row N: note: TEXT)
-  --list-sheets     print every sheet: name, description, labels, paper (tab between)
-  An output FILE of - is standard output (the report lines then go to standard
-  error); a device or FIFO is written straight through, a file replaced whole.
-  --help            show this text
-  --version         show the version
-Exit status: 0 done; 1 --check found rows with errors or an unusable sheet, or
---pdf was given a sheet whose labels do not fit; 2 bad arguments or unreadable input.
-</source>
-        <translation>Utilização: quillmark-batch [--doc FICHEIRO] [--csv FICHEIRO] [definições] [ações]
-Entradas (nenhuma: um documento novo):
-  --doc FICHEIRO    um documento guardado, lido como a aplicação lê o seu próprio ficheiro
-  --csv FICHEIRO    uma lista CSV, lida como o separador Etiquetas a importa; as suas linhas
-                    são acrescentadas no fim (pode ser indicado mais de uma vez)
-  Um FICHEIRO «-» é a entrada padrão; documentos e listas têm no máximo 256 MB.
-Definições:
-  --sheet NOME      uma folha incluída (lista abaixo), «custom» para a folha do próprio
-                    documento, ou uma folha de fabricante por marca e referência
-                    («Avery 5160»); maiúsculas e minúsculas são indiferentes
-  --type NOME       o tipo de código de barras predefinido: Code 128, EAN-13, UPC-A, QR, EAN-8,
-                    Code 39, ITF-14 ou qualquer outro nome que a aplicação aceite
-  --start N         a posição da primeira etiqueta na primeira folha
-  --text, --no-text          imprimir ou não o texto da linha por baixo de cada código
-  --borders, --no-borders    desenhar ou não uma moldura à volta de cada etiqueta
-  --dpi N           a resolução da impressora em pontos por polegada (72 a 4800), para que
-                    cada barra tenha pontos inteiros e as verificações contem pontos;
-                    0 para qualquer impressora
-Ações:
-  --write-doc FICHEIRO  escrever o documento tal como a aplicação o guarda
-  --pdf FICHEIRO    escrever o documento PDF e depois mostrar o resumo
-  --png FICHEIRO    escrever a imagem de pré-visualização de uma folha
-    --page N        a folha, a partir de 1 (1 por omissão)
-    --ppmm X        píxeis por milímetro (4 por omissão; no máximo 3000 píxeis de lado)
-  --check           mostrar os problemas de cada linha, um por linha, e depois o resumo
-                    (row N: error: TEXTO, row N: too small: TEXTO, row N: note: TEXTO)
-  --list-sheets     mostrar cada folha: nome, descrição, etiquetas, papel (separados por
-                    tabulação)
-  Um FICHEIRO de saída «-» é a saída padrão (as linhas do relatório vão então para a saída de
-  erros); um dispositivo ou FIFO é escrito diretamente, um ficheiro é substituído por inteiro.
-  --help            mostrar este texto
-  --version         mostrar a versão
-Estado de saída: 0 concluído; 1 --check encontrou linhas com erros ou uma folha inutilizável,
-ou --pdf recebeu uma folha cujas etiquetas não cabem; 2 argumentos errados ou entrada ilegível.
-</translation>
-    </message>
-    <message>
         <source>There is no sheet &quot;%1&quot;. The closest are %2 (--list-sheets lists them all).</source>
         <translation>Não existe a folha «%1». As mais próximas são %2 (--list-sheets mostra todas).</translation>
     </message>
@@ -174,6 +105,106 @@ ou --pdf recebeu uma folha cujas etiquetas não cabem; 2 argumentos errados ou e
         <source>Standard output</source>
         <translation>Saída padrão</translation>
     </message>
+    <message>
+        <source>Usage: quillmark-batch [--doc FILE] [--list FILE] [settings] [actions]
+Inputs (neither: a new document):
+  --doc FILE        a saved document, read as the application reads its own file
+  --list FILE       a list: CSV or tab-separated text, or an .xlsx or .ods workbook, read
+                    as the Labels tab imports it; its rows are appended (may be given more
+                    than once; --csv FILE is the same)
+  How the lists are read, where it is not worked out from them:
+    --worksheet NAME  the worksheet of a workbook (default: the first)
+    --encoding NAME   of a text list: UTF-8, UTF-16, Windows-1252, Mac-Roman, Windows-1250,
+                      Windows-1251, Windows-1253, Windows-1254, Shift-JIS or CP850
+    --separator NAME  of a text list: tab, semicolon, comma, or none (one column)
+    --first-row N     the row of the table&apos;s heading or first label; the rows above are its title
+    --columns C,T,Q,Y the columns of the code, text, quantity and barcode type, by letter or
+                      number, - for none (default A,B,C,D)
+  A FILE of - is standard input; documents and lists are at most 256 MB.
+Settings:
+  --sheet NAME      a built-in sheet (listed below), &quot;custom&quot; for the document&apos;s own, or a
+                    maker&apos;s sheet by brand and part number (&quot;Avery 5160&quot;); case does not matter
+  --type NAME       the default barcode type: Code 128, EAN-13, UPC-A, QR, EAN-8, Code 39,
+                    ITF-14, or any other name the application accepts
+  --start N         the label position of the first label on the first sheet
+  --text, --no-text          print the row&apos;s text under each code, or not
+  --borders, --no-borders    draw a border round each label, or not
+  --dpi N           the printer&apos;s resolution in dots per inch (72 to 4800), so that every
+                    bar is whole printer dots and the checks count dots; 0 for any printer
+Actions:
+  --write-doc FILE  write the document as the application saves it
+  --pdf FILE        write the PDF document, then print the summary
+  --png FILE        write the preview picture of one sheet
+    --page N        the sheet, from 1 (default 1)
+    --ppmm X        pixels per millimetre (default 4; at most 3000 pixels a side)
+  --check           print each row&apos;s problems, one per line, then the summary
+                    (row N: error: TEXT, row N: too small: TEXT, row N: note: TEXT)
+  --list-sheets     print every sheet: name, description, labels, paper (tab between)
+  An output FILE of - is standard output (the report lines then go to standard
+  error); a device or FIFO is written straight through, a file replaced whole.
+  --help            show this text
+  --version         show the version
+Exit status: 0 done; 1 --check found rows with errors or an unusable sheet, or
+--pdf was given a sheet whose labels do not fit; 2 bad arguments or unreadable input.
+</source>
+        <translation>Utilização: quillmark-batch [--doc FICHEIRO] [--list FICHEIRO] [definições] [ações]
+Entradas (nenhuma: um documento novo):
+  --doc FICHEIRO    um documento guardado, lido como a aplicação lê o seu próprio ficheiro
+  --list FICHEIRO   uma lista: texto CSV ou separado por tabulações, ou um livro .xlsx ou .ods,
+                    lida como o separador Etiquetas a importa; as suas linhas são acrescentadas
+                    no fim (pode ser indicado mais de uma vez; --csv FICHEIRO é o mesmo)
+  Como as listas são lidas, quando não se deduz delas:
+    --worksheet NOME  a folha de um livro (por omissão: a primeira)
+    --encoding NOME   de uma lista de texto: UTF-8, UTF-16, Windows-1252, Mac-Roman, Windows-1250,
+                      Windows-1251, Windows-1253, Windows-1254, Shift-JIS ou CP850
+    --separator NOME  de uma lista de texto: tab, semicolon, comma ou none (uma coluna)
+    --first-row N     a linha do cabeçalho da tabela ou da primeira etiqueta; as linhas acima
+                      são o seu título
+    --columns C,T,Q,Y as colunas do código, do texto, da quantidade e do tipo de código de
+                      barras, por letra ou número, - para nenhuma (por omissão A,B,C,D)
+  Um FICHEIRO «-» é a entrada padrão; documentos e listas têm no máximo 256 MB.
+Definições:
+  --sheet NOME      uma folha incluída (lista abaixo), «custom» para a folha do próprio
+                    documento, ou uma folha de fabricante por marca e referência
+                    («Avery 5160»); maiúsculas e minúsculas são indiferentes
+  --type NOME       o tipo de código de barras predefinido: Code 128, EAN-13, UPC-A, QR, EAN-8,
+                    Code 39, ITF-14 ou qualquer outro nome que a aplicação aceite
+  --start N         a posição da primeira etiqueta na primeira folha
+  --text, --no-text          imprimir ou não o texto da linha por baixo de cada código
+  --borders, --no-borders    desenhar ou não uma moldura à volta de cada etiqueta
+  --dpi N           a resolução da impressora em pontos por polegada (72 a 4800), para que
+                    cada barra tenha pontos inteiros e as verificações contem pontos;
+                    0 para qualquer impressora
+Ações:
+  --write-doc FICHEIRO  escrever o documento tal como a aplicação o guarda
+  --pdf FICHEIRO    escrever o documento PDF e depois mostrar o resumo
+  --png FICHEIRO    escrever a imagem de pré-visualização de uma folha
+    --page N        a folha, a partir de 1 (1 por omissão)
+    --ppmm X        píxeis por milímetro (4 por omissão; no máximo 3000 píxeis de lado)
+  --check           mostrar os problemas de cada linha, um por linha, e depois o resumo
+                    (row N: error: TEXTO, row N: too small: TEXTO, row N: note: TEXTO)
+  --list-sheets     mostrar cada folha: nome, descrição, etiquetas, papel (separados por
+                    tabulação)
+  Um FICHEIRO de saída «-» é a saída padrão (as linhas do relatório vão então para a saída de
+  erros); um dispositivo ou FIFO é escrito diretamente, um ficheiro é substituído por inteiro.
+  --help            mostrar este texto
+  --version         mostrar a versão
+Estado de saída: 0 concluído; 1 --check encontrou linhas com erros ou uma folha inutilizável,
+ou --pdf recebeu uma folha cujas etiquetas não cabem; 2 argumentos errados ou entrada ilegível.
+</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an encoding (--help lists them).</source>
+        <translation>«%1» não é uma codificação (--help mostra-as).</translation>
+    </message>
+    <message>
+        <source>--separator needs tab, semicolon, comma or none, not &quot;%1&quot;.</source>
+        <translation>--separator precisa de tab, semicolon, comma ou none, não «%1».</translation>
+    </message>
+    <message>
+        <source>--columns needs the columns of the code, text, quantity and type, as A,B,C,D (- for none), not &quot;%1&quot;.</source>
+        <translation>--columns precisa das colunas do código, do texto, da quantidade e do tipo, como A,B,C,D (- para nenhuma), não «%1».</translation>
+    </message>
 </context>
 <context>
     <name>CheckingLine</name>
@@ -192,20 +223,20 @@ ou --pdf recebeu uma folha cujas etiquetas não cabem; 2 argumentos errados ou e
 <context>
     <name>FileDialogs</name>
     <message>
-        <source>Import a list (CSV)</source>
-        <translation>Importar uma lista (CSV)</translation>
-    </message>
-    <message>
-        <source>Lists (*.csv *.txt *.tsv *.tab)</source>
-        <translation>Listas (*.csv *.txt *.tsv *.tab)</translation>
-    </message>
-    <message>
         <source>All files (*)</source>
         <translation>Todos os ficheiros (*)</translation>
     </message>
     <message>
         <source>Save as PDF</source>
         <translation>Guardar como PDF</translation>
+    </message>
+    <message>
+        <source>Import a list</source>
+        <translation>Importar uma lista</translation>
+    </message>
+    <message>
+        <source>Lists (*.csv *.txt *.tsv *.tab *.xlsx *.ods)</source>
+        <translation>Listas (*.csv *.txt *.tsv *.tab *.xlsx *.ods)</translation>
     </message>
 </context>
 <context>
@@ -245,6 +276,104 @@ ou --pdf recebeu uma folha cujas etiquetas não cabem; 2 argumentos errados ou e
     <message>
         <source>A label printer prints whole dots. Choose its resolution on the Sheet tab under &quot;Printer resolution&quot; (203, 300 or 600 dpi, or type it): every bar is then a whole number of dots and the checks count dots, so a bar under 2 dots is too small to scan. Leave it at &quot;Any printer&quot; for office printers.</source>
         <translation>Uma impressora de etiquetas imprime pontos inteiros. Escolha a sua resolução no separador Folha, em «Resolução da impressora» (203, 300 ou 600 dpi, ou escreva-a): cada barra tem então um número inteiro de pontos e as verificações contam pontos, pelo que uma barra com menos de 2 pontos é demasiado pequena para ler. Deixe «Qualquer impressora» para impressoras de escritório.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportDialog</name>
+    <message>
+        <source>Import %1</source>
+        <translation>Importar %1</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>Leitura</translation>
+    </message>
+    <message>
+        <source>Worksheet</source>
+        <translation>Folha de cálculo</translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation>Codificação</translation>
+    </message>
+    <message>
+        <source>Separator</source>
+        <translation>Separador</translation>
+    </message>
+    <message>
+        <source>First row</source>
+        <translation>Primeira linha</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Colunas</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Quantidade</translation>
+    </message>
+    <message>
+        <source>Barcode type</source>
+        <translation>Tipo de código de barras</translation>
+    </message>
+    <message>
+        <source>The first rows, as they will be read</source>
+        <translation>As primeiras linhas, tal como serão lidas</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>No codes were found with these choices.</source>
+        <translation>Não foi encontrado nenhum código com estas opções.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importar</translation>
+    </message>
+</context>
+<context>
+    <name>ImportForm</name>
+    <message>
+        <source>Automatic: %1</source>
+        <translation>Automático: %1</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nenhuma</translation>
+    </message>
+    <message>
+        <source>Row %1 is a title, left out: %2</source>
+        <translation>A linha %1 é um título e fica de fora: %2</translation>
+    </message>
+    <message>
+        <source>Row %1 is the heading, left out: %2</source>
+        <translation>A linha %1 é o cabeçalho e fica de fora: %2</translation>
+    </message>
+    <message>
+        <source>No title or heading: every row with a code is a label.</source>
+        <translation>Sem título nem cabeçalho: cada linha com um código é uma etiqueta.</translation>
     </message>
 </context>
 <context>
@@ -557,10 +686,6 @@ ou --pdf recebeu uma folha cujas etiquetas não cabem; 2 argumentos errados ou e
         <translation>Adicionar uma etiqueta</translation>
     </message>
     <message>
-        <source>Import a list (CSV)</source>
-        <translation>Importar uma lista (CSV)</translation>
-    </message>
-    <message>
         <source>More</source>
         <translation>Mais</translation>
     </message>
@@ -585,10 +710,6 @@ ou --pdf recebeu uma folha cujas etiquetas não cabem; 2 argumentos errados ou e
         <translation>Ainda não há etiquetas. Adicione uma etiqueta, importe uma lista (CSV) ou abra a lista de exemplo.</translation>
     </message>
     <message>
-        <source>A CSV saved from Excel can have up to four columns: code, text, quantity, barcode type (for example EAN-13 or QR). A heading row is skipped.</source>
-        <translation>Um CSV guardado a partir do Excel pode ter até quatro colunas: código, texto, quantidade, tipo de código de barras (por exemplo EAN-13 ou QR). Uma linha de cabeçalho é ignorada.</translation>
-    </message>
-    <message>
         <source>Replace your list with the sample list?</source>
         <translation>Substituir a sua lista pela lista de exemplo?</translation>
     </message>
@@ -603,6 +724,14 @@ ou --pdf recebeu uma folha cujas etiquetas não cabem; 2 argumentos errados ou e
     <message>
         <source>Edit → Undo brings them back.</source>
         <translation>Editar → Anular recupera-as.</translation>
+    </message>
+    <message>
+        <source>Import a list</source>
+        <translation>Importar uma lista</translation>
+    </message>
+    <message>
+        <source>A list from a spreadsheet (an .xlsx or .ods workbook, or a CSV file) can have up to four columns: code, text, quantity, barcode type (for example EAN-13 or QR). A heading row is skipped.</source>
+        <translation>Uma lista de uma folha de cálculo (um livro .xlsx ou .ods, ou um ficheiro CSV) pode ter até quatro colunas: código, texto, quantidade, tipo de código de barras (por exemplo EAN-13 ou QR). Uma linha de cabeçalho é ignorada.</translation>
     </message>
 </context>
 <context>

@@ -4,74 +4,6 @@
 <context>
     <name>Batch</name>
     <message>
-        <source>Usage: quillmark-batch [--doc FILE] [--csv FILE] [settings] [actions]
-Inputs (neither: a new document):
-  --doc FILE        a saved document, read as the application reads its own file
-  --csv FILE        a CSV list, read as the Labels tab imports it; its rows are appended
-                    (may be given more than once)
-  A FILE of - is standard input; documents and lists are at most 256 MB.
-Settings:
-  --sheet NAME      a built-in sheet (listed below), &quot;custom&quot; for the document&apos;s own, or a
-                    maker&apos;s sheet by brand and part number (&quot;Avery 5160&quot;); case does not matter
-  --type NAME       the default barcode type: Code 128, EAN-13, UPC-A, QR, EAN-8, Code 39,
-                    ITF-14, or any other name the application accepts
-  --start N         the label position of the first label on the first sheet
-  --text, --no-text          print the row&apos;s text under each code, or not
-  --borders, --no-borders    draw a border round each label, or not
-  --dpi N           the printer&apos;s resolution in dots per inch (72 to 4800), so that every
-                    bar is whole printer dots and the checks count dots; 0 for any printer
-Actions:
-  --write-doc FILE  write the document as the application saves it
-  --pdf FILE        write the PDF document, then print the summary
-  --png FILE        write the preview picture of one sheet
-    --page N        the sheet, from 1 (default 1)
-    --ppmm X        pixels per millimetre (default 4; at most 3000 pixels a side)
-  --check           print each row&apos;s problems, one per line, then the summary
-                    (row N: error: TEXT, row N: too small: TEXT, row N: note: TEXT)
-  --list-sheets     print every sheet: name, description, labels, paper (tab between)
-  An output FILE of - is standard output (the report lines then go to standard
-  error); a device or FIFO is written straight through, a file replaced whole.
-  --help            show this text
-  --version         show the version
-Exit status: 0 done; 1 --check found rows with errors or an unusable sheet, or
---pdf was given a sheet whose labels do not fit; 2 bad arguments or unreadable input.
-</source>
-        <translation>Användning: quillmark-batch [--doc FIL] [--csv FIL] [inställningar] [åtgärder]
-Indata (ingen: ett nytt dokument):
-  --doc FIL         ett sparat dokument, läst så som programmet läser sin egen fil
-  --csv FIL         en CSV-lista, läst så som fliken Etiketter importerar den; dess rader läggs
-                    till sist (kan anges mer än en gång)
-  En FIL ”-” är standard in; dokument och listor är högst 256 MB.
-Inställningar:
-  --sheet NAMN      ett inbyggt ark (se nedan), ”custom” för dokumentets eget ark eller en
-                    tillverkares ark efter märke och artikelnummer (”Avery 5160”); versaler och
-                    gemener spelar ingen roll
-  --type NAMN       standardtypen för streckkod: Code 128, EAN-13, UPC-A, QR, EAN-8, Code 39,
-                    ITF-14 eller något annat namn som programmet godtar
-  --start N         positionen för den första etiketten på det första arket
-  --text, --no-text          skriv ut radens text under varje kod, eller inte
-  --borders, --no-borders    rita en ram runt varje etikett, eller inte
-  --dpi N           skrivarens upplösning i punkter per tum (72 till 4800), så att varje streck
-                    består av hela skrivarpunkter och kontrollerna räknar punkter; 0 för valfri
-                    skrivare
-Åtgärder:
-  --write-doc FIL   skriv dokumentet så som programmet sparar det
-  --pdf FIL         skriv PDF-dokumentet och visa sedan sammanfattningen
-  --png FIL         skriv förhandsvisningsbilden av ett ark
-    --page N        arket, från 1 (standard 1)
-    --ppmm X        pixlar per millimeter (standard 4; högst 3000 pixlar per sida)
-  --check           visa varje rads problem, ett per rad, och sedan sammanfattningen
-                    (row N: error: TEXT, row N: too small: TEXT, row N: note: TEXT)
-  --list-sheets     visa varje ark: namn, beskrivning, etiketter, papper (tabbavgränsat)
-  En utdata-FIL ”-” är standard ut (rapportraderna går då till standard fel); en enhet eller
-  FIFO skrivs direkt, en fil ersätts i sin helhet.
-  --help            visa den här texten
-  --version         visa versionen
-Slutstatus: 0 klart; 1 --check hittade rader med fel eller ett oanvändbart ark, eller --pdf fick
-ett ark där etiketterna inte får plats; 2 felaktiga argument eller oläsbar indata.
-</translation>
-    </message>
-    <message>
         <source>There is no sheet &quot;%1&quot;. The closest are %2 (--list-sheets lists them all).</source>
         <translation>Det finns inget ark ”%1”. Närmast kommer %2 (--list-sheets visar alla).</translation>
     </message>
@@ -173,6 +105,105 @@ ett ark där etiketterna inte får plats; 2 felaktiga argument eller oläsbar in
         <source>Standard output</source>
         <translation>Standard ut</translation>
     </message>
+    <message>
+        <source>Usage: quillmark-batch [--doc FILE] [--list FILE] [settings] [actions]
+Inputs (neither: a new document):
+  --doc FILE        a saved document, read as the application reads its own file
+  --list FILE       a list: CSV or tab-separated text, or an .xlsx or .ods workbook, read
+                    as the Labels tab imports it; its rows are appended (may be given more
+                    than once; --csv FILE is the same)
+  How the lists are read, where it is not worked out from them:
+    --worksheet NAME  the worksheet of a workbook (default: the first)
+    --encoding NAME   of a text list: UTF-8, UTF-16, Windows-1252, Mac-Roman, Windows-1250,
+                      Windows-1251, Windows-1253, Windows-1254, Shift-JIS or CP850
+    --separator NAME  of a text list: tab, semicolon, comma, or none (one column)
+    --first-row N     the row of the table&apos;s heading or first label; the rows above are its title
+    --columns C,T,Q,Y the columns of the code, text, quantity and barcode type, by letter or
+                      number, - for none (default A,B,C,D)
+  A FILE of - is standard input; documents and lists are at most 256 MB.
+Settings:
+  --sheet NAME      a built-in sheet (listed below), &quot;custom&quot; for the document&apos;s own, or a
+                    maker&apos;s sheet by brand and part number (&quot;Avery 5160&quot;); case does not matter
+  --type NAME       the default barcode type: Code 128, EAN-13, UPC-A, QR, EAN-8, Code 39,
+                    ITF-14, or any other name the application accepts
+  --start N         the label position of the first label on the first sheet
+  --text, --no-text          print the row&apos;s text under each code, or not
+  --borders, --no-borders    draw a border round each label, or not
+  --dpi N           the printer&apos;s resolution in dots per inch (72 to 4800), so that every
+                    bar is whole printer dots and the checks count dots; 0 for any printer
+Actions:
+  --write-doc FILE  write the document as the application saves it
+  --pdf FILE        write the PDF document, then print the summary
+  --png FILE        write the preview picture of one sheet
+    --page N        the sheet, from 1 (default 1)
+    --ppmm X        pixels per millimetre (default 4; at most 3000 pixels a side)
+  --check           print each row&apos;s problems, one per line, then the summary
+                    (row N: error: TEXT, row N: too small: TEXT, row N: note: TEXT)
+  --list-sheets     print every sheet: name, description, labels, paper (tab between)
+  An output FILE of - is standard output (the report lines then go to standard
+  error); a device or FIFO is written straight through, a file replaced whole.
+  --help            show this text
+  --version         show the version
+Exit status: 0 done; 1 --check found rows with errors or an unusable sheet, or
+--pdf was given a sheet whose labels do not fit; 2 bad arguments or unreadable input.
+</source>
+        <translation>Användning: quillmark-batch [--doc FIL] [--list FIL] [inställningar] [åtgärder]
+Indata (ingen: ett nytt dokument):
+  --doc FIL         ett sparat dokument, läst så som programmet läser sin egen fil
+  --list FIL        en lista: CSV- eller tabbavgränsad text, eller en .xlsx- eller
+                    .ods-arbetsbok, läst så som fliken Etiketter importerar den; dess rader läggs
+                    till sist (kan anges mer än en gång; --csv FIL är detsamma)
+  Hur listorna läses, där det inte framgår av dem själva:
+    --worksheet NAMN  kalkylbladet i en arbetsbok (standard: det första)
+    --encoding NAMN   för en textlista: UTF-8, UTF-16, Windows-1252, Mac-Roman, Windows-1250,
+                      Windows-1251, Windows-1253, Windows-1254, Shift-JIS eller CP850
+    --separator NAMN  för en textlista: tab, semicolon, comma eller none (en kolumn)
+    --first-row N     raden med tabellens kolumnrubrik eller första etikett; raderna ovanför är
+                      dess rubrik
+    --columns C,T,Q,Y kolumnerna för kod, text, antal och streckkodstyp, som bokstav eller
+                      nummer, - för ingen (standard A,B,C,D)
+  En FIL ”-” är standard in; dokument och listor är högst 256 MB.
+Inställningar:
+  --sheet NAMN      ett inbyggt ark (se nedan), ”custom” för dokumentets eget ark eller en
+                    tillverkares ark efter märke och artikelnummer (”Avery 5160”); versaler och
+                    gemener spelar ingen roll
+  --type NAMN       standardtypen för streckkod: Code 128, EAN-13, UPC-A, QR, EAN-8, Code 39,
+                    ITF-14 eller något annat namn som programmet godtar
+  --start N         positionen för den första etiketten på det första arket
+  --text, --no-text          skriv ut radens text under varje kod, eller inte
+  --borders, --no-borders    rita en ram runt varje etikett, eller inte
+  --dpi N           skrivarens upplösning i punkter per tum (72 till 4800), så att varje streck
+                    består av hela skrivarpunkter och kontrollerna räknar punkter; 0 för valfri
+                    skrivare
+Åtgärder:
+  --write-doc FIL   skriv dokumentet så som programmet sparar det
+  --pdf FIL         skriv PDF-dokumentet och visa sedan sammanfattningen
+  --png FIL         skriv förhandsvisningsbilden av ett ark
+    --page N        arket, från 1 (standard 1)
+    --ppmm X        pixlar per millimeter (standard 4; högst 3000 pixlar per sida)
+  --check           visa varje rads problem, ett per rad, och sedan sammanfattningen
+                    (row N: error: TEXT, row N: too small: TEXT, row N: note: TEXT)
+  --list-sheets     visa varje ark: namn, beskrivning, etiketter, papper (tabbavgränsat)
+  En utdata-FIL ”-” är standard ut (rapportraderna går då till standard fel); en enhet eller
+  FIFO skrivs direkt, en fil ersätts i sin helhet.
+  --help            visa den här texten
+  --version         visa versionen
+Slutstatus: 0 klart; 1 --check hittade rader med fel eller ett oanvändbart ark, eller --pdf fick
+ett ark där etiketterna inte får plats; 2 felaktiga argument eller oläsbar indata.
+</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an encoding (--help lists them).</source>
+        <translation>”%1” är ingen teckenkodning (--help visar dem).</translation>
+    </message>
+    <message>
+        <source>--separator needs tab, semicolon, comma or none, not &quot;%1&quot;.</source>
+        <translation>--separator behöver tab, semicolon, comma eller none, inte ”%1”.</translation>
+    </message>
+    <message>
+        <source>--columns needs the columns of the code, text, quantity and type, as A,B,C,D (- for none), not &quot;%1&quot;.</source>
+        <translation>--columns behöver kolumnerna för kod, text, antal och typ, som A,B,C,D (- för ingen), inte ”%1”.</translation>
+    </message>
 </context>
 <context>
     <name>CheckingLine</name>
@@ -191,20 +222,20 @@ ett ark där etiketterna inte får plats; 2 felaktiga argument eller oläsbar in
 <context>
     <name>FileDialogs</name>
     <message>
-        <source>Import a list (CSV)</source>
-        <translation>Importera en lista (CSV)</translation>
-    </message>
-    <message>
-        <source>Lists (*.csv *.txt *.tsv *.tab)</source>
-        <translation>Listor (*.csv *.txt *.tsv *.tab)</translation>
-    </message>
-    <message>
         <source>All files (*)</source>
         <translation>Alla filer (*)</translation>
     </message>
     <message>
         <source>Save as PDF</source>
         <translation>Spara som PDF</translation>
+    </message>
+    <message>
+        <source>Import a list</source>
+        <translation>Importera en lista</translation>
+    </message>
+    <message>
+        <source>Lists (*.csv *.txt *.tsv *.tab *.xlsx *.ods)</source>
+        <translation>Listor (*.csv *.txt *.tsv *.tab *.xlsx *.ods)</translation>
     </message>
 </context>
 <context>
@@ -244,6 +275,104 @@ ett ark där etiketterna inte får plats; 2 felaktiga argument eller oläsbar in
     <message>
         <source>A label printer prints whole dots. Choose its resolution on the Sheet tab under &quot;Printer resolution&quot; (203, 300 or 600 dpi, or type it): every bar is then a whole number of dots and the checks count dots, so a bar under 2 dots is too small to scan. Leave it at &quot;Any printer&quot; for office printers.</source>
         <translation>En etikettskrivare skriver ut hela punkter. Välj dess upplösning på fliken Ark under ”Skrivarupplösning” (203, 300 eller 600 dpi, eller skriv in den): varje streck blir då ett helt antal punkter och kontrollerna räknar punkter, så ett streck under 2 punkter är för litet för att skannas. Låt det stå på ”Valfri skrivare” för kontorsskrivare.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportDialog</name>
+    <message>
+        <source>Import %1</source>
+        <translation>Importera %1</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>Inläsning</translation>
+    </message>
+    <message>
+        <source>Worksheet</source>
+        <translation>Kalkylblad</translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation>Teckenkodning</translation>
+    </message>
+    <message>
+        <source>Separator</source>
+        <translation>Avgränsare</translation>
+    </message>
+    <message>
+        <source>First row</source>
+        <translation>Första rad</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatiskt</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Kolumner</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Kod</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Antal</translation>
+    </message>
+    <message>
+        <source>Barcode type</source>
+        <translation>Streckkodstyp</translation>
+    </message>
+    <message>
+        <source>The first rows, as they will be read</source>
+        <translation>De första raderna, så som de kommer att läsas</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>No codes were found with these choices.</source>
+        <translation>Inga koder hittades med de här valen.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importera</translation>
+    </message>
+</context>
+<context>
+    <name>ImportForm</name>
+    <message>
+        <source>Automatic: %1</source>
+        <translation>Automatiskt: %1</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatiskt</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>Row %1 is a title, left out: %2</source>
+        <translation>Rad %1 är en rubrik och hoppas över: %2</translation>
+    </message>
+    <message>
+        <source>Row %1 is the heading, left out: %2</source>
+        <translation>Rad %1 är kolumnrubriken och hoppas över: %2</translation>
+    </message>
+    <message>
+        <source>No title or heading: every row with a code is a label.</source>
+        <translation>Ingen rubrik: varje rad med en kod är en etikett.</translation>
     </message>
 </context>
 <context>
@@ -556,10 +685,6 @@ ett ark där etiketterna inte får plats; 2 felaktiga argument eller oläsbar in
         <translation>Lägg till en etikett</translation>
     </message>
     <message>
-        <source>Import a list (CSV)</source>
-        <translation>Importera en lista (CSV)</translation>
-    </message>
-    <message>
         <source>More</source>
         <translation>Mer</translation>
     </message>
@@ -584,10 +709,6 @@ ett ark där etiketterna inte får plats; 2 felaktiga argument eller oläsbar in
         <translation>Inga etiketter ännu. Lägg till en etikett, importera en lista (CSV) eller öppna exempellistan.</translation>
     </message>
     <message>
-        <source>A CSV saved from Excel can have up to four columns: code, text, quantity, barcode type (for example EAN-13 or QR). A heading row is skipped.</source>
-        <translation>En CSV-fil sparad från Excel kan ha upp till fyra kolumner: kod, text, antal, streckkodstyp (till exempel EAN-13 eller QR). En rubrikrad hoppas över.</translation>
-    </message>
-    <message>
         <source>Replace your list with the sample list?</source>
         <translation>Ersätta din lista med exempellistan?</translation>
     </message>
@@ -602,6 +723,14 @@ ett ark där etiketterna inte får plats; 2 felaktiga argument eller oläsbar in
     <message>
         <source>Edit → Undo brings them back.</source>
         <translation>Redigera → Ångra tar tillbaka dem.</translation>
+    </message>
+    <message>
+        <source>Import a list</source>
+        <translation>Importera en lista</translation>
+    </message>
+    <message>
+        <source>A list from a spreadsheet (an .xlsx or .ods workbook, or a CSV file) can have up to four columns: code, text, quantity, barcode type (for example EAN-13 or QR). A heading row is skipped.</source>
+        <translation>En lista från ett kalkylblad (en .xlsx- eller .ods-arbetsbok eller en CSV-fil) kan ha upp till fyra kolumner: kod, text, antal, streckkodstyp (till exempel EAN-13 eller QR). En rubrikrad hoppas över.</translation>
     </message>
 </context>
 <context>

@@ -20,6 +20,8 @@
 
 #include <QEventLoop>
 
+#include "import/choicenames.h"
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -29,11 +31,20 @@ namespace {
 
 // Translated whole, as a translator lines up its columns; the option names stay as they are.
 const char *usage = QT_TRANSLATE_NOOP("Batch",
-    "Usage: quillmark-batch [--doc FILE] [--csv FILE] [settings] [actions]\n"
+    "Usage: quillmark-batch [--doc FILE] [--list FILE] [settings] [actions]\n"
     "Inputs (neither: a new document):\n"
     "  --doc FILE        a saved document, read as the application reads its own file\n"
-    "  --csv FILE        a CSV list, read as the Labels tab imports it; its rows are appended\n"
-    "                    (may be given more than once)\n"
+    "  --list FILE       a list: CSV or tab-separated text, or an .xlsx or .ods workbook, read\n"
+    "                    as the Labels tab imports it; its rows are appended (may be given more\n"
+    "                    than once; --csv FILE is the same)\n"
+    "  How the lists are read, where it is not worked out from them:\n"
+    "    --worksheet NAME  the worksheet of a workbook (default: the first)\n"
+    "    --encoding NAME   of a text list: UTF-8, UTF-16, Windows-1252, Mac-Roman, Windows-1250,\n"
+    "                      Windows-1251, Windows-1253, Windows-1254, Shift-JIS or CP850\n"
+    "    --separator NAME  of a text list: tab, semicolon, comma, or none (one column)\n"
+    "    --first-row N     the row of the table's heading or first label; the rows above are its title\n"
+    "    --columns C,T,Q,Y the columns of the code, text, quantity and barcode type, by letter or\n"
+    "                      number, - for none (default A,B,C,D)\n"
     "  A FILE of - is standard input; documents and lists are at most 256 MB.\n"
     "Settings:\n"
     "  --sheet NAME      a built-in sheet (listed below), \"custom\" for the document's own, or a\n"
@@ -72,7 +83,8 @@ struct SheetChoice {
 
 struct Options {
     std::optional<QString> doc;
-    QStringList csv;
+    QStringList lists;
+    ListReading::Choices reading;
     std::optional<SheetChoice> sheet;
     std::optional<Symbology> type;
     std::optional<int> start;
@@ -208,8 +220,40 @@ Options parse(const QStringList &arguments)
         };
         if (a == u"--doc") {
             options.doc = value();
-        } else if (a == u"--csv") {
-            options.csv.append(value());
+        } else if (a == u"--list" || a == u"--csv") {
+            options.lists.append(value());
+        } else if (a == u"--worksheet") {
+            options.reading.worksheet = value();
+        } else if (a == u"--encoding") {
+            const QString name = value();
+            options.reading.encoding = ChoiceNames::encodingNamed(name);
+            if (!options.reading.encoding)
+                throw Failure{QCoreApplication::translate("Batch", "\"%1\" is not an encoding (--help lists them).").arg(name)};
+        } else if (a == u"--separator") {
+            const QString name = value();
+            const auto separator = ChoiceNames::separatorNamed(name);
+            if (!separator)
+                throw Failure{QCoreApplication::translate("Batch", "--separator needs tab, semicolon, comma or none, not \"%1\".").arg(name)};
+            options.reading.layout.separator = *separator;
+        } else if (a == u"--first-row") {
+            options.reading.layout.firstRow = whole(1);
+        } else if (a == u"--columns") {
+            const QString text = value();
+            const QStringList names = text.split(u',');
+            const auto failed = [&] {
+                return Failure{QCoreApplication::translate("Batch", "--columns needs the columns of the code, text, quantity and type, "
+                                              "as A,B,C,D (- for none), not \"%1\".").arg(text)};
+            };
+            if (names.size() > 4)
+                throw failed();
+            std::array<int, 4> columns = {-1, -1, -1, -1};
+            for (qsizetype i = 0; i < names.size(); ++i) {
+                const std::optional<int> column = ChoiceNames::columnNamed(names[i]);
+                if (!column || (i == 0 && *column < 0))
+                    throw failed();
+                columns[i] = *column;
+            }
+            options.reading.layout.columns = columns;
         } else if (a == u"--sheet") {
             options.sheet = sheetNamed(value());
         } else if (a == u"--type") {
@@ -274,7 +318,7 @@ void refuseReplacements(const Options &options)
         if (!*output)
             continue;
         const QString &path = **output;
-        for (const QString &input : options.csv)
+        for (const QString &input : options.lists)
             if (BatchFiles::replaces(path, input))
                 throw Failure{inputReplaced.arg(path)};
         if (options.doc && output != &options.writeDoc && BatchFiles::replaces(path, *options.doc))
@@ -295,10 +339,11 @@ QByteArray readFile(const QString &path)
     return std::move(input.bytes);
 }
 
-// The rows of a CSV list, its note written to err; nothing of the file is kept but its rows.
-Rows::Import importList(const QString &path, QTextStream &err, const Rows::Enough &enough)
+// The rows of a list, its note written to err; nothing of the file is kept but its rows.
+Rows::Import importList(const QString &path, QTextStream &err, const Rows::Enough &enough,
+                        const ListReading::Choices &choices)
 {
-    BatchFiles::List list = BatchFiles::readList(path, enough);
+    BatchFiles::List list = BatchFiles::readList(path, enough, choices);
     if (!list.failure.isEmpty())
         throw Failure{list.failure};
     if (list.read.problem == ListReading::Problem::refused)
@@ -447,11 +492,11 @@ int perform(const Options &options, QTextStream &stdOut, QTextStream &err, bool 
     LabelRenderer::DocumentFill fill(doc.symbology);
     bool filled = false;
     qint64 askedBeyond = 0;
-    for (const QString &path : options.csv) {
+    for (const QString &path : options.lists) {
         Rows::Enough enough;
         if (onlyShown && (doc.rows.isEmpty() || filled))
             enough = [&](const QList<LabelRow> &rows) { return filled = filled || fill.filledBy(rows); };
-        Rows::Import imported = importList(path, err, enough);
+        Rows::Import imported = importList(path, err, enough, options.reading);
         askedBeyond += imported.labelsLeftOut;
         // The first list's rows are taken over, not copied: a list may hold millions.
         if (doc.rows.isEmpty())

@@ -57,15 +57,15 @@ Input read(const QString &path)
     return {read.bytes, {}};
 }
 
-List readList(const QString &path, const Rows::Enough &enough)
+List readList(const QString &path, const Rows::Enough &enough, const ListReading::Choices &choices)
 {
     if (path == u"-") {
         const Input input = read(path);
         if (!input.failure.isEmpty())
             return {{}, input.failure};
-        return {ListReading::read(input.bytes, path, enough), {}};
+        return {ListReading::read(input.bytes, path, enough, choices), {}};
     }
-    ListReading::File file = ListReading::readFile(path, enough);
+    ListReading::File file = ListReading::readFile(path, enough, choices);
     if (file.file.problem)
         return {{}, RegularFile::message(path, file.file)};
     return {std::move(file.list), {}};

@@ -26,7 +26,7 @@ struct List {
     ListReading::Result read;
     QString failure;
 };
-List readList(const QString &path, const Rows::Enough &enough);
+List readList(const QString &path, const Rows::Enough &enough, const ListReading::Choices &choices = {});
 
 // Writes "-" or the command's own standard output through, anything else as AtomicFile::write.
 // Returns the failure sentence, naming the system's reason, or an empty text.

@@ -36,7 +36,8 @@ void restartOnHugePages(int argc, char *argv[])
     long long inputs = 0;
     for (int i = 1; i + 1 < argc; ++i) {
         struct stat file;
-        if ((std::strcmp(argv[i], "--csv") == 0 || std::strcmp(argv[i], "--doc") == 0) &&
+        if ((std::strcmp(argv[i], "--list") == 0 || std::strcmp(argv[i], "--csv") == 0
+             || std::strcmp(argv[i], "--doc") == 0) &&
             stat(argv[i + 1], &file) == 0 && S_ISREG(file.st_mode))
             inputs += file.st_size;
     }

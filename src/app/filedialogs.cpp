@@ -35,11 +35,11 @@ FileDialogs::FileDialogs(QFileDialog::Options options, QObject *parent)
 
 void FileDialogs::chooseList(const QString &folder, Chosen chosen)
 {
-    auto *dialog = new QFileDialog(nullptr, QCoreApplication::translate("FileDialogs", "Import a list (CSV)"), folder);
+    auto *dialog = new QFileDialog(nullptr, QCoreApplication::translate("FileDialogs", "Import a list"), folder);
     dialog->setOptions(m_options);
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setFileMode(QFileDialog::ExistingFile);
-    dialog->setNameFilters({QCoreApplication::translate("FileDialogs", "Lists (*.csv *.txt *.tsv *.tab)"), QCoreApplication::translate("FileDialogs", "All files (*)")});
+    dialog->setNameFilters({QCoreApplication::translate("FileDialogs", "Lists (*.csv *.txt *.tsv *.tab *.xlsx *.ods)"), QCoreApplication::translate("FileDialogs", "All files (*)")});
     open(dialog, std::move(chosen));
 }
 

@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 
 #include "import/importnote.h"
-#include "import/listreading.h"
+#include "listimport.h"
 #include "listnotes.h"
 #include "remembered.h"
 
@@ -48,8 +48,7 @@ void RowsCommands::chooseFile()
                                   return;
                               Remembered::setFolder(Remembered::Folder::importedFrom,
                                                     QFileInfo(path).absolutePath());
-                              const int first = self->m_store ? int(self->m_store->doc().rows.size()) : 0;
-                              Q_EMIT self->imported(self->importPath(path), first);
+                              Q_EMIT self->chosen(path);
                           });
 }
 
@@ -57,18 +56,7 @@ QString RowsCommands::importPath(const QString &path)
 {
     if (!m_store)
         return {};
-    // Never waits on a FIFO, never fills the memory with a huge file.
-    const ListReading::File read = ListReading::readFile(path);
-    if (read.file.problem == RegularFile::Problem::tooLarge)
-        return RegularFile::message(QFileInfo(path).fileName(), read.file);
-    const ListReading::Result &list = read.list;
-    if (list.problem == ListReading::Problem::refused)
-        return list.refusal;
-    if (list.problem)
-        return ListNotes::unreadable();
-    if (const auto refusal = m_store->importRows(list.imported))
-        return *refusal;
-    return Rows::importNote(list.imported, list.repairs);
+    return ListImport::import(*m_store, path);
 }
 
 QString RowsCommands::importFiles(const QStringList &paths)

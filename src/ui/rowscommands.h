@@ -29,14 +29,16 @@ public:
 
     // Appends an empty row.
     Q_INVOKABLE void addRow();
-    // Asks for a list, starting in the folder last imported from, and imports it; `imported`
-    // gives the note.
+    // Asks for a list, starting in the folder last imported from; `chosen` gives it.
     Q_INVOKABLE void chooseFile();
-    // Appends the rows of a CSV file and gives the note that tells the user what happened. A file
+    // Appends the rows of a list file (CSV or workbook) and gives the note that tells the user what happened. A file
     // that is clearly not a text list adds nothing, and the note says what it is.
     QString importPath(const QString &path);
     // Several files in turn; each note after the file's name when there are more than one.
     Q_INVOKABLE QString importFiles(const QStringList &paths);
+    // A dropped link that is a local file, and its path.
+    Q_INVOKABLE static bool isLocalFile(const QUrl &url) { return url.isLocalFile(); }
+    Q_INVOKABLE static QString localPath(const QUrl &url) { return url.toLocalFile(); }
     // Files dropped on the tab; links that are not local files cannot be read.
     Q_INVOKABLE QString importDropped(const QList<QUrl> &files);
     // Adds the rows of the clipboard's text, read as a CSV list (cells copied from a spreadsheet
@@ -59,9 +61,8 @@ public:
 Q_SIGNALS:
     void storeChanged();
     void chooserChanged();
-    // A file chosen with chooseFile() was imported, with this note; the rows it added start at
-    // `first`.
-    void imported(const QString &note, int first);
+    // A list was chosen with chooseFile(), to be previewed and imported.
+    void chosen(const QString &path);
 
 private:
     void remove(const QSet<QUuid> &ids);

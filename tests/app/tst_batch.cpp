@@ -167,23 +167,84 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("message");
-        QTest::newRow("PNG") << "labels.png" << "This is a picture, not a CSV list.";
-        QTest::newRow("ZIP") << "labels.zip" << "This is a compressed archive, not a CSV list.";
-        QTest::newRow("xlsx") << "labels.xlsx"
-                              << "This is a spreadsheet file, not a CSV list. In your spreadsheet program choose "
-                                 "Save As and the CSV format.";
+        QTest::newRow("PNG") << "notalist/labels.png" << "This is a picture, not a CSV list.";
+        QTest::newRow("ZIP") << "notalist/labels.zip" << "This is a compressed archive, not a CSV list.";
+        QTest::newRow("xls") << "workbook/cells.xls"
+                             << "This is a spreadsheet file, not a CSV list. In your spreadsheet program choose "
+                                "Save As and the CSV format.";
+        QTest::newRow("zip bomb") << "workbook/bomb.xlsx"
+                                  << "This workbook unpacks to more than 256 MB, far more than a list of labels, so "
+                                     "nothing was added.";
     }
     void notAList()
     {
         QFETCH(QString, file);
         QFETCH(QString, message);
-        const QString list = TestSupport::dataFile(QStringLiteral("notalist/") + file);
+        const QString list = TestSupport::dataFile(file);
         QFile::remove(path("out.pdf"));
         const Run run = batch({"--csv", list, "--pdf", path("out.pdf")});
         QCOMPARE(run.status, 2);
         QCOMPARE(run.out, QString());
         QCOMPARE(lines(run.err), QStringList{QStringLiteral("quillmark-batch: ") + list + QStringLiteral(": ") + message});
         QVERIFY(!QFile::exists(path("out.pdf")));
+    }
+
+    // A workbook is a list as a CSV file is: --list and --csv alike, its first worksheet or the
+    // one --worksheet names; a worksheet it lacks is refused with the names it has. The reading
+    // may be chosen: encoding, separator, first row, columns.
+    void listReading_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("codes"); // empty: refused
+        QTest::addColumn<QString>("err");
+        const QString cells = TestSupport::dataFile(QStringLiteral("workbook/cells.xlsx"));
+        const QString stock = TestSupport::dataFile(QStringLiteral("workbook/stock-de.ods"));
+        QTest::newRow("--list, first worksheet")
+            << QStringList{"--list", stock} << QStringList{"4006381333931", "ABC-7", "00012345", "Zürich"}
+            << "Added 4 rows. The first line (Strichcode, Artikel, Menge, Typ) looked like column headings, so it "
+               "was skipped. Row 3 asked for more than 1000 labels and was set to 1000. Row 4 had a quantity with a "
+               "fraction and was rounded to a whole number.";
+        QTest::newRow("--csv, a worksheet named") << QStringList{"--csv", cells, "--worksheet", "Returns"}
+                                                  << QStringList{"R-1", "R-2"} << "Added 2 rows.";
+        const QString macRoman = TestSupport::dataFile(QStringLiteral("csv/stock-fr-macroman-semicolon.csv"));
+        QTest::newRow("--columns, --first-row")
+            << QStringList{"--list", macRoman, "--columns", "B,a,-", "--first-row", "4"}
+            << QStringList{"Genève; été", "Façade"}
+            << "Added 2 rows. The first 3 lines (Code-barres; 4006381333931; ABC-7) looked like a title, so they "
+               "were skipped. The text was read as Mac OS Roman, as older Mac programs save it.";
+        QTest::newRow("--encoding, --separator")
+            << QStringList{"--list", TestSupport::dataFile(QStringLiteral("csv/stock-en-utf8-comma.csv")), "--encoding",
+                           "utf-8", "--separator", "none"}
+            << QStringList{"4006381333931,Crème brûlée,\"1,000\",EAN-13", "ABC-7,\"Straße, Müller\",\"12,500\",Code 128",
+                           "00012345,Genève; été,2.5,", "Zürich,Façade,7,QR"}
+            << "Added 4 rows. The first line (Code,Item,Quantity,Type) looked like column headings, so it was skipped.";
+        QTest::newRow("--columns without a code") << QStringList{"--list", macRoman, "--columns", "-,A"} << QStringList{}
+                                                  << "quillmark-batch: --columns needs the columns of the code, text, "
+                                                     "quantity and type, as A,B,C,D (- for none), not \"-,A\".";
+        QTest::newRow("no such worksheet")
+            << QStringList{"--list", cells, "--worksheet", "Stock"} << QStringList{}
+            << "quillmark-batch: " + cells
+                + ": This workbook has no worksheet named \"Stock\"; its worksheets are \"Labels\", \"Returns\".";
+    }
+    void listReading()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, codes);
+        QFETCH(QString, err);
+        QFile::remove(path("out.json"));
+        const Run run = batch(arguments + QStringList{"--write-doc", path("out.json")});
+        QCOMPARE(lines(run.err), QStringList{err});
+        QCOMPARE(run.status, codes.isEmpty() ? 2 : 0);
+        if (codes.isEmpty()) {
+            QVERIFY(!QFile::exists(path("out.json")));
+            return;
+        }
+        const auto written = DocFile::decode(readFile(path("out.json")));
+        QVERIFY(written);
+        QStringList read;
+        for (const LabelRow &r : written->rows)
+            read.append(r.code);
+        QCOMPARE(read, codes);
     }
 
     // Rows from a CSV list are appended to the document's; the settings change the document,

@@ -39,6 +39,13 @@ namespace {
 // 140 labels: seven sheets of the default 21-label sheet.
 QList<LabelRow> sevenSheets() { return {row(QStringLiteral("ABC-1"), 140)}; }
 
+// The cells of a row of the import preview, from 0.
+QStringList previewRow(const Window &w, int row)
+{
+    QQuickItem *item = w.find(QStringLiteral("row%1").arg(row));
+    return item ? item->property("cells").toStringList() : QStringList();
+}
+
 QString text(const Window &w, const QString &name)
 {
     QQuickItem *item = w.find(name);
@@ -54,11 +61,20 @@ QFileDialog *startSaving(Window &w)
     return waitForDialog();
 }
 
-// Presses "Import a list (CSV)" and waits for the dialog.
+// Presses "Import a list" and waits for the dialog.
 QFileDialog *startImporting(Window &w)
 {
     w.click(w.find(QStringLiteral("import")));
     return waitForDialog();
+}
+
+// Waits for the import preview of a chosen or dropped list, and takes its rows with Return.
+bool importWithReturn(Window &w)
+{
+    if (!QTest::qWaitFor([&w] { return w.popup(QStringLiteral("importDialog")) != nullptr; }, 5000))
+        return false;
+    w.key(Qt::Key_Return);
+    return QTest::qWaitFor([&w] { return w.popup(QStringLiteral("importDialog")) == nullptr; }, 5000);
 }
 
 void dropOnLabelsTab(Window &w, const QStringList &paths)
@@ -255,6 +271,7 @@ private Q_SLOTS:
         const QString list = QDir(lists.path()).filePath(QStringLiteral("list.csv"));
         QVERIFY(TestSupport::writeFile(list, "A1,One\nA2,Two\n"));
         typeAndAccept(dialog, list);
+        QVERIFY(importWithReturn(w));
         QTRY_COMPARE(w.store.doc().rows.size(), 2);
         QTRY_COMPARE(text(w, QStringLiteral("note")), QStringLiteral("Added 2 rows."));
         QVERIFY(!w.find(QStringLiteral("sheetTab")));
@@ -269,7 +286,7 @@ private Q_SLOTS:
         QVERIFY(dialog);
         QCOMPARE(dialog->directory().path(), home.path());
         QCOMPARE(dialog->nameFilters(),
-                 (QStringList{QStringLiteral("Lists (*.csv *.txt *.tsv *.tab)"), QStringLiteral("All files (*)")}));
+                 (QStringList{QStringLiteral("Lists (*.csv *.txt *.tsv *.tab *.xlsx *.ods)"), QStringLiteral("All files (*)")}));
         QTest::keyClick(dialog, Qt::Key_Escape);
         QTRY_VERIFY(!QApplication::activeModalWidget());
 
@@ -283,6 +300,7 @@ private Q_SLOTS:
         const QString list = QDir(lists.path()).filePath(QStringLiteral("März list.csv"));
         QVERIFY(TestSupport::writeFile(list, "A1,One\nA2,Two\n"));
         typeAndAccept(dialog, list);
+        QVERIFY(importWithReturn(w));
         QTRY_COMPARE(w.store.doc().rows.size(), 2);
         QCOMPARE(text(w, QStringLiteral("note")), QStringLiteral("Added 2 rows."));
 
@@ -298,8 +316,8 @@ private Q_SLOTS:
         QCOMPARE(Remembered::folder(Remembered::Folder::importedFrom), documents);
     }
 
-    // A picture, an archive or a spreadsheet adds nothing, wherever it comes in, and the note
-    // says what it is.
+    // A picture, an archive, an old Excel workbook or a zip bomb adds nothing, wherever it comes
+    // in, and the note says what it is.
     void notAListIsRefused_data()
     {
         QTest::addColumn<QString>("file");
@@ -309,9 +327,13 @@ private Q_SLOTS:
                                                    "program choose Save As and the CSV format.");
         for (const bool dropped : {false, true}) {
             const char *how = dropped ? "dropped" : "chosen";
-            QTest::addRow("PNG %s", how) << "labels.png" << dropped << "This is a picture, not a CSV list.";
-            QTest::addRow("ZIP %s", how) << "labels.zip" << dropped << "This is a compressed archive, not a CSV list.";
-            QTest::addRow("xlsx %s", how) << "labels.xlsx" << dropped << spreadsheet;
+            QTest::addRow("PNG %s", how) << "notalist/labels.png" << dropped << "This is a picture, not a CSV list.";
+            QTest::addRow("ZIP %s", how) << "notalist/labels.zip" << dropped
+                                         << "This is a compressed archive, not a CSV list.";
+            QTest::addRow("xls %s", how) << "workbook/cells.xls" << dropped << spreadsheet;
+            QTest::addRow("zip bomb %s", how) << "workbook/bomb.xlsx" << dropped
+                                              << "This workbook unpacks to more than 256 MB, far more than a list of "
+                                                 "labels, so nothing was added.";
         }
     }
     void notAListIsRefused()
@@ -319,7 +341,7 @@ private Q_SLOTS:
         QFETCH(QString, file);
         QFETCH(bool, dropped);
         QFETCH(QString, note);
-        const QString path = TestSupport::dataFile(QStringLiteral("notalist/") + file);
+        const QString path = TestSupport::dataFile(file);
         Window w;
         QVERIFY(w.show());
         w.setRows({row(QStringLiteral("KEEP"))});
@@ -333,6 +355,111 @@ private Q_SLOTS:
         }
         QTRY_COMPARE(text(w, QStringLiteral("note")), note);
         QCOMPARE(w.store.doc(), before);
+    }
+
+    // A workbook is read from its first worksheet, chosen or dropped, with the note of a list.
+    void workbookIsImported_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("dropped");
+        for (const bool dropped : {false, true})
+            for (const char *file : {"stock-en.xlsx", "stock-fr.ods"})
+                QTest::addRow("%s %s", file, dropped ? "dropped" : "chosen") << file << dropped;
+    }
+    void workbookIsImported()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, dropped);
+        const QString path = TestSupport::dataFile(QStringLiteral("workbook/") + file);
+        Window w;
+        QVERIFY(w.show());
+        w.setRows({row(QStringLiteral("KEEP"))});
+        if (dropped) {
+            dropOnLabelsTab(w, {path});
+        } else {
+            QFileDialog *dialog = startImporting(w);
+            QVERIFY(dialog);
+            typeAndAccept(dialog, path);
+        }
+        QVERIFY(importWithReturn(w));
+        QTRY_COMPARE(w.store.doc().rows.size(), 5);
+        QCOMPARE(w.store.doc().rows[1].code, QStringLiteral("4006381333931"));
+        QCOMPARE(w.store.doc().rows[1].quantity, 1000);
+        QCOMPARE(w.store.doc().rows[3].code, QStringLiteral("00012345"));
+        QVERIFY(text(w, QStringLiteral("note")).startsWith(QStringLiteral("Added 4 rows. The first line (")));
+    }
+
+    // The preview shows the first rows as they will be read and which rows are the title and
+    // the heading, before anything is added; the worksheet chosen with the keys, the rows follow;
+    // Return imports with the choices.
+    void previewOfAWorkbook()
+    {
+        Window w;
+        QVERIFY(w.show());
+        w.setRows({row(QStringLiteral("KEEP"))});
+        QFileDialog *dialog = startImporting(w);
+        QVERIFY(dialog);
+        typeAndAccept(dialog, TestSupport::dataFile(QStringLiteral("workbook/cells.xlsx")));
+        QTRY_VERIFY(w.popup(QStringLiteral("importDialog")));
+        QCOMPARE(w.popup(QStringLiteral("importDialog"))->property("title").toString(), QStringLiteral("Import cells.xlsx"));
+        QCOMPARE(text(w, QStringLiteral("lines")),
+                 QStringLiteral("Row 1 is a title, left out: Spring stock, shelf 4\n"
+                                "Row 2 is the heading, left out: Code, Item, Quantity, Type"));
+        QCOMPARE(previewRow(w, 0), (QStringList{"4006381333931", "Blue bold tea", "1000", "EAN-13"}));
+        QCOMPARE(previewRow(w, 2), (QStringList{"036000291452", "03.01.2027", "3", "UPC-A"}));
+        QCOMPARE(previewRow(w, 5), QStringList());
+        QCOMPARE(w.store.doc().rows.size(), 1);
+
+        // The worksheet menu has the focus.
+        w.key(Qt::Key_Down);
+        QTRY_COMPARE(previewRow(w, 0), (QStringList{"R-1", "Returned box", "3", ""}));
+        QCOMPARE(text(w, QStringLiteral("lines")), QStringLiteral("No title or heading: every row with a code is a label."));
+        w.key(Qt::Key_Return);
+        QTRY_COMPARE(w.store.doc().rows.size(), 3);
+        QCOMPARE(w.store.doc().rows[1].code, QStringLiteral("R-1"));
+        QCOMPARE(w.store.doc().rows[2].text, QStringLiteral("Returned lid"));
+        QCOMPARE(text(w, QStringLiteral("note")), QStringLiteral("Added 2 rows."));
+        QVERIFY(!w.popup(QStringLiteral("importDialog")));
+    }
+
+    // A text list's encoding and separator changed with the keys, the rows following; Escape
+    // adds nothing; a first row typed is read before Return imports.
+    void previewOfATextList()
+    {
+        const QString list = TestSupport::dataFile(QStringLiteral("csv/stock-fr-macroman-semicolon.csv"));
+        Window w;
+        QVERIFY(w.show());
+        w.setRows({row(QStringLiteral("KEEP"))});
+        const LabelDoc before = w.store.doc();
+        dropOnLabelsTab(w, {list});
+        QTRY_VERIFY(w.popup(QStringLiteral("importDialog")));
+        QCOMPARE(w.find(QStringLiteral("encoding"))->property("displayText").toString(), QStringLiteral("Automatic: Mac OS Roman"));
+        QCOMPARE(w.find(QStringLiteral("separator"))->property("displayText").toString(), QStringLiteral("Automatic: Semicolon (;)"));
+        QCOMPARE(previewRow(w, 0), (QStringList{"4006381333931", "Crème brûlée", "1000", "EAN-13"}));
+        QVERIFY(text(w, QStringLiteral("notes")).endsWith(QStringLiteral("The text was read as Mac OS Roman, as older Mac programs save it.")));
+
+        w.key(Qt::Key_Down); // the encoding menu: UTF-8
+        QTRY_COMPARE(w.find(QStringLiteral("encoding"))->property("displayText").toString(), QStringLiteral("UTF-8"));
+        QVERIFY(previewRow(w, 0).value(1) != QStringLiteral("Crème brûlée"));
+        w.key(Qt::Key_Tab);
+        w.key(Qt::Key_Down); // the separator menu: tab, so each line is one code
+        QTRY_COMPARE(w.find(QStringLiteral("separator"))->property("displayText").toString(), QStringLiteral("Tab"));
+        QVERIFY(previewRow(w, 0).value(0).startsWith(QStringLiteral("4006381333931;")));
+        w.key(Qt::Key_Escape);
+        QTRY_VERIFY(!w.popup(QStringLiteral("importDialog")));
+        QCOMPARE(w.store.doc(), before);
+
+        dropOnLabelsTab(w, {list});
+        QTRY_VERIFY(w.popup(QStringLiteral("importDialog")));
+        QCOMPARE(w.find(QStringLiteral("encoding"))->property("displayText").toString(), QStringLiteral("Automatic: Mac OS Roman"));
+        w.key(Qt::Key_Tab);
+        w.key(Qt::Key_Tab); // the first row
+        QTest::keySequence(w.window, QKeySequence::SelectAll);
+        w.type(QStringLiteral("3"));
+        w.key(Qt::Key_Return);
+        QTRY_COMPARE(w.store.doc().rows.size(), 4);
+        QCOMPARE(w.store.doc().rows[1].code, QStringLiteral("ABC-7"));
+        QCOMPARE(w.store.doc().rows[3].code, QStringLiteral("Zürich"));
     }
 
     // Files named when the program starts, as the Import command takes them; "-demo" is no file.

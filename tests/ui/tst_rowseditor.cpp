@@ -599,6 +599,7 @@ private Q_SLOTS:
         QCOMPARE(store.doc().rows.first().code, QStringLiteral("OLD"));
     }
 
+    // A file dropped is previewed before anything is added; Return imports it.
     void droppingAFileImportsIt()
     {
         QTemporaryDir dir;
@@ -621,7 +622,10 @@ private Q_SLOTS:
         QDropEvent drop(over, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(view.window.get(), &drop);
 
-        QCOMPARE(store.doc().rows.size(), 2);
+        QTRY_VERIFY(view.popup(QStringLiteral("importDialog")));
+        QCOMPARE(store.doc().rows.size(), 0);
+        view.key(Qt::Key_Return);
+        QTRY_COMPARE(store.doc().rows.size(), 2);
         QCOMPARE(store.doc().rows[1].text, QStringLiteral("Two"));
         QCOMPARE(view.find(QStringLiteral("note"))->property("text").toString(), QStringLiteral("Added 2 rows."));
     }

@@ -106,6 +106,15 @@ void Check::add(QByteArrayView piece)
     m_tail = joint.last(std::min(joint.size(), tailSize));
 }
 
+bool Check::archive() const { return QByteArrayView(m_head).startsWith("PK\x03\x04"); }
+
+bool Check::spreadsheet(const QString &name) const
+{
+    const QByteArrayView head(m_head);
+    return (head.startsWith("PK") && (m_zipWorkbook || spreadsheetName(name)))
+        || (head.startsWith("\xD0\xCF\x11\xE0") && (m_oleWorkbook || spreadsheetName(name)));
+}
+
 std::optional<QString> Check::refusal(const QString &name) const
 {
     const QByteArrayView view(m_head);

@@ -22,6 +22,12 @@ public:
     void add(QByteArrayView piece);
     // After the last piece.
     std::optional<QString> refusal(const QString &name) const;
+    // The file's first bytes.
+    QByteArrayView head() const { return m_head; }
+    // Whether the file is a ZIP archive, which a workbook is.
+    bool archive() const;
+    // Whether it is a spreadsheet by its name or by what it holds.
+    bool spreadsheet(const QString &name) const;
 
 private:
     QByteArray m_head;

@@ -1,5 +1,5 @@
-// Taking in a CSV list file: refused when it is clearly not a list, decoded in the encoding its
-// bytes tell, read to rows. The bytes come in pieces, twice over (the encoding depends on all of
+// Taking in a list file: a workbook read from its worksheet; a CSV list refused when it is
+// clearly not a list, decoded in the encoding its bytes tell, read to rows. The bytes come in pieces, twice over (the encoding depends on all of
 // them before the first character can be decoded), so a list of millions of rows is never held
 // whole, neither as bytes nor as text.
 #pragma once
@@ -27,20 +27,32 @@ using Pieces = std::function<bool(const OnPiece &onPiece)>;
 
 enum class Problem { unreadable, refused, noEncoding };
 
+// What the user chose about the reading, where the file leaves a choice.
+struct Choices {
+    QString worksheet = {}; // of a workbook; empty: the first
+    std::optional<TextFile::Encoding> encoding = {}; // of a text list; none: its bytes choose
+    Rows::Layout layout = {};
+};
+
 struct Result {
     Rows::Import imported = {};
     // The encoding the file was read in, once its bytes chose one.
     std::optional<TextFile::Reading> reading = {};
     TextFile::Repairs repairs = {};
     std::optional<Problem> problem = {};
-    QString refusal = {}; // ListFile's sentence, when refused
+    QString refusal = {}; // ListFile's or the workbook's sentence, when refused
+    // Of a workbook: the worksheet read, and all of them.
+    QString worksheet = {};
+    QStringList worksheets = {};
 };
 
 // The list the pieces hold; `name` is the file's name, for ListFile's test.
-Result read(const Pieces &pieces, const QString &name, const Rows::Enough &enough = {});
+Result read(const Pieces &pieces, const QString &name, const Rows::Enough &enough = {},
+            const Choices &choices = {});
 
 // The same of bytes already in memory, in one piece.
-Result read(const QByteArray &bytes, const QString &name, const Rows::Enough &enough = {});
+Result read(const QByteArray &bytes, const QString &name, const Rows::Enough &enough = {},
+            const Choices &choices = {});
 
 // The list in the file at path, as the window and the batch take one in: a regular file of at
 // most RegularFile::sizeLimit, read in pieces. `file` says why it could not be opened or read,
@@ -49,6 +61,14 @@ struct File {
     Result list;
     RegularFile::Read file;
 };
-File readFile(const QString &path, const Rows::Enough &enough = {});
+File readFile(const QString &path, const Rows::Enough &enough = {}, const Choices &choices = {});
+
+// How much of a text list a preview reads: enough for its rows, little enough to be at once.
+inline constexpr qsizetype previewBytes = 256 * 1024;
+
+// The first `rows` rows of the list in the file at path, as readFile reads them with the same
+// choices: of a text list only its first previewBytes (cut at a line's end) are read and
+// surveyed, of a workbook only the rows shown.
+File previewFile(const QString &path, qsizetype rows, const Choices &choices = {});
 
 } // namespace ListReading

@@ -124,7 +124,7 @@ Pieces::~Pieces()
         ::close(m_fd);
 }
 
-bool Pieces::each(qsizetype size, const std::function<void(QByteArrayView)> &onPiece)
+bool Pieces::each(qsizetype size, const std::function<void(QByteArrayView)> &onPiece, qint64 most)
 {
     if (m_fd < 0)
         return false;
@@ -135,7 +135,7 @@ bool Pieces::each(qsizetype size, const std::function<void(QByteArrayView)> &onP
     m_piece.resize(size);
     qint64 total = 0;
     bool ended = false;
-    while (!ended) {
+    while (!ended && total < most) {
         qsizetype filled = 0;
         while (filled < size) {
             const ssize_t n = ::read(m_fd, m_piece.data() + filled, size_t(size - filled));

@@ -39,7 +39,8 @@ public:
     const Read &status() const { return m_status; }
     // Hands the file from its start to onPiece, `size` bytes at a time (the last piece may be
     // shorter); false, with the status saying why, when it could not be read or outgrew the limit.
-    bool each(qsizetype size, const std::function<void(QByteArrayView)> &onPiece);
+    // Only the first `most` bytes when told so.
+    bool each(qsizetype size, const std::function<void(QByteArrayView)> &onPiece, qint64 most = sizeLimit + 1);
 
 private:
     int m_fd = -1;

@@ -67,7 +67,7 @@ namespace Rows {
 // The reading of one list: the table's start is found in the text's first lines, held until
 // they are complete; then the records go through one splitter as the text comes.
 struct Reader::State {
-    explicit State(Enough enough) : enough(std::move(enough)) {}
+    State(Enough enough, Layout layout) : enough(std::move(enough)), layout(layout) {}
 
     void add(QStringView piece, bool complete);
     Import finish();
@@ -76,8 +76,11 @@ struct Reader::State {
     void onRecord(const Record &record);
     void keep(const Record &record, qsizetype number);
     void judgeFirst(const std::optional<QStringList> &next);
+    void read(const Record &record);
 
     Enough enough;
+    Layout layout;
+    Record mapped; // the record's fields in the chosen columns' order, its room reused
     Import result;
     QString head; // the first pieces, while they cannot tell where the table starts
     qsizetype nextTry = 0;
@@ -109,6 +112,11 @@ void Reader::State::add(QStringView piece, bool complete)
         if (!text.isEmpty() || complete)
             table = tableStartIn(unmarked, complete);
         if (table) {
+            if (layout.separator)
+                table->separator = *layout.separator;
+            // A first row chosen makes the rows above it the title, whatever they hold.
+            if (layout.firstRow > 0)
+                table->start = table->separatorLineEnd;
             begin(unmarked, *table);
             head = QString();
             return;
@@ -168,6 +176,30 @@ void Reader::State::judgeFirst(const std::optional<QStringList> &next)
 void Reader::State::onRecord(const Record &record)
 {
     ++rowNumber;
+    if (rowNumber < layout.firstRow) {
+        for (qsizetype i = 0; i < record.size(); ++i)
+            if (!record.field(i).isEmpty()) {
+                result.title.append(record.field(i).toString());
+                result.titleRows.append(rowNumber);
+                break;
+            }
+        return;
+    }
+    if (layout.columns == Layout().columns)
+        return read(record);
+    // Each chosen column's range, an empty one for a column not chosen or not in the record.
+    mapped.chars = record.chars;
+    mapped.ranges.clear();
+    for (const int column : layout.columns)
+        mapped.ranges.append(column >= 0 && column < record.size() ? record.ranges[column]
+                                                                   : std::pair<qsizetype, qsizetype>(0, 0));
+    read(mapped);
+    // Let go of the splitter's buffer, so that it is reused rather than copied.
+    mapped.chars = QString();
+}
+
+void Reader::State::read(const Record &record)
+{
     if (record.field(0).isEmpty())
         return;
     if (!first) {
@@ -190,7 +222,7 @@ Import Reader::State::finish()
     return std::move(result);
 }
 
-Reader::Reader(Enough enough) : m_state(std::make_unique<State>(std::move(enough))) {}
+Reader::Reader(Enough enough, Layout layout) : m_state(std::make_unique<State>(std::move(enough), layout)) {}
 
 Reader::~Reader() = default;
 
@@ -198,9 +230,9 @@ void Reader::add(QStringView piece) { m_state->add(piece, false); }
 
 Import Reader::finish() { return m_state->finish(); }
 
-Import read(QStringView text, const Enough &enough)
+Import read(QStringView text, const Enough &enough, const Layout &layout)
 {
-    Reader::State state(enough);
+    Reader::State state(enough, layout);
     state.add(text, true);
     return state.finish();
 }

@@ -7,6 +7,7 @@
 
 #include <QStringList>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -39,19 +40,32 @@ struct Import {
     bool operator==(const Import &) const = default;
 };
 
+// What the user chose where the reader would otherwise decide (an import's preview offers it).
+struct Layout {
+    // The separator; unset: worked out; set to none: every line is one field.
+    std::optional<std::optional<QChar>> separator = {};
+    // The table's first row (its heading or first label), as a spreadsheet numbers the rows
+    // from 1; the rows above it with content are its title. 0: worked out.
+    qsizetype firstRow = 0;
+    // The columns, from 0, of the code, the text, the quantity and the barcode type; -1 for none.
+    std::array<int, 4> columns = {0, 1, 2, 3};
+
+    bool operator==(const Layout &) const = default;
+};
+
 // Whether the rows kept so far are all that will be used; asked before each row is kept.
 using Enough = std::function<bool(const QList<LabelRow> &rows)>;
 
 // The rows of a decoded CSV text, each with a fresh id. Once `enough` answers true the rows
 // after are only counted, so a list of millions costs the memory of the rows that are used.
-Import read(QStringView text, const Enough &enough = {});
+Import read(QStringView text, const Enough &enough = {}, const Layout &layout = {});
 
 // The same reading of a text handed over in pieces, so that a list of millions need never be
 // held whole: a line, a quoted field or a line end cut between two pieces reads as if it were
 // not. The first lines are held until they tell where the table starts.
 class Reader {
 public:
-    explicit Reader(Enough enough = {});
+    explicit Reader(Enough enough = {}, Layout layout = {});
     ~Reader();
     Reader(const Reader &) = delete;
     Reader &operator=(const Reader &) = delete;
@@ -63,7 +77,7 @@ public:
 private:
     struct State;
     std::unique_ptr<State> m_state;
-    friend Import read(QStringView text, const Enough &enough);
+    friend Import read(QStringView text, const Enough &enough, const Layout &layout);
 };
 
 } // namespace Rows

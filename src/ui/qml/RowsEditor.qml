@@ -46,9 +46,30 @@ Item {
         return item && item.fieldID !== undefined ? item.fieldID : ""
     }
 
-    // Asks for a list (CSV) and adds its rows.
+    // Asks for a list (a workbook or a CSV file), previews it and adds its rows.
     function chooseFile() {
         commands.chooseFile()
+    }
+
+    // The preview of a list, which imports it; a file that is no list only says so.
+    function previewImport(path) {
+        const dialog = importDialog.createObject(editor, {store: editor.store, path: path, first: rows.count}) as ImportDialog
+        if (dialog.refusal !== "") {
+            editor.note = dialog.refusal
+            dialog.destroy()
+            return
+        }
+        dialog.imported.connect((note, first) => {
+            editor.note = note
+            editor.showAdded(first)
+        })
+        dialog.open()
+    }
+    Component {
+        id: importDialog
+        ImportDialog {
+            objectName: "importDialog"
+        }
     }
 
     // The rows of the clipboard's text, added as an import adds them.
@@ -87,10 +108,8 @@ Item {
         id: commands
         store: editor.store
         chooser: editor.chooser
-        onImported: (note, first) => {
-            editor.note = note
-            editor.showAdded(first)
-        }
+        // After the file chooser has closed, which has the window blocked until then.
+        onChosen: (path) => Qt.callLater(editor.previewImport, path)
     }
     Connections {
         target: editor.store
@@ -149,7 +168,7 @@ Item {
                 Button {
                     id: importButton
                     objectName: "import"
-                    text: qsTr("Import a list (CSV)")
+                    text: qsTr("Import a list")
                     onClicked: editor.chooseFile()
                 }
                 Button {
@@ -288,7 +307,7 @@ Item {
 
         Label {
             objectName: "help"
-            text: qsTr("A CSV saved from Excel can have up to four columns: code, text, quantity, barcode type (for example EAN-13 or QR). A heading row is skipped.")
+            text: qsTr("A list from a spreadsheet (an .xlsx or .ods workbook, or a CSV file) can have up to four columns: code, text, quantity, barcode type (for example EAN-13 or QR). A heading row is skipped.")
             font.pointSize: Theme.footnoteSize
             wrapMode: Text.Wrap
             Layout.fillWidth: true
@@ -300,9 +319,14 @@ Item {
         keys: ["text/uri-list"]
         onDropped: (drop) => {
             if (drop.hasUrls) {
-                const first = rows.count
-                editor.note = commands.importDropped(drop.urls)
-                editor.showAdded(first)
+                // One file is previewed as the Import command previews it; several are added at once.
+                if (drop.urls.length === 1 && commands.isLocalFile(drop.urls[0])) {
+                    editor.previewImport(commands.localPath(drop.urls[0]))
+                } else {
+                    const first = rows.count
+                    editor.note = commands.importDropped(drop.urls)
+                    editor.showAdded(first)
+                }
                 drop.accept(Qt.CopyAction)
             }
         }
