@@ -1,6 +1,8 @@
 // Reads the inputs, applies the settings, then performs the actions in a fixed order: the
 // document file, the PDF, the preview picture, the findings of the checks, the summary.
 #include "batch.h"
+
+#include <QCoreApplication>
 #include "batchfiles.h"
 
 #include "documentrows.h"
@@ -27,7 +29,8 @@
 
 namespace {
 
-const char *usage =
+// Translated whole, as a translator lines up its columns; the option names stay as they are.
+const char *usage = QT_TRANSLATE_NOOP("Batch",
     "Usage: quillmark-batch [--doc FILE] [--list FILE] [settings] [actions]\n"
     "Inputs (neither: a new document):\n"
     "  --doc FILE        a saved document, read as the application reads its own file\n"
@@ -67,7 +70,7 @@ const char *usage =
     "  --help            show this text\n"
     "  --version         show the version\n"
     "Exit status: 0 done; 1 --check found rows with errors or an unusable sheet, or\n"
-    "--pdf was given a sheet whose labels do not fit; 2 bad arguments or unreadable input.\n";
+    "--pdf was given a sheet whose labels do not fit; 2 bad arguments or unreadable input.\n");
 
 // Documents of at least this many labels show their progress on a terminal.
 constexpr int longDocument = 2000;
@@ -168,7 +171,7 @@ SheetChoice sheetNamed(const QString &name)
         return {QStringLiteral("custom")};
     if (const Catalogue::Entry *entry = Catalogue::find(Catalogue::installed(), name))
         return {entry->sheet.id, entry};
-    throw Failure{QStringLiteral("There is no sheet \"%1\". The closest are %2 (--list-sheets lists them all).")
+    throw Failure{QCoreApplication::translate("Batch", "There is no sheet \"%1\". The closest are %2 (--list-sheets lists them all).")
                       .arg(name, closestSheets(name).join(QStringLiteral(", ")))};
 }
 
@@ -193,7 +196,7 @@ QString sheetList()
     QString list;
     for (const SheetSpec &sheet : Sheets::presets())
         list += QStringLiteral("  %1  %2\n").arg(sheet.id, -14).arg(sheet.name);
-    return QStringLiteral("Sheets:\n") + list;
+    return QCoreApplication::translate("Batch", "Sheets:\n") + list;
 }
 
 Options parse(const QStringList &arguments)
@@ -203,7 +206,7 @@ Options parse(const QStringList &arguments)
         const QString &a = arguments[i];
         auto value = [&]() -> QString {
             if (i + 1 >= arguments.size())
-                throw Failure{QStringLiteral("%1 needs a value.").arg(a)};
+                throw Failure{QCoreApplication::translate("Batch", "%1 needs a value.").arg(a)};
             return arguments[++i];
         };
         auto whole = [&](int least) {
@@ -211,7 +214,7 @@ Options parse(const QStringList &arguments)
             bool ok = false;
             const int number = text.toInt(&ok);
             if (!ok || number < least)
-                throw Failure{QStringLiteral("%1 needs a whole number of at least %2, not \"%3\".")
+                throw Failure{QCoreApplication::translate("Batch", "%1 needs a whole number of at least %2, not \"%3\".")
                                   .arg(a).arg(least).arg(text)};
             return number;
         };
@@ -225,12 +228,12 @@ Options parse(const QStringList &arguments)
             const QString name = value();
             options.reading.encoding = ChoiceNames::encodingNamed(name);
             if (!options.reading.encoding)
-                throw Failure{QStringLiteral("\"%1\" is not an encoding (--help lists them).").arg(name)};
+                throw Failure{QCoreApplication::translate("Batch", "\"%1\" is not an encoding (--help lists them).").arg(name)};
         } else if (a == u"--separator") {
             const QString name = value();
             const auto separator = ChoiceNames::separatorNamed(name);
             if (!separator)
-                throw Failure{QStringLiteral("--separator needs tab, semicolon, comma or none, not \"%1\".").arg(name)};
+                throw Failure{QCoreApplication::translate("Batch", "--separator needs tab, semicolon, comma or none, not \"%1\".").arg(name)};
             options.reading.layout.separator = *separator;
         } else if (a == u"--first-row") {
             options.reading.layout.firstRow = whole(1);
@@ -238,7 +241,7 @@ Options parse(const QStringList &arguments)
             const QString text = value();
             const QStringList names = text.split(u',');
             const auto failed = [&] {
-                return Failure{QStringLiteral("--columns needs the columns of the code, text, quantity and type, "
+                return Failure{QCoreApplication::translate("Batch", "--columns needs the columns of the code, text, quantity and type, "
                                               "as A,B,C,D (- for none), not \"%1\".").arg(text)};
             };
             if (names.size() > 4)
@@ -257,7 +260,7 @@ Options parse(const QStringList &arguments)
             const QString name = value();
             options.type = Symbologies::named(name);
             if (!options.type)
-                throw Failure{QStringLiteral("\"%1\" is not a barcode type (--help lists them).").arg(name)};
+                throw Failure{QCoreApplication::translate("Batch", "\"%1\" is not a barcode type (--help lists them).").arg(name)};
         } else if (a == u"--start") {
             options.start = whole(1);
         } else if (a == u"--text" || a == u"--no-text") {
@@ -269,7 +272,7 @@ Options parse(const QStringList &arguments)
             bool ok = false;
             const int number = text.toInt(&ok);
             if (!ok || (number != 0 && !PrinterResolution::valid(number)))
-                throw Failure{QStringLiteral("--dpi needs a resolution from %1 to %2 dots per inch, or 0, not \"%3\".")
+                throw Failure{QCoreApplication::translate("Batch", "--dpi needs a resolution from %1 to %2 dots per inch, or 0, not \"%3\".")
                                   .arg(PrinterResolution::lowest).arg(PrinterResolution::highest).arg(text)};
             options.printerDPI = number == 0 ? std::nullopt : std::optional(number);
         } else if (a == u"--write-doc") {
@@ -285,7 +288,7 @@ Options parse(const QStringList &arguments)
             bool ok = false;
             const double number = text.toDouble(&ok);
             if (!ok || !std::isfinite(number) || number <= 0)
-                throw Failure{QStringLiteral("--ppmm needs a number above 0, not \"%1\".").arg(text)};
+                throw Failure{QCoreApplication::translate("Batch", "--ppmm needs a number above 0, not \"%1\".").arg(text)};
             options.ppmm = number;
         } else if (a == u"--check") {
             options.check = true;
@@ -296,11 +299,11 @@ Options parse(const QStringList &arguments)
         } else if (a == u"--version") {
             options.version = true;
         } else {
-            throw Failure{QStringLiteral("Unknown argument: %1 (see --help).").arg(a)};
+            throw Failure{QCoreApplication::translate("Batch", "Unknown argument: %1 (see --help).").arg(a)};
         }
     }
     if (!options.png && (options.page || options.ppmm))
-        throw Failure{QStringLiteral("--page and --ppmm belong to --png.")};
+        throw Failure{QCoreApplication::translate("Batch", "--page and --ppmm belong to --png.")};
     return options;
 }
 
@@ -309,7 +312,7 @@ Options parse(const QStringList &arguments)
 void refuseReplacements(const Options &options)
 {
     const QString inputReplaced =
-        QStringLiteral("%1 is both an input and an output, and would be replaced; nothing was written.");
+        QCoreApplication::translate("Batch", "%1 is both an input and an output, and would be replaced; nothing was written.");
     QStringList outputs;
     for (const std::optional<QString> *output : {&options.writeDoc, &options.pdf, &options.png}) {
         if (!*output)
@@ -322,7 +325,7 @@ void refuseReplacements(const Options &options)
             throw Failure{inputReplaced.arg(path)};
         for (const QString &earlier : outputs)
             if (BatchFiles::replaces(path, earlier))
-                throw Failure{QStringLiteral("%1 is named for two outputs, and one would replace the other; "
+                throw Failure{QCoreApplication::translate("Batch", "%1 is named for two outputs, and one would replace the other; "
                                              "nothing was written.").arg(path)};
         outputs.append(path);
     }
@@ -344,9 +347,9 @@ Rows::Import importList(const QString &path, QTextStream &err, const Rows::Enoug
     if (!list.failure.isEmpty())
         throw Failure{list.failure};
     if (list.read.problem == ListReading::Problem::refused)
-        throw Failure{QStringLiteral("%1: %2").arg(path, list.read.refusal)};
+        throw Failure{QCoreApplication::translate("Batch", "%1: %2").arg(path, list.read.refusal)};
     if (list.read.problem == ListReading::Problem::noEncoding)
-        throw Failure{QStringLiteral("%1 could not be read: it is in no text encoding we know.").arg(path)};
+        throw Failure{QCoreApplication::translate("Batch", "%1 could not be read: it is in no text encoding we know.").arg(path)};
     err << Rows::importNote(list.read.imported, list.read.repairs) << "\n";
     return std::move(list.read.imported);
 }
@@ -355,7 +358,7 @@ LabelDoc readDoc(const QString &path)
 {
     const auto doc = DocFile::decode(readFile(path));
     if (!doc)
-        throw Failure{QStringLiteral("%1 is not a Quillmark document.").arg(path)};
+        throw Failure{QCoreApplication::translate("Batch", "%1 is not a Quillmark document.").arg(path)};
     return *doc;
 }
 
@@ -374,7 +377,7 @@ void writeBytes(const QString &path, const QByteArray &bytes)
 // The sheet's problem as the preview pane words it, for a sheet nothing can be drawn on.
 QString unusable(const SheetSpec &sheet)
 {
-    return Geometry::problem(sheet).value_or(QStringLiteral("A size of the sheet is not usable."));
+    return Geometry::problem(sheet).value_or(QCoreApplication::translate("Batch", "A size of the sheet is not usable."));
 }
 
 // Waits for a check run in the background to publish its results.
@@ -398,7 +401,7 @@ public:
     {
         const int width = 30;
         const int filled = int(fraction * width);
-        err << "\rMaking the PDF [" << QString(filled, u'#') << QString(width - filled, u' ') << "] "
+        err << '\r' << QCoreApplication::translate("Batch", "Making the PDF") << " [" << QString(filled, u'#') << QString(width - filled, u' ') << "] "
             << int(std::lround(fraction * 100)) << "%";
         if (fraction >= 1)
             err << "\n";
@@ -413,7 +416,7 @@ private:
 void refuseUnusableSheet(const SheetSpec &sheet)
 {
     if (!Geometry::fits(sheet))
-        throw Failure{QStringLiteral("No PDF can be made on this sheet: %1").arg(unusable(sheet)), 1};
+        throw Failure{QCoreApplication::translate("Batch", "No PDF can be made on this sheet: %1").arg(unusable(sheet)), 1};
 }
 
 void writePDF(const QString &path, const RenderJob &job, bool showProgress, QTextStream &err)
@@ -424,19 +427,19 @@ void writePDF(const QString &path, const RenderJob &job, bool showProgress, QTex
         progress = [&](double fraction) { bar.show(fraction); };
     const RenderResult result = LabelRenderer::pdf(job, progress);
     if (result.data.isEmpty())
-        throw Failure{QStringLiteral("The PDF document could not be made.")};
+        throw Failure{QCoreApplication::translate("Batch", "The PDF document could not be made.")};
     writeBytes(path, result.data);
 }
 
 void writePNG(const QString &path, const RenderJob &job, int pages, int page, double ppmm)
 {
     if (!Geometry::isSane(job.sheet))
-        throw Failure{QStringLiteral("No picture can be made of this sheet: %1").arg(unusable(job.sheet))};
+        throw Failure{QCoreApplication::translate("Batch", "No picture can be made of this sheet: %1").arg(unusable(job.sheet))};
     if (page > pages)
-        throw Failure{QStringLiteral("There is no sheet %1: the document has %2.").arg(page).arg(pages)};
+        throw Failure{QCoreApplication::translate("Batch", "There is no sheet %1: the document has %2.").arg(page).arg(pages)};
     const auto image = LabelRenderer::pageImage(job, page - 1, ppmm);
     if (!image)
-        throw Failure{QStringLiteral("The picture of sheet %1 could not be made.").arg(page)};
+        throw Failure{QCoreApplication::translate("Batch", "The picture of sheet %1 could not be made.").arg(page)};
     const QImage opaque = image->convertToFormat(QImage::Format_RGB32);
     writeTo(path, [&](QIODevice &file) { return opaque.save(&file, "PNG"); });
 }
@@ -510,7 +513,7 @@ int perform(const Options &options, QTextStream &stdOut, QTextStream &err, bool 
         const QByteArray bytes = DocFile::encode(doc);
         // The window could not open it again, nor could --doc.
         if (bytes.size() > DocFile::sizeLimit)
-            throw Failure{QStringLiteral("%1 was not written: the document would be larger than 256 MB, too large "
+            throw Failure{QCoreApplication::translate("Batch", "%1 was not written: the document would be larger than 256 MB, too large "
                                          "to be opened again. Split the list.").arg(*options.writeDoc)};
         writeBytes(*options.writeDoc, bytes);
     }
@@ -559,7 +562,7 @@ int run(const QStringList &arguments, QTextStream &out, QTextStream &err, bool t
     try {
         const Options options = parse(arguments);
         if (options.help) {
-            out << usage << sheetList();
+            out << QCoreApplication::translate("Batch", usage) << sheetList();
             return 0;
         }
         if (options.version) {

@@ -1,5 +1,7 @@
 #include "batchfiles.h"
 
+#include <QCoreApplication>
+
 #include "files/atomicfile.h"
 #include "files/nativename.h"
 #include "import/regularfile.h"
@@ -51,7 +53,7 @@ Input read(const QString &path)
     const RegularFile::Read read =
         path == u"-" ? RegularFile::readStream(STDIN_FILENO) : RegularFile::read(path);
     if (read.problem)
-        return {{}, RegularFile::message(path == u"-" ? QStringLiteral("Standard input") : path, read)};
+        return {{}, RegularFile::message(path == u"-" ? QCoreApplication::translate("Batch", "Standard input") : path, read)};
     return {read.bytes, {}};
 }
 
@@ -90,7 +92,7 @@ QString write(const QString &path, const AtomicFile::Writer &write)
         isStandardOutput(path) ? AtomicFile::writeThrough(STDOUT_FILENO, write) : AtomicFile::write(path, write);
     if (reason.isEmpty())
         return {};
-    return QStringLiteral("%1 could not be written: %2").arg(path == u"-" ? QStringLiteral("Standard output") : path, reason);
+    return QCoreApplication::translate("Batch", "%1 could not be written: %2").arg(path == u"-" ? QCoreApplication::translate("Batch", "Standard output") : path, reason);
 }
 
 } // namespace BatchFiles

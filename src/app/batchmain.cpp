@@ -1,5 +1,6 @@
 // Entry point of quillmark-batch; runs without a window on the offscreen platform.
 #include "batch.h"
+#include "translation.h"
 
 #include "files/nativename.h"
 
@@ -59,6 +60,7 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    Translation::install(app, QProcessEnvironment::systemEnvironment());
     QTextStream out(stdout);
     QTextStream err(stderr);
     // From the bytes given, which the application has left after its own options: file names

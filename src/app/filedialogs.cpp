@@ -1,5 +1,7 @@
 #include "filedialogs.h"
 
+#include <QCoreApplication>
+
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QPointer>
@@ -33,17 +35,17 @@ FileDialogs::FileDialogs(QFileDialog::Options options, QObject *parent)
 
 void FileDialogs::chooseList(const QString &folder, Chosen chosen)
 {
-    auto *dialog = new QFileDialog(nullptr, QStringLiteral("Import a list"), folder);
+    auto *dialog = new QFileDialog(nullptr, QCoreApplication::translate("FileDialogs", "Import a list"), folder);
     dialog->setOptions(m_options);
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setFileMode(QFileDialog::ExistingFile);
-    dialog->setNameFilters({QStringLiteral("Lists (*.csv *.txt *.tsv *.tab *.xlsx *.ods)"), QStringLiteral("All files (*)")});
+    dialog->setNameFilters({QCoreApplication::translate("FileDialogs", "Lists (*.csv *.txt *.tsv *.tab *.xlsx *.ods)"), QCoreApplication::translate("FileDialogs", "All files (*)")});
     open(dialog, std::move(chosen));
 }
 
 void FileDialogs::choosePDF(const QString &file, Chosen chosen)
 {
-    auto *dialog = new QFileDialog(nullptr, QStringLiteral("Save as PDF"));
+    auto *dialog = new QFileDialog(nullptr, QCoreApplication::translate("FileDialogs", "Save as PDF"));
     dialog->setOptions(m_options);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);

@@ -1,6 +1,7 @@
 // quillmark: the label application's window.
 #include "systemdesktop.h"
 #include "mainwindow.h"
+#include "translation.h"
 #include "singleinstance.h"
 #include "store.h"
 #include "unixsignals.h"
@@ -37,20 +38,23 @@ void whenLoaded(Store &store, std::function<void()> change)
 int main(int argc, char *argv[])
 {
     UnixSignals::endAtOnceUntilRunning();
-    // --help and --version answer without a display, before the window's application exists.
+    // --help and --version answer without a display and without an application object: one made
+    // and destroyed here would take with it, for good, the accessibility support Qt Quick
+    // registers when it loads, and the window would show a screen reader nothing.
     {
-        QCoreApplication probe(argc, argv);
-        QCoreApplication::setApplicationName(QStringLiteral("Quillmark"));
-        QCoreApplication::setApplicationVersion(QStringLiteral(QUILLMARK_VERSION));
+        QStringList given;
+        for (int i = 0; i < argc; ++i)
+            given.append(QString::fromLocal8Bit(argv[i]));
         QCommandLineParser parser;
         MainWindow::describe(parser);
-        parser.parse(QCoreApplication::arguments());
+        parser.parse(given);
         if (parser.isSet(QStringLiteral("help"))) {
-            QTextStream(stdout) << MainWindow::helpText();
+            const std::unique_ptr<QTranslator> translation = Translation::load(QProcessEnvironment::systemEnvironment());
+            QTextStream(stdout) << MainWindow::helpText(given.value(0), translation.get());
             return 0;
         }
         if (parser.isSet(QStringLiteral("version"))) {
-            QTextStream(stdout) << "Quillmark " << QCoreApplication::applicationVersion() << '\n';
+            QTextStream(stdout) << "Quillmark " << QStringLiteral(QUILLMARK_VERSION) << '\n';
             return 0;
         }
     }
@@ -60,6 +64,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Quillmark"));
     QApplication::setApplicationVersion(QStringLiteral(QUILLMARK_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("quillmark"));
+    Translation::install(app, QProcessEnvironment::systemEnvironment());
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/qt/qml/Quillmark/icons/quillmark.svg")));
     // From the bytes given, which the application has left after its own options: file names
     // need not be UTF-8.

@@ -13,6 +13,7 @@
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QTranslator>
 
 #include <algorithm>
 
@@ -65,31 +66,50 @@ QQuickWindow *load(QQmlApplicationEngine &engine, Store &store, Desktop &desktop
 
 bool wantsSamples(const QStringList &arguments) { return arguments.contains(QStringLiteral("-demo")); }
 
-void describe(QCommandLineParser &parser)
+namespace {
+
+// The option texts in the language of `translator`, if any: --help answers before there is an
+// application to install a translation into.
+QString translated(const QTranslator *translator, const char *source)
 {
-    parser.setApplicationDescription(
-        QStringLiteral("Barcode labels on office label sheets and label-printer rolls."));
+    const QString text = translator ? translator->translate("MainWindow", source) : QString();
+    return text.isEmpty() ? QString::fromUtf8(source) : text;
+}
+
+void describe(QCommandLineParser &parser, const QTranslator *translator)
+{
+    parser.setApplicationDescription(translated(
+        translator, QT_TRANSLATE_NOOP("MainWindow", "Barcode labels on office label sheets and label-printer rolls.")));
     // "-demo" is one word, not four letters; unknown arguments start the window as usual.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("files"), QStringLiteral("CSV lists to add to the list at start."),
+    parser.addPositionalArgument(QStringLiteral("files"),
+                                 translated(translator, QT_TRANSLATE_NOOP("MainWindow", "CSV lists to add to the list at start.")),
                                  QStringLiteral("[files...]"));
 }
 
-QString helpText()
+} // namespace
+
+void describe(QCommandLineParser &parser) { describe(parser, nullptr); }
+
+QString helpText(const QString &program, const QTranslator *translator)
 {
     QCommandLineParser parser;
-    describe(parser);
+    describe(parser, translator);
     QString text = parser.helpText();
+    // Without an application object the parser does not know the program's name.
+    text.replace(QStringLiteral("<executable_name>"), program);
     // "-demo" is no option of the parser's (it would show it as "--demo"): its line is written
     // among the options, in their column.
     const QString version = QStringLiteral("-v, --version");
     const qsizetype line = text.indexOf(u'\n', text.indexOf(version)) + 1;
-    const qsizetype column = text.indexOf(QStringLiteral("Displays version"), text.indexOf(version)) -
-                             text.lastIndexOf(u'\n', text.indexOf(version)) - 1;
+    qsizetype column = text.indexOf(version) + version.size();
+    while (column < text.size() && text.at(column) == u' ')
+        ++column;
+    column -= text.lastIndexOf(u'\n', text.indexOf(version)) + 1;
     text.insert(line, QStringLiteral("  -demo").leftJustified(column) +
-                          QStringLiteral("Replaces the list by the sample list.\n"));
+                          translated(translator, QT_TRANSLATE_NOOP("MainWindow", "Replaces the list by the sample list.")) + u'\n');
     return text;
 }
 

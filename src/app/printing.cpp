@@ -1,6 +1,8 @@
 // The print settings for true size, the dialog, and the hand-over of the bytes.
 #include "printing.h"
 
+#include <QCoreApplication>
+
 // qpdf: use its std::shared_ptr interface, without the old PointerHolder.
 #define POINTERHOLDER_TRANSITION 4
 
@@ -52,8 +54,8 @@ Printing::Outcome deliver(QByteArray pdf, PrintJob::Request request, QSizeF page
     if (!request.outputFile.isEmpty()) {
         const QString file = QFileInfo(request.outputFile).fileName();
         if (PrintJob::send(pdf, request))
-            return {true, QStringLiteral("Printed to %1.").arg(file)};
-        return {false, QStringLiteral("Could not print to %1.").arg(file)};
+            return {true, QCoreApplication::translate("Printing", "Printed to %1.").arg(file)};
+        return {false, QCoreApplication::translate("Printing", "Could not print to %1.").arg(file)};
     }
     Destination::Facts printer;
     printer.title = request.printer;
@@ -66,11 +68,11 @@ Printing::Outcome deliver(QByteArray pdf, PrintJob::Request request, QSizeF page
         const QSizeF size = page / pointsPerMM;
         const std::optional<Destination::Paper> paper = Destination::paperFor(size, printer.papers);
         if (!paper)
-            return {false, QStringLiteral("%1 has no paper size that holds %2 pages; nothing was printed.")
+            return {false, QCoreApplication::translate("Printing", "%1 has no paper size that holds %2 pages; nothing was printed.")
                                .arg(printer.title, millimetres(size))};
         request.options.append({"media", paper->name});
         if (!Destination::sameSize(size, paper->size))
-            paperNote = QStringLiteral(" It has no paper of %1, so the pages go on its %2 paper.")
+            paperNote = QCoreApplication::translate("Printing", "It has no paper of %1, so the pages go on its %2 paper.")
                             .arg(millimetres(size), paper->title.isEmpty()
                                                         ? millimetres(paper->size)
                                                         : QStringLiteral("%1 (%2)").arg(paper->title, millimetres(paper->size)));
@@ -86,10 +88,11 @@ Printing::Outcome deliver(QByteArray pdf, PrintJob::Request request, QSizeF page
     }
 
     if (!PrintJob::send(pdf, request))
-        return {false, QStringLiteral("Could not print: %1 did not take the job.").arg(printer.title)};
-    return {true, QStringLiteral("Sent to %1%2.%3")
-                      .arg(printer.title,
-                           drawnForPrinter ? QStringLiteral(", drawn for its %1 dpi").arg(*dpi) : QString(), paperNote)};
+        return {false, QCoreApplication::translate("Printing", "Could not print: %1 did not take the job.").arg(printer.title)};
+    const QString sent = drawnForPrinter
+        ? QCoreApplication::translate("Printing", "Sent to %1, drawn for its %2 dpi.").arg(printer.title).arg(*dpi)
+        : QCoreApplication::translate("Printing", "Sent to %1.").arg(printer.title);
+    return {true, paperNote.isEmpty() ? sent : sent + u' ' + paperNote};
 }
 
 } // namespace

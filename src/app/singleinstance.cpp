@@ -151,8 +151,9 @@ void SingleInstance::answer()
 
 QString SingleInstance::noAnswerMessage()
 {
-    return QStringLiteral("Quillmark is already open with this list but does not answer. Close it, or end it, "
-                          "and start Quillmark again; the list was not touched.");
+    return QCoreApplication::translate("SingleInstance",
+                                       "Quillmark is already open with this list but does not answer. Close it, or end it, "
+                                       "and start Quillmark again; the list was not touched.");
 }
 
 void SingleInstance::raise(QWindow *window)

@@ -1,5 +1,7 @@
 #include "importform.h"
 
+#include <QCoreApplication>
+
 #include "barcode/symbology.h"
 #include "import/choicenames.h"
 #include "import/importnote.h"
@@ -46,8 +48,8 @@ void ImportForm::reread()
 
 QStringList ImportForm::encodings() const
 {
-    QStringList names{m_foundEncoding ? QStringLiteral("Automatic: %1").arg(TextFile::encodingName(*m_foundEncoding))
-                                      : QStringLiteral("Automatic")};
+    QStringList names{m_foundEncoding ? QCoreApplication::translate("ImportForm", "Automatic: %1").arg(TextFile::encodingName(*m_foundEncoding))
+                                      : QCoreApplication::translate("ImportForm", "Automatic")};
     for (const TextFile::Encoding encoding : ChoiceNames::encodings)
         names.append(TextFile::encodingName(encoding));
     return names;
@@ -75,8 +77,8 @@ void ImportForm::setEncoding(int index)
 
 QStringList ImportForm::separators() const
 {
-    QStringList names{m_foundSeparator ? QStringLiteral("Automatic: %1").arg(ChoiceNames::separatorName(*m_foundSeparator))
-                                       : QStringLiteral("Automatic")};
+    QStringList names{m_foundSeparator ? QCoreApplication::translate("ImportForm", "Automatic: %1").arg(ChoiceNames::separatorName(*m_foundSeparator))
+                                       : QCoreApplication::translate("ImportForm", "Automatic")};
     for (const char16_t separator : ChoiceNames::separators)
         names.append(ChoiceNames::separatorName(separator ? std::optional(QChar(separator)) : std::nullopt));
     return names;
@@ -124,7 +126,7 @@ void ImportForm::setFirstRow(int row)
 
 QStringList ImportForm::columnNames() const
 {
-    QStringList names{QStringLiteral("None")};
+    QStringList names{QCoreApplication::translate("ImportForm", "None")};
     for (int column = 0; column < columnCount; ++column)
         names.append(ChoiceNames::columnName(column));
     return names;
@@ -153,13 +155,13 @@ QString ImportForm::lines() const
     const Rows::Import &read = m_shown.imported;
     QStringList lines;
     for (qsizetype i = 0; i < read.title.size(); ++i)
-        lines.append(QStringLiteral("Row %1 is a title, left out: %2")
+        lines.append(QCoreApplication::translate("ImportForm", "Row %1 is a title, left out: %2")
                          .arg(i < read.titleRows.size() ? read.titleRows[i] : i + 1)
                          .arg(read.title[i]));
     if (read.heading)
-        lines.append(QStringLiteral("Row %1 is the heading, left out: %2").arg(read.headingRow).arg(read.heading->join(u", ")));
+        lines.append(QCoreApplication::translate("ImportForm", "Row %1 is the heading, left out: %2").arg(read.headingRow).arg(read.heading->join(u", ")));
     if (lines.isEmpty())
-        lines.append(QStringLiteral("No title or heading: every row with a code is a label."));
+        lines.append(QCoreApplication::translate("ImportForm", "No title or heading: every row with a code is a label."));
     return lines.join(u'\n');
 }
 

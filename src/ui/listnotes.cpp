@@ -1,31 +1,24 @@
 #include "listnotes.h"
 
+#include <QCoreApplication>
+
 namespace ListNotes {
-namespace {
 
-// "1 row", "2 rows".
-QString counted(qsizetype n, const QString &noun)
-{
-    return QString::number(n) + u' ' + noun + (n == 1 ? QString() : QStringLiteral("s"));
-}
-
-} // namespace
-
-QString unreadable() { return QStringLiteral("That file could not be read."); }
+QString unreadable() { return QCoreApplication::translate("ListNotes", "That file could not be read."); }
 
 QString seriesAdded(qsizetype count)
 {
-    return QStringLiteral("Added ") + counted(count, QStringLiteral("numbered label")) + u'.';
+    return QCoreApplication::translate("ListNotes", "Added %Ln numbered label(s).", nullptr, int(count));
 }
 
 QString sampleMessage(qsizetype rows)
 {
-    return QStringLiteral("Your ") + counted(rows, QStringLiteral("row")) + QStringLiteral(" will be removed.");
+    return QCoreApplication::translate("ListNotes", "Your %Ln row(s) will be removed.", nullptr, int(rows));
 }
 
 QString removeAllButton(qsizetype rows)
 {
-    return QStringLiteral("Remove all ") + counted(rows, QStringLiteral("row"));
+    return QCoreApplication::translate("ListNotes", "Remove all %Ln row(s)", nullptr, int(rows));
 }
 
 } // namespace ListNotes

@@ -1,6 +1,8 @@
 // The preview pane's state: the sheet shown, the picture's background rendering, the document.
 #include "previewstate.h"
 
+#include <QCoreApplication>
+
 #include "remembered.h"
 #include "files/atomicfile.h"
 #include "sheet/geometry.h"
@@ -260,14 +262,12 @@ bool PreviewState::writeFile(const QString &chosen)
     const QString path = QFileInfo(chosen).suffix().isEmpty() ? chosen + QStringLiteral(".pdf") : chosen;
     const QString name = QFileInfo(path).fileName();
     if (const QString reason = AtomicFile::write(path, m_file); !reason.isEmpty()) {
-        setSaveNote(QStringLiteral("Could not save %1: %2.").arg(name, reason), true);
+        setSaveNote(QCoreApplication::translate("PreviewState", "Could not save %1: %2.").arg(name, reason), true);
         return false;
     }
     m_saved = QFileInfo(path).absoluteFilePath();
     Remembered::setFolder(Remembered::Folder::savedTo, QFileInfo(m_saved).absolutePath());
-    setSaveNote(QStringLiteral("Saved %1 \u2014 %2 page%3.")
-                    .arg(name, QString::number(m_filePages),
-                         m_filePages == 1 ? QString() : QStringLiteral("s")),
+    setSaveNote(QCoreApplication::translate("PreviewState", "Saved %1 \u2014 %Ln page(s).", nullptr, m_filePages).arg(name),
                 false);
     return true;
 }

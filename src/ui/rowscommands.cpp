@@ -1,5 +1,7 @@
 #include "rowscommands.h"
 
+#include <QCoreApplication>
+
 #include "import/importnote.h"
 #include "listimport.h"
 #include "listnotes.h"
@@ -25,7 +27,7 @@ void RowsCommands::addRow()
 {
     if (!m_store)
         return;
-    m_store->setRows(m_store->doc().rows.size(), 0, {LabelRow{}}, {QStringLiteral("Add a label")});
+    m_store->setRows(m_store->doc().rows.size(), 0, {LabelRow{}}, {QCoreApplication::translate("Undo", "Add a label")});
 }
 
 void RowsCommands::setChooser(FileChooser *chooser)
@@ -134,7 +136,7 @@ void RowsCommands::remove(const QSet<QUuid> &ids)
         return;
     LabelDoc next = m_store->doc();
     next.rows.removeIf([&](const LabelRow &row) { return ids.contains(row.id); });
-    m_store->setDoc(std::move(next), {QStringLiteral("Delete")});
+    m_store->setDoc(std::move(next), {QCoreApplication::translate("Undo", "Delete")});
 }
 
 void RowsCommands::clear()
@@ -143,5 +145,5 @@ void RowsCommands::clear()
         return;
     LabelDoc next = m_store->doc();
     next.rows.clear();
-    m_store->setDoc(std::move(next), {QStringLiteral("Clear")});
+    m_store->setDoc(std::move(next), {QCoreApplication::translate("Undo", "Clear")});
 }

@@ -1,5 +1,7 @@
 #include "rowsmodel.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace {
@@ -140,21 +142,21 @@ bool RowsModel::setData(const QModelIndex &index, const QVariant &value, int rol
     switch (role) {
     case CodeRole:
         row.code = value.toString();
-        edit = {QStringLiteral("Typing"), QStringLiteral("code/") + id};
+        edit = {QCoreApplication::translate("Undo", "Typing"), QStringLiteral("code/") + id};
         break;
     case TextRole:
         row.text = value.toString();
-        edit = {QStringLiteral("Typing"), QStringLiteral("text/") + id};
+        edit = {QCoreApplication::translate("Undo", "Typing"), QStringLiteral("text/") + id};
         break;
     case QuantityRole:
         row.quantity = Quantity::clamped(value.toInt());
-        edit = {QStringLiteral("Quantity"), QStringLiteral("quantity/") + id};
+        edit = {QCoreApplication::translate("Undo", "Quantity"), QStringLiteral("quantity/") + id};
         break;
     case SymbologyRole: {
         const int type = value.toInt();
         row.symbology = type >= 0 && type < int(Symbologies::all.size()) ? std::optional(Symbology(type))
                                                                          : std::nullopt;
-        edit = {QStringLiteral("Barcode type")};
+        edit = {QCoreApplication::translate("Undo", "Barcode type")};
         break;
     }
     default: return false;

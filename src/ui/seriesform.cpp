@@ -1,5 +1,7 @@
 #include "seriesform.h"
 
+#include <QCoreApplication>
+
 #include "barcode/barcode.h"
 
 #include <algorithm>
@@ -59,6 +61,6 @@ int SeriesForm::add()
     if (!m_store)
         return 0;
     const QList<LabelRow> rows = Series::rows(m_spec, m_text, m_quantity, m_type);
-    m_store->setRows(m_store->doc().rows.size(), 0, rows, {QStringLiteral("Numbered series")});
+    m_store->setRows(m_store->doc().rows.size(), 0, rows, {QCoreApplication::translate("Undo", "Numbered series")});
     return int(rows.size());
 }

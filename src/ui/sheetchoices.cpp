@@ -1,5 +1,7 @@
 #include "sheetchoices.h"
 
+#include <QCoreApplication>
+
 #include "doc/sheets.h"
 
 #include <QRegularExpression>
@@ -54,12 +56,12 @@ QRegularExpression wholeWord(const QString &word)
 
 } // namespace
 
-const QString SheetChoices::recentSection = QStringLiteral("Used last");
-const QString SheetChoices::builtInSection = QStringLiteral("Built-in sheets");
+QString SheetChoices::recentSection() { return QCoreApplication::translate("SheetChoices", "Used last"); }
+QString SheetChoices::builtInSection() { return QCoreApplication::translate("SheetChoices", "Built-in sheets"); }
 
 SheetChoices::SheetChoices(const Catalogue::Contents &catalogue, QObject *parent) : QAbstractListModel(parent)
 {
-    QString section = builtInSection;
+    QString section = builtInSection();
     for (const Catalogue::Listing &l : Catalogue::listings(catalogue)) {
         const bool builtIn = l.brand.isEmpty();
         // Brands that differ only in case ("Apli", "APLI") share one section, named as first met.
@@ -73,9 +75,9 @@ SheetChoices::SheetChoices(const Catalogue::Contents &catalogue, QObject *parent
         const QString words = QStringList({l.name, l.description, l.labels, paper}).join(u' ').toLower();
         m_all.push_back({l.name, title, detail, section, words, l.labelSize});
     }
-    const QString custom = QStringLiteral("Custom sheet");
+    const QString custom = QCoreApplication::translate("SheetChoices", "Custom sheet");
     m_all.insert(m_all.begin() + qsizetype(Sheets::presets().size()),
-                 {QStringLiteral("custom"), custom, QString(), builtInSection, custom.toLower(), QSizeF()});
+                 {QStringLiteral("custom"), custom, QString(), builtInSection(), custom.toLower(), QSizeF()});
     refill();
 }
 
@@ -117,7 +119,7 @@ void SheetChoices::refill()
         const auto found = std::find_if(m_all.begin(), m_all.end(), [&](const Choice &c) { return c.name == name; });
         if (found != m_all.end() && matches(*found)) {
             m_shown.push_back(*found);
-            m_shown.back().section = recentSection;
+            m_shown.back().section = recentSection();
         }
     }
     std::copy_if(m_all.begin(), m_all.end(), std::back_inserter(m_shown), matches);

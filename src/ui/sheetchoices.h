@@ -22,8 +22,8 @@ public:
     enum Role { NameRole = Qt::UserRole + 1, TitleRole, DetailRole, SectionRole };
 
     // The picker's sections above the catalogue's brands.
-    static const QString recentSection;
-    static const QString builtInSection;
+    static QString recentSection();
+    static QString builtInSection();
 
     explicit SheetChoices(const Catalogue::Contents &catalogue, QObject *parent = nullptr);
 

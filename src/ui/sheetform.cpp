@@ -1,5 +1,7 @@
 #include "sheetform.h"
 
+#include <QCoreApplication>
+
 #include "recentsheets.h"
 
 #include "barcode/symbology.h"
@@ -65,26 +67,27 @@ void SheetForm::setSymbology(int type)
 {
     if (type < 0 || type >= int(Symbologies::all.size()))
         return;
-    edit({QStringLiteral("Barcode type")}, [&](LabelDoc &next) { next.symbology = Symbology(type); });
+    edit({QCoreApplication::translate("Undo", "Barcode type")}, [&](LabelDoc &next) { next.symbology = Symbology(type); });
 }
 
 QString SheetForm::typeHelp() const
 {
-    return Symbologies::helpText(doc().symbology) + QStringLiteral(" A row can choose its own type on the Labels tab.");
+    return QCoreApplication::translate("SheetForm", "%1 A row can choose its own type on the Labels tab.")
+        .arg(Symbologies::helpText(doc().symbology));
 }
 
 bool SheetForm::showText() const { return doc().showText; }
 
 void SheetForm::setShowText(bool on)
 {
-    edit({QStringLiteral("Text line")}, [&](LabelDoc &next) { next.showText = on; });
+    edit({QCoreApplication::translate("Undo", "Text line")}, [&](LabelDoc &next) { next.showText = on; });
 }
 
 bool SheetForm::borders() const { return doc().borders; }
 
 void SheetForm::setBorders(bool on)
 {
-    edit({QStringLiteral("Borders")}, [&](LabelDoc &next) { next.borders = on; });
+    edit({QCoreApplication::translate("Undo", "Borders")}, [&](LabelDoc &next) { next.borders = on; });
 }
 
 bool SheetForm::setPrinterResolution(const QString &typed)
@@ -103,7 +106,7 @@ bool SheetForm::setPrinterResolution(const QString &typed)
             dpi = number;
     }
     if (dpi != doc().printerDPI)
-        edit({QStringLiteral("Printer resolution")}, [&](LabelDoc &next) { next.printerDPI = dpi; });
+        edit({QCoreApplication::translate("Undo", "Printer resolution")}, [&](LabelDoc &next) { next.printerDPI = dpi; });
     return true;
 }
 
@@ -132,7 +135,7 @@ void SheetForm::chooseSheet(const QString &name)
         if (!entry)
             return;
     }
-    edit({QStringLiteral("Sheet")}, [&](LabelDoc &next) {
+    edit({QCoreApplication::translate("Undo", "Sheet")}, [&](LabelDoc &next) {
         if (entry) {
             Catalogue::choose(next, *entry);
             return;
@@ -155,12 +158,12 @@ bool SheetForm::custom() const
 
 void SheetForm::setColumns(int columns)
 {
-    edit({QStringLiteral("Custom sheet"), QStringLiteral("columns")}, [&](LabelDoc &next) { next.custom.columns = columns; });
+    edit({QCoreApplication::translate("Undo", "Custom sheet"), QStringLiteral("columns")}, [&](LabelDoc &next) { next.custom.columns = columns; });
 }
 
 void SheetForm::setRows(int rows)
 {
-    edit({QStringLiteral("Custom sheet"), QStringLiteral("rows")}, [&](LabelDoc &next) { next.custom.rows = rows; });
+    edit({QCoreApplication::translate("Undo", "Custom sheet"), QStringLiteral("rows")}, [&](LabelDoc &next) { next.custom.rows = rows; });
 }
 
 QString SheetForm::problem() const { return Geometry::problem(doc().sheet()).value_or(QString()); }
@@ -168,7 +171,7 @@ QString SheetForm::problem() const { return Geometry::problem(doc().sheet()).val
 void SheetForm::setStart(int start)
 {
     const int held = Layout::clampedStart(start, Layout::perPage(doc().sheet()));
-    edit({QStringLiteral("Start position"), QStringLiteral("start")}, [&](LabelDoc &next) { next.start = held; });
+    edit({QCoreApplication::translate("Undo", "Start position"), QStringLiteral("start")}, [&](LabelDoc &next) { next.start = held; });
 }
 
 int SheetForm::perSheet() const
@@ -178,7 +181,7 @@ int SheetForm::perSheet() const
 
 QString SheetForm::startTitle() const
 {
-    return QStringLiteral("Start at label %1 of %2").arg(start()).arg(perSheet());
+    return QCoreApplication::translate("SheetForm", "Start at label %L1 of %L2").arg(start()).arg(perSheet());
 }
 
 void SheetForm::setLength(Length which, double millimetres)

@@ -37,7 +37,7 @@ listed Depends libc6 libqt6core6 libqt6gui6 libqt6quick6 libqpdf29 libcups2 \
   fonts-urw-base35 libqt6svg6 qt6-qpa-plugins qml6-module-qtquick qml6-module-qtquick-controls \
   qml6-module-qtquick-layouts qml6-module-qtquick-dialogs
 listed Recommends xdg-desktop-portal qt6-xdgdesktopportal-platformtheme qt6-gtk-platformtheme \
-  cups-client glabels-data fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji
+  cups-client glabels-data fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji qt6-translations-l10n
 
 # The file list, exactly: a stray or missing file fails.
 icons=""
@@ -80,6 +80,9 @@ mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 cd "$work"
 same "quillmark-batch --version" "$("$root/usr/bin/quillmark-batch" --version)" "quillmark-batch $version"
 same "quillmark --version" "$(QT_QPA_PLATFORM=offscreen "$root/usr/bin/quillmark" --version)" "Quillmark $version"
+# The translations travel inside the programs: the unpacked batch answers in the desktop's language.
+same "quillmark-batch in German" "$(LANG=de_DE.UTF-8 "$root/usr/bin/quillmark-batch" --page 2 2>&1)" \
+  "quillmark-batch: --page und --ppmm gehören zu --png."
 printf 'Code,Text\n4006381333931,Tea\nQM-0001,Box 1\n' >list.csv
 "$root/usr/bin/quillmark-batch" --csv list.csv --sheet a4-21 --pdf labels.pdf >/dev/null 2>&1 ||
   fail "the unpacked quillmark-batch could not make a PDF"

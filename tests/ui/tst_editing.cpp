@@ -5,6 +5,7 @@
 #include "mainwindowtest.h"
 #include "viewtest.h"
 
+#include <QLocale>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QTemporaryDir>
@@ -203,7 +204,8 @@ private Q_SLOTS:
         QCOMPARE(count->property("selectedText").toString(), QStringLiteral("10"));
         // Beyond the range reads as its end while the text stays as typed, as a quantity does.
         w.type(QStringLiteral("20000"));
-        QCOMPARE(w.find(QStringLiteral("add"))->property("text").toString(), QStringLiteral("Add 10000"));
+        // The count as the language writes numbers.
+        QCOMPARE(w.find(QStringLiteral("add"))->property("text").toString(), QStringLiteral("Add ") + QLocale().toString(10000));
         QCOMPARE(count->property("text").toString(), QStringLiteral("20000"));
         QTest::keyClick(w.window, Qt::Key_A, Qt::ControlModifier);
         w.type(QStringLiteral("2x"));

@@ -384,8 +384,8 @@ private Q_SLOTS:
                                     "Custom sheet"};
         QCOMPARE(titles(view.find(QStringLiteral("sheetList"))).mid(0, 6), recent + QStringList{"A4, 21 labels, 63.5 x 38.1 mm"});
         const auto *model = qobject_cast<QAbstractItemModel *>(view.find(QStringLiteral("sheetList"))->property("model").value<QObject *>());
-        QCOMPARE(model->data(model->index(4, 0), SheetChoices::SectionRole).toString(), SheetChoices::recentSection);
-        QCOMPARE(model->data(model->index(5, 0), SheetChoices::SectionRole).toString(), SheetChoices::builtInSection);
+        QCOMPARE(model->data(model->index(4, 0), SheetChoices::SectionRole).toString(), SheetChoices::recentSection());
+        QCOMPARE(model->data(model->index(5, 0), SheetChoices::SectionRole).toString(), SheetChoices::builtInSection());
     }
 
     void saveProblemSection()

@@ -1,6 +1,11 @@
 #include "viewtest.h"
 
 #include "quickitems.h"
+#include "translation.h"
+
+#include <QCoreApplication>
+
+ViewTest::ViewTest() { Translation::install(*QCoreApplication::instance(), QProcessEnvironment()); }
 
 void ViewTest::failOnWarnings()
 {

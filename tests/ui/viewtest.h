@@ -7,6 +7,9 @@ class ViewTest : public QObject {
     Q_OBJECT
 
 protected:
+    // The views in English whatever the machine's language, with English's plural forms.
+    ViewTest();
+
     // Fails the running test on the warnings given since the last check.
     static void failOnWarnings();
 

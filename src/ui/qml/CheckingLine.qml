@@ -20,7 +20,7 @@ RowLayout {
         padding: 0
     }
     Label {
-        text: "Checking labels…"
+        text: qsTr("Checking labels…")
         font.pointSize: Theme.footnoteSize
     }
 }

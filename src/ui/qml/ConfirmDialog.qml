@@ -36,7 +36,7 @@ FramedDialog {
         }
         Button {
             objectName: "cancel"
-            text: "Cancel"
+            text: qsTr("Cancel")
             DialogButtonBox.buttonRole: Dialog.RejectRole
         }
     }

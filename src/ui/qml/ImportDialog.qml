@@ -21,7 +21,7 @@ FramedDialog {
     // The list was imported, with this note; its rows start at `first`.
     signal imported(string note, int first)
 
-    title: "Import " + form.fileName
+    title: qsTr("Import %1").arg(form.fileName)
     // Of a steady size, so that it does not change as the rows do.
     width: Math.min(720, parent ? parent.width - 40 : 720)
     height: Math.min(Math.max(560, implicitHeight), parent ? parent.height - 40 : 560)
@@ -103,7 +103,7 @@ FramedDialog {
         Keys.onEnterPressed: dialog.accept()
 
         GroupBox {
-            title: "Reading"
+            title: qsTr("Reading")
             Layout.fillWidth: true
             GridLayout {
                 anchors.fill: parent
@@ -112,7 +112,7 @@ FramedDialog {
                 Choice {
                     id: worksheetChoice
                     visible: form.workbook
-                    label: "Worksheet"
+                    label: qsTr("Worksheet")
                     menuName: "worksheet"
                     model: form.worksheets
                     currentIndex: form.worksheet
@@ -122,7 +122,7 @@ FramedDialog {
                 Choice {
                     id: encodingChoice
                     visible: !form.workbook
-                    label: "Encoding"
+                    label: qsTr("Encoding")
                     menuName: "encoding"
                     model: form.encodings
                     currentIndex: form.encoding
@@ -131,7 +131,7 @@ FramedDialog {
                 }
                 Choice {
                     visible: !form.workbook
-                    label: "Separator"
+                    label: qsTr("Separator")
                     menuName: "separator"
                     model: form.separators
                     currentIndex: form.separator
@@ -140,7 +140,7 @@ FramedDialog {
                 }
                 RowLayout {
                     Label {
-                        text: "First row"
+                        text: qsTr("First row")
                         Layout.preferredWidth: 110
                     }
                     SpinBox {
@@ -150,8 +150,8 @@ FramedDialog {
                         to: 1048576
                         editable: true
                         value: form.firstRow
-                        textFromValue: (value) => value === 0 ? "Automatic" : String(value)
-                        valueFromText: (text) => text === "Automatic" ? 0 : (parseInt(text) || 0)
+                        textFromValue: (value) => value === 0 ? qsTr("Automatic") : String(value)
+                        valueFromText: (text) => text === qsTr("Automatic") ? 0 : (parseInt(text) || 0)
                         onValueModified: form.firstRow = value
                         // The field reads what was typed only when Return is let go, after the
                         // list would have been imported: it is read here first.
@@ -160,7 +160,7 @@ FramedDialog {
                             form.firstRow = firstRowField.valueFromText(typed, firstRowField.locale)
                             dialog.accept()
                         }
-                        Accessible.name: "First row"
+                        Accessible.name: qsTr("First row")
                         Layout.fillWidth: true
                     }
                 }
@@ -168,14 +168,14 @@ FramedDialog {
         }
 
         GroupBox {
-            title: "Columns"
+            title: qsTr("Columns")
             Layout.fillWidth: true
             GridLayout {
                 anchors.fill: parent
                 columns: 2
                 columnSpacing: 16
                 Choice {
-                    label: "Code"
+                    label: qsTr("Code")
                     menuName: "codeColumn"
                     model: form.codeColumnNames
                     currentIndex: form.codeColumn - 1
@@ -183,7 +183,7 @@ FramedDialog {
                     onActivated: (index) => form.codeColumn = index + 1
                 }
                 Choice {
-                    label: "Text"
+                    label: qsTr("Text")
                     menuName: "textColumn"
                     model: form.columnNames
                     currentIndex: form.textColumn
@@ -191,7 +191,7 @@ FramedDialog {
                     onActivated: (index) => form.textColumn = index
                 }
                 Choice {
-                    label: "Quantity"
+                    label: qsTr("Quantity")
                     menuName: "quantityColumn"
                     model: form.columnNames
                     currentIndex: form.quantityColumn
@@ -199,7 +199,7 @@ FramedDialog {
                     onActivated: (index) => form.quantityColumn = index
                 }
                 Choice {
-                    label: "Barcode type"
+                    label: qsTr("Barcode type")
                     menuName: "typeColumn"
                     model: form.columnNames
                     currentIndex: form.typeColumn
@@ -210,7 +210,7 @@ FramedDialog {
         }
 
         GroupBox {
-            title: "The first rows, as they will be read"
+            title: qsTr("The first rows, as they will be read")
             Layout.fillWidth: true
             Layout.fillHeight: true
             ColumnLayout {
@@ -224,7 +224,7 @@ FramedDialog {
                     Layout.fillWidth: true
                 }
                 TableRow {
-                    cells: ["Code", "Text", "Quantity", "Type"]
+                    cells: [qsTr("Code"), qsTr("Text"), qsTr("Quantity"), qsTr("Type")]
                     heading: true
                     Layout.fillWidth: true
                 }
@@ -247,7 +247,7 @@ FramedDialog {
                 }
                 Label {
                     visible: form.rows.length === 0
-                    text: "No codes were found with these choices."
+                    text: qsTr("No codes were found with these choices.")
                     color: palette.placeholderText
                 }
                 Label {
@@ -266,12 +266,12 @@ FramedDialog {
     footer: DialogButtonBox {
         Button {
             objectName: "cancel"
-            text: "Cancel"
+            text: qsTr("Cancel")
             DialogButtonBox.buttonRole: Dialog.RejectRole
         }
         ProminentButton {
             objectName: "importList"
-            text: "Import"
+            text: qsTr("Import")
             DialogButtonBox.buttonRole: Dialog.AcceptRole
         }
     }

@@ -25,8 +25,14 @@ ApplicationWindow {
     height: minimumHeight
 
     menuBar: MenuBar {
+        LayoutMirroring.enabled: Theme.mirrored
+        LayoutMirroring.childrenInherit: true
+        // A screen reader says a title without its mnemonic marker.
+        delegate: MenuBarItem {
+            Accessible.name: text.replace(/&(.)/g, "$1")
+        }
         Menu {
-            title: "&File"
+            title: qsTr("&File")
             ShortcutItem {
                 objectName: "importItem"
                 action: importAction
@@ -44,7 +50,7 @@ ApplicationWindow {
         }
         Menu {
             objectName: "editMenu"
-            title: "&Edit"
+            title: qsTr("&Edit")
             // A menu takes its width from its items as they were made; the undo and redo items
             // name the step and grow after that.
             width: Math.max(implicitWidth, undoItem.implicitWidth + leftPadding + rightPadding,
@@ -80,19 +86,19 @@ ApplicationWindow {
         }
         Menu {
             objectName: "helpMenu"
-            title: "&Help"
+            title: qsTr("&Help")
             ShortcutItem {
                 objectName: "guideItem"
                 action: guideAction
             }
             MenuItem {
                 objectName: "requestFeature"
-                text: "Request a feature"
+                text: qsTr("Request a feature")
                 onTriggered: Qt.openUrlExternally(window.desktop.featureRequestURL)
             }
             MenuItem {
                 objectName: "about"
-                text: "About Quillmark"
+                text: qsTr("About Quillmark")
                 onTriggered: about.open()
             }
         }
@@ -121,14 +127,14 @@ ApplicationWindow {
 
     Action {
         id: undoAction
-        text: window.store.history.canUndo ? "&Undo " + window.store.history.undoName : "&Undo"
+        text: window.store.history.canUndo ? qsTr("&Undo %1").arg(window.store.history.undoName) : qsTr("&Undo")
         shortcut: "Ctrl+Z"
         enabled: window.store.history.canUndo
         onTriggered: window.store.history.undo()
     }
     Action {
         id: redoAction
-        text: window.store.history.canRedo ? "&Redo " + window.store.history.redoName : "&Redo"
+        text: window.store.history.canRedo ? qsTr("&Redo %1").arg(window.store.history.redoName) : qsTr("&Redo")
         shortcut: "Ctrl+Shift+Z"
         enabled: window.store.history.canRedo
         onTriggered: window.store.history.redo()
@@ -140,14 +146,14 @@ ApplicationWindow {
     }
     Action {
         id: cutAction
-        text: "Cu&t"
+        text: qsTr("Cu&t")
         shortcut: "Ctrl+X"
         enabled: window.editField !== null && window.editField.selectedText !== ""
         onTriggered: window.editField.cut()
     }
     Action {
         id: copyAction
-        text: "&Copy"
+        text: qsTr("&Copy")
         shortcut: "Ctrl+C"
         enabled: window.editField !== null && window.editField.selectedText !== ""
         onTriggered: window.editField.copy()
@@ -156,7 +162,7 @@ ApplicationWindow {
     // copied rows to the list.
     Action {
         id: pasteAction
-        text: "&Paste"
+        text: qsTr("&Paste")
         shortcut: "Ctrl+V"
         onTriggered: {
             if (window.editField !== null && !(window.editField.fieldID && ClipboardRows.held()))
@@ -167,7 +173,7 @@ ApplicationWindow {
     }
     Action {
         id: pasteRowsAction
-        text: "Paste &rows"
+        text: qsTr("Paste &rows")
         // Rows pasted before the saved list is read would be reported as added and then lost.
         enabled: !window.store.loading
         onTriggered: {
@@ -177,7 +183,7 @@ ApplicationWindow {
     }
     Action {
         id: selectAllAction
-        text: "Select &All"
+        text: qsTr("Select &All")
         shortcut: "Ctrl+A"
         enabled: window.editField !== null
         onTriggered: window.editField.selectAll()
@@ -198,7 +204,7 @@ ApplicationWindow {
 
     Action {
         id: importAction
-        text: "&Import…"
+        text: qsTr("&Import…")
         shortcut: "Ctrl+O"
         // Rows imported before the saved list is read would be reported as added and then lost.
         enabled: !window.store.loading
@@ -209,27 +215,27 @@ ApplicationWindow {
     }
     Action {
         id: printAction
-        text: "&Print…"
+        text: qsTr("&Print…")
         shortcut: "Ctrl+P"
         enabled: preview.state.canMakePDF
         onTriggered: preview.printLabels()
     }
     Action {
         id: saveAction
-        text: "&Save as PDF…"
+        text: qsTr("&Save as PDF…")
         shortcut: "Ctrl+Shift+S"
         enabled: preview.state.canMakePDF
         onTriggered: preview.saveAsPDF()
     }
     Action {
         id: guideAction
-        text: "Quillmark &guide"
+        text: qsTr("Quillmark &guide")
         shortcut: "F1"
         onTriggered: guide.open()
     }
     Action {
         id: quitAction
-        text: "&Quit"
+        text: qsTr("&Quit")
         shortcut: "Ctrl+Q"
         onTriggered: Qt.quit()
     }
@@ -263,6 +269,8 @@ ApplicationWindow {
         objectName: "split"
         anchors.fill: parent
         orientation: Qt.Horizontal
+        LayoutMirroring.enabled: Theme.mirrored
+        LayoutMirroring.childrenInherit: true
         // Wide enough to take hold of.
         handle: Rectangle {
             implicitWidth: 6
@@ -277,6 +285,9 @@ ApplicationWindow {
         }
 
         onResizingChanged: if (!resizing) ColumnWidth.save(Math.round(tabPadding.width))
+        // A split view keeps its items in the order given whatever the direction of writing: the
+        // preview goes first, to the left, when the window is mirrored.
+        Component.onCompleted: if (Theme.mirrored) moveItem(1, 0)
 
         Item {
             id: tabPadding
@@ -295,14 +306,14 @@ ApplicationWindow {
                     id: tabs
                     Layout.fillWidth: true
                     FocusTabButton {
-                        text: "Labels"
+                        text: qsTr("Labels")
                     }
                     FocusTabButton {
-                        text: "Sheet"
+                        text: qsTr("Sheet")
                     }
                     FocusTabButton {
                         // What it holds: the way to ask for a feature and the support address.
-                        text: "Support"
+                        text: qsTr("Support")
                     }
                 }
                 Frame {
@@ -317,7 +328,7 @@ ApplicationWindow {
                         running: window.store.loading
                         visible: running
                         z: 1
-                        Accessible.name: "Opening the list"
+                        Accessible.name: qsTr("Opening the list")
                     }
 
                     StackLayout {
@@ -360,7 +371,7 @@ ApplicationWindow {
     FramedDialog {
         id: about
         objectName: "aboutDialog"
-        title: "About Quillmark"
+        title: qsTr("About Quillmark")
         width: 440
         standardButtons: Dialog.Close
 
@@ -375,7 +386,7 @@ ApplicationWindow {
             }
             Label {
                 objectName: "aboutVersion"
-                text: "Version " + window.desktop.version
+                text: qsTr("Version %1").arg(window.desktop.version)
             }
             Label {
                 objectName: "aboutLicence"
@@ -384,13 +395,13 @@ ApplicationWindow {
                 Layout.fillWidth: true
             }
             Label {
-                text: "Your list is kept in:"
+                text: qsTr("Your list is kept in:")
                 Layout.topMargin: 4
             }
             // Selectable, so that the path can be copied into a file manager or a backup.
             TextEdit {
                 objectName: "aboutListFile"
-                text: window.desktop.listFile.length > 0 ? window.desktop.listFile : "nowhere: this list is not saved"
+                text: window.desktop.listFile.length > 0 ? window.desktop.listFile : qsTr("nowhere: this list is not saved")
                 readOnly: true
                 selectByMouse: true
                 selectByKeyboard: true

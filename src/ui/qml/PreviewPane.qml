@@ -54,11 +54,12 @@ Pane {
 
             ToolButton {
                 objectName: "previousSheet"
-                icon.source: "qrc:/qt/qml/Quillmark/icons/chevron-left.svg"
+                // Pointing back along the line of writing, as the button sits at its start.
+                icon.source: Theme.mirrored ? "qrc:/qt/qml/Quillmark/icons/chevron-right.svg" : "qrc:/qt/qml/Quillmark/icons/chevron-left.svg"
                 // Drawn in the text colour, so that a disabled button looks disabled.
                 icon.color: palette.buttonText
-                Accessible.name: "Previous sheet"
-                ToolTip.text: "Previous sheet"
+                Accessible.name: qsTr("Previous sheet")
+                ToolTip.text: qsTr("Previous sheet")
                 ToolTip.visible: hovered
                 ToolTip.delay: 800
                 enabled: previewState.shown > 0
@@ -66,15 +67,15 @@ Pane {
             }
             Label {
                 objectName: "sheetNumber"
-                text: "Sheet " + (previewState.shown + 1) + " of " + previewState.pages
+                text: qsTr("Sheet %1 of %2").arg(Theme.count(previewState.shown + 1)).arg(Theme.count(previewState.pages))
             }
             ToolButton {
                 objectName: "nextSheet"
-                icon.source: "qrc:/qt/qml/Quillmark/icons/chevron-right.svg"
+                icon.source: Theme.mirrored ? "qrc:/qt/qml/Quillmark/icons/chevron-left.svg" : "qrc:/qt/qml/Quillmark/icons/chevron-right.svg"
                 // Drawn in the text colour, so that a disabled button looks disabled.
                 icon.color: palette.buttonText
-                Accessible.name: "Next sheet"
-                ToolTip.text: "Next sheet"
+                Accessible.name: qsTr("Next sheet")
+                ToolTip.text: qsTr("Next sheet")
                 ToolTip.visible: hovered
                 ToolTip.delay: 800
                 enabled: previewState.shown < previewState.pages - 1
@@ -93,6 +94,10 @@ Pane {
             objectName: "sheetProblem"
             visible: previewState.sheetProblem.length > 0
             text: previewState.sheetProblem
+            Accessible.ignored: true
+            Announced {
+                message: parent.text
+            }
             color: Theme.errorColor
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
@@ -141,6 +146,10 @@ Pane {
         Label {
             objectName: "summary"
             text: previewState.summary
+            Accessible.ignored: true
+            Announced {
+                message: parent.text
+            }
             font.pointSize: Theme.footnoteSize
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
@@ -156,7 +165,7 @@ Pane {
             Layout.maximumWidth: 260
 
             Label {
-                text: "Preparing…"
+                text: qsTr("Preparing…")
                 font.pointSize: Theme.footnoteSize
             }
             ProgressBar {
@@ -175,7 +184,7 @@ Pane {
 
             ProminentButton {
                 objectName: "print"
-                text: "Print"
+                text: qsTr("Print")
                 icon.source: "qrc:/qt/qml/Quillmark/icons/printer.svg"
                 // Drawn in the text colour, so that a disabled button looks disabled.
                 icon.color: palette.buttonText
@@ -184,7 +193,7 @@ Pane {
             }
             Button {
                 objectName: "saveAsPDF"
-                text: "Save as PDF"
+                text: qsTr("Save as PDF")
                 icon.source: "qrc:/qt/qml/Quillmark/icons/save.svg"
                 // Drawn in the text colour, so that a disabled button looks disabled.
                 icon.color: palette.buttonText
@@ -197,6 +206,10 @@ Pane {
             objectName: "printNote"
             visible: pane.printNote.length > 0
             text: pane.printNote
+            Accessible.ignored: true
+            Announced {
+                message: parent.text
+            }
             color: pane.printFailed ? Theme.errorColor : palette.windowText
             font.pointSize: Theme.footnoteSize
             horizontalAlignment: Text.AlignHCenter
@@ -214,6 +227,10 @@ Pane {
             Label {
                 objectName: "saveNote"
                 text: previewState.saveNote
+                Accessible.ignored: true
+                Announced {
+                    message: parent.text
+                }
                 color: previewState.saveFailed ? Theme.errorColor : palette.windowText
                 font.pointSize: Theme.footnoteSize
                 horizontalAlignment: Text.AlignHCenter
@@ -225,12 +242,12 @@ Pane {
                 id: openSaved
                 objectName: "openSaved"
                 visible: !previewState.saveFailed
-                text: "<a href=\"open\">Open</a>"
+                text: qsTr("<a href=\"open\">Open</a>")
                 textFormat: Text.StyledText
                 linkColor: palette.link
                 font.pointSize: Theme.footnoteSize
                 Accessible.role: Accessible.Link
-                Accessible.name: "Open"
+                Accessible.name: qsTr("Open")
                 onLinkActivated: previewState.openSaved()
                 // Reached with Tab like the buttons, and followed with Return or Space.
                 activeFocusOnTab: true

@@ -28,7 +28,8 @@ RowLayout {
     Layout.fillWidth: false
 
     Label {
-        text: "x"
+        text: qsTr("x")
+        Accessible.ignored: true
     }
     NumberInput {
         id: input
@@ -40,14 +41,16 @@ RowLayout {
         history: quantityField.history
         from: 1
         to: quantityField.maxQuantity
-        placeholderText: "Quantity"
+        placeholderText: qsTr("Quantity")
         Layout.preferredWidth: 58
-        Accessible.name: "Quantity"
+        Accessible.name: qsTr("Quantity")
         onCommit: (value) => quantityField.quantityEdited(value)
         Component.onCompleted: if (quantityField.focusField === quantityField.fieldID) forceActiveFocus()
     }
     Stepper {
-        title: "Quantity"
+        title: qsTr("Quantity")
+        // The field beside it is already "Quantity".
+        Accessible.name: qsTr("Step the quantity")
         value: quantityField.quantity
         from: 1
         to: quantityField.maxQuantity

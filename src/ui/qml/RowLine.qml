@@ -44,6 +44,22 @@ Item {
     implicitHeight: lines.implicitHeight + 12
     implicitWidth: lines.implicitWidth
 
+    // The row's type as its picker shows it.
+    readonly property string typeName: symbology >= 0 ? BarcodeTypes.names[symbology]
+                                                      : qsTr("%1 (sheet)").arg(BarcodeTypes.names[sheetType])
+    // No more of a huge text than a person would listen to.
+    function spoken(value) {
+        return value === "" ? qsTr("empty") : value.slice(0, 200)
+    }
+
+    // A screen reader hears the row's controls as one group named by the whole row.
+    Accessible.role: Accessible.Grouping
+    Accessible.name: error !== ""
+        ? qsTr("Row %1: code %2, text %3, quantity %4, %5, error: %6")
+              .arg(Theme.count(index + 1)).arg(spoken(code)).arg(spoken(text)).arg(Theme.count(quantity)).arg(typeName).arg(error)
+        : qsTr("Row %1: code %2, text %3, quantity %4, %5")
+              .arg(Theme.count(index + 1)).arg(spoken(code)).arg(spoken(text)).arg(Theme.count(quantity)).arg(typeName)
+
     // The field of this line under a point of the line, if any.
     function fieldAt(x, y) {
         for (const field of [codeField, textField, quantityField.textInput]) {
@@ -85,7 +101,9 @@ Item {
                 objectName: "code"
                 fieldID: "code/" + line.rowId
                 onPasteRows: line.pasteRowsRequested()
-                placeholderText: "Code"
+                placeholderText: qsTr("Code")
+                Accessible.name: qsTr("Code")
+                Accessible.description: line.error
                 history: line.history
                 // A field that is not being edited shows the start of its text, and no more of
                 // a huge one than fits: laying out megabytes would hold up the whole window.
@@ -103,7 +121,8 @@ Item {
                 objectName: "text"
                 fieldID: "text/" + line.rowId
                 onPasteRows: line.pasteRowsRequested()
-                placeholderText: "Text on the label"
+                placeholderText: qsTr("Text on the label")
+                Accessible.name: qsTr("Text on the label")
                 history: line.history
                 lineBreaks: true
                 text: shown(activeFocus ? line.text : line.text.slice(0, line.shownLength))
@@ -136,10 +155,10 @@ Item {
                 icon.source: "qrc:/qt/qml/Quillmark/icons/trash.svg"
                 icon.color: Theme.errorColor
                 focusPolicy: Qt.TabFocus
-                ToolTip.text: "Delete this label"
+                ToolTip.text: qsTr("Delete this label")
                 ToolTip.visible: hovered
                 ToolTip.delay: 600
-                Accessible.name: "Delete this label"
+                Accessible.name: qsTr("Delete this label")
                 onClicked: line.deleteRequested(line.rowId)
             }
         }
@@ -148,6 +167,10 @@ Item {
             objectName: "error"
             visible: line.error !== ""
             text: line.error
+            Accessible.ignored: true
+            Announced {
+                message: parent.text
+            }
             color: Theme.errorColor
             font.pointSize: Theme.footnoteSize
             wrapMode: Text.Wrap
@@ -157,6 +180,10 @@ Item {
             objectName: "tooSmall"
             visible: line.tooSmall !== ""
             text: line.tooSmall
+            Accessible.ignored: true
+            Announced {
+                message: parent.text
+            }
             color: Theme.errorColor
             font.pointSize: Theme.footnoteSize
             wrapMode: Text.Wrap
@@ -168,6 +195,10 @@ Item {
                 required property string modelData
                 objectName: "note"
                 text: modelData
+                Accessible.ignored: true
+                Announced {
+                    message: parent.text
+                }
                 color: Theme.noteColor
                 font.pointSize: Theme.footnoteSize
                 wrapMode: Text.Wrap
@@ -191,12 +222,12 @@ Item {
         MenuSeparator {}
         MenuItem {
             objectName: "menuDuplicate"
-            text: "Duplicate"
+            text: qsTr("Duplicate")
             onTriggered: line.duplicateRequested(line.rowId)
         }
         MenuItem {
             objectName: "menuDelete"
-            text: "Delete"
+            text: qsTr("Delete")
             palette.text: Theme.errorColor
             onTriggered: line.deleteRequested(line.rowId)
         }
@@ -207,12 +238,12 @@ Item {
         objectName: "rowMenu"
         MenuItem {
             objectName: "rowDuplicate"
-            text: "Duplicate"
+            text: qsTr("Duplicate")
             onTriggered: line.duplicateRequested(line.rowId)
         }
         MenuItem {
             objectName: "rowDelete"
-            text: "Delete"
+            text: qsTr("Delete")
             palette.text: Theme.errorColor
             onTriggered: line.deleteRequested(line.rowId)
         }

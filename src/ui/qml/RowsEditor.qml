@@ -157,7 +157,7 @@ Item {
                 Button {
                     id: addButton
                     objectName: "addLabel"
-                    text: "Add a label"
+                    text: qsTr("Add a label")
                     icon.source: "qrc:/qt/qml/Quillmark/icons/plus.svg"
                     // The new row shows at the end of the list; the focus stays where it is.
                     onClicked: {
@@ -168,13 +168,13 @@ Item {
                 Button {
                     id: importButton
                     objectName: "import"
-                    text: "Import a list"
+                    text: qsTr("Import a list")
                     onClicked: editor.chooseFile()
                 }
                 Button {
                     id: moreButton
                     objectName: "more"
-                    text: "More"
+                    text: qsTr("More")
                     icon.source: "qrc:/qt/qml/Quillmark/icons/pulldown.svg"
                     icon.width: 12
                     icon.height: 12
@@ -188,12 +188,12 @@ Item {
                         y: moreButton.height
                         MenuItem {
                             objectName: "series"
-                            text: "Add a numbered series\u2026"
+                            text: qsTr("Add a numbered series\u2026")
                             onTriggered: editor.addSeries()
                         }
                         MenuItem {
                             objectName: "sort"
-                            text: "Sort by code"
+                            text: qsTr("Sort by code")
                             enabled: rows.count >= 2
                             onTriggered: commands.sortByCode()
                         }
@@ -212,13 +212,13 @@ Item {
                 Button {
                     id: sampleButton
                     objectName: "sampleList"
-                    text: "Sample list"
+                    text: qsTr("Sample list")
                     onClicked: rows.count === 0 ? commands.loadSamples() : sampleConfirm.open()
                 }
                 Button {
                     id: clearButton
                     objectName: "clear"
-                    text: "Clear"
+                    text: qsTr("Clear")
                     enabled: rows.count > 0
                     palette.active.buttonText: Theme.errorColor
                     palette.inactive.buttonText: Theme.errorColor
@@ -248,6 +248,10 @@ Item {
                 objectName: "note"
                 visible: editor.note !== ""
                 text: editor.note
+                Accessible.ignored: true
+                Announced {
+                    message: parent.text
+                }
                 font.pointSize: Theme.footnoteSize
                 wrapMode: Text.Wrap
                 Layout.fillWidth: true
@@ -293,7 +297,7 @@ Item {
                 visible: rows.count === 0
                 anchors.centerIn: parent
                 width: parent.width - 32
-                text: "No labels yet. Add a label, import a list (CSV) or open the sample list."
+                text: qsTr("No labels yet. Add a label, import a list (CSV) or open the sample list.")
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
                 font.pointSize: Theme.bodySize * 1.1
@@ -303,7 +307,7 @@ Item {
 
         Label {
             objectName: "help"
-            text: "A list from a spreadsheet (an .xlsx or .ods workbook, or a CSV file) can have up to four columns: code, text, quantity, barcode type (for example EAN-13 or QR). A heading row is skipped."
+            text: qsTr("A list from a spreadsheet (an .xlsx or .ods workbook, or a CSV file) can have up to four columns: code, text, quantity, barcode type (for example EAN-13 or QR). A heading row is skipped.")
             font.pointSize: Theme.footnoteSize
             wrapMode: Text.Wrap
             Layout.fillWidth: true
@@ -331,8 +335,8 @@ Item {
     ConfirmDialog {
         id: sampleConfirm
         objectName: "sampleConfirm"
-        title: "Replace your list with the sample list?"
-        destructiveText: "Replace with the sample list"
+        title: qsTr("Replace your list with the sample list?")
+        destructiveText: qsTr("Replace with the sample list")
         message: commands.sampleMessage(rows.count)
         onConfirmed: {
             editor.clearFocus()
@@ -343,9 +347,9 @@ Item {
     ConfirmDialog {
         id: clearConfirm
         objectName: "clearConfirm"
-        title: "Remove all rows?"
+        title: qsTr("Remove all rows?")
         destructiveText: commands.removeAllButton(rows.count)
-        message: "Edit → Undo brings them back."
+        message: qsTr("Edit → Undo brings them back.")
         onConfirmed: {
             editor.clearFocus()
             commands.clearLater()

@@ -21,6 +21,10 @@ RowLayout {
     }
     Label {
         text: banner.message
+        Accessible.ignored: true
+        Announced {
+            message: parent.text
+        }
         color: Theme.errorColor
         wrapMode: Text.Wrap
         font.pointSize: Theme.footnoteSize

@@ -17,7 +17,7 @@ FramedDialog {
     // Rows were added.
     signal added(int count)
 
-    title: "Numbered series"
+    title: qsTr("Numbered series")
     width: Math.max(460, implicitWidth)
     height: Math.max(560, implicitHeight)
     closePolicy: Popup.CloseOnEscape
@@ -42,28 +42,28 @@ FramedDialog {
         Keys.onEnterPressed: dialog.accept()
 
         GroupBox {
-            title: "Code"
+            title: qsTr("Code")
             Layout.fillWidth: true
             ColumnLayout {
                 anchors.fill: parent
                 EditField {
                     id: prefixField
                     objectName: "prefix"
-                    placeholderText: "Before the number"
+                    placeholderText: qsTr("Before the number")
                     text: form.prefix
                     onTextEdited: form.prefix = text
                     Layout.fillWidth: true
                 }
                 SeriesNumber {
                     objectName: "start"
-                    title: "First number:"
+                    title: qsTr("First number:")
                     value: form.start
                     to: 999999999
                     onEdited: (value) => form.start = value
                 }
                 SeriesNumber {
                     objectName: "count"
-                    title: "How many:"
+                    title: qsTr("How many:")
                     value: form.count
                     from: 1
                     to: 10000
@@ -71,7 +71,7 @@ FramedDialog {
                 }
                 SeriesNumber {
                     objectName: "step"
-                    title: "Count up by:"
+                    title: qsTr("Count up by:")
                     value: form.step
                     from: 1
                     to: form.maxStep
@@ -79,14 +79,14 @@ FramedDialog {
                 }
                 SeriesNumber {
                     objectName: "digits"
-                    title: "Digits (zeros in front):"
+                    title: qsTr("Digits (zeros in front):")
                     value: form.digits
                     to: 12
                     onEdited: (value) => form.digits = value
                 }
                 EditField {
                     objectName: "suffix"
-                    placeholderText: "After the number"
+                    placeholderText: qsTr("After the number")
                     text: form.suffix
                     onTextEdited: form.suffix = text
                     Layout.fillWidth: true
@@ -95,20 +95,20 @@ FramedDialog {
         }
 
         GroupBox {
-            title: "Each label"
+            title: qsTr("Each label")
             Layout.fillWidth: true
             ColumnLayout {
                 anchors.fill: parent
                 EditField {
                     objectName: "text"
-                    placeholderText: "Text on the label (optional)"
+                    placeholderText: qsTr("Text on the label (optional)")
                     text: form.text
                     onTextEdited: form.text = text
                     Layout.fillWidth: true
                 }
                 SeriesNumber {
                     objectName: "quantity"
-                    title: "Copies of each:"
+                    title: qsTr("Copies of each:")
                     value: form.quantity
                     from: 1
                     to: form.maxQuantity
@@ -116,23 +116,23 @@ FramedDialog {
                 }
                 RowLayout {
                     Label {
-                        text: "Barcode type"
+                        text: qsTr("Barcode type")
                         Layout.fillWidth: true
                     }
                     ComboBox {
                         objectName: "type"
-                        model: ["Same as the sheet (" + BarcodeTypes.names[dialog.sheetType] + ")", ...BarcodeTypes.names]
+                        model: [qsTr("Same as the sheet (%1)").arg(BarcodeTypes.names[dialog.sheetType]), ...BarcodeTypes.names]
                         currentIndex: form.type + 1
                         implicitContentWidthPolicy: ComboBox.WidestText
                         onActivated: (index) => form.type = index - 1
-                        Accessible.name: "Barcode type"
+                        Accessible.name: qsTr("Barcode type")
                     }
                 }
             }
         }
 
         GroupBox {
-            title: "Preview"
+            title: qsTr("Preview")
             Layout.fillWidth: true
             Layout.fillHeight: true
             ColumnLayout {
@@ -162,12 +162,12 @@ FramedDialog {
     footer: DialogButtonBox {
         Button {
             objectName: "cancel"
-            text: "Cancel"
+            text: qsTr("Cancel")
             DialogButtonBox.buttonRole: Dialog.RejectRole
         }
         ProminentButton {
             objectName: "add"
-            text: "Add " + form.count
+            text: qsTr("Add %1").arg(Theme.count(form.count))
             DialogButtonBox.buttonRole: Dialog.AcceptRole
         }
     }

@@ -25,18 +25,19 @@ ColumnLayout {
 
             Button {
                 objectName: "requestFeature"
-                text: "Request a feature"
+                text: qsTr("Request a feature")
                 onClicked: Qt.openUrlExternally(panel.desktop.featureRequestURL)
             }
             ColumnLayout {
                 spacing: 2
                 Label {
-                    text: "If no email app opens, write to:"
+                    text: qsTr("If no email app opens, write to:")
                     font.pointSize: Theme.footnoteSize
                 }
                 // Plain text that can be selected and copied.
                 TextField {
                     objectName: "supportAddress"
+                    Accessible.name: qsTr("Support address")
                     text: panel.desktop.supportAddress
                     readOnly: true
                     selectByMouse: true
@@ -45,7 +46,7 @@ ColumnLayout {
                 }
             }
             Label {
-                text: "Everything stays on this device."
+                text: qsTr("Everything stays on this device.")
                 font.pointSize: Theme.footnoteSize
             }
         }

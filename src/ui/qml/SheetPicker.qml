@@ -13,7 +13,8 @@ Button {
     readonly property string displayText: sheetForm.sheetTitle
 
     text: displayText
-    Accessible.name: "Sheet"
+    Accessible.name: qsTr("Sheet")
+    Accessible.description: displayText
     Layout.fillWidth: true
     Layout.maximumWidth: 340
     contentItem: RowLayout {
@@ -61,8 +62,8 @@ Button {
             TextField {
                 id: search
                 objectName: "sheetSearch"
-                placeholderText: "Search: brand, part number, size, paper"
-                Accessible.name: "Search sheets"
+                placeholderText: qsTr("Search: brand, part number, size, paper")
+                Accessible.name: qsTr("Search sheets")
                 Layout.fillWidth: true
                 onTextChanged: picker.sheetForm.choices.query = text
                 onAccepted: picker.take(picker.sheetForm.choices.firstName())
@@ -111,7 +112,7 @@ Button {
             Label {
                 objectName: "noSheet"
                 visible: list.count === 0
-                text: "No sheet matches \u201c" + search.text + "\u201d."
+                text: qsTr("No sheet matches \u201c%1\u201d.").arg(search.text)
                 wrapMode: Text.Wrap
                 Layout.fillWidth: true
                 Layout.fillHeight: true

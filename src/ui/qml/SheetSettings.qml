@@ -46,7 +46,7 @@ ScrollView {
         }
 
         GroupBox {
-            title: "Barcode"
+            title: qsTr("Barcode")
             Layout.fillWidth: true
             Layout.topMargin: 4
             ColumnLayout {
@@ -54,7 +54,7 @@ ScrollView {
                 spacing: 8
                 RowLayout {
                     Label {
-                        text: "Barcode type for the sheet"
+                        text: qsTr("Barcode type for the sheet")
                         Layout.fillWidth: true
                     }
                     ComboBox {
@@ -62,7 +62,8 @@ ScrollView {
                         model: BarcodeTypes.names
                         currentIndex: form.symbology
                         onActivated: (index) => form.symbology = index
-                        Accessible.name: "Barcode type for the sheet"
+                        Accessible.name: qsTr("Barcode type for the sheet")
+                        Component.onCompleted: contentItem.Accessible.name = Accessible.name
                         implicitContentWidthPolicy: ComboBox.WidestText
                     }
                 }
@@ -77,13 +78,13 @@ ScrollView {
                 }
                 CheckBox {
                     objectName: "showText"
-                    text: "Print the text line under the code"
+                    text: qsTr("Print the text line under the code")
                     checked: form.showText
                     onToggled: form.showText = checked
                 }
                 CheckBox {
                     objectName: "borders"
-                    text: "Print a border round each label (cut lines)"
+                    text: qsTr("Print a border round each label (cut lines)")
                     checked: form.borders
                     onToggled: form.borders = checked
                 }
@@ -91,14 +92,14 @@ ScrollView {
         }
 
         GroupBox {
-            title: "Label sheet"
+            title: qsTr("Label sheet")
             Layout.fillWidth: true
             ColumnLayout {
                 anchors.fill: parent
                 spacing: 8
                 RowLayout {
                     Label {
-                        text: "Sheet"
+                        text: qsTr("Sheet")
                         Layout.fillWidth: true
                     }
                     SheetPicker {
@@ -113,61 +114,61 @@ ScrollView {
                     spacing: 4
                     Layout.fillWidth: true
                     MMField {
-                        title: "Page width (mm)"
+                        title: qsTr("Page width (mm)")
                         value: form.pageWidth
                         history: tab.store.history
                         onCommit: (value) => form.setLength(SheetForm.PageWidth, value)
                     }
                     MMField {
-                        title: "Page height (mm)"
+                        title: qsTr("Page height (mm)")
                         value: form.pageHeight
                         history: tab.store.history
                         onCommit: (value) => form.setLength(SheetForm.PageHeight, value)
                     }
                     CountField {
-                        title: "Columns"
+                        title: qsTr("Columns")
                         value: form.columns
                         history: tab.store.history
                         onCommit: (value) => form.columns = value
                     }
                     CountField {
-                        title: "Rows"
+                        title: qsTr("Rows")
                         value: form.rows
                         history: tab.store.history
                         onCommit: (value) => form.rows = value
                     }
                     MMField {
-                        title: "Label width (mm)"
+                        title: qsTr("Label width (mm)")
                         value: form.labelWidth
                         history: tab.store.history
                         onCommit: (value) => form.setLength(SheetForm.LabelWidth, value)
                     }
                     MMField {
-                        title: "Label height (mm)"
+                        title: qsTr("Label height (mm)")
                         value: form.labelHeight
                         history: tab.store.history
                         onCommit: (value) => form.setLength(SheetForm.LabelHeight, value)
                     }
                     MMField {
-                        title: "Top margin (mm)"
+                        title: qsTr("Top margin (mm)")
                         value: form.top
                         history: tab.store.history
                         onCommit: (value) => form.setLength(SheetForm.Top, value)
                     }
                     MMField {
-                        title: "Left margin (mm)"
+                        title: qsTr("Left margin (mm)")
                         value: form.left
                         history: tab.store.history
                         onCommit: (value) => form.setLength(SheetForm.Left, value)
                     }
                     MMField {
-                        title: "Gap across (mm)"
+                        title: qsTr("Gap across (mm)")
                         value: form.gapX
                         history: tab.store.history
                         onCommit: (value) => form.setLength(SheetForm.GapX, value)
                     }
                     MMField {
-                        title: "Gap down (mm)"
+                        title: qsTr("Gap down (mm)")
                         value: form.gapY
                         history: tab.store.history
                         onCommit: (value) => form.setLength(SheetForm.GapY, value)
@@ -178,6 +179,10 @@ ScrollView {
                     objectName: "problem"
                     visible: form.problem !== ""
                     text: form.problem
+                    Accessible.ignored: true
+                    Announced {
+                        message: parent.text
+                    }
                     color: Theme.errorColor
                     wrapMode: Text.Wrap
                     Layout.fillWidth: true
@@ -192,7 +197,7 @@ ScrollView {
                 }
                 Label {
                     objectName: "startHelp"
-                    text: "Use this to finish a sheet that is partly used: label 1 is top left, counting across."
+                    text: qsTr("Use this to finish a sheet that is partly used: label 1 is top left, counting across.")
                     font.pointSize: Theme.footnoteSize
                     wrapMode: Text.Wrap
                     maximumLineCount: 3
@@ -203,7 +208,7 @@ ScrollView {
         }
 
         GroupBox {
-            title: "Printer"
+            title: qsTr("Printer")
             Layout.fillWidth: true
             PrinterResolution {
                 anchors.fill: parent

@@ -6,6 +6,9 @@ import QtQuick.Controls.impl
 MenuItem {
     id: item
 
+    // A screen reader says the title without its mnemonic marker.
+    Accessible.name: text.replace(/&(.)/g, "$1")
+
     contentItem: Content {
         menuItem: item
     }
@@ -29,6 +32,7 @@ MenuItem {
         Label {
             id: keys
             objectName: "shortcut"
+            Accessible.ignored: text === ""
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             text: content.menuItem.action && typeof content.menuItem.action.shortcut === "string"

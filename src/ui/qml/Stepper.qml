@@ -32,7 +32,7 @@ Row {
         padding: 2
         implicitWidth: 22
         focusPolicy: Qt.TabFocus
-        Accessible.name: stepper.title + ": less"
+        Accessible.name: qsTr("%1: less").arg(stepper.title)
         onClicked: stepper.step(-1)
     }
     Button {
@@ -42,7 +42,7 @@ Row {
         padding: 2
         implicitWidth: 22
         focusPolicy: Qt.TabFocus
-        Accessible.name: stepper.title + ": more"
+        Accessible.name: qsTr("%1: more").arg(stepper.title)
         onClicked: stepper.step(1)
     }
 }

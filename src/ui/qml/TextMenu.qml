@@ -28,25 +28,25 @@ Menu {
 
     MenuItem {
         objectName: "menuCut"
-        text: "Cut"
+        text: qsTr("Cut")
         enabled: menu.field !== null && menu.selectionEnd > menu.selectionStart && !menu.field.readOnly
         onTriggered: menu.withSelection(() => menu.field.cut())
     }
     MenuItem {
         objectName: "menuCopy"
-        text: "Copy"
+        text: qsTr("Copy")
         enabled: menu.field !== null && menu.selectionEnd > menu.selectionStart
         onTriggered: menu.withSelection(() => menu.field.copy())
     }
     MenuItem {
         objectName: "menuPaste"
-        text: "Paste"
+        text: qsTr("Paste")
         enabled: menu.field !== null && menu.field.canPaste
         onTriggered: menu.withSelection(() => menu.field.paste())
     }
     MenuItem {
         objectName: "menuSelectAll"
-        text: "Select All"
+        text: qsTr("Select All")
         enabled: menu.field !== null && menu.field.text !== ""
         onTriggered: menu.field.selectAll()
     }

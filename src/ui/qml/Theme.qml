@@ -1,5 +1,6 @@
 // The colours and the small type size every view shares: the red of errors and destructive
-// commands, the dark orange of check notes, the application's type size and the footnote size.
+// commands, the dark orange of check notes, the application's type size and the footnote size,
+// and the direction of writing.
 pragma Singleton
 import QtQuick
 
@@ -10,4 +11,11 @@ QtObject {
     readonly property FontMetrics body: FontMetrics {}
     readonly property real bodySize: body.font.pointSize
     readonly property real footnoteSize: Math.max(7, bodySize - 1)
+    // A right-to-left language lays the window out mirrored.
+    readonly property bool mirrored: Application.layoutDirection === Qt.RightToLeft
+
+    // A whole number as the language writes it in a sentence ("1.000" in German).
+    function count(n: real): string {
+        return Number(n).toLocaleString(Qt.locale(), "f", 0)
+    }
 }

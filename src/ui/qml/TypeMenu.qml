@@ -16,11 +16,16 @@ Button {
 
     readonly property string sheetName: BarcodeTypes.names[sheetType]
 
-    text: symbology >= 0 ? BarcodeTypes.names[symbology] : sheetName + " (sheet)"
+    text: symbology >= 0 ? BarcodeTypes.names[symbology] : sheetTitle
+    readonly property string sheetTitle: qsTr("%1 (sheet)").arg(sheetName)
+    // Heard by what it chooses, with the chosen type after it. (Qt's button keeps the role of a
+    // push button whatever it is given.)
+    Accessible.name: qsTr("Barcode type")
+    Accessible.description: text
     // As wide as its widest title, whatever it says now, so that the fields beside it line up
     // from row to row; the title on the left, the arrow at the right edge, as a pull-down has them.
     readonly property real widest: {
-        let text = metrics.advanceWidth(sheetName + " (sheet)")
+        let text = metrics.advanceWidth(sheetTitle)
         for (const name of BarcodeTypes.names)
             text = Math.max(text, metrics.advanceWidth(name))
         return Math.ceil(text) + 1 + spacing + arrowSize + leftPadding + rightPadding
@@ -38,6 +43,8 @@ Button {
         implicitHeight: Math.max(Math.ceil(metrics.height), typeMenu.arrowSize)
         Label {
             objectName: "title"
+            // At the start, so that a mirrored layout puts it opposite the arrow.
+            anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
             text: typeMenu.text
             font: typeMenu.font
@@ -66,7 +73,7 @@ Button {
         y: typeMenu.height
 
         MenuItem {
-            text: "Same as the sheet (" + typeMenu.sheetName + ")"
+            text: qsTr("Same as the sheet (%1)").arg(typeMenu.sheetName)
             onTriggered: typeMenu.chosen(-1)
         }
         // One item per type after the first; each says which it is when triggered.

@@ -1,0 +1,116 @@
+#!/usr/bin/python3
+# The window and quillmark-batch in a pseudo-language whose every text is "⟦…⟧": any English
+# left in what they show, or say to a screen reader, is a text that escaped translation. The
+# window is mirrored, as for a right-to-left language.
+#
+#   pseudolocale.py QUILLMARK QUILLMARK-BATCH FOLDER
+#
+# FOLDER holds quillmark_xx.qm, made by pseudo.py. Run inside `dbus-run-session`. What the lower
+# layers write (the checks' sentences, the summary, sheet names) and what the user typed are not
+# translated yet, and are told apart by where they are shown.
+import os
+import subprocess
+import sys
+import tempfile
+
+import pyatspi
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import accessibility as a  # noqa: E402
+
+# Words that are the same in every language.
+SAME = {"Quillmark", "x", "▾", "−", "+", "Code 128", "EAN-13", "UPC-A", "EAN-8", "Code 39", "ITF-14",
+        "QR code"}
+
+
+def english(text):
+    """Whether a text has letters outside a pseudo-translated stretch."""
+    outside, depth = [], 0
+    for ch in text:
+        if ch == "⟦":
+            depth += 1
+        elif ch == "⟧":
+            depth = max(0, depth - 1)
+        elif depth == 0:
+            outside.append(ch)
+    rest = "".join(outside)
+    for word in SAME:
+        rest = rest.replace(word, "")
+    return any(ch.isascii() and ch.isalpha() for ch in rest)
+
+
+def untranslated_by_us(node):
+    """Shown by the window but written elsewhere: typed rows, shortcuts, what the checks say."""
+    role = node.getRole()
+    # A link's name is the text inside its label's markup, which is checked with the label.
+    if role in (pyatspi.ROLE_TEXT, pyatspi.ROLE_NOTIFICATION, pyatspi.ROLE_PAGE_TAB_LIST, pyatspi.ROLE_LINK):
+        return True
+    parent = node.parent
+    # The sheet's own name, and the shortcut beside a menu item.
+    if parent is not None and parent.getRole() in (pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_MENU_ITEM):
+        return role == pyatspi.ROLE_LABEL
+    return False
+
+
+def check_window(faults, seen):
+    def visit(app):
+        for node in a.find_all(app, lambda n: a.showing(n), []):
+            if node.getRole() == pyatspi.ROLE_APPLICATION or untranslated_by_us(node):
+                continue
+            # A picker's description is what it shows: the sheet's name, say.
+            shown = {kid.name for kid in a.children(node)}
+            for text in (node.name, node.description if node.description not in shown else ""):
+                # The row's group names hold the row's own code and text.
+                if node.getRole() == pyatspi.ROLE_PANEL and text.startswith("⟦"):
+                    continue
+                if text and english(text) and text not in seen and "labels on" not in text:
+                    seen.add(text)
+                    faults.append(f"window: {a.path_of(node)}: {text!r}")
+    return visit
+
+
+def check_batch(batch, environment, faults):
+    runs = [["--help"], ["--no-such-option"], ["--dpi", "5"]]
+    for arguments in runs:
+        run = subprocess.run([batch] + arguments, env=environment, capture_output=True, text=True)
+        text = (run.stdout + run.stderr).replace("quillmark-batch: ", "")
+        # The sheet list after --help names sheets: the lower layers write it.
+        if "--help" in arguments:
+            header = text.rfind("⟧", 0, text.find("\n  ", text.rfind("⟦")))
+            text = text[:header + 1]
+        if english(text):
+            faults.append(f"batch {' '.join(arguments)}: {text!r}")
+    # The lines scripts read stay the same in every language.
+    with tempfile.NamedTemporaryFile("w", suffix=".csv") as csv:
+        csv.write("12345,bad\n")
+        csv.flush()
+        run = subprocess.run([batch, "--csv", csv.name, "--type", "EAN-13", "--check"], env=environment,
+                             capture_output=True, text=True)
+        if not run.stdout.startswith("row 1: error: ") or run.returncode != 1:
+            faults.append(f"batch --check: the machine-read line changed: {run.stdout!r} (exit {run.returncode})")
+
+
+def main():
+    program, batch, folder = sys.argv[1:4]
+    settings = {"LANGUAGE": "xx", "LANG": "en_US.UTF-8", "QUILLMARK_TRANSLATIONS": folder}
+    faults = []
+    seen = set()
+
+    def check(app, environment):
+        found = []
+        a.visit_everything(app, environment, check_window(found, seen), found)
+        # Mirrored as a right-to-left language lays it out: Tab still follows the reading order.
+        a.check_focus_order(app, found, True)
+        return found
+
+    faults += a.with_window(program, settings, check, ("-demo", "-reverse"))
+    check_batch(batch, dict(os.environ, **settings), faults)
+    for fault in faults:
+        print(fault)
+    if faults:
+        sys.exit(f"pseudolocale: {len(faults)} faults")
+    print("pseudolocale: every text of the window and the batch was translated")
+
+
+if __name__ == "__main__":
+    main()

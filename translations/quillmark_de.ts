@@ -1,0 +1,1052 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>Batch</name>
+    <message>
+        <source>There is no sheet &quot;%1&quot;. The closest are %2 (--list-sheets lists them all).</source>
+        <translation>Es gibt keinen Bogen „%1“. Am nächsten kommen %2 (--list-sheets listet alle auf).</translation>
+    </message>
+    <message>
+        <source>Sheets:
+</source>
+        <translation>Bögen:
+</translation>
+    </message>
+    <message>
+        <source>%1 needs a value.</source>
+        <translation>%1 braucht einen Wert.</translation>
+    </message>
+    <message>
+        <source>%1 needs a whole number of at least %2, not &quot;%3&quot;.</source>
+        <translation>%1 braucht eine ganze Zahl ab %2, nicht „%3“.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a barcode type (--help lists them).</source>
+        <translation>„%1“ ist kein Barcode-Typ (--help listet sie auf).</translation>
+    </message>
+    <message>
+        <source>--dpi needs a resolution from %1 to %2 dots per inch, or 0, not &quot;%3&quot;.</source>
+        <translation>--dpi braucht eine Auflösung von %1 bis %2 Punkten pro Zoll oder 0, nicht „%3“.</translation>
+    </message>
+    <message>
+        <source>--ppmm needs a number above 0, not &quot;%1&quot;.</source>
+        <translation>--ppmm braucht eine Zahl über 0, nicht „%1“.</translation>
+    </message>
+    <message>
+        <source>Unknown argument: %1 (see --help).</source>
+        <translation>Unbekanntes Argument: %1 (siehe --help).</translation>
+    </message>
+    <message>
+        <source>--page and --ppmm belong to --png.</source>
+        <translation>--page und --ppmm gehören zu --png.</translation>
+    </message>
+    <message>
+        <source>%1 is both an input and an output, and would be replaced; nothing was written.</source>
+        <translation>%1 ist zugleich Eingabe und Ausgabe und würde ersetzt; es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>%1 is named for two outputs, and one would replace the other; nothing was written.</source>
+        <translation>%1 ist für zwei Ausgaben angegeben, und die eine würde die andere ersetzen; es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: it is in no text encoding we know.</source>
+        <translation>%1 konnte nicht gelesen werden: Die Datei hat keine uns bekannte Textkodierung.</translation>
+    </message>
+    <message>
+        <source>%1 is not a Quillmark document.</source>
+        <translation>%1 ist kein Quillmark-Dokument.</translation>
+    </message>
+    <message>
+        <source>A size of the sheet is not usable.</source>
+        <translation>Ein Maß des Bogens ist nicht verwendbar.</translation>
+    </message>
+    <message>
+        <source>Making the PDF</source>
+        <translation>PDF wird erstellt</translation>
+    </message>
+    <message>
+        <source>No PDF can be made on this sheet: %1</source>
+        <translation>Auf diesem Bogen lässt sich kein PDF erstellen: %1</translation>
+    </message>
+    <message>
+        <source>The PDF document could not be made.</source>
+        <translation>Das PDF-Dokument konnte nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <source>No picture can be made of this sheet: %1</source>
+        <translation>Von diesem Bogen lässt sich kein Bild erstellen: %1</translation>
+    </message>
+    <message>
+        <source>There is no sheet %1: the document has %2.</source>
+        <translation>Es gibt keinen Bogen %1: Das Dokument hat %2.</translation>
+    </message>
+    <message>
+        <source>The picture of sheet %1 could not be made.</source>
+        <translation>Das Bild von Bogen %1 konnte nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <source>%1 was not written: the document would be larger than 256 MB, too large to be opened again. Split the list.</source>
+        <translation>%1 wurde nicht geschrieben: Das Dokument wäre größer als 256 MB und ließe sich nicht wieder öffnen. Teilen Sie die Liste auf.</translation>
+    </message>
+    <message>
+        <source>Standard input</source>
+        <translation>Standardeingabe</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Standard output</source>
+        <translation>Standardausgabe</translation>
+    </message>
+    <message>
+        <source>Usage: quillmark-batch [--doc FILE] [--list FILE] [settings] [actions]
+Inputs (neither: a new document):
+  --doc FILE        a saved document, read as the application reads its own file
+  --list FILE       a list: CSV or tab-separated text, or an .xlsx or .ods workbook, read
+                    as the Labels tab imports it; its rows are appended (may be given more
+                    than once; --csv FILE is the same)
+  How the lists are read, where it is not worked out from them:
+    --worksheet NAME  the worksheet of a workbook (default: the first)
+    --encoding NAME   of a text list: UTF-8, UTF-16, Windows-1252, Mac-Roman, Windows-1250,
+                      Windows-1251, Windows-1253, Windows-1254, Shift-JIS or CP850
+    --separator NAME  of a text list: tab, semicolon, comma, or none (one column)
+    --first-row N     the row of the table&apos;s heading or first label; the rows above are its title
+    --columns C,T,Q,Y the columns of the code, text, quantity and barcode type, by letter or
+                      number, - for none (default A,B,C,D)
+  A FILE of - is standard input; documents and lists are at most 256 MB.
+Settings:
+  --sheet NAME      a built-in sheet (listed below), &quot;custom&quot; for the document&apos;s own, or a
+                    maker&apos;s sheet by brand and part number (&quot;Avery 5160&quot;); case does not matter
+  --type NAME       the default barcode type: Code 128, EAN-13, UPC-A, QR, EAN-8, Code 39,
+                    ITF-14, or any other name the application accepts
+  --start N         the label position of the first label on the first sheet
+  --text, --no-text          print the row&apos;s text under each code, or not
+  --borders, --no-borders    draw a border round each label, or not
+  --dpi N           the printer&apos;s resolution in dots per inch (72 to 4800), so that every
+                    bar is whole printer dots and the checks count dots; 0 for any printer
+Actions:
+  --write-doc FILE  write the document as the application saves it
+  --pdf FILE        write the PDF document, then print the summary
+  --png FILE        write the preview picture of one sheet
+    --page N        the sheet, from 1 (default 1)
+    --ppmm X        pixels per millimetre (default 4; at most 3000 pixels a side)
+  --check           print each row&apos;s problems, one per line, then the summary
+                    (row N: error: TEXT, row N: too small: TEXT, row N: note: TEXT)
+  --list-sheets     print every sheet: name, description, labels, paper (tab between)
+  An output FILE of - is standard output (the report lines then go to standard
+  error); a device or FIFO is written straight through, a file replaced whole.
+  --help            show this text
+  --version         show the version
+Exit status: 0 done; 1 --check found rows with errors or an unusable sheet, or
+--pdf was given a sheet whose labels do not fit; 2 bad arguments or unreadable input.
+</source>
+        <translation>Aufruf: quillmark-batch [--doc DATEI] [--list DATEI] [Einstellungen] [Aktionen]
+Eingaben (keine: ein neues Dokument):
+  --doc DATEI       ein gespeichertes Dokument, gelesen wie die Anwendung ihre eigene Datei liest
+  --list DATEI      eine Liste: CSV- oder tabulatorgetrennter Text oder eine .xlsx- oder
+                    .ods-Arbeitsmappe, gelesen wie die Registerkarte „Etiketten“ sie importiert;
+                    ihre Zeilen werden angehängt (auch mehrmals möglich; --csv DATEI ist dasselbe)
+  Wie die Listen gelesen werden, wo es sich nicht aus ihnen ergibt:
+    --worksheet NAME  das Tabellenblatt einer Arbeitsmappe (Vorgabe: das erste)
+    --encoding NAME   bei einer Textliste: UTF-8, UTF-16, Windows-1252, Mac-Roman, Windows-1250,
+                      Windows-1251, Windows-1253, Windows-1254, Shift-JIS oder CP850
+    --separator NAME  bei einer Textliste: tab, semicolon, comma oder none (eine Spalte)
+    --first-row N     die Zeile mit der Überschrift oder dem ersten Etikett; die Zeilen darüber
+                      sind ihr Titel
+    --columns C,T,Q,Y die Spalten von Code, Text, Anzahl und Barcode-Typ, als Buchstabe oder
+                      Zahl, - für keine (Vorgabe A,B,C,D)
+  Eine DATEI „-“ ist die Standardeingabe; Dokumente und Listen haben höchstens 256 MB.
+Einstellungen:
+  --sheet NAME      ein eingebauter Bogen (siehe unten), „custom“ für den eigenen Bogen des
+                    Dokuments oder ein Herstellerbogen nach Marke und Artikelnummer
+                    („Avery 5160“); Groß- und Kleinschreibung spielt keine Rolle
+  --type NAME       der Standard-Barcode-Typ: Code 128, EAN-13, UPC-A, QR, EAN-8, Code 39,
+                    ITF-14 oder jeder andere Name, den die Anwendung annimmt
+  --start N         die Position des ersten Etiketts auf dem ersten Bogen
+  --text, --no-text          den Text der Zeile unter jeden Code drucken oder nicht
+  --borders, --no-borders    einen Rahmen um jedes Etikett zeichnen oder nicht
+  --dpi N           die Auflösung des Druckers in Punkten pro Zoll (72 bis 4800), damit jeder
+                    Strich aus ganzen Druckerpunkten besteht und die Prüfungen Punkte zählen;
+                    0 für einen beliebigen Drucker
+Aktionen:
+  --write-doc DATEI das Dokument schreiben, wie die Anwendung es speichert
+  --pdf DATEI       das PDF-Dokument schreiben, dann die Zusammenfassung ausgeben
+  --png DATEI       das Vorschaubild eines Bogens schreiben
+    --page N        der Bogen, ab 1 (Vorgabe 1)
+    --ppmm X        Pixel pro Millimeter (Vorgabe 4; höchstens 3000 Pixel je Seite)
+  --check           die Probleme jeder Zeile ausgeben, eines pro Zeile, dann die Zusammenfassung
+                    (row N: error: TEXT, row N: too small: TEXT, row N: note: TEXT)
+  --list-sheets     jeden Bogen ausgeben: Name, Beschreibung, Etiketten, Papier (durch Tabulator
+                    getrennt)
+  Eine Ausgabe-DATEI „-“ ist die Standardausgabe (die Meldungen gehen dann in die
+  Standardfehlerausgabe); ein Gerät oder FIFO wird direkt beschrieben, eine Datei als Ganzes
+  ersetzt.
+  --help            diesen Text anzeigen
+  --version         die Version anzeigen
+Exit-Status: 0 erledigt; 1 --check hat Zeilen mit Fehlern oder einen unbrauchbaren Bogen gefunden,
+oder --pdf wurde ein Bogen gegeben, dessen Etiketten nicht passen; 2 falsche Argumente oder
+unlesbare Eingabe.
+</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an encoding (--help lists them).</source>
+        <translation>„%1“ ist keine Kodierung (--help listet sie auf).</translation>
+    </message>
+    <message>
+        <source>--separator needs tab, semicolon, comma or none, not &quot;%1&quot;.</source>
+        <translation>--separator braucht tab, semicolon, comma oder none, nicht „%1“.</translation>
+    </message>
+    <message>
+        <source>--columns needs the columns of the code, text, quantity and type, as A,B,C,D (- for none), not &quot;%1&quot;.</source>
+        <translation>--columns braucht die Spalten von Code, Text, Anzahl und Typ, etwa A,B,C,D (- für keine), nicht „%1“.</translation>
+    </message>
+</context>
+<context>
+    <name>CheckingLine</name>
+    <message>
+        <source>Checking labels…</source>
+        <translation>Etiketten werden geprüft…</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogs</name>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Als PDF speichern</translation>
+    </message>
+    <message>
+        <source>Import a list</source>
+        <translation>Liste importieren</translation>
+    </message>
+    <message>
+        <source>Lists (*.csv *.txt *.tsv *.tab *.xlsx *.ods)</source>
+        <translation>Listen (*.csv *.txt *.tsv *.tab *.xlsx *.ods)</translation>
+    </message>
+</context>
+<context>
+    <name>GuideDialog</name>
+    <message>
+        <source>Quillmark guide</source>
+        <translation>Quillmark-Anleitung</translation>
+    </message>
+    <message>
+        <source>Your list</source>
+        <translation>Ihre Liste</translation>
+    </message>
+    <message>
+        <source>Each row is one label: its code, a line of text if you want one, how many to print, and a barcode type when it differs from the sheet&apos;s. Add rows one by one, import a list (CSV), paste rows copied from a spreadsheet, or add a numbered series.</source>
+        <translation>Jede Zeile ist ein Etikett: sein Code, auf Wunsch eine Textzeile, die Anzahl der Drucke und ein Barcode-Typ, wenn er von dem des Bogens abweicht. Fügen Sie Zeilen einzeln hinzu, importieren Sie eine Liste (CSV), fügen Sie aus einer Tabelle kopierte Zeilen ein oder legen Sie eine nummerierte Reihe an.</translation>
+    </message>
+    <message>
+        <source>The checks</source>
+        <translation>Die Prüfungen</translation>
+    </message>
+    <message>
+        <source>Every code is checked as you type. A note in red under a row means that code cannot be made in its barcode type: the row is left out until you correct it. &quot;Too small to scan&quot; means the bars would be too thin on these labels: choose bigger labels, a shorter code or another type. The summary under the preview counts them all.</source>
+        <translation>Jeder Code wird schon beim Tippen geprüft. Ein roter Hinweis unter einer Zeile bedeutet, dass sich dieser Code in seinem Barcode-Typ nicht erzeugen lässt: Die Zeile wird ausgelassen, bis Sie sie korrigieren. „Zu klein zum Scannen“ bedeutet, dass die Striche auf diesen Etiketten zu dünn würden: Wählen Sie größere Etiketten, einen kürzeren Code oder einen anderen Typ. Die Zusammenfassung unter der Vorschau zählt alle auf.</translation>
+    </message>
+    <message>
+        <source>Printing at 100 %</source>
+        <translation>Drucken mit 100 %</translation>
+    </message>
+    <message>
+        <source>In the print dialog, print at 100 % (actual size), never &quot;fit to page&quot;: only then does each label land on a label of the sheet. Try one page on plain paper first and hold it against a sheet of labels.</source>
+        <translation>Drucken Sie im Druckdialog mit 100 % (tatsächliche Größe), nie mit „An Seite anpassen“: Nur dann landet jedes Etikett auf einem Etikett des Bogens. Drucken Sie zuerst eine Seite auf Normalpapier und halten Sie sie gegen einen Etikettenbogen.</translation>
+    </message>
+    <message>
+        <source>Thermal label printers</source>
+        <translation>Thermo-Etikettendrucker</translation>
+    </message>
+    <message>
+        <source>A label printer prints whole dots. Choose its resolution on the Sheet tab under &quot;Printer resolution&quot; (203, 300 or 600 dpi, or type it): every bar is then a whole number of dots and the checks count dots, so a bar under 2 dots is too small to scan. Leave it at &quot;Any printer&quot; for office printers.</source>
+        <translation>Ein Etikettendrucker druckt ganze Punkte. Wählen Sie seine Auflösung auf der Registerkarte „Bogen“ unter „Druckerauflösung“ (203, 300 oder 600 dpi, oder tippen Sie sie ein): Jeder Strich ist dann eine ganze Zahl von Punkten, und die Prüfungen zählen Punkte, sodass ein Strich unter 2 Punkten zu klein zum Scannen ist. Lassen Sie für Bürodrucker „Beliebiger Drucker“ eingestellt.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportDialog</name>
+    <message>
+        <source>Import %1</source>
+        <translation>%1 importieren</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>Lesen</translation>
+    </message>
+    <message>
+        <source>Worksheet</source>
+        <translation>Tabellenblatt</translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation>Kodierung</translation>
+    </message>
+    <message>
+        <source>Separator</source>
+        <translation>Trennzeichen</translation>
+    </message>
+    <message>
+        <source>First row</source>
+        <translation>Erste Zeile</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Spalten</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Anzahl</translation>
+    </message>
+    <message>
+        <source>Barcode type</source>
+        <translation>Barcode-Typ</translation>
+    </message>
+    <message>
+        <source>The first rows, as they will be read</source>
+        <translation>Die ersten Zeilen, wie sie gelesen werden</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>No codes were found with these choices.</source>
+        <translation>Mit diesen Einstellungen wurden keine Codes gefunden.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+</context>
+<context>
+    <name>ImportForm</name>
+    <message>
+        <source>Automatic: %1</source>
+        <translation>Automatisch: %1</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Row %1 is a title, left out: %2</source>
+        <translation>Zeile %1 ist ein Titel und wird ausgelassen: %2</translation>
+    </message>
+    <message>
+        <source>Row %1 is the heading, left out: %2</source>
+        <translation>Zeile %1 ist die Überschrift und wird ausgelassen: %2</translation>
+    </message>
+    <message>
+        <source>No title or heading: every row with a code is a label.</source>
+        <translation>Kein Titel und keine Überschrift: Jede Zeile mit einem Code ist ein Etikett.</translation>
+    </message>
+</context>
+<context>
+    <name>ListNotes</name>
+    <message>
+        <source>That file could not be read.</source>
+        <translation>Diese Datei konnte nicht gelesen werden.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Added %Ln numbered label(s).</source>
+        <translation>
+            <numerusform>%Ln nummeriertes Etikett hinzugefügt.</numerusform>
+            <numerusform>%Ln nummerierte Etiketten hinzugefügt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Your %Ln row(s) will be removed.</source>
+        <translation>
+            <numerusform>Ihre %Ln Zeile wird entfernt.</numerusform>
+            <numerusform>Ihre %Ln Zeilen werden entfernt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Remove all %Ln row(s)</source>
+        <translation>
+            <numerusform>%Ln Zeile entfernen</numerusform>
+            <numerusform>Alle %Ln Zeilen entfernen</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Request a feature</source>
+        <translation>Funktion vorschlagen</translation>
+    </message>
+    <message>
+        <source>About Quillmark</source>
+        <translation>Über Quillmark</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Aus&amp;schneiden</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <source>Paste &amp;rows</source>
+        <translation>&amp;Zeilen einfügen</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>&amp;Alles auswählen</translation>
+    </message>
+    <message>
+        <source>&amp;Import…</source>
+        <translation>&amp;Importieren…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Drucken…</translation>
+    </message>
+    <message>
+        <source>&amp;Save as PDF…</source>
+        <translation>Als &amp;PDF speichern…</translation>
+    </message>
+    <message>
+        <source>Quillmark &amp;guide</source>
+        <translation>Quillmark-&amp;Anleitung</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Labels</source>
+        <translation>Etiketten</translation>
+    </message>
+    <message>
+        <source>Sheet</source>
+        <translation>Bogen</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>Support</translation>
+    </message>
+    <message>
+        <source>Opening the list</source>
+        <translation>Liste wird geöffnet</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Your list is kept in:</source>
+        <translation>Ihre Liste wird gespeichert in:</translation>
+    </message>
+    <message>
+        <source>nowhere: this list is not saved</source>
+        <translation>nirgends: Diese Liste wird nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Rückgängig: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Wiederholen: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Barcode labels on office label sheets and label-printer rolls.</source>
+        <translation>Barcode-Etiketten auf Büro-Etikettenbögen und Etikettendrucker-Rollen.</translation>
+    </message>
+    <message>
+        <source>CSV lists to add to the list at start.</source>
+        <translation>CSV-Listen, die beim Start zur Liste hinzugefügt werden.</translation>
+    </message>
+    <message>
+        <source>Replaces the list by the sample list.</source>
+        <translation>Ersetzt die Liste durch die Beispielliste.</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewPane</name>
+    <message>
+        <source>Previous sheet</source>
+        <translation>Vorheriger Bogen</translation>
+    </message>
+    <message>
+        <source>Sheet %1 of %2</source>
+        <translation>Bogen %1 von %2</translation>
+    </message>
+    <message>
+        <source>Next sheet</source>
+        <translation>Nächster Bogen</translation>
+    </message>
+    <message>
+        <source>Preparing…</source>
+        <translation>Wird vorbereitet…</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Als PDF speichern</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;open&quot;&gt;Open&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;open&quot;&gt;Öffnen&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewState</name>
+    <message>
+        <source>Could not save %1: %2.</source>
+        <translation>%1 konnte nicht gespeichert werden: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Saved %1 — %Ln page(s).</source>
+        <translation>
+            <numerusform>%1 gespeichert – %Ln Seite.</numerusform>
+            <numerusform>%1 gespeichert – %Ln Seiten.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PrinterResolution</name>
+    <message>
+        <source>Any printer</source>
+        <translation>Beliebiger Drucker</translation>
+    </message>
+    <message>
+        <source>Printer resolution</source>
+        <translation>Druckerauflösung</translation>
+    </message>
+    <message>
+        <source>Type the printer&apos;s resolution in dots per inch, from %1 to %2, or choose Any printer.</source>
+        <translation>Geben Sie die Auflösung des Druckers in Punkten pro Zoll ein, von %1 bis %2, oder wählen Sie „Beliebiger Drucker“.</translation>
+    </message>
+    <message>
+        <source>Label printers print whole dots (203 or 300 dpi). With the resolution set, every bar is a whole number of dots, so codes scan, and the checks count dots.</source>
+        <translation>Etikettendrucker drucken ganze Punkte (203 oder 300 dpi). Mit eingestellter Auflösung ist jeder Strich eine ganze Zahl von Punkten, sodass sich die Codes scannen lassen, und die Prüfungen zählen Punkte.</translation>
+    </message>
+</context>
+<context>
+    <name>Printing</name>
+    <message>
+        <source>Printed to %1.</source>
+        <translation>In %1 gedruckt.</translation>
+    </message>
+    <message>
+        <source>Could not print to %1.</source>
+        <translation>Konnte nicht in %1 drucken.</translation>
+    </message>
+    <message>
+        <source>%1 has no paper size that holds %2 pages; nothing was printed.</source>
+        <translation>%1 hat kein Papierformat, auf das Seiten von %2 passen; es wurde nichts gedruckt.</translation>
+    </message>
+    <message>
+        <source>It has no paper of %1, so the pages go on its %2 paper.</source>
+        <translation>Er hat kein Papier im Format %1, daher kommen die Seiten auf sein Papier %2.</translation>
+    </message>
+    <message>
+        <source>Could not print: %1 did not take the job.</source>
+        <translation>Drucken nicht möglich: %1 hat den Auftrag nicht angenommen.</translation>
+    </message>
+    <message>
+        <source>Sent to %1, drawn for its %2 dpi.</source>
+        <translation>An %1 gesendet, für seine %2 dpi gezeichnet.</translation>
+    </message>
+    <message>
+        <source>Sent to %1.</source>
+        <translation>An %1 gesendet.</translation>
+    </message>
+</context>
+<context>
+    <name>QuantityField</name>
+    <message>
+        <source>x</source>
+        <translation>×</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Anzahl</translation>
+    </message>
+    <message>
+        <source>Step the quantity</source>
+        <translation>Anzahl ändern</translation>
+    </message>
+</context>
+<context>
+    <name>RowLine</name>
+    <message>
+        <source>%1 (sheet)</source>
+        <translation>%1 (Bogen)</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>Row %1: code %2, text %3, quantity %4, %5, error: %6</source>
+        <translation>Zeile %1: Code %2, Text %3, Anzahl %4, %5, Fehler: %6</translation>
+    </message>
+    <message>
+        <source>Row %1: code %2, text %3, quantity %4, %5</source>
+        <translation>Zeile %1: Code %2, Text %3, Anzahl %4, %5</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Text on the label</source>
+        <translation>Text auf dem Etikett</translation>
+    </message>
+    <message>
+        <source>Delete this label</source>
+        <translation>Dieses Etikett löschen</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplizieren</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+</context>
+<context>
+    <name>RowsEditor</name>
+    <message>
+        <source>Add a label</source>
+        <translation>Etikett hinzufügen</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Mehr</translation>
+    </message>
+    <message>
+        <source>Add a numbered series…</source>
+        <translation>Nummerierte Reihe hinzufügen…</translation>
+    </message>
+    <message>
+        <source>Sort by code</source>
+        <translation>Nach Code sortieren</translation>
+    </message>
+    <message>
+        <source>Sample list</source>
+        <translation>Beispielliste</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>No labels yet. Add a label, import a list (CSV) or open the sample list.</source>
+        <translation>Noch keine Etiketten. Fügen Sie ein Etikett hinzu, importieren Sie eine Liste (CSV) oder öffnen Sie die Beispielliste.</translation>
+    </message>
+    <message>
+        <source>Replace your list with the sample list?</source>
+        <translation>Ihre Liste durch die Beispielliste ersetzen?</translation>
+    </message>
+    <message>
+        <source>Replace with the sample list</source>
+        <translation>Durch die Beispielliste ersetzen</translation>
+    </message>
+    <message>
+        <source>Remove all rows?</source>
+        <translation>Alle Zeilen entfernen?</translation>
+    </message>
+    <message>
+        <source>Edit → Undo brings them back.</source>
+        <translation>Bearbeiten → Rückgängig holt sie zurück.</translation>
+    </message>
+    <message>
+        <source>Import a list</source>
+        <translation>Liste importieren</translation>
+    </message>
+    <message>
+        <source>A list from a spreadsheet (an .xlsx or .ods workbook, or a CSV file) can have up to four columns: code, text, quantity, barcode type (for example EAN-13 or QR). A heading row is skipped.</source>
+        <translation>Eine Liste aus einer Tabellenkalkulation (eine .xlsx- oder .ods-Arbeitsmappe oder eine CSV-Datei) kann bis zu vier Spalten haben: Code, Text, Anzahl, Barcode-Typ (zum Beispiel EAN-13 oder QR). Eine Überschriftenzeile wird übersprungen.</translation>
+    </message>
+</context>
+<context>
+    <name>SeriesDialog</name>
+    <message>
+        <source>Numbered series</source>
+        <translation>Nummerierte Reihe</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Before the number</source>
+        <translation>Vor der Nummer</translation>
+    </message>
+    <message>
+        <source>First number:</source>
+        <translation>Erste Nummer:</translation>
+    </message>
+    <message>
+        <source>How many:</source>
+        <translation>Wie viele:</translation>
+    </message>
+    <message>
+        <source>Count up by:</source>
+        <translation>Schrittweite:</translation>
+    </message>
+    <message>
+        <source>Digits (zeros in front):</source>
+        <translation>Stellen (mit führenden Nullen):</translation>
+    </message>
+    <message>
+        <source>After the number</source>
+        <translation>Nach der Nummer</translation>
+    </message>
+    <message>
+        <source>Each label</source>
+        <translation>Jedes Etikett</translation>
+    </message>
+    <message>
+        <source>Text on the label (optional)</source>
+        <translation>Text auf dem Etikett (optional)</translation>
+    </message>
+    <message>
+        <source>Copies of each:</source>
+        <translation>Exemplare von jedem:</translation>
+    </message>
+    <message>
+        <source>Barcode type</source>
+        <translation>Barcode-Typ</translation>
+    </message>
+    <message>
+        <source>Same as the sheet (%1)</source>
+        <translation>Wie der Bogen (%1)</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Add %1</source>
+        <translation>%1 hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPanel</name>
+    <message>
+        <source>Request a feature</source>
+        <translation>Funktion vorschlagen</translation>
+    </message>
+    <message>
+        <source>If no email app opens, write to:</source>
+        <translation>Wenn sich kein E-Mail-Programm öffnet, schreiben Sie an:</translation>
+    </message>
+    <message>
+        <source>Support address</source>
+        <translation>Support-Adresse</translation>
+    </message>
+    <message>
+        <source>Everything stays on this device.</source>
+        <translation>Alles bleibt auf diesem Gerät.</translation>
+    </message>
+</context>
+<context>
+    <name>SheetChoices</name>
+    <message>
+        <source>Used last</source>
+        <translation>Zuletzt verwendet</translation>
+    </message>
+    <message>
+        <source>Built-in sheets</source>
+        <translation>Eingebaute Bögen</translation>
+    </message>
+    <message>
+        <source>Custom sheet</source>
+        <translation>Eigener Bogen</translation>
+    </message>
+</context>
+<context>
+    <name>SheetForm</name>
+    <message>
+        <source>Start at label %L1 of %L2</source>
+        <translation>Bei Etikett %L1 von %L2 beginnen</translation>
+    </message>
+    <message>
+        <source>%1 A row can choose its own type on the Labels tab.</source>
+        <translation>%1 Eine Zeile kann auf der Registerkarte „Etiketten“ ihren eigenen Typ wählen.</translation>
+    </message>
+</context>
+<context>
+    <name>SheetPicker</name>
+    <message>
+        <source>Sheet</source>
+        <translation>Bogen</translation>
+    </message>
+    <message>
+        <source>Search: brand, part number, size, paper</source>
+        <translation>Suche: Marke, Artikelnummer, Größe, Papier</translation>
+    </message>
+    <message>
+        <source>Search sheets</source>
+        <translation>Bögen durchsuchen</translation>
+    </message>
+    <message>
+        <source>No sheet matches “%1”.</source>
+        <translation>Kein Bogen passt zu „%1“.</translation>
+    </message>
+</context>
+<context>
+    <name>SheetSettings</name>
+    <message>
+        <source>Barcode</source>
+        <translation>Barcode</translation>
+    </message>
+    <message>
+        <source>Barcode type for the sheet</source>
+        <translation>Barcode-Typ für den Bogen</translation>
+    </message>
+    <message>
+        <source>Print the text line under the code</source>
+        <translation>Textzeile unter dem Code drucken</translation>
+    </message>
+    <message>
+        <source>Print a border round each label (cut lines)</source>
+        <translation>Rahmen um jedes Etikett drucken (Schnittlinien)</translation>
+    </message>
+    <message>
+        <source>Label sheet</source>
+        <translation>Etikettenbogen</translation>
+    </message>
+    <message>
+        <source>Sheet</source>
+        <translation>Bogen</translation>
+    </message>
+    <message>
+        <source>Page width (mm)</source>
+        <translation>Seitenbreite (mm)</translation>
+    </message>
+    <message>
+        <source>Page height (mm)</source>
+        <translation>Seitenhöhe (mm)</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Spalten</translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation>Reihen</translation>
+    </message>
+    <message>
+        <source>Label width (mm)</source>
+        <translation>Etikettenbreite (mm)</translation>
+    </message>
+    <message>
+        <source>Label height (mm)</source>
+        <translation>Etikettenhöhe (mm)</translation>
+    </message>
+    <message>
+        <source>Top margin (mm)</source>
+        <translation>Oberer Rand (mm)</translation>
+    </message>
+    <message>
+        <source>Left margin (mm)</source>
+        <translation>Linker Rand (mm)</translation>
+    </message>
+    <message>
+        <source>Gap across (mm)</source>
+        <translation>Abstand waagerecht (mm)</translation>
+    </message>
+    <message>
+        <source>Gap down (mm)</source>
+        <translation>Abstand senkrecht (mm)</translation>
+    </message>
+    <message>
+        <source>Use this to finish a sheet that is partly used: label 1 is top left, counting across.</source>
+        <translation>Damit brauchen Sie einen angebrochenen Bogen auf: Etikett 1 ist oben links, gezählt wird zeilenweise.</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>Drucker</translation>
+    </message>
+</context>
+<context>
+    <name>SingleInstance</name>
+    <message>
+        <source>Quillmark is already open with this list but does not answer. Close it, or end it, and start Quillmark again; the list was not touched.</source>
+        <translation>Quillmark ist mit dieser Liste bereits geöffnet, antwortet aber nicht. Schließen oder beenden Sie es und starten Sie Quillmark erneut; die Liste wurde nicht verändert.</translation>
+    </message>
+</context>
+<context>
+    <name>Stepper</name>
+    <message>
+        <source>%1: less</source>
+        <translation>%1: weniger</translation>
+    </message>
+    <message>
+        <source>%1: more</source>
+        <translation>%1: mehr</translation>
+    </message>
+</context>
+<context>
+    <name>TextMenu</name>
+    <message>
+        <source>Cut</source>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Alles auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>TypeMenu</name>
+    <message>
+        <source>%1 (sheet)</source>
+        <translation>%1 (Bogen)</translation>
+    </message>
+    <message>
+        <source>Barcode type</source>
+        <translation>Barcode-Typ</translation>
+    </message>
+    <message>
+        <source>Same as the sheet (%1)</source>
+        <translation>Wie der Bogen (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>Undo</name>
+    <message>
+        <source>Add a label</source>
+        <translation>Etikett hinzufügen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>Typing</source>
+        <translation>Eingabe</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Anzahl</translation>
+    </message>
+    <message>
+        <source>Barcode type</source>
+        <translation>Barcode-Typ</translation>
+    </message>
+    <message>
+        <source>Numbered series</source>
+        <translation>Nummerierte Reihe</translation>
+    </message>
+    <message>
+        <source>Text line</source>
+        <translation>Textzeile</translation>
+    </message>
+    <message>
+        <source>Borders</source>
+        <translation>Rahmen</translation>
+    </message>
+    <message>
+        <source>Printer resolution</source>
+        <translation>Druckerauflösung</translation>
+    </message>
+    <message>
+        <source>Sheet</source>
+        <translation>Bogen</translation>
+    </message>
+    <message>
+        <source>Custom sheet</source>
+        <translation>Eigener Bogen</translation>
+    </message>
+    <message>
+        <source>Start position</source>
+        <translation>Startposition</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1051 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>Batch</name>
+    <message>
+        <source>There is no sheet &quot;%1&quot;. The closest are %2 (--list-sheets lists them all).</source>
+        <translation>No hay ninguna hoja «%1». Las más parecidas son %2 (--list-sheets las muestra todas).</translation>
+    </message>
+    <message>
+        <source>Sheets:
+</source>
+        <translation>Hojas:
+</translation>
+    </message>
+    <message>
+        <source>%1 needs a value.</source>
+        <translation>%1 necesita un valor.</translation>
+    </message>
+    <message>
+        <source>%1 needs a whole number of at least %2, not &quot;%3&quot;.</source>
+        <translation>%1 necesita un número entero de al menos %2, no «%3».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a barcode type (--help lists them).</source>
+        <translation>«%1» no es un tipo de código de barras (--help los muestra).</translation>
+    </message>
+    <message>
+        <source>--dpi needs a resolution from %1 to %2 dots per inch, or 0, not &quot;%3&quot;.</source>
+        <translation>--dpi necesita una resolución de %1 a %2 puntos por pulgada, o 0, no «%3».</translation>
+    </message>
+    <message>
+        <source>--ppmm needs a number above 0, not &quot;%1&quot;.</source>
+        <translation>--ppmm necesita un número mayor que 0, no «%1».</translation>
+    </message>
+    <message>
+        <source>Unknown argument: %1 (see --help).</source>
+        <translation>Argumento desconocido: %1 (consulte --help).</translation>
+    </message>
+    <message>
+        <source>--page and --ppmm belong to --png.</source>
+        <translation>--page y --ppmm van con --png.</translation>
+    </message>
+    <message>
+        <source>%1 is both an input and an output, and would be replaced; nothing was written.</source>
+        <translation>%1 es a la vez entrada y salida, y se sustituiría; no se ha escrito nada.</translation>
+    </message>
+    <message>
+        <source>%1 is named for two outputs, and one would replace the other; nothing was written.</source>
+        <translation>%1 se indica para dos salidas, y una sustituiría a la otra; no se ha escrito nada.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: it is in no text encoding we know.</source>
+        <translation>No se ha podido leer %1: no está en ninguna codificación de texto que conozcamos.</translation>
+    </message>
+    <message>
+        <source>%1 is not a Quillmark document.</source>
+        <translation>%1 no es un documento de Quillmark.</translation>
+    </message>
+    <message>
+        <source>A size of the sheet is not usable.</source>
+        <translation>Una medida de la hoja no es válida.</translation>
+    </message>
+    <message>
+        <source>Making the PDF</source>
+        <translation>Creando el PDF</translation>
+    </message>
+    <message>
+        <source>No PDF can be made on this sheet: %1</source>
+        <translation>No se puede crear un PDF en esta hoja: %1</translation>
+    </message>
+    <message>
+        <source>The PDF document could not be made.</source>
+        <translation>No se ha podido crear el documento PDF.</translation>
+    </message>
+    <message>
+        <source>No picture can be made of this sheet: %1</source>
+        <translation>No se puede crear una imagen de esta hoja: %1</translation>
+    </message>
+    <message>
+        <source>There is no sheet %1: the document has %2.</source>
+        <translation>No existe la hoja %1: el documento tiene %2.</translation>
+    </message>
+    <message>
+        <source>The picture of sheet %1 could not be made.</source>
+        <translation>No se ha podido crear la imagen de la hoja %1.</translation>
+    </message>
+    <message>
+        <source>%1 was not written: the document would be larger than 256 MB, too large to be opened again. Split the list.</source>
+        <translation>No se ha escrito %1: el documento superaría los 256 MB y no se podría volver a abrir. Divida la lista.</translation>
+    </message>
+    <message>
+        <source>Standard input</source>
+        <translation>Entrada estándar</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>No se ha podido escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>Standard output</source>
+        <translation>Salida estándar</translation>
+    </message>
+    <message>
+        <source>Usage: quillmark-batch [--doc FILE] [--list FILE] [settings] [actions]
+Inputs (neither: a new document):
+  --doc FILE        a saved document, read as the application reads its own file
+  --list FILE       a list: CSV or tab-separated text, or an .xlsx or .ods workbook, read
+                    as the Labels tab imports it; its rows are appended (may be given more
+                    than once; --csv FILE is the same)
+  How the lists are read, where it is not worked out from them:
+    --worksheet NAME  the worksheet of a workbook (default: the first)
+    --encoding NAME   of a text list: UTF-8, UTF-16, Windows-1252, Mac-Roman, Windows-1250,
+                      Windows-1251, Windows-1253, Windows-1254, Shift-JIS or CP850
+    --separator NAME  of a text list: tab, semicolon, comma, or none (one column)
+    --first-row N     the row of the table&apos;s heading or first label; the rows above are its title
+    --columns C,T,Q,Y the columns of the code, text, quantity and barcode type, by letter or
+                      number, - for none (default A,B,C,D)
+  A FILE of - is standard input; documents and lists are at most 256 MB.
+Settings:
+  --sheet NAME      a built-in sheet (listed below), &quot;custom&quot; for the document&apos;s own, or a
+                    maker&apos;s sheet by brand and part number (&quot;Avery 5160&quot;); case does not matter
+  --type NAME       the default barcode type: Code 128, EAN-13, UPC-A, QR, EAN-8, Code 39,
+                    ITF-14, or any other name the application accepts
+  --start N         the label position of the first label on the first sheet
+  --text, --no-text          print the row&apos;s text under each code, or not
+  --borders, --no-borders    draw a border round each label, or not
+  --dpi N           the printer&apos;s resolution in dots per inch (72 to 4800), so that every
+                    bar is whole printer dots and the checks count dots; 0 for any printer
+Actions:
+  --write-doc FILE  write the document as the application saves it
+  --pdf FILE        write the PDF document, then print the summary
+  --png FILE        write the preview picture of one sheet
+    --page N        the sheet, from 1 (default 1)
+    --ppmm X        pixels per millimetre (default 4; at most 3000 pixels a side)
+  --check           print each row&apos;s problems, one per line, then the summary
+                    (row N: error: TEXT, row N: too small: TEXT, row N: note: TEXT)
+  --list-sheets     print every sheet: name, description, labels, paper (tab between)
+  An output FILE of - is standard output (the report lines then go to standard
+  error); a device or FIFO is written straight through, a file replaced whole.
+  --help            show this text
+  --version         show the version
+Exit status: 0 done; 1 --check found rows with errors or an unusable sheet, or
+--pdf was given a sheet whose labels do not fit; 2 bad arguments or unreadable input.
+</source>
+        <translation>Uso: quillmark-batch [--doc ARCHIVO] [--list ARCHIVO] [ajustes] [acciones]
+Entradas (ninguna: un documento nuevo):
+  --doc ARCHIVO     un documento guardado, leído como la aplicación lee su propio archivo
+  --list ARCHIVO    una lista: texto CSV o separado por tabuladores, o un libro .xlsx u .ods,
+                    leída como la importa la pestaña Etiquetas; sus filas se añaden al final
+                    (puede indicarse más de una vez; --csv ARCHIVO es lo mismo)
+  Cómo se leen las listas, cuando no se deduce de ellas:
+    --worksheet NOMBRE  la hoja de un libro (por omisión: la primera)
+    --encoding NOMBRE   de una lista de texto: UTF-8, UTF-16, Windows-1252, Mac-Roman,
+                        Windows-1250, Windows-1251, Windows-1253, Windows-1254, Shift-JIS o CP850
+    --separator NOMBRE  de una lista de texto: tab, semicolon, comma o none (una columna)
+    --first-row N     la fila del encabezado de la tabla o de la primera etiqueta; las filas de
+                      encima son su título
+    --columns C,T,Q,Y las columnas del código, el texto, la cantidad y el tipo de código de
+                      barras, por letra o número, - para ninguna (por omisión A,B,C,D)
+  Un ARCHIVO «-» es la entrada estándar; documentos y listas tienen como máximo 256 MB.
+Ajustes:
+  --sheet NOMBRE    una hoja incluida (lista más abajo), «custom» para la propia del documento,
+                    o una hoja de fabricante por marca y referencia («Avery 5160»); no importan
+                    mayúsculas ni minúsculas
+  --type NOMBRE     el tipo de código de barras predeterminado: Code 128, EAN-13, UPC-A, QR,
+                    EAN-8, Code 39, ITF-14 o cualquier otro nombre que acepte la aplicación
+  --start N         la posición de la primera etiqueta en la primera hoja
+  --text, --no-text          imprimir o no el texto de la fila bajo cada código
+  --borders, --no-borders    dibujar o no un borde alrededor de cada etiqueta
+  --dpi N           la resolución de la impresora en puntos por pulgada (72 a 4800), para que
+                    cada barra sea de puntos enteros y las comprobaciones cuenten puntos;
+                    0 para cualquier impresora
+Acciones:
+  --write-doc ARCHIVO  escribir el documento tal como lo guarda la aplicación
+  --pdf ARCHIVO     escribir el documento PDF y después mostrar el resumen
+  --png ARCHIVO     escribir la imagen de vista previa de una hoja
+    --page N        la hoja, desde 1 (1 por omisión)
+    --ppmm X        píxeles por milímetro (4 por omisión; como máximo 3000 píxeles por lado)
+  --check           mostrar los problemas de cada fila, uno por línea, y después el resumen
+                    (row N: error: TEXTO, row N: too small: TEXTO, row N: note: TEXTO)
+  --list-sheets     mostrar cada hoja: nombre, descripción, etiquetas, papel (separados por
+                    tabulador)
+  Un ARCHIVO de salida «-» es la salida estándar (las líneas del informe van entonces a la
+  salida de errores); un dispositivo o FIFO se escribe directamente, un archivo se sustituye
+  entero.
+  --help            mostrar este texto
+  --version         mostrar la versión
+Estado de salida: 0 hecho; 1 --check encontró filas con errores o una hoja inutilizable, o
+--pdf recibió una hoja cuyas etiquetas no caben; 2 argumentos incorrectos o entrada ilegible.
+</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an encoding (--help lists them).</source>
+        <translation>«%1» no es una codificación (--help las muestra).</translation>
+    </message>
+    <message>
+        <source>--separator needs tab, semicolon, comma or none, not &quot;%1&quot;.</source>
+        <translation>--separator necesita tab, semicolon, comma o none, no «%1».</translation>
+    </message>
+    <message>
+        <source>--columns needs the columns of the code, text, quantity and type, as A,B,C,D (- for none), not &quot;%1&quot;.</source>
+        <translation>--columns necesita las columnas del código, el texto, la cantidad y el tipo, como A,B,C,D (- para ninguna), no «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>CheckingLine</name>
+    <message>
+        <source>Checking labels…</source>
+        <translation>Comprobando etiquetas…</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogs</name>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Guardar como PDF</translation>
+    </message>
+    <message>
+        <source>Import a list</source>
+        <translation>Importar una lista</translation>
+    </message>
+    <message>
+        <source>Lists (*.csv *.txt *.tsv *.tab *.xlsx *.ods)</source>
+        <translation>Listas (*.csv *.txt *.tsv *.tab *.xlsx *.ods)</translation>
+    </message>
+</context>
+<context>
+    <name>GuideDialog</name>
+    <message>
+        <source>Quillmark guide</source>
+        <translation>Guía de Quillmark</translation>
+    </message>
+    <message>
+        <source>Your list</source>
+        <translation>Su lista</translation>
+    </message>
+    <message>
+        <source>Each row is one label: its code, a line of text if you want one, how many to print, and a barcode type when it differs from the sheet&apos;s. Add rows one by one, import a list (CSV), paste rows copied from a spreadsheet, or add a numbered series.</source>
+        <translation>Cada fila es una etiqueta: su código, una línea de texto si la desea, cuántas imprimir y un tipo de código de barras cuando difiere del de la hoja. Añada filas una a una, importe una lista (CSV), pegue filas copiadas de una hoja de cálculo o añada una serie numerada.</translation>
+    </message>
+    <message>
+        <source>The checks</source>
+        <translation>Las comprobaciones</translation>
+    </message>
+    <message>
+        <source>Every code is checked as you type. A note in red under a row means that code cannot be made in its barcode type: the row is left out until you correct it. &quot;Too small to scan&quot; means the bars would be too thin on these labels: choose bigger labels, a shorter code or another type. The summary under the preview counts them all.</source>
+        <translation>Cada código se comprueba mientras escribe. Un aviso en rojo bajo una fila significa que ese código no se puede generar en su tipo de código de barras: la fila se omite hasta que la corrija. «Demasiado pequeño para escanear» significa que las barras quedarían demasiado finas en estas etiquetas: elija etiquetas más grandes, un código más corto u otro tipo. El resumen bajo la vista previa los cuenta todos.</translation>
+    </message>
+    <message>
+        <source>Printing at 100 %</source>
+        <translation>Imprimir al 100 %</translation>
+    </message>
+    <message>
+        <source>In the print dialog, print at 100 % (actual size), never &quot;fit to page&quot;: only then does each label land on a label of the sheet. Try one page on plain paper first and hold it against a sheet of labels.</source>
+        <translation>En el diálogo de impresión, imprima al 100 % (tamaño real), nunca con «ajustar a la página»: solo así cae cada etiqueta sobre una etiqueta de la hoja. Pruebe primero una página en papel normal y póngala sobre una hoja de etiquetas.</translation>
+    </message>
+    <message>
+        <source>Thermal label printers</source>
+        <translation>Impresoras térmicas de etiquetas</translation>
+    </message>
+    <message>
+        <source>A label printer prints whole dots. Choose its resolution on the Sheet tab under &quot;Printer resolution&quot; (203, 300 or 600 dpi, or type it): every bar is then a whole number of dots and the checks count dots, so a bar under 2 dots is too small to scan. Leave it at &quot;Any printer&quot; for office printers.</source>
+        <translation>Una impresora de etiquetas imprime puntos enteros. Elija su resolución en la pestaña Hoja, en «Resolución de la impresora» (203, 300 o 600 ppp, o escríbala): así cada barra tiene un número entero de puntos y las comprobaciones cuentan puntos, de modo que una barra de menos de 2 puntos es demasiado pequeña para escanear. Déjela en «Cualquier impresora» para impresoras de oficina.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportDialog</name>
+    <message>
+        <source>Import %1</source>
+        <translation>Importar %1</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>Lectura</translation>
+    </message>
+    <message>
+        <source>Worksheet</source>
+        <translation>Hoja de cálculo</translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation>Codificación</translation>
+    </message>
+    <message>
+        <source>Separator</source>
+        <translation>Separador</translation>
+    </message>
+    <message>
+        <source>First row</source>
+        <translation>Primera fila</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Columnas</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Barcode type</source>
+        <translation>Tipo de código de barras</translation>
+    </message>
+    <message>
+        <source>The first rows, as they will be read</source>
+        <translation>Las primeras filas, tal como se leerán</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>No codes were found with these choices.</source>
+        <translation>No se ha encontrado ningún código con estas opciones.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importar</translation>
+    </message>
+</context>
+<context>
+    <name>ImportForm</name>
+    <message>
+        <source>Automatic: %1</source>
+        <translation>Automático: %1</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguna</translation>
+    </message>
+    <message>
+        <source>Row %1 is a title, left out: %2</source>
+        <translation>La fila %1 es un título y se omite: %2</translation>
+    </message>
+    <message>
+        <source>Row %1 is the heading, left out: %2</source>
+        <translation>La fila %1 es el encabezado y se omite: %2</translation>
+    </message>
+    <message>
+        <source>No title or heading: every row with a code is a label.</source>
+        <translation>Sin título ni encabezado: cada fila con un código es una etiqueta.</translation>
+    </message>
+</context>
+<context>
+    <name>ListNotes</name>
+    <message>
+        <source>That file could not be read.</source>
+        <translation>No se ha podido leer ese archivo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Added %Ln numbered label(s).</source>
+        <translation>
+            <numerusform>Se ha añadido %Ln etiqueta numerada.</numerusform>
+            <numerusform>Se han añadido %Ln etiquetas numeradas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Your %Ln row(s) will be removed.</source>
+        <translation>
+            <numerusform>Se eliminará su fila.</numerusform>
+            <numerusform>Se eliminarán sus %Ln filas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Remove all %Ln row(s)</source>
+        <translation>
+            <numerusform>Eliminar la fila</numerusform>
+            <numerusform>Eliminar las %Ln filas</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>Request a feature</source>
+        <translation>Sugerir una función</translation>
+    </message>
+    <message>
+        <source>About Quillmark</source>
+        <translation>Acerca de Quillmark</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Cor&amp;tar</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Pegar</translation>
+    </message>
+    <message>
+        <source>Paste &amp;rows</source>
+        <translation>Pegar &amp;filas</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>53|Seleccionar &amp;todoSeleccionar todo</translation>
+    </message>
+    <message>
+        <source>&amp;Import…</source>
+        <translation>&amp;Importar…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>Im&amp;primir…</translation>
+    </message>
+    <message>
+        <source>&amp;Save as PDF…</source>
+        <translation>&amp;Guardar como PDF…</translation>
+    </message>
+    <message>
+        <source>Quillmark &amp;guide</source>
+        <translation>&amp;Guía de Quillmark</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Labels</source>
+        <translation>Etiquetas</translation>
+    </message>
+    <message>
+        <source>Sheet</source>
+        <translation>Hoja</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>Soporte</translation>
+    </message>
+    <message>
+        <source>Opening the list</source>
+        <translation>Abriendo la lista</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versión %1</translation>
+    </message>
+    <message>
+        <source>Your list is kept in:</source>
+        <translation>Su lista se guarda en:</translation>
+    </message>
+    <message>
+        <source>nowhere: this list is not saved</source>
+        <translation>en ningún sitio: esta lista no se guarda</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Deshacer %1</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Rehacer %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Barcode labels on office label sheets and label-printer rolls.</source>
+        <translation>Etiquetas con códigos de barras en hojas de etiquetas de oficina y rollos de impresoras de etiquetas.</translation>
+    </message>
+    <message>
+        <source>CSV lists to add to the list at start.</source>
+        <translation>Listas CSV que se añaden a la lista al iniciar.</translation>
+    </message>
+    <message>
+        <source>Replaces the list by the sample list.</source>
+        <translation>Sustituye la lista por la lista de ejemplo.</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewPane</name>
+    <message>
+        <source>Previous sheet</source>
+        <translation>Hoja anterior</translation>
+    </message>
+    <message>
+        <source>Sheet %1 of %2</source>
+        <translation>Hoja %1 de %2</translation>
+    </message>
+    <message>
+        <source>Next sheet</source>
+        <translation>Hoja siguiente</translation>
+    </message>
+    <message>
+        <source>Preparing…</source>
+        <translation>Preparando…</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Guardar como PDF</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;open&quot;&gt;Open&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;open&quot;&gt;Abrir&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewState</name>
+    <message>
+        <source>Could not save %1: %2.</source>
+        <translation>No se ha podido guardar %1: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Saved %1 — %Ln page(s).</source>
+        <translation>
+            <numerusform>Se ha guardado %1 — %Ln página.</numerusform>
+            <numerusform>Se ha guardado %1 — %Ln páginas.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PrinterResolution</name>
+    <message>
+        <source>Any printer</source>
+        <translation>Cualquier impresora</translation>
+    </message>
+    <message>
+        <source>Printer resolution</source>
+        <translation>Resolución de la impresora</translation>
+    </message>
+    <message>
+        <source>Type the printer&apos;s resolution in dots per inch, from %1 to %2, or choose Any printer.</source>
+        <translation>Escriba la resolución de la impresora en puntos por pulgada, de %1 a %2, o elija Cualquier impresora.</translation>
+    </message>
+    <message>
+        <source>Label printers print whole dots (203 or 300 dpi). With the resolution set, every bar is a whole number of dots, so codes scan, and the checks count dots.</source>
+        <translation>Las impresoras de etiquetas imprimen puntos enteros (203 o 300 ppp). Con la resolución indicada, cada barra tiene un número entero de puntos, así que los códigos se escanean bien, y las comprobaciones cuentan puntos.</translation>
+    </message>
+</context>
+<context>
+    <name>Printing</name>
+    <message>
+        <source>Printed to %1.</source>
+        <translation>Impreso en %1.</translation>
+    </message>
+    <message>
+        <source>Could not print to %1.</source>
+        <translation>No se ha podido imprimir en %1.</translation>
+    </message>
+    <message>
+        <source>%1 has no paper size that holds %2 pages; nothing was printed.</source>
+        <translation>%1 no tiene ningún tamaño de papel que admita páginas de %2; no se ha impreso nada.</translation>
+    </message>
+    <message>
+        <source>It has no paper of %1, so the pages go on its %2 paper.</source>
+        <translation>No tiene papel de %1, así que las páginas salen en su papel %2.</translation>
+    </message>
+    <message>
+        <source>Could not print: %1 did not take the job.</source>
+        <translation>No se ha podido imprimir: %1 no ha aceptado el trabajo.</translation>
+    </message>
+    <message>
+        <source>Sent to %1, drawn for its %2 dpi.</source>
+        <translation>Enviado a %1, dibujado para sus %2 ppp.</translation>
+    </message>
+    <message>
+        <source>Sent to %1.</source>
+        <translation>Enviado a %1.</translation>
+    </message>
+</context>
+<context>
+    <name>QuantityField</name>
+    <message>
+        <source>x</source>
+        <translation>×</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Step the quantity</source>
+        <translation>Cambiar la cantidad</translation>
+    </message>
+</context>
+<context>
+    <name>RowLine</name>
+    <message>
+        <source>%1 (sheet)</source>
+        <translation>%1 (hoja)</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vacío</translation>
+    </message>
+    <message>
+        <source>Row %1: code %2, text %3, quantity %4, %5, error: %6</source>
+        <translation>Fila %1: código %2, texto %3, cantidad %4, %5, error: %6</translation>
+    </message>
+    <message>
+        <source>Row %1: code %2, text %3, quantity %4, %5</source>
+        <translation>Fila %1: código %2, texto %3, cantidad %4, %5</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Text on the label</source>
+        <translation>Texto de la etiqueta</translation>
+    </message>
+    <message>
+        <source>Delete this label</source>
+        <translation>Eliminar esta etiqueta</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplicar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+</context>
+<context>
+    <name>RowsEditor</name>
+    <message>
+        <source>Add a label</source>
+        <translation>Añadir una etiqueta</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Más</translation>
+    </message>
+    <message>
+        <source>Add a numbered series…</source>
+        <translation>Añadir una serie numerada…</translation>
+    </message>
+    <message>
+        <source>Sort by code</source>
+        <translation>Ordenar por código</translation>
+    </message>
+    <message>
+        <source>Sample list</source>
+        <translation>Lista de ejemplo</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Vaciar</translation>
+    </message>
+    <message>
+        <source>No labels yet. Add a label, import a list (CSV) or open the sample list.</source>
+        <translation>Aún no hay etiquetas. Añada una etiqueta, importe una lista (CSV) o abra la lista de ejemplo.</translation>
+    </message>
+    <message>
+        <source>Replace your list with the sample list?</source>
+        <translation>¿Sustituir su lista por la lista de ejemplo?</translation>
+    </message>
+    <message>
+        <source>Replace with the sample list</source>
+        <translation>Sustituir por la lista de ejemplo</translation>
+    </message>
+    <message>
+        <source>Remove all rows?</source>
+        <translation>¿Eliminar todas las filas?</translation>
+    </message>
+    <message>
+        <source>Edit → Undo brings them back.</source>
+        <translation>Editar → Deshacer las recupera.</translation>
+    </message>
+    <message>
+        <source>Import a list</source>
+        <translation>Importar una lista</translation>
+    </message>
+    <message>
+        <source>A list from a spreadsheet (an .xlsx or .ods workbook, or a CSV file) can have up to four columns: code, text, quantity, barcode type (for example EAN-13 or QR). A heading row is skipped.</source>
+        <translation>Una lista de una hoja de cálculo (un libro .xlsx u .ods, o un archivo CSV) puede tener hasta cuatro columnas: código, texto, cantidad y tipo de código de barras (por ejemplo EAN-13 o QR). Una fila de encabezado se omite.</translation>
+    </message>
+</context>
+<context>
+    <name>SeriesDialog</name>
+    <message>
+        <source>Numbered series</source>
+        <translation>Serie numerada</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Before the number</source>
+        <translation>Antes del número</translation>
+    </message>
+    <message>
+        <source>First number:</source>
+        <translation>Primer número:</translation>
+    </message>
+    <message>
+        <source>How many:</source>
+        <translation>Cuántas:</translation>
+    </message>
+    <message>
+        <source>Count up by:</source>
+        <translation>Incremento:</translation>
+    </message>
+    <message>
+        <source>Digits (zeros in front):</source>
+        <translation>Cifras (ceros delante):</translation>
+    </message>
+    <message>
+        <source>After the number</source>
+        <translation>Después del número</translation>
+    </message>
+    <message>
+        <source>Each label</source>
+        <translation>Cada etiqueta</translation>
+    </message>
+    <message>
+        <source>Text on the label (optional)</source>
+        <translation>Texto de la etiqueta (opcional)</translation>
+    </message>
+    <message>
+        <source>Copies of each:</source>
+        <translation>Copias de cada una:</translation>
+    </message>
+    <message>
+        <source>Barcode type</source>
+        <translation>Tipo de código de barras</translation>
+    </message>
+    <message>
+        <source>Same as the sheet (%1)</source>
+        <translation>Igual que la hoja (%1)</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Add %1</source>
+        <translation>Añadir %1</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPanel</name>
+    <message>
+        <source>Request a feature</source>
+        <translation>Sugerir una función</translation>
+    </message>
+    <message>
+        <source>If no email app opens, write to:</source>
+        <translation>Si no se abre ninguna aplicación de correo, escriba a:</translation>
+    </message>
+    <message>
+        <source>Support address</source>
+        <translation>Dirección de soporte</translation>
+    </message>
+    <message>
+        <source>Everything stays on this device.</source>
+        <translation>Todo se queda en este dispositivo.</translation>
+    </message>
+</context>
+<context>
+    <name>SheetChoices</name>
+    <message>
+        <source>Used last</source>
+        <translation>Usadas recientemente</translation>
+    </message>
+    <message>
+        <source>Built-in sheets</source>
+        <translation>Hojas incluidas</translation>
+    </message>
+    <message>
+        <source>Custom sheet</source>
+        <translation>Hoja personalizada</translation>
+    </message>
+</context>
+<context>
+    <name>SheetForm</name>
+    <message>
+        <source>Start at label %L1 of %L2</source>
+        <translation>Empezar en la etiqueta %L1 de %L2</translation>
+    </message>
+    <message>
+        <source>%1 A row can choose its own type on the Labels tab.</source>
+        <translation>%1 Cada fila puede elegir su propio tipo en la pestaña Etiquetas.</translation>
+    </message>
+</context>
+<context>
+    <name>SheetPicker</name>
+    <message>
+        <source>Sheet</source>
+        <translation>Hoja</translation>
+    </message>
+    <message>
+        <source>Search: brand, part number, size, paper</source>
+        <translation>Buscar: marca, referencia, tamaño, papel</translation>
+    </message>
+    <message>
+        <source>Search sheets</source>
+        <translation>Buscar hojas</translation>
+    </message>
+    <message>
+        <source>No sheet matches “%1”.</source>
+        <translation>Ninguna hoja coincide con «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>SheetSettings</name>
+    <message>
+        <source>Barcode</source>
+        <translation>Código de barras</translation>
+    </message>
+    <message>
+        <source>Barcode type for the sheet</source>
+        <translation>Tipo de código de barras de la hoja</translation>
+    </message>
+    <message>
+        <source>Print the text line under the code</source>
+        <translation>Imprimir la línea de texto bajo el código</translation>
+    </message>
+    <message>
+        <source>Print a border round each label (cut lines)</source>
+        <translation>Imprimir un borde alrededor de cada etiqueta (líneas de corte)</translation>
+    </message>
+    <message>
+        <source>Label sheet</source>
+        <translation>Hoja de etiquetas</translation>
+    </message>
+    <message>
+        <source>Sheet</source>
+        <translation>Hoja</translation>
+    </message>
+    <message>
+        <source>Page width (mm)</source>
+        <translation>Ancho de página (mm)</translation>
+    </message>
+    <message>
+        <source>Page height (mm)</source>
+        <translation>Alto de página (mm)</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Columnas</translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation>Filas</translation>
+    </message>
+    <message>
+        <source>Label width (mm)</source>
+        <translation>Ancho de etiqueta (mm)</translation>
+    </message>
+    <message>
+        <source>Label height (mm)</source>
+        <translation>Alto de etiqueta (mm)</translation>
+    </message>
+    <message>
+        <source>Top margin (mm)</source>
+        <translation>Margen superior (mm)</translation>
+    </message>
+    <message>
+        <source>Left margin (mm)</source>
+        <translation>Margen izquierdo (mm)</translation>
+    </message>
+    <message>
+        <source>Gap across (mm)</source>
+        <translation>Separación horizontal (mm)</translation>
+    </message>
+    <message>
+        <source>Gap down (mm)</source>
+        <translation>Separación vertical (mm)</translation>
+    </message>
+    <message>
+        <source>Use this to finish a sheet that is partly used: label 1 is top left, counting across.</source>
+        <translation>Sirve para terminar una hoja ya empezada: la etiqueta 1 está arriba a la izquierda y se cuenta por filas.</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>Impresora</translation>
+    </message>
+</context>
+<context>
+    <name>SingleInstance</name>
+    <message>
+        <source>Quillmark is already open with this list but does not answer. Close it, or end it, and start Quillmark again; the list was not touched.</source>
+        <translation>Quillmark ya está abierto con esta lista, pero no responde. Ciérrelo, o fuerce su cierre, y vuelva a iniciar Quillmark; la lista no se ha modificado.</translation>
+    </message>
+</context>
+<context>
+    <name>Stepper</name>
+    <message>
+        <source>%1: less</source>
+        <translation>%1: menos</translation>
+    </message>
+    <message>
+        <source>%1: more</source>
+        <translation>%1: más</translation>
+    </message>
+</context>
+<context>
+    <name>TextMenu</name>
+    <message>
+        <source>Cut</source>
+        <translation>Cortar</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Pegar</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleccionar todo</translation>
+    </message>
+</context>
+<context>
+    <name>TypeMenu</name>
+    <message>
+        <source>%1 (sheet)</source>
+        <translation>%1 (hoja)</translation>
+    </message>
+    <message>
+        <source>Barcode type</source>
+        <translation>Tipo de código de barras</translation>
+    </message>
+    <message>
+        <source>Same as the sheet (%1)</source>
+        <translation>Igual que la hoja (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>Undo</name>
+    <message>
+        <source>Add a label</source>
+        <translation>Añadir una etiqueta</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Vaciar</translation>
+    </message>
+    <message>
+        <source>Typing</source>
+        <translation>Escritura</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Barcode type</source>
+        <translation>Tipo de código de barras</translation>
+    </message>
+    <message>
+        <source>Numbered series</source>
+        <translation>Serie numerada</translation>
+    </message>
+    <message>
+        <source>Text line</source>
+        <translation>Línea de texto</translation>
+    </message>
+    <message>
+        <source>Borders</source>
+        <translation>Bordes</translation>
+    </message>
+    <message>
+        <source>Printer resolution</source>
+        <translation>Resolución de la impresora</translation>
+    </message>
+    <message>
+        <source>Sheet</source>
+        <translation>Hoja</translation>
+    </message>
+    <message>
+        <source>Custom sheet</source>
+        <translation>Hoja personalizada</translation>
+    </message>
+    <message>
+        <source>Start position</source>
+        <translation>Posición inicial</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1050 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl">
+<context>
+    <name>Batch</name>
+    <message>
+        <source>There is no sheet &quot;%1&quot;. The closest are %2 (--list-sheets lists them all).</source>
+        <translation>Er is geen vel ‘%1’. Het meest in de buurt komen %2 (--list-sheets toont ze allemaal).</translation>
+    </message>
+    <message>
+        <source>Sheets:
+</source>
+        <translation>Vellen:
+</translation>
+    </message>
+    <message>
+        <source>%1 needs a value.</source>
+        <translation>%1 heeft een waarde nodig.</translation>
+    </message>
+    <message>
+        <source>%1 needs a whole number of at least %2, not &quot;%3&quot;.</source>
+        <translation>%1 heeft een geheel getal van minstens %2 nodig, niet ‘%3’.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a barcode type (--help lists them).</source>
+        <translation>‘%1’ is geen barcodetype (--help toont ze).</translation>
+    </message>
+    <message>
+        <source>--dpi needs a resolution from %1 to %2 dots per inch, or 0, not &quot;%3&quot;.</source>
+        <translation>--dpi heeft een resolutie van %1 tot %2 punten per inch nodig, of 0, niet ‘%3’.</translation>
+    </message>
+    <message>
+        <source>--ppmm needs a number above 0, not &quot;%1&quot;.</source>
+        <translation>--ppmm heeft een getal groter dan 0 nodig, niet ‘%1’.</translation>
+    </message>
+    <message>
+        <source>Unknown argument: %1 (see --help).</source>
+        <translation>Onbekend argument: %1 (zie --help).</translation>
+    </message>
+    <message>
+        <source>--page and --ppmm belong to --png.</source>
+        <translation>--page en --ppmm horen bij --png.</translation>
+    </message>
+    <message>
+        <source>%1 is both an input and an output, and would be replaced; nothing was written.</source>
+        <translation>%1 is zowel invoer als uitvoer en zou worden vervangen; er is niets geschreven.</translation>
+    </message>
+    <message>
+        <source>%1 is named for two outputs, and one would replace the other; nothing was written.</source>
+        <translation>%1 is voor twee uitvoerbestanden opgegeven, en het ene zou het andere vervangen; er is niets geschreven.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: it is in no text encoding we know.</source>
+        <translation>%1 kon niet worden gelezen: het staat in geen tekstcodering die wij kennen.</translation>
+    </message>
+    <message>
+        <source>%1 is not a Quillmark document.</source>
+        <translation>%1 is geen Quillmark-document.</translation>
+    </message>
+    <message>
+        <source>A size of the sheet is not usable.</source>
+        <translation>Een maat van het vel is niet bruikbaar.</translation>
+    </message>
+    <message>
+        <source>Making the PDF</source>
+        <translation>PDF wordt gemaakt</translation>
+    </message>
+    <message>
+        <source>No PDF can be made on this sheet: %1</source>
+        <translation>Op dit vel kan geen PDF worden gemaakt: %1</translation>
+    </message>
+    <message>
+        <source>The PDF document could not be made.</source>
+        <translation>Het PDF-document kon niet worden gemaakt.</translation>
+    </message>
+    <message>
+        <source>No picture can be made of this sheet: %1</source>
+        <translation>Van dit vel kan geen afbeelding worden gemaakt: %1</translation>
+    </message>
+    <message>
+        <source>There is no sheet %1: the document has %2.</source>
+        <translation>Er is geen vel %1: het document heeft er %2.</translation>
+    </message>
+    <message>
+        <source>The picture of sheet %1 could not be made.</source>
+        <translation>De afbeelding van vel %1 kon niet worden gemaakt.</translation>
+    </message>
+    <message>
+        <source>%1 was not written: the document would be larger than 256 MB, too large to be opened again. Split the list.</source>
+        <translation>%1 is niet geschreven: het document zou groter worden dan 256 MB, te groot om weer te openen. Splits de lijst.</translation>
+    </message>
+    <message>
+        <source>Standard input</source>
+        <translation>Standaardinvoer</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 kon niet worden geschreven: %2</translation>
+    </message>
+    <message>
+        <source>Standard output</source>
+        <translation>Standaarduitvoer</translation>
+    </message>
+    <message>
+        <source>Usage: quillmark-batch [--doc FILE] [--list FILE] [settings] [actions]
+Inputs (neither: a new document):
+  --doc FILE        a saved document, read as the application reads its own file
+  --list FILE       a list: CSV or tab-separated text, or an .xlsx or .ods workbook, read
+                    as the Labels tab imports it; its rows are appended (may be given more
+                    than once; --csv FILE is the same)
+  How the lists are read, where it is not worked out from them:
+    --worksheet NAME  the worksheet of a workbook (default: the first)
+    --encoding NAME   of a text list: UTF-8, UTF-16, Windows-1252, Mac-Roman, Windows-1250,
+                      Windows-1251, Windows-1253, Windows-1254, Shift-JIS or CP850
+    --separator NAME  of a text list: tab, semicolon, comma, or none (one column)
+    --first-row N     the row of the table&apos;s heading or first label; the rows above are its title
+    --columns C,T,Q,Y the columns of the code, text, quantity and barcode type, by letter or
+                      number, - for none (default A,B,C,D)
+  A FILE of - is standard input; documents and lists are at most 256 MB.
+Settings:
+  --sheet NAME      a built-in sheet (listed below), &quot;custom&quot; for the document&apos;s own, or a
+                    maker&apos;s sheet by brand and part number (&quot;Avery 5160&quot;); case does not matter
+  --type NAME       the default barcode type: Code 128, EAN-13, UPC-A, QR, EAN-8, Code 39,
+                    ITF-14, or any other name the application accepts
+  --start N         the label position of the first label on the first sheet
+  --text, --no-text          print the row&apos;s text under each code, or not
+  --borders, --no-borders    draw a border round each label, or not
+  --dpi N           the printer&apos;s resolution in dots per inch (72 to 4800), so that every
+                    bar is whole printer dots and the checks count dots; 0 for any printer
+Actions:
+  --write-doc FILE  write the document as the application saves it
+  --pdf FILE        write the PDF document, then print the summary
+  --png FILE        write the preview picture of one sheet
+    --page N        the sheet, from 1 (default 1)
+    --ppmm X        pixels per millimetre (default 4; at most 3000 pixels a side)
+  --check           print each row&apos;s problems, one per line, then the summary
+                    (row N: error: TEXT, row N: too small: TEXT, row N: note: TEXT)
+  --list-sheets     print every sheet: name, description, labels, paper (tab between)
+  An output FILE of - is standard output (the report lines then go to standard
+  error); a device or FIFO is written straight through, a file replaced whole.
+  --help            show this text
+  --version         show the version
+Exit status: 0 done; 1 --check found rows with errors or an unusable sheet, or
+--pdf was given a sheet whose labels do not fit; 2 bad arguments or unreadable input.
+</source>
+        <translation>Gebruik: quillmark-batch [--doc BESTAND] [--list BESTAND] [instellingen] [acties]
+Invoer (geen: een nieuw document):
+  --doc BESTAND     een opgeslagen document, gelezen zoals de toepassing haar eigen bestand leest
+  --list BESTAND    een lijst: CSV- of tabgescheiden tekst, of een .xlsx- of .ods-werkmap,
+                    gelezen zoals het tabblad Etiketten hem importeert; de rijen worden achteraan
+                    toegevoegd (mag meer dan eens; --csv BESTAND is hetzelfde)
+  Hoe de lijsten worden gelezen, waar dat niet uit henzelf blijkt:
+    --worksheet NAAM  het werkblad van een werkmap (standaard: het eerste)
+    --encoding NAAM   van een tekstlijst: UTF-8, UTF-16, Windows-1252, Mac-Roman, Windows-1250,
+                      Windows-1251, Windows-1253, Windows-1254, Shift-JIS of CP850
+    --separator NAAM  van een tekstlijst: tab, semicolon, comma of none (één kolom)
+    --first-row N     de rij met de kopregel van de tabel of het eerste etiket; de rijen erboven
+                      zijn de titel
+    --columns C,T,Q,Y de kolommen van code, tekst, aantal en barcodetype, als letter of
+                      nummer, - voor geen (standaard A,B,C,D)
+  Een BESTAND ‘-’ is de standaardinvoer; documenten en lijsten zijn hoogstens 256 MB.
+Instellingen:
+  --sheet NAAM      een ingebouwd vel (zie hieronder), ‘custom’ voor het eigen vel van het
+                    document, of een vel van een fabrikant op merk en artikelnummer
+                    (‘Avery 5160’); hoofdletters maken niet uit
+  --type NAAM       het standaard barcodetype: Code 128, EAN-13, UPC-A, QR, EAN-8, Code 39,
+                    ITF-14 of elke andere naam die de toepassing aanneemt
+  --start N         de positie van het eerste etiket op het eerste vel
+  --text, --no-text          de tekst van de rij onder elke code afdrukken of niet
+  --borders, --no-borders    een rand om elk etiket tekenen of niet
+  --dpi N           de resolutie van de printer in punten per inch (72 tot 4800), zodat elk
+                    streepje uit hele printerpunten bestaat en de controles punten tellen;
+                    0 voor elke printer
+Acties:
+  --write-doc BESTAND  het document schrijven zoals de toepassing het opslaat
+  --pdf BESTAND     het PDF-document schrijven en daarna de samenvatting tonen
+  --png BESTAND     de voorbeeldafbeelding van één vel schrijven
+    --page N        het vel, vanaf 1 (standaard 1)
+    --ppmm X        pixels per millimeter (standaard 4; hoogstens 3000 pixels per zijde)
+  --check           de problemen van elke rij tonen, één per regel, en daarna de samenvatting
+                    (row N: error: TEKST, row N: too small: TEKST, row N: note: TEKST)
+  --list-sheets     elk vel tonen: naam, beschrijving, etiketten, papier (gescheiden door tabs)
+  Een uitvoer-BESTAND ‘-’ is de standaarduitvoer (de meldingen gaan dan naar de
+  standaardfoutuitvoer); een apparaat of FIFO wordt rechtstreeks beschreven, een bestand in
+  zijn geheel vervangen.
+  --help            deze tekst tonen
+  --version         de versie tonen
+Afsluitstatus: 0 klaar; 1 --check vond rijen met fouten of een onbruikbaar vel, of --pdf kreeg
+een vel waarop de etiketten niet passen; 2 onjuiste argumenten of onleesbare invoer.
+</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an encoding (--help lists them).</source>
+        <translation>‘%1’ is geen tekstcodering (--help toont ze).</translation>
+    </message>
+    <message>
+        <source>--separator needs tab, semicolon, comma or none, not &quot;%1&quot;.</source>
+        <translation>--separator heeft tab, semicolon, comma of none nodig, niet ‘%1’.</translation>
+    </message>
+    <message>
+        <source>--columns needs the columns of the code, text, quantity and type, as A,B,C,D (- for none), not &quot;%1&quot;.</source>
+        <translation>--columns heeft de kolommen van code, tekst, aantal en type nodig, zoals A,B,C,D (- voor geen), niet ‘%1’.</translation>
+    </message>
+</context>
+<context>
+    <name>CheckingLine</name>
+    <message>
+        <source>Checking labels…</source>
+        <translation>Etiketten worden gecontroleerd…</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogs</name>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle bestanden (*)</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Opslaan als PDF</translation>
+    </message>
+    <message>
+        <source>Import a list</source>
+        <translation>Een lijst importeren</translation>
+    </message>
+    <message>
+        <source>Lists (*.csv *.txt *.tsv *.tab *.xlsx *.ods)</source>
+        <translation>Lijsten (*.csv *.txt *.tsv *.tab *.xlsx *.ods)</translation>
+    </message>
+</context>
+<context>
+    <name>GuideDialog</name>
+    <message>
+        <source>Quillmark guide</source>
+        <translation>Quillmark-handleiding</translation>
+    </message>
+    <message>
+        <source>Your list</source>
+        <translation>Uw lijst</translation>
+    </message>
+    <message>
+        <source>Each row is one label: its code, a line of text if you want one, how many to print, and a barcode type when it differs from the sheet&apos;s. Add rows one by one, import a list (CSV), paste rows copied from a spreadsheet, or add a numbered series.</source>
+        <translation>Elke rij is één etiket: de code, desgewenst een regel tekst, hoeveel er moeten worden afgedrukt en een barcodetype als dat afwijkt van dat van het vel. Voeg rijen één voor één toe, importeer een lijst (CSV), plak rijen die u uit een spreadsheet hebt gekopieerd of voeg een genummerde reeks toe.</translation>
+    </message>
+    <message>
+        <source>The checks</source>
+        <translation>De controles</translation>
+    </message>
+    <message>
+        <source>Every code is checked as you type. A note in red under a row means that code cannot be made in its barcode type: the row is left out until you correct it. &quot;Too small to scan&quot; means the bars would be too thin on these labels: choose bigger labels, a shorter code or another type. The summary under the preview counts them all.</source>
+        <translation>Elke code wordt gecontroleerd terwijl u typt. Een rode melding onder een rij betekent dat die code niet in zijn barcodetype kan worden gemaakt: de rij wordt overgeslagen tot u hem verbetert. ‘Te klein om te scannen’ betekent dat de streepjes op deze etiketten te dun zouden worden: kies grotere etiketten, een kortere code of een ander type. De samenvatting onder het voorbeeld telt ze allemaal.</translation>
+    </message>
+    <message>
+        <source>Printing at 100 %</source>
+        <translation>Afdrukken op 100 %</translation>
+    </message>
+    <message>
+        <source>In the print dialog, print at 100 % (actual size), never &quot;fit to page&quot;: only then does each label land on a label of the sheet. Try one page on plain paper first and hold it against a sheet of labels.</source>
+        <translation>Druk in het afdrukvenster af op 100 % (werkelijke grootte), nooit met ‘passend op pagina’: alleen dan komt elk etiket op een etiket van het vel terecht. Druk eerst één pagina af op gewoon papier en houd die tegen een vel etiketten.</translation>
+    </message>
+    <message>
+        <source>Thermal label printers</source>
+        <translation>Thermische etikettenprinters</translation>
+    </message>
+    <message>
+        <source>A label printer prints whole dots. Choose its resolution on the Sheet tab under &quot;Printer resolution&quot; (203, 300 or 600 dpi, or type it): every bar is then a whole number of dots and the checks count dots, so a bar under 2 dots is too small to scan. Leave it at &quot;Any printer&quot; for office printers.</source>
+        <translation>Een etikettenprinter drukt hele punten af. Kies de resolutie op het tabblad Vel onder ‘Printerresolutie’ (203, 300 of 600 dpi, of typ hem in): elk streepje is dan een geheel aantal punten en de controles tellen punten, zodat een streepje van minder dan 2 punten te klein is om te scannen. Laat het voor kantoorprinters op ‘Elke printer’ staan.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportDialog</name>
+    <message>
+        <source>Import %1</source>
+        <translation>%1 importeren</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>Inlezen</translation>
+    </message>
+    <message>
+        <source>Worksheet</source>
+        <translation>Werkblad</translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation>Tekstcodering</translation>
+    </message>
+    <message>
+        <source>Separator</source>
+        <translation>Scheidingsteken</translation>
+    </message>
+    <message>
+        <source>First row</source>
+        <translation>Eerste rij</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Kolommen</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Tekst</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Aantal</translation>
+    </message>
+    <message>
+        <source>Barcode type</source>
+        <translation>Barcodetype</translation>
+    </message>
+    <message>
+        <source>The first rows, as they will be read</source>
+        <translation>De eerste rijen, zoals ze worden gelezen</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>No codes were found with these choices.</source>
+        <translation>Met deze keuzes zijn geen codes gevonden.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importeren</translation>
+    </message>
+</context>
+<context>
+    <name>ImportForm</name>
+    <message>
+        <source>Automatic: %1</source>
+        <translation>Automatisch: %1</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Geen</translation>
+    </message>
+    <message>
+        <source>Row %1 is a title, left out: %2</source>
+        <translation>Rij %1 is een titel en wordt overgeslagen: %2</translation>
+    </message>
+    <message>
+        <source>Row %1 is the heading, left out: %2</source>
+        <translation>Rij %1 is de kopregel en wordt overgeslagen: %2</translation>
+    </message>
+    <message>
+        <source>No title or heading: every row with a code is a label.</source>
+        <translation>Geen titel of kopregel: elke rij met een code is een etiket.</translation>
+    </message>
+</context>
+<context>
+    <name>ListNotes</name>
+    <message>
+        <source>That file could not be read.</source>
+        <translation>Dat bestand kon niet worden gelezen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Added %Ln numbered label(s).</source>
+        <translation>
+            <numerusform>%Ln genummerd etiket toegevoegd.</numerusform>
+            <numerusform>%Ln genummerde etiketten toegevoegd.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Your %Ln row(s) will be removed.</source>
+        <translation>
+            <numerusform>Uw rij wordt verwijderd.</numerusform>
+            <numerusform>Uw %Ln rijen worden verwijderd.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Remove all %Ln row(s)</source>
+        <translation>
+            <numerusform>De rij verwijderen</numerusform>
+            <numerusform>Alle %Ln rijen verwijderen</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Bestand</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>Be&amp;werken</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>Request a feature</source>
+        <translation>Een functie voorstellen</translation>
+    </message>
+    <message>
+        <source>About Quillmark</source>
+        <translation>Over Quillmark</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Knippen</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>Ko&amp;piëren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>P&amp;lakken</translation>
+    </message>
+    <message>
+        <source>Paste &amp;rows</source>
+        <translation>&amp;Rijen plakken</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>&amp;Alles selecteren</translation>
+    </message>
+    <message>
+        <source>&amp;Import…</source>
+        <translation>&amp;Importeren…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Afdrukken…</translation>
+    </message>
+    <message>
+        <source>&amp;Save as PDF…</source>
+        <translation>Opslaan als &amp;PDF…</translation>
+    </message>
+    <message>
+        <source>Quillmark &amp;guide</source>
+        <translation>Quillmark-&amp;handleiding</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>A&amp;fsluiten</translation>
+    </message>
+    <message>
+        <source>Labels</source>
+        <translation>Etiketten</translation>
+    </message>
+    <message>
+        <source>Sheet</source>
+        <translation>Vel</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>Ondersteuning</translation>
+    </message>
+    <message>
+        <source>Opening the list</source>
+        <translation>De lijst wordt geopend</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versie %1</translation>
+    </message>
+    <message>
+        <source>Your list is kept in:</source>
+        <translation>Uw lijst wordt bewaard in:</translation>
+    </message>
+    <message>
+        <source>nowhere: this list is not saved</source>
+        <translation>nergens: deze lijst wordt niet opgeslagen</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Ongedaan maken: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Ongedaan maken</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>Op&amp;nieuw: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>Op&amp;nieuw</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Barcode labels on office label sheets and label-printer rolls.</source>
+        <translation>Barcode-etiketten op kantooretiketvellen en rollen voor etikettenprinters.</translation>
+    </message>
+    <message>
+        <source>CSV lists to add to the list at start.</source>
+        <translation>CSV-lijsten die bij het starten aan de lijst worden toegevoegd.</translation>
+    </message>
+    <message>
+        <source>Replaces the list by the sample list.</source>
+        <translation>Vervangt de lijst door de voorbeeldlijst.</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewPane</name>
+    <message>
+        <source>Previous sheet</source>
+        <translation>Vorig vel</translation>
+    </message>
+    <message>
+        <source>Sheet %1 of %2</source>
+        <translation>Vel %1 van %2</translation>
+    </message>
+    <message>
+        <source>Next sheet</source>
+        <translation>Volgend vel</translation>
+    </message>
+    <message>
+        <source>Preparing…</source>
+        <translation>Voorbereiden…</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Afdrukken</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Opslaan als PDF</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;open&quot;&gt;Open&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;open&quot;&gt;Openen&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Openen</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewState</name>
+    <message>
+        <source>Could not save %1: %2.</source>
+        <translation>%1 kon niet worden opgeslagen: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Saved %1 — %Ln page(s).</source>
+        <translation>
+            <numerusform>%1 opgeslagen — %Ln pagina.</numerusform>
+            <numerusform>%1 opgeslagen — %Ln pagina’s.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PrinterResolution</name>
+    <message>
+        <source>Any printer</source>
+        <translation>Elke printer</translation>
+    </message>
+    <message>
+        <source>Printer resolution</source>
+        <translation>Printerresolutie</translation>
+    </message>
+    <message>
+        <source>Type the printer&apos;s resolution in dots per inch, from %1 to %2, or choose Any printer.</source>
+        <translation>Typ de resolutie van de printer in punten per inch, van %1 tot %2, of kies Elke printer.</translation>
+    </message>
+    <message>
+        <source>Label printers print whole dots (203 or 300 dpi). With the resolution set, every bar is a whole number of dots, so codes scan, and the checks count dots.</source>
+        <translation>Etikettenprinters drukken hele punten af (203 of 300 dpi). Met de resolutie ingesteld is elk streepje een geheel aantal punten, zodat codes scanbaar zijn, en tellen de controles punten.</translation>
+    </message>
+</context>
+<context>
+    <name>Printing</name>
+    <message>
+        <source>Printed to %1.</source>
+        <translation>Afgedrukt naar %1.</translation>
+    </message>
+    <message>
+        <source>Could not print to %1.</source>
+        <translation>Kon niet afdrukken naar %1.</translation>
+    </message>
+    <message>
+        <source>%1 has no paper size that holds %2 pages; nothing was printed.</source>
+        <translation>%1 heeft geen papierformaat waar pagina’s van %2 op passen; er is niets afgedrukt.</translation>
+    </message>
+    <message>
+        <source>It has no paper of %1, so the pages go on its %2 paper.</source>
+        <translation>Er is geen papier van %1, dus komen de pagina’s op het papier %2.</translation>
+    </message>
+    <message>
+        <source>Could not print: %1 did not take the job.</source>
+        <translation>Kon niet afdrukken: %1 heeft de taak niet aangenomen.</translation>
+    </message>
+    <message>
+        <source>Sent to %1, drawn for its %2 dpi.</source>
+        <translation>Verzonden naar %1, getekend voor zijn %2 dpi.</translation>
+    </message>
+    <message>
+        <source>Sent to %1.</source>
+        <translation>Verzonden naar %1.</translation>
+    </message>
+</context>
+<context>
+    <name>QuantityField</name>
+    <message>
+        <source>x</source>
+        <translation>×</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Aantal</translation>
+    </message>
+    <message>
+        <source>Step the quantity</source>
+        <translation>Aantal aanpassen</translation>
+    </message>
+</context>
+<context>
+    <name>RowLine</name>
+    <message>
+        <source>%1 (sheet)</source>
+        <translation>%1 (vel)</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leeg</translation>
+    </message>
+    <message>
+        <source>Row %1: code %2, text %3, quantity %4, %5, error: %6</source>
+        <translation>Rij %1: code %2, tekst %3, aantal %4, %5, fout: %6</translation>
+    </message>
+    <message>
+        <source>Row %1: code %2, text %3, quantity %4, %5</source>
+        <translation>Rij %1: code %2, tekst %3, aantal %4, %5</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Text on the label</source>
+        <translation>Tekst op het etiket</translation>
+    </message>
+    <message>
+        <source>Delete this label</source>
+        <translation>Dit etiket verwijderen</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Dupliceren</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Verwijderen</translation>
+    </message>
+</context>
+<context>
+    <name>RowsEditor</name>
+    <message>
+        <source>Add a label</source>
+        <translation>Een etiket toevoegen</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Meer</translation>
+    </message>
+    <message>
+        <source>Add a numbered series…</source>
+        <translation>Een genummerde reeks toevoegen…</translation>
+    </message>
+    <message>
+        <source>Sort by code</source>
+        <translation>Sorteren op code</translation>
+    </message>
+    <message>
+        <source>Sample list</source>
+        <translation>Voorbeeldlijst</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Leegmaken</translation>
+    </message>
+    <message>
+        <source>No labels yet. Add a label, import a list (CSV) or open the sample list.</source>
+        <translation>Nog geen etiketten. Voeg een etiket toe, importeer een lijst (CSV) of open de voorbeeldlijst.</translation>
+    </message>
+    <message>
+        <source>Replace your list with the sample list?</source>
+        <translation>Uw lijst vervangen door de voorbeeldlijst?</translation>
+    </message>
+    <message>
+        <source>Replace with the sample list</source>
+        <translation>Vervangen door de voorbeeldlijst</translation>
+    </message>
+    <message>
+        <source>Remove all rows?</source>
+        <translation>Alle rijen verwijderen?</translation>
+    </message>
+    <message>
+        <source>Edit → Undo brings them back.</source>
+        <translation>Bewerken → Ongedaan maken haalt ze terug.</translation>
+    </message>
+    <message>
+        <source>Import a list</source>
+        <translation>Een lijst importeren</translation>
+    </message>
+    <message>
+        <source>A list from a spreadsheet (an .xlsx or .ods workbook, or a CSV file) can have up to four columns: code, text, quantity, barcode type (for example EAN-13 or QR). A heading row is skipped.</source>
+        <translation>Een lijst uit een spreadsheet (een .xlsx- of .ods-werkmap, of een CSV-bestand) kan tot vier kolommen hebben: code, tekst, aantal, barcodetype (bijvoorbeeld EAN-13 of QR). Een kopregel wordt overgeslagen.</translation>
+    </message>
+</context>
+<context>
+    <name>SeriesDialog</name>
+    <message>
+        <source>Numbered series</source>
+        <translation>Genummerde reeks</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Before the number</source>
+        <translation>Vóór het nummer</translation>
+    </message>
+    <message>
+        <source>First number:</source>
+        <translation>Eerste nummer:</translation>
+    </message>
+    <message>
+        <source>How many:</source>
+        <translation>Hoeveel:</translation>
+    </message>
+    <message>
+        <source>Count up by:</source>
+        <translation>Ophogen met:</translation>
+    </message>
+    <message>
+        <source>Digits (zeros in front):</source>
+        <translation>Cijfers (nullen vooraan):</translation>
+    </message>
+    <message>
+        <source>After the number</source>
+        <translation>Na het nummer</translation>
+    </message>
+    <message>
+        <source>Each label</source>
+        <translation>Elk etiket</translation>
+    </message>
+    <message>
+        <source>Text on the label (optional)</source>
+        <translation>Tekst op het etiket (optioneel)</translation>
+    </message>
+    <message>
+        <source>Copies of each:</source>
+        <translation>Exemplaren van elk:</translation>
+    </message>
+    <message>
+        <source>Barcode type</source>
+        <translation>Barcodetype</translation>
+    </message>
+    <message>
+        <source>Same as the sheet (%1)</source>
+        <translation>Zoals het vel (%1)</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Voorbeeld</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Add %1</source>
+        <translation>%1 toevoegen</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPanel</name>
+    <message>
+        <source>Request a feature</source>
+        <translation>Een functie voorstellen</translation>
+    </message>
+    <message>
+        <source>If no email app opens, write to:</source>
+        <translation>Als er geen e-mailprogramma opent, schrijf dan naar:</translation>
+    </message>
+    <message>
+        <source>Support address</source>
+        <translation>Ondersteuningsadres</translation>
+    </message>
+    <message>
+        <source>Everything stays on this device.</source>
+        <translation>Alles blijft op dit apparaat.</translation>
+    </message>
+</context>
+<context>
+    <name>SheetChoices</name>
+    <message>
+        <source>Used last</source>
+        <translation>Laatst gebruikt</translation>
+    </message>
+    <message>
+        <source>Built-in sheets</source>
+        <translation>Ingebouwde vellen</translation>
+    </message>
+    <message>
+        <source>Custom sheet</source>
+        <translation>Eigen vel</translation>
+    </message>
+</context>
+<context>
+    <name>SheetForm</name>
+    <message>
+        <source>Start at label %L1 of %L2</source>
+        <translation>Beginnen bij etiket %L1 van %L2</translation>
+    </message>
+    <message>
+        <source>%1 A row can choose its own type on the Labels tab.</source>
+        <translation>%1 Een rij kan op het tabblad Etiketten een eigen type kiezen.</translation>
+    </message>
+</context>
+<context>
+    <name>SheetPicker</name>
+    <message>
+        <source>Sheet</source>
+        <translation>Vel</translation>
+    </message>
+    <message>
+        <source>Search: brand, part number, size, paper</source>
+        <translation>Zoeken: merk, artikelnummer, formaat, papier</translation>
+    </message>
+    <message>
+        <source>Search sheets</source>
+        <translation>Vellen zoeken</translation>
+    </message>
+    <message>
+        <source>No sheet matches “%1”.</source>
+        <translation>Geen vel past bij ‘%1’.</translation>
+    </message>
+</context>
+<context>
+    <name>SheetSettings</name>
+    <message>
+        <source>Barcode</source>
+        <translation>Barcode</translation>
+    </message>
+    <message>
+        <source>Barcode type for the sheet</source>
+        <translation>Barcodetype voor het vel</translation>
+    </message>
+    <message>
+        <source>Print the text line under the code</source>
+        <translation>De tekstregel onder de code afdrukken</translation>
+    </message>
+    <message>
+        <source>Print a border round each label (cut lines)</source>
+        <translation>Een rand om elk etiket afdrukken (snijlijnen)</translation>
+    </message>
+    <message>
+        <source>Label sheet</source>
+        <translation>Etiketvel</translation>
+    </message>
+    <message>
+        <source>Sheet</source>
+        <translation>Vel</translation>
+    </message>
+    <message>
+        <source>Page width (mm)</source>
+        <translation>Paginabreedte (mm)</translation>
+    </message>
+    <message>
+        <source>Page height (mm)</source>
+        <translation>Paginahoogte (mm)</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Kolommen</translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation>Rijen</translation>
+    </message>
+    <message>
+        <source>Label width (mm)</source>
+        <translation>Etiketbreedte (mm)</translation>
+    </message>
+    <message>
+        <source>Label height (mm)</source>
+        <translation>Etikethoogte (mm)</translation>
+    </message>
+    <message>
+        <source>Top margin (mm)</source>
+        <translation>Bovenmarge (mm)</translation>
+    </message>
+    <message>
+        <source>Left margin (mm)</source>
+        <translation>Linkermarge (mm)</translation>
+    </message>
+    <message>
+        <source>Gap across (mm)</source>
+        <translation>Tussenruimte horizontaal (mm)</translation>
+    </message>
+    <message>
+        <source>Gap down (mm)</source>
+        <translation>Tussenruimte verticaal (mm)</translation>
+    </message>
+    <message>
+        <source>Use this to finish a sheet that is partly used: label 1 is top left, counting across.</source>
+        <translation>Hiermee maakt u een al gedeeltelijk gebruikt vel af: etiket 1 zit linksboven, er wordt per rij geteld.</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>Printer</translation>
+    </message>
+</context>
+<context>
+    <name>SingleInstance</name>
+    <message>
+        <source>Quillmark is already open with this list but does not answer. Close it, or end it, and start Quillmark again; the list was not touched.</source>
+        <translation>Quillmark is al geopend met deze lijst, maar reageert niet. Sluit het of beëindig het en start Quillmark opnieuw; de lijst is niet aangeraakt.</translation>
+    </message>
+</context>
+<context>
+    <name>Stepper</name>
+    <message>
+        <source>%1: less</source>
+        <translation>%1: minder</translation>
+    </message>
+    <message>
+        <source>%1: more</source>
+        <translation>%1: meer</translation>
+    </message>
+</context>
+<context>
+    <name>TextMenu</name>
+    <message>
+        <source>Cut</source>
+        <translation>Knippen</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiëren</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Plakken</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Alles selecteren</translation>
+    </message>
+</context>
+<context>
+    <name>TypeMenu</name>
+    <message>
+        <source>%1 (sheet)</source>
+        <translation>%1 (vel)</translation>
+    </message>
+    <message>
+        <source>Barcode type</source>
+        <translation>Barcodetype</translation>
+    </message>
+    <message>
+        <source>Same as the sheet (%1)</source>
+        <translation>Zoals het vel (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>Undo</name>
+    <message>
+        <source>Add a label</source>
+        <translation>Een etiket toevoegen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Leegmaken</translation>
+    </message>
+    <message>
+        <source>Typing</source>
+        <translation>Typen</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Aantal</translation>
+    </message>
+    <message>
+        <source>Barcode type</source>
+        <translation>Barcodetype</translation>
+    </message>
+    <message>
+        <source>Numbered series</source>
+        <translation>Genummerde reeks</translation>
+    </message>
+    <message>
+        <source>Text line</source>
+        <translation>Tekstregel</translation>
+    </message>
+    <message>
+        <source>Borders</source>
+        <translation>Randen</translation>
+    </message>
+    <message>
+        <source>Printer resolution</source>
+        <translation>Printerresolutie</translation>
+    </message>
+    <message>
+        <source>Sheet</source>
+        <translation>Vel</translation>
+    </message>
+    <message>
+        <source>Custom sheet</source>
+        <translation>Eigen vel</translation>
+    </message>
+    <message>
+        <source>Start position</source>
+        <translation>Beginpositie</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1050 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_PT">
+<context>
+    <name>Batch</name>
+    <message>
+        <source>There is no sheet &quot;%1&quot;. The closest are %2 (--list-sheets lists them all).</source>
+        <translation>Não existe a folha «%1». As mais próximas são %2 (--list-sheets mostra todas).</translation>
+    </message>
+    <message>
+        <source>Sheets:
+</source>
+        <translation>Folhas:
+</translation>
+    </message>
+    <message>
+        <source>%1 needs a value.</source>
+        <translation>%1 precisa de um valor.</translation>
+    </message>
+    <message>
+        <source>%1 needs a whole number of at least %2, not &quot;%3&quot;.</source>
+        <translation>%1 precisa de um número inteiro de pelo menos %2, não «%3».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a barcode type (--help lists them).</source>
+        <translation>«%1» não é um tipo de código de barras (--help mostra-os).</translation>
+    </message>
+    <message>
+        <source>--dpi needs a resolution from %1 to %2 dots per inch, or 0, not &quot;%3&quot;.</source>
+        <translation>--dpi precisa de uma resolução de %1 a %2 pontos por polegada, ou 0, não «%3».</translation>
+    </message>
+    <message>
+        <source>--ppmm needs a number above 0, not &quot;%1&quot;.</source>
+        <translation>--ppmm precisa de um número maior que 0, não «%1».</translation>
+    </message>
+    <message>
+        <source>Unknown argument: %1 (see --help).</source>
+        <translation>Argumento desconhecido: %1 (consulte --help).</translation>
+    </message>
+    <message>
+        <source>--page and --ppmm belong to --png.</source>
+        <translation>--page e --ppmm pertencem a --png.</translation>
+    </message>
+    <message>
+        <source>%1 is both an input and an output, and would be replaced; nothing was written.</source>
+        <translation>%1 é ao mesmo tempo entrada e saída e seria substituído; nada foi escrito.</translation>
+    </message>
+    <message>
+        <source>%1 is named for two outputs, and one would replace the other; nothing was written.</source>
+        <translation>%1 foi indicado para duas saídas e uma substituiria a outra; nada foi escrito.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: it is in no text encoding we know.</source>
+        <translation>Não foi possível ler %1: não está em nenhuma codificação de texto que conheçamos.</translation>
+    </message>
+    <message>
+        <source>%1 is not a Quillmark document.</source>
+        <translation>%1 não é um documento do Quillmark.</translation>
+    </message>
+    <message>
+        <source>A size of the sheet is not usable.</source>
+        <translation>Uma medida da folha não é utilizável.</translation>
+    </message>
+    <message>
+        <source>Making the PDF</source>
+        <translation>A criar o PDF</translation>
+    </message>
+    <message>
+        <source>No PDF can be made on this sheet: %1</source>
+        <translation>Não é possível criar um PDF nesta folha: %1</translation>
+    </message>
+    <message>
+        <source>The PDF document could not be made.</source>
+        <translation>Não foi possível criar o documento PDF.</translation>
+    </message>
+    <message>
+        <source>No picture can be made of this sheet: %1</source>
+        <translation>Não é possível criar uma imagem desta folha: %1</translation>
+    </message>
+    <message>
+        <source>There is no sheet %1: the document has %2.</source>
+        <translation>Não existe a folha %1: o documento tem %2.</translation>
+    </message>
+    <message>
+        <source>The picture of sheet %1 could not be made.</source>
+        <translation>Não foi possível criar a imagem da folha %1.</translation>
+    </message>
+    <message>
+        <source>%1 was not written: the document would be larger than 256 MB, too large to be opened again. Split the list.</source>
+        <translation>%1 não foi escrito: o documento ficaria com mais de 256 MB, demasiado grande para voltar a ser aberto. Divida a lista.</translation>
+    </message>
+    <message>
+        <source>Standard input</source>
+        <translation>Entrada padrão</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>Não foi possível escrever %1: %2</translation>
+    </message>
+    <message>
+        <source>Standard output</source>
+        <translation>Saída padrão</translation>
+    </message>
+    <message>
+        <source>Usage: quillmark-batch [--doc FILE] [--list FILE] [settings] [actions]
+Inputs (neither: a new document):
+  --doc FILE        a saved document, read as the application reads its own file
+  --list FILE       a list: CSV or tab-separated text, or an .xlsx or .ods workbook, read
+                    as the Labels tab imports it; its rows are appended (may be given more
+                    than once; --csv FILE is the same)
+  How the lists are read, where it is not worked out from them:
+    --worksheet NAME  the worksheet of a workbook (default: the first)
+    --encoding NAME   of a text list: UTF-8, UTF-16, Windows-1252, Mac-Roman, Windows-1250,
+                      Windows-1251, Windows-1253, Windows-1254, Shift-JIS or CP850
+    --separator NAME  of a text list: tab, semicolon, comma, or none (one column)
+    --first-row N     the row of the table&apos;s heading or first label; the rows above are its title
+    --columns C,T,Q,Y the columns of the code, text, quantity and barcode type, by letter or
+                      number, - for none (default A,B,C,D)
+  A FILE of - is standard input; documents and lists are at most 256 MB.
+Settings:
+  --sheet NAME      a built-in sheet (listed below), &quot;custom&quot; for the document&apos;s own, or a
+                    maker&apos;s sheet by brand and part number (&quot;Avery 5160&quot;); case does not matter
+  --type NAME       the default barcode type: Code 128, EAN-13, UPC-A, QR, EAN-8, Code 39,
+                    ITF-14, or any other name the application accepts
+  --start N         the label position of the first label on the first sheet
+  --text, --no-text          print the row&apos;s text under each code, or not
+  --borders, --no-borders    draw a border round each label, or not
+  --dpi N           the printer&apos;s resolution in dots per inch (72 to 4800), so that every
+                    bar is whole printer dots and the checks count dots; 0 for any printer
+Actions:
+  --write-doc FILE  write the document as the application saves it
+  --pdf FILE        write the PDF document, then print the summary
+  --png FILE        write the preview picture of one sheet
+    --page N        the sheet, from 1 (default 1)
+    --ppmm X        pixels per millimetre (default 4; at most 3000 pixels a side)
+  --check           print each row&apos;s problems, one per line, then the summary
+                    (row N: error: TEXT, row N: too small: TEXT, row N: note: TEXT)
+  --list-sheets     print every sheet: name, description, labels, paper (tab between)
+  An output FILE of - is standard output (the report lines then go to standard
+  error); a device or FIFO is written straight through, a file replaced whole.
+  --help            show this text
+  --version         show the version
+Exit status: 0 done; 1 --check found rows with errors or an unusable sheet, or
+--pdf was given a sheet whose labels do not fit; 2 bad arguments or unreadable input.
+</source>
+        <translation>Utilização: quillmark-batch [--doc FICHEIRO] [--list FICHEIRO] [definições] [ações]
+Entradas (nenhuma: um documento novo):
+  --doc FICHEIRO    um documento guardado, lido como a aplicação lê o seu próprio ficheiro
+  --list FICHEIRO   uma lista: texto CSV ou separado por tabulações, ou um livro .xlsx ou .ods,
+                    lida como o separador Etiquetas a importa; as suas linhas são acrescentadas
+                    no fim (pode ser indicado mais de uma vez; --csv FICHEIRO é o mesmo)
+  Como as listas são lidas, quando não se deduz delas:
+    --worksheet NOME  a folha de um livro (por omissão: a primeira)
+    --encoding NOME   de uma lista de texto: UTF-8, UTF-16, Windows-1252, Mac-Roman, Windows-1250,
+                      Windows-1251, Windows-1253, Windows-1254, Shift-JIS ou CP850
+    --separator NOME  de uma lista de texto: tab, semicolon, comma ou none (uma coluna)
+    --first-row N     a linha do cabeçalho da tabela ou da primeira etiqueta; as linhas acima
+                      são o seu título
+    --columns C,T,Q,Y as colunas do código, do texto, da quantidade e do tipo de código de
+                      barras, por letra ou número, - para nenhuma (por omissão A,B,C,D)
+  Um FICHEIRO «-» é a entrada padrão; documentos e listas têm no máximo 256 MB.
+Definições:
+  --sheet NOME      uma folha incluída (lista abaixo), «custom» para a folha do próprio
+                    documento, ou uma folha de fabricante por marca e referência
+                    («Avery 5160»); maiúsculas e minúsculas são indiferentes
+  --type NOME       o tipo de código de barras predefinido: Code 128, EAN-13, UPC-A, QR, EAN-8,
+                    Code 39, ITF-14 ou qualquer outro nome que a aplicação aceite
+  --start N         a posição da primeira etiqueta na primeira folha
+  --text, --no-text          imprimir ou não o texto da linha por baixo de cada código
+  --borders, --no-borders    desenhar ou não uma moldura à volta de cada etiqueta
+  --dpi N           a resolução da impressora em pontos por polegada (72 a 4800), para que
+                    cada barra tenha pontos inteiros e as verificações contem pontos;
+                    0 para qualquer impressora
+Ações:
+  --write-doc FICHEIRO  escrever o documento tal como a aplicação o guarda
+  --pdf FICHEIRO    escrever o documento PDF e depois mostrar o resumo
+  --png FICHEIRO    escrever a imagem de pré-visualização de uma folha
+    --page N        a folha, a partir de 1 (1 por omissão)
+    --ppmm X        píxeis por milímetro (4 por omissão; no máximo 3000 píxeis de lado)
+  --check           mostrar os problemas de cada linha, um por linha, e depois o resumo
+                    (row N: error: TEXTO, row N: too small: TEXTO, row N: note: TEXTO)
+  --list-sheets     mostrar cada folha: nome, descrição, etiquetas, papel (separados por
+                    tabulação)
+  Um FICHEIRO de saída «-» é a saída padrão (as linhas do relatório vão então para a saída de
+  erros); um dispositivo ou FIFO é escrito diretamente, um ficheiro é substituído por inteiro.
+  --help            mostrar este texto
+  --version         mostrar a versão
+Estado de saída: 0 concluído; 1 --check encontrou linhas com erros ou uma folha inutilizável,
+ou --pdf recebeu uma folha cujas etiquetas não cabem; 2 argumentos errados ou entrada ilegível.
+</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an encoding (--help lists them).</source>
+        <translation>«%1» não é uma codificação (--help mostra-as).</translation>
+    </message>
+    <message>
+        <source>--separator needs tab, semicolon, comma or none, not &quot;%1&quot;.</source>
+        <translation>--separator precisa de tab, semicolon, comma ou none, não «%1».</translation>
+    </message>
+    <message>
+        <source>--columns needs the columns of the code, text, quantity and type, as A,B,C,D (- for none), not &quot;%1&quot;.</source>
+        <translation>--columns precisa das colunas do código, do texto, da quantidade e do tipo, como A,B,C,D (- para nenhuma), não «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>CheckingLine</name>
+    <message>
+        <source>Checking labels…</source>
+        <translation>A verificar as etiquetas…</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogs</name>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos os ficheiros (*)</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Guardar como PDF</translation>
+    </message>
+    <message>
+        <source>Import a list</source>
+        <translation>Importar uma lista</translation>
+    </message>
+    <message>
+        <source>Lists (*.csv *.txt *.tsv *.tab *.xlsx *.ods)</source>
+        <translation>Listas (*.csv *.txt *.tsv *.tab *.xlsx *.ods)</translation>
+    </message>
+</context>
+<context>
+    <name>GuideDialog</name>
+    <message>
+        <source>Quillmark guide</source>
+        <translation>Guia do Quillmark</translation>
+    </message>
+    <message>
+        <source>Your list</source>
+        <translation>A sua lista</translation>
+    </message>
+    <message>
+        <source>Each row is one label: its code, a line of text if you want one, how many to print, and a barcode type when it differs from the sheet&apos;s. Add rows one by one, import a list (CSV), paste rows copied from a spreadsheet, or add a numbered series.</source>
+        <translation>Cada linha é uma etiqueta: o seu código, uma linha de texto se quiser, quantas imprimir e um tipo de código de barras quando for diferente do da folha. Adicione linhas uma a uma, importe uma lista (CSV), cole linhas copiadas de uma folha de cálculo ou adicione uma série numerada.</translation>
+    </message>
+    <message>
+        <source>The checks</source>
+        <translation>As verificações</translation>
+    </message>
+    <message>
+        <source>Every code is checked as you type. A note in red under a row means that code cannot be made in its barcode type: the row is left out until you correct it. &quot;Too small to scan&quot; means the bars would be too thin on these labels: choose bigger labels, a shorter code or another type. The summary under the preview counts them all.</source>
+        <translation>Cada código é verificado enquanto escreve. Uma nota a vermelho por baixo de uma linha significa que esse código não pode ser criado no seu tipo de código de barras: a linha fica de fora até a corrigir. «Demasiado pequeno para ler» significa que as barras ficariam demasiado finas nestas etiquetas: escolha etiquetas maiores, um código mais curto ou outro tipo. O resumo por baixo da pré-visualização conta-as todas.</translation>
+    </message>
+    <message>
+        <source>Printing at 100 %</source>
+        <translation>Imprimir a 100 %</translation>
+    </message>
+    <message>
+        <source>In the print dialog, print at 100 % (actual size), never &quot;fit to page&quot;: only then does each label land on a label of the sheet. Try one page on plain paper first and hold it against a sheet of labels.</source>
+        <translation>Na caixa de impressão, imprima a 100 % (tamanho real), nunca com «ajustar à página»: só assim cada etiqueta fica sobre uma etiqueta da folha. Experimente primeiro uma página em papel normal e encoste-a a uma folha de etiquetas.</translation>
+    </message>
+    <message>
+        <source>Thermal label printers</source>
+        <translation>Impressoras térmicas de etiquetas</translation>
+    </message>
+    <message>
+        <source>A label printer prints whole dots. Choose its resolution on the Sheet tab under &quot;Printer resolution&quot; (203, 300 or 600 dpi, or type it): every bar is then a whole number of dots and the checks count dots, so a bar under 2 dots is too small to scan. Leave it at &quot;Any printer&quot; for office printers.</source>
+        <translation>Uma impressora de etiquetas imprime pontos inteiros. Escolha a sua resolução no separador Folha, em «Resolução da impressora» (203, 300 ou 600 dpi, ou escreva-a): cada barra tem então um número inteiro de pontos e as verificações contam pontos, pelo que uma barra com menos de 2 pontos é demasiado pequena para ler. Deixe «Qualquer impressora» para impressoras de escritório.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportDialog</name>
+    <message>
+        <source>Import %1</source>
+        <translation>Importar %1</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>Leitura</translation>
+    </message>
+    <message>
+        <source>Worksheet</source>
+        <translation>Folha de cálculo</translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation>Codificação</translation>
+    </message>
+    <message>
+        <source>Separator</source>
+        <translation>Separador</translation>
+    </message>
+    <message>
+        <source>First row</source>
+        <translation>Primeira linha</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Colunas</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Quantidade</translation>
+    </message>
+    <message>
+        <source>Barcode type</source>
+        <translation>Tipo de código de barras</translation>
+    </message>
+    <message>
+        <source>The first rows, as they will be read</source>
+        <translation>As primeiras linhas, tal como serão lidas</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>No codes were found with these choices.</source>
+        <translation>Não foi encontrado nenhum código com estas opções.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importar</translation>
+    </message>
+</context>
+<context>
+    <name>ImportForm</name>
+    <message>
+        <source>Automatic: %1</source>
+        <translation>Automático: %1</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nenhuma</translation>
+    </message>
+    <message>
+        <source>Row %1 is a title, left out: %2</source>
+        <translation>A linha %1 é um título e fica de fora: %2</translation>
+    </message>
+    <message>
+        <source>Row %1 is the heading, left out: %2</source>
+        <translation>A linha %1 é o cabeçalho e fica de fora: %2</translation>
+    </message>
+    <message>
+        <source>No title or heading: every row with a code is a label.</source>
+        <translation>Sem título nem cabeçalho: cada linha com um código é uma etiqueta.</translation>
+    </message>
+</context>
+<context>
+    <name>ListNotes</name>
+    <message>
+        <source>That file could not be read.</source>
+        <translation>Não foi possível ler esse ficheiro.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Added %Ln numbered label(s).</source>
+        <translation>
+            <numerusform>Foi adicionada %Ln etiqueta numerada.</numerusform>
+            <numerusform>Foram adicionadas %Ln etiquetas numeradas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Your %Ln row(s) will be removed.</source>
+        <translation>
+            <numerusform>A sua linha será removida.</numerusform>
+            <numerusform>As suas %Ln linhas serão removidas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Remove all %Ln row(s)</source>
+        <translation>
+            <numerusform>Remover a linha</numerusform>
+            <numerusform>Remover as %Ln linhas</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Ficheiro</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Ajuda</translation>
+    </message>
+    <message>
+        <source>Request a feature</source>
+        <translation>Pedir uma funcionalidade</translation>
+    </message>
+    <message>
+        <source>About Quillmark</source>
+        <translation>Acerca do Quillmark</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Cor&amp;tar</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>Co&amp;lar</translation>
+    </message>
+    <message>
+        <source>Paste &amp;rows</source>
+        <translation>Colar li&amp;nhas</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>&amp;Selecionar tudo</translation>
+    </message>
+    <message>
+        <source>&amp;Import…</source>
+        <translation>&amp;Importar…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>Im&amp;primir…</translation>
+    </message>
+    <message>
+        <source>&amp;Save as PDF…</source>
+        <translation>&amp;Guardar como PDF…</translation>
+    </message>
+    <message>
+        <source>Quillmark &amp;guide</source>
+        <translation>&amp;Guia do Quillmark</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Sair</translation>
+    </message>
+    <message>
+        <source>Labels</source>
+        <translation>Etiquetas</translation>
+    </message>
+    <message>
+        <source>Sheet</source>
+        <translation>Folha</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>Suporte</translation>
+    </message>
+    <message>
+        <source>Opening the list</source>
+        <translation>A abrir a lista</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versão %1</translation>
+    </message>
+    <message>
+        <source>Your list is kept in:</source>
+        <translation>A sua lista está guardada em:</translation>
+    </message>
+    <message>
+        <source>nowhere: this list is not saved</source>
+        <translation>em lado nenhum: esta lista não é guardada</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Anular %1</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Anular</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Refazer %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Refazer</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Barcode labels on office label sheets and label-printer rolls.</source>
+        <translation>Etiquetas com códigos de barras em folhas de etiquetas de escritório e rolos para impressoras de etiquetas.</translation>
+    </message>
+    <message>
+        <source>CSV lists to add to the list at start.</source>
+        <translation>Listas CSV a adicionar à lista ao iniciar.</translation>
+    </message>
+    <message>
+        <source>Replaces the list by the sample list.</source>
+        <translation>Substitui a lista pela lista de exemplo.</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewPane</name>
+    <message>
+        <source>Previous sheet</source>
+        <translation>Folha anterior</translation>
+    </message>
+    <message>
+        <source>Sheet %1 of %2</source>
+        <translation>Folha %1 de %2</translation>
+    </message>
+    <message>
+        <source>Next sheet</source>
+        <translation>Folha seguinte</translation>
+    </message>
+    <message>
+        <source>Preparing…</source>
+        <translation>A preparar…</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Guardar como PDF</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;open&quot;&gt;Open&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;open&quot;&gt;Abrir&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewState</name>
+    <message>
+        <source>Could not save %1: %2.</source>
+        <translation>Não foi possível guardar %1: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Saved %1 — %Ln page(s).</source>
+        <translation>
+            <numerusform>%1 guardado — %Ln página.</numerusform>
+            <numerusform>%1 guardado — %Ln páginas.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PrinterResolution</name>
+    <message>
+        <source>Any printer</source>
+        <translation>Qualquer impressora</translation>
+    </message>
+    <message>
+        <source>Printer resolution</source>
+        <translation>Resolução da impressora</translation>
+    </message>
+    <message>
+        <source>Type the printer&apos;s resolution in dots per inch, from %1 to %2, or choose Any printer.</source>
+        <translation>Escreva a resolução da impressora em pontos por polegada, de %1 a %2, ou escolha Qualquer impressora.</translation>
+    </message>
+    <message>
+        <source>Label printers print whole dots (203 or 300 dpi). With the resolution set, every bar is a whole number of dots, so codes scan, and the checks count dots.</source>
+        <translation>As impressoras de etiquetas imprimem pontos inteiros (203 ou 300 dpi). Com a resolução definida, cada barra tem um número inteiro de pontos, por isso os códigos leem-se bem, e as verificações contam pontos.</translation>
+    </message>
+</context>
+<context>
+    <name>Printing</name>
+    <message>
+        <source>Printed to %1.</source>
+        <translation>Impresso em %1.</translation>
+    </message>
+    <message>
+        <source>Could not print to %1.</source>
+        <translation>Não foi possível imprimir em %1.</translation>
+    </message>
+    <message>
+        <source>%1 has no paper size that holds %2 pages; nothing was printed.</source>
+        <translation>%1 não tem nenhum tamanho de papel que leve páginas de %2; nada foi impresso.</translation>
+    </message>
+    <message>
+        <source>It has no paper of %1, so the pages go on its %2 paper.</source>
+        <translation>Não tem papel de %1, por isso as páginas vão para o seu papel %2.</translation>
+    </message>
+    <message>
+        <source>Could not print: %1 did not take the job.</source>
+        <translation>Não foi possível imprimir: %1 não aceitou o trabalho.</translation>
+    </message>
+    <message>
+        <source>Sent to %1, drawn for its %2 dpi.</source>
+        <translation>Enviado para %1, desenhado para os seus %2 dpi.</translation>
+    </message>
+    <message>
+        <source>Sent to %1.</source>
+        <translation>Enviado para %1.</translation>
+    </message>
+</context>
+<context>
+    <name>QuantityField</name>
+    <message>
+        <source>x</source>
+        <translation>×</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Quantidade</translation>
+    </message>
+    <message>
+        <source>Step the quantity</source>
+        <translation>Alterar a quantidade</translation>
+    </message>
+</context>
+<context>
+    <name>RowLine</name>
+    <message>
+        <source>%1 (sheet)</source>
+        <translation>%1 (folha)</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vazio</translation>
+    </message>
+    <message>
+        <source>Row %1: code %2, text %3, quantity %4, %5, error: %6</source>
+        <translation>Linha %1: código %2, texto %3, quantidade %4, %5, erro: %6</translation>
+    </message>
+    <message>
+        <source>Row %1: code %2, text %3, quantity %4, %5</source>
+        <translation>Linha %1: código %2, texto %3, quantidade %4, %5</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Text on the label</source>
+        <translation>Texto da etiqueta</translation>
+    </message>
+    <message>
+        <source>Delete this label</source>
+        <translation>Eliminar esta etiqueta</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplicar</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+</context>
+<context>
+    <name>RowsEditor</name>
+    <message>
+        <source>Add a label</source>
+        <translation>Adicionar uma etiqueta</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Mais</translation>
+    </message>
+    <message>
+        <source>Add a numbered series…</source>
+        <translation>Adicionar uma série numerada…</translation>
+    </message>
+    <message>
+        <source>Sort by code</source>
+        <translation>Ordenar por código</translation>
+    </message>
+    <message>
+        <source>Sample list</source>
+        <translation>Lista de exemplo</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Limpar</translation>
+    </message>
+    <message>
+        <source>No labels yet. Add a label, import a list (CSV) or open the sample list.</source>
+        <translation>Ainda não há etiquetas. Adicione uma etiqueta, importe uma lista (CSV) ou abra a lista de exemplo.</translation>
+    </message>
+    <message>
+        <source>Replace your list with the sample list?</source>
+        <translation>Substituir a sua lista pela lista de exemplo?</translation>
+    </message>
+    <message>
+        <source>Replace with the sample list</source>
+        <translation>Substituir pela lista de exemplo</translation>
+    </message>
+    <message>
+        <source>Remove all rows?</source>
+        <translation>Remover todas as linhas?</translation>
+    </message>
+    <message>
+        <source>Edit → Undo brings them back.</source>
+        <translation>Editar → Anular recupera-as.</translation>
+    </message>
+    <message>
+        <source>Import a list</source>
+        <translation>Importar uma lista</translation>
+    </message>
+    <message>
+        <source>A list from a spreadsheet (an .xlsx or .ods workbook, or a CSV file) can have up to four columns: code, text, quantity, barcode type (for example EAN-13 or QR). A heading row is skipped.</source>
+        <translation>Uma lista de uma folha de cálculo (um livro .xlsx ou .ods, ou um ficheiro CSV) pode ter até quatro colunas: código, texto, quantidade, tipo de código de barras (por exemplo EAN-13 ou QR). Uma linha de cabeçalho é ignorada.</translation>
+    </message>
+</context>
+<context>
+    <name>SeriesDialog</name>
+    <message>
+        <source>Numbered series</source>
+        <translation>Série numerada</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Before the number</source>
+        <translation>Antes do número</translation>
+    </message>
+    <message>
+        <source>First number:</source>
+        <translation>Primeiro número:</translation>
+    </message>
+    <message>
+        <source>How many:</source>
+        <translation>Quantas:</translation>
+    </message>
+    <message>
+        <source>Count up by:</source>
+        <translation>Incremento:</translation>
+    </message>
+    <message>
+        <source>Digits (zeros in front):</source>
+        <translation>Algarismos (zeros à esquerda):</translation>
+    </message>
+    <message>
+        <source>After the number</source>
+        <translation>Depois do número</translation>
+    </message>
+    <message>
+        <source>Each label</source>
+        <translation>Cada etiqueta</translation>
+    </message>
+    <message>
+        <source>Text on the label (optional)</source>
+        <translation>Texto da etiqueta (opcional)</translation>
+    </message>
+    <message>
+        <source>Copies of each:</source>
+        <translation>Cópias de cada uma:</translation>
+    </message>
+    <message>
+        <source>Barcode type</source>
+        <translation>Tipo de código de barras</translation>
+    </message>
+    <message>
+        <source>Same as the sheet (%1)</source>
+        <translation>Igual à folha (%1)</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Pré-visualização</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Add %1</source>
+        <translation>Adicionar %1</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPanel</name>
+    <message>
+        <source>Request a feature</source>
+        <translation>Pedir uma funcionalidade</translation>
+    </message>
+    <message>
+        <source>If no email app opens, write to:</source>
+        <translation>Se não abrir nenhuma aplicação de e-mail, escreva para:</translation>
+    </message>
+    <message>
+        <source>Support address</source>
+        <translation>Endereço de suporte</translation>
+    </message>
+    <message>
+        <source>Everything stays on this device.</source>
+        <translation>Tudo fica neste dispositivo.</translation>
+    </message>
+</context>
+<context>
+    <name>SheetChoices</name>
+    <message>
+        <source>Used last</source>
+        <translation>Usadas recentemente</translation>
+    </message>
+    <message>
+        <source>Built-in sheets</source>
+        <translation>Folhas incluídas</translation>
+    </message>
+    <message>
+        <source>Custom sheet</source>
+        <translation>Folha personalizada</translation>
+    </message>
+</context>
+<context>
+    <name>SheetForm</name>
+    <message>
+        <source>Start at label %L1 of %L2</source>
+        <translation>Começar na etiqueta %L1 de %L2</translation>
+    </message>
+    <message>
+        <source>%1 A row can choose its own type on the Labels tab.</source>
+        <translation>%1 Cada linha pode escolher o seu próprio tipo no separador Etiquetas.</translation>
+    </message>
+</context>
+<context>
+    <name>SheetPicker</name>
+    <message>
+        <source>Sheet</source>
+        <translation>Folha</translation>
+    </message>
+    <message>
+        <source>Search: brand, part number, size, paper</source>
+        <translation>Pesquisar: marca, referência, tamanho, papel</translation>
+    </message>
+    <message>
+        <source>Search sheets</source>
+        <translation>Pesquisar folhas</translation>
+    </message>
+    <message>
+        <source>No sheet matches “%1”.</source>
+        <translation>Nenhuma folha corresponde a «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>SheetSettings</name>
+    <message>
+        <source>Barcode</source>
+        <translation>Código de barras</translation>
+    </message>
+    <message>
+        <source>Barcode type for the sheet</source>
+        <translation>Tipo de código de barras da folha</translation>
+    </message>
+    <message>
+        <source>Print the text line under the code</source>
+        <translation>Imprimir a linha de texto por baixo do código</translation>
+    </message>
+    <message>
+        <source>Print a border round each label (cut lines)</source>
+        <translation>Imprimir uma moldura à volta de cada etiqueta (linhas de corte)</translation>
+    </message>
+    <message>
+        <source>Label sheet</source>
+        <translation>Folha de etiquetas</translation>
+    </message>
+    <message>
+        <source>Sheet</source>
+        <translation>Folha</translation>
+    </message>
+    <message>
+        <source>Page width (mm)</source>
+        <translation>Largura da página (mm)</translation>
+    </message>
+    <message>
+        <source>Page height (mm)</source>
+        <translation>Altura da página (mm)</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>Colunas</translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation>Filas</translation>
+    </message>
+    <message>
+        <source>Label width (mm)</source>
+        <translation>Largura da etiqueta (mm)</translation>
+    </message>
+    <message>
+        <source>Label height (mm)</source>
+        <translation>Altura da etiqueta (mm)</translation>
+    </message>
+    <message>
+        <source>Top margin (mm)</source>
+        <translation>Margem superior (mm)</translation>
+    </message>
+    <message>
+        <source>Left margin (mm)</source>
+        <translation>Margem esquerda (mm)</translation>
+    </message>
+    <message>
+        <source>Gap across (mm)</source>
+        <translation>Espaço na horizontal (mm)</translation>
+    </message>
+    <message>
+        <source>Gap down (mm)</source>
+        <translation>Espaço na vertical (mm)</translation>
+    </message>
+    <message>
+        <source>Use this to finish a sheet that is partly used: label 1 is top left, counting across.</source>
+        <translation>Serve para acabar uma folha já usada em parte: a etiqueta 1 fica no canto superior esquerdo e conta-se por linhas.</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>Impressora</translation>
+    </message>
+</context>
+<context>
+    <name>SingleInstance</name>
+    <message>
+        <source>Quillmark is already open with this list but does not answer. Close it, or end it, and start Quillmark again; the list was not touched.</source>
+        <translation>O Quillmark já está aberto com esta lista, mas não responde. Feche-o, ou termine-o, e volte a iniciar o Quillmark; a lista não foi alterada.</translation>
+    </message>
+</context>
+<context>
+    <name>Stepper</name>
+    <message>
+        <source>%1: less</source>
+        <translation>%1: menos</translation>
+    </message>
+    <message>
+        <source>%1: more</source>
+        <translation>%1: mais</translation>
+    </message>
+</context>
+<context>
+    <name>TextMenu</name>
+    <message>
+        <source>Cut</source>
+        <translation>Cortar</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Colar</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Selecionar tudo</translation>
+    </message>
+</context>
+<context>
+    <name>TypeMenu</name>
+    <message>
+        <source>%1 (sheet)</source>
+        <translation>%1 (folha)</translation>
+    </message>
+    <message>
+        <source>Barcode type</source>
+        <translation>Tipo de código de barras</translation>
+    </message>
+    <message>
+        <source>Same as the sheet (%1)</source>
+        <translation>Igual à folha (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>Undo</name>
+    <message>
+        <source>Add a label</source>
+        <translation>Adicionar uma etiqueta</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Limpar</translation>
+    </message>
+    <message>
+        <source>Typing</source>
+        <translation>Escrita</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Quantidade</translation>
+    </message>
+    <message>
+        <source>Barcode type</source>
+        <translation>Tipo de código de barras</translation>
+    </message>
+    <message>
+        <source>Numbered series</source>
+        <translation>Série numerada</translation>
+    </message>
+    <message>
+        <source>Text line</source>
+        <translation>Linha de texto</translation>
+    </message>
+    <message>
+        <source>Borders</source>
+        <translation>Molduras</translation>
+    </message>
+    <message>
+        <source>Printer resolution</source>
+        <translation>Resolução da impressora</translation>
+    </message>
+    <message>
+        <source>Sheet</source>
+        <translation>Folha</translation>
+    </message>
+    <message>
+        <source>Custom sheet</source>
+        <translation>Folha personalizada</translation>
+    </message>
+    <message>
+        <source>Start position</source>
+        <translation>Posição inicial</translation>
+    </message>
+</context>
+</TS>
