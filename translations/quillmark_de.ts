@@ -431,6 +431,105 @@ unlesbare Eingabe.
     </message>
 </context>
 <context>
+    <name>Geometry</name>
+    <message>
+        <source>The page width is not a usable number. Type it again.</source>
+        <translation>Die Seitenbreite ist keine gültige Zahl. Geben Sie den Wert erneut ein.</translation>
+    </message>
+    <message>
+        <source>The page height is not a usable number. Type it again.</source>
+        <translation>Die Seitenhöhe ist keine gültige Zahl. Geben Sie den Wert erneut ein.</translation>
+    </message>
+    <message>
+        <source>The label width is not a usable number. Type it again.</source>
+        <translation>Die Etikettenbreite ist keine gültige Zahl. Geben Sie den Wert erneut ein.</translation>
+    </message>
+    <message>
+        <source>The label height is not a usable number. Type it again.</source>
+        <translation>Die Etikettenhöhe ist keine gültige Zahl. Geben Sie den Wert erneut ein.</translation>
+    </message>
+    <message>
+        <source>The top margin is not a usable number. Type it again.</source>
+        <translation>Der obere Rand ist keine gültige Zahl. Geben Sie den Wert erneut ein.</translation>
+    </message>
+    <message>
+        <source>The left margin is not a usable number. Type it again.</source>
+        <translation>Der linke Rand ist keine gültige Zahl. Geben Sie den Wert erneut ein.</translation>
+    </message>
+    <message>
+        <source>The gap across is not a usable number. Type it again.</source>
+        <translation>Der waagerechte Abstand ist keine gültige Zahl. Geben Sie den Wert erneut ein.</translation>
+    </message>
+    <message>
+        <source>The gap down is not a usable number. Type it again.</source>
+        <translation>Der senkrechte Abstand ist keine gültige Zahl. Geben Sie den Wert erneut ein.</translation>
+    </message>
+    <message>
+        <source>The page width must be between 10 and 2000 mm.</source>
+        <translation>Die Seitenbreite muss zwischen 10 und 2000 mm liegen.</translation>
+    </message>
+    <message>
+        <source>The page height must be between 10 and 2000 mm.</source>
+        <translation>Die Seitenhöhe muss zwischen 10 und 2000 mm liegen.</translation>
+    </message>
+    <message>
+        <source>The label width must be more than 0 and at most 2000 mm.</source>
+        <translation>Die Etikettenbreite muss größer als 0 und höchstens 2000 mm sein.</translation>
+    </message>
+    <message>
+        <source>The label height must be more than 0 and at most 2000 mm.</source>
+        <translation>Die Etikettenhöhe muss größer als 0 und höchstens 2000 mm sein.</translation>
+    </message>
+    <message>
+        <source>The top margin must be between 0 and 2000 mm.</source>
+        <translation>Der obere Rand muss zwischen 0 und 2000 mm liegen.</translation>
+    </message>
+    <message>
+        <source>The left margin must be between 0 and 2000 mm.</source>
+        <translation>Der linke Rand muss zwischen 0 und 2000 mm liegen.</translation>
+    </message>
+    <message>
+        <source>The gap across must be between 0 and 2000 mm.</source>
+        <translation>Der waagerechte Abstand muss zwischen 0 und 2000 mm liegen.</translation>
+    </message>
+    <message>
+        <source>The gap down must be between 0 and 2000 mm.</source>
+        <translation>Der senkrechte Abstand muss zwischen 0 und 2000 mm liegen.</translation>
+    </message>
+    <message>
+        <source>%1 labels of %2 mm need %3 mm, but the page is %4 mm wide: the label width is too big for %1 columns.</source>
+        <translation>%1 Etiketten zu %2 mm brauchen %3 mm, aber die Seite ist %4 mm breit: Die Etikettenbreite ist für %1 Spalten zu groß.</translation>
+    </message>
+    <message>
+        <source>With a gap across of %1 mm the labels need %2 mm, but the page is %3 mm wide: make the gap across smaller.</source>
+        <translation>Mit einem waagerechten Abstand von %1 mm brauchen die Etiketten %2 mm, aber die Seite ist %3 mm breit: Verkleinern Sie den waagerechten Abstand.</translation>
+    </message>
+    <message>
+        <source>With a left margin of %1 mm the labels reach %2 mm, but the page is %3 mm wide: make the left margin smaller.</source>
+        <translation>Mit einem linken Rand von %1 mm reichen die Etiketten bis %2 mm, aber die Seite ist %3 mm breit: Verkleinern Sie den linken Rand.</translation>
+    </message>
+    <message>
+        <source>%1 labels of %2 mm need %3 mm, but the page is %4 mm high: the label height is too big for %1 rows.</source>
+        <translation>%1 Etiketten zu %2 mm brauchen %3 mm, aber die Seite ist %4 mm hoch: Die Etikettenhöhe ist für %1 Reihen zu groß.</translation>
+    </message>
+    <message>
+        <source>With a gap down of %1 mm the labels need %2 mm, but the page is %3 mm high: make the gap down smaller.</source>
+        <translation>Mit einem senkrechten Abstand von %1 mm brauchen die Etiketten %2 mm, aber die Seite ist %3 mm hoch: Verkleinern Sie den senkrechten Abstand.</translation>
+    </message>
+    <message>
+        <source>With a top margin of %1 mm the labels reach %2 mm, but the page is %3 mm high: make the top margin smaller.</source>
+        <translation>Mit einem oberen Rand von %1 mm reichen die Etiketten bis %2 mm, aber die Seite ist %3 mm hoch: Verkleinern Sie den oberen Rand.</translation>
+    </message>
+    <message>
+        <source>Columns must be between 1 and %1.</source>
+        <translation>Die Spaltenzahl muss zwischen 1 und %1 liegen.</translation>
+    </message>
+    <message>
+        <source>Rows must be between 1 and %1.</source>
+        <translation>Die Zeilenzahl muss zwischen 1 und %1 liegen.</translation>
+    </message>
+</context>
+<context>
     <name>GuideDialog</name>
     <message>
         <source>Quillmark guide</source>
@@ -1365,6 +1464,65 @@ unlesbare Eingabe.
     <message>
         <source>Print at 100% (actual size), not &apos;fit to page&apos;.</source>
         <translation>Drucken Sie mit 100 % (tatsächliche Größe), nicht mit „An Seite anpassen“.</translation>
+    </message>
+</context>
+<context>
+    <name>Symbologies</name>
+    <message>
+        <source>Code 128</source>
+        <translation>Code 128</translation>
+    </message>
+    <message>
+        <source>Letters, numbers and symbols, up to 80 characters. Good for SKUs and stock codes.</source>
+        <translation>Buchstaben, Ziffern und Zeichen, bis zu 80 Zeichen. Gut für Artikelnummern und Lagercodes.</translation>
+    </message>
+    <message>
+        <source>EAN-13</source>
+        <translation>EAN-13</translation>
+    </message>
+    <message>
+        <source>12 digits (the check digit is added) or 13 digits (the check digit is checked). Retail products.</source>
+        <translation>12 Ziffern (die Prüfziffer wird ergänzt) oder 13 Ziffern (die Prüfziffer wird geprüft). Waren im Einzelhandel.</translation>
+    </message>
+    <message>
+        <source>UPC-A</source>
+        <translation>UPC-A</translation>
+    </message>
+    <message>
+        <source>11 digits (the check digit is added) or 12 digits (the check digit is checked). Retail products in North America.</source>
+        <translation>11 Ziffern (die Prüfziffer wird ergänzt) oder 12 Ziffern (die Prüfziffer wird geprüft). Waren im Einzelhandel Nordamerikas.</translation>
+    </message>
+    <message>
+        <source>QR code</source>
+        <translation>QR-Code</translation>
+    </message>
+    <message>
+        <source>Any text or web link. Phones can scan it.</source>
+        <translation>Beliebiger Text oder Weblink. Mit dem Handy scannbar.</translation>
+    </message>
+    <message>
+        <source>EAN-8</source>
+        <translation>EAN-8</translation>
+    </message>
+    <message>
+        <source>7 digits (the check digit is added) or 8 digits (the check digit is checked). Small retail packs.</source>
+        <translation>7 Ziffern (die Prüfziffer wird ergänzt) oder 8 Ziffern (die Prüfziffer wird geprüft). Kleine Verpackungen im Einzelhandel.</translation>
+    </message>
+    <message>
+        <source>Code 39</source>
+        <translation>Code 39</translation>
+    </message>
+    <message>
+        <source>Capital letters, numbers, space and - . $ / + %, up to 40 characters. Small letters become capitals. Used in factories and offices.</source>
+        <translation>Großbuchstaben, Ziffern, Leerzeichen und - . $ / + %, bis zu 40 Zeichen. Kleinbuchstaben werden zu Großbuchstaben. In Fabriken und Büros verbreitet.</translation>
+    </message>
+    <message>
+        <source>ITF-14 (cartons)</source>
+        <translation>ITF-14 (Kartons)</translation>
+    </message>
+    <message>
+        <source>13 digits (the check digit is added) or 14 digits (the check digit is checked). Outer cartons and cases.</source>
+        <translation>13 Ziffern (die Prüfziffer wird ergänzt) oder 14 Ziffern (die Prüfziffer wird geprüft). Umkartons und Versandkisten.</translation>
     </message>
 </context>
 <context>

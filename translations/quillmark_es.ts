@@ -430,6 +430,105 @@ Estado de salida: 0 hecho; 1 --check encontró filas con errores o una hoja inut
     </message>
 </context>
 <context>
+    <name>Geometry</name>
+    <message>
+        <source>The page width is not a usable number. Type it again.</source>
+        <translation>El ancho de página no es un número válido. Vuelva a escribir el valor.</translation>
+    </message>
+    <message>
+        <source>The page height is not a usable number. Type it again.</source>
+        <translation>El alto de página no es un número válido. Vuelva a escribir el valor.</translation>
+    </message>
+    <message>
+        <source>The label width is not a usable number. Type it again.</source>
+        <translation>El ancho de etiqueta no es un número válido. Vuelva a escribir el valor.</translation>
+    </message>
+    <message>
+        <source>The label height is not a usable number. Type it again.</source>
+        <translation>El alto de etiqueta no es un número válido. Vuelva a escribir el valor.</translation>
+    </message>
+    <message>
+        <source>The top margin is not a usable number. Type it again.</source>
+        <translation>El margen superior no es un número válido. Vuelva a escribir el valor.</translation>
+    </message>
+    <message>
+        <source>The left margin is not a usable number. Type it again.</source>
+        <translation>El margen izquierdo no es un número válido. Vuelva a escribir el valor.</translation>
+    </message>
+    <message>
+        <source>The gap across is not a usable number. Type it again.</source>
+        <translation>La separación horizontal no es un número válido. Vuelva a escribir el valor.</translation>
+    </message>
+    <message>
+        <source>The gap down is not a usable number. Type it again.</source>
+        <translation>La separación vertical no es un número válido. Vuelva a escribir el valor.</translation>
+    </message>
+    <message>
+        <source>The page width must be between 10 and 2000 mm.</source>
+        <translation>El ancho de página debe estar entre 10 y 2000 mm.</translation>
+    </message>
+    <message>
+        <source>The page height must be between 10 and 2000 mm.</source>
+        <translation>El alto de página debe estar entre 10 y 2000 mm.</translation>
+    </message>
+    <message>
+        <source>The label width must be more than 0 and at most 2000 mm.</source>
+        <translation>El ancho de etiqueta debe ser mayor que 0 y como máximo de 2000 mm.</translation>
+    </message>
+    <message>
+        <source>The label height must be more than 0 and at most 2000 mm.</source>
+        <translation>El alto de etiqueta debe ser mayor que 0 y como máximo de 2000 mm.</translation>
+    </message>
+    <message>
+        <source>The top margin must be between 0 and 2000 mm.</source>
+        <translation>El margen superior debe estar entre 0 y 2000 mm.</translation>
+    </message>
+    <message>
+        <source>The left margin must be between 0 and 2000 mm.</source>
+        <translation>El margen izquierdo debe estar entre 0 y 2000 mm.</translation>
+    </message>
+    <message>
+        <source>The gap across must be between 0 and 2000 mm.</source>
+        <translation>La separación horizontal debe estar entre 0 y 2000 mm.</translation>
+    </message>
+    <message>
+        <source>The gap down must be between 0 and 2000 mm.</source>
+        <translation>La separación vertical debe estar entre 0 y 2000 mm.</translation>
+    </message>
+    <message>
+        <source>%1 labels of %2 mm need %3 mm, but the page is %4 mm wide: the label width is too big for %1 columns.</source>
+        <translation>%1 etiquetas de %2 mm necesitan %3 mm, pero la página mide %4 mm de ancho: el ancho de etiqueta es demasiado grande para %1 columnas.</translation>
+    </message>
+    <message>
+        <source>With a gap across of %1 mm the labels need %2 mm, but the page is %3 mm wide: make the gap across smaller.</source>
+        <translation>Con una separación horizontal de %1 mm las etiquetas necesitan %2 mm, pero la página mide %3 mm de ancho: reduzca la separación horizontal.</translation>
+    </message>
+    <message>
+        <source>With a left margin of %1 mm the labels reach %2 mm, but the page is %3 mm wide: make the left margin smaller.</source>
+        <translation>Con un margen izquierdo de %1 mm las etiquetas llegan a %2 mm, pero la página mide %3 mm de ancho: reduzca el margen izquierdo.</translation>
+    </message>
+    <message>
+        <source>%1 labels of %2 mm need %3 mm, but the page is %4 mm high: the label height is too big for %1 rows.</source>
+        <translation>%1 etiquetas de %2 mm necesitan %3 mm, pero la página mide %4 mm de alto: el alto de etiqueta es demasiado grande para %1 filas.</translation>
+    </message>
+    <message>
+        <source>With a gap down of %1 mm the labels need %2 mm, but the page is %3 mm high: make the gap down smaller.</source>
+        <translation>Con una separación vertical de %1 mm las etiquetas necesitan %2 mm, pero la página mide %3 mm de alto: reduzca la separación vertical.</translation>
+    </message>
+    <message>
+        <source>With a top margin of %1 mm the labels reach %2 mm, but the page is %3 mm high: make the top margin smaller.</source>
+        <translation>Con un margen superior de %1 mm las etiquetas llegan a %2 mm, pero la página mide %3 mm de alto: reduzca el margen superior.</translation>
+    </message>
+    <message>
+        <source>Columns must be between 1 and %1.</source>
+        <translation>Las columnas deben estar entre 1 y %1.</translation>
+    </message>
+    <message>
+        <source>Rows must be between 1 and %1.</source>
+        <translation>Las filas deben estar entre 1 y %1.</translation>
+    </message>
+</context>
+<context>
     <name>GuideDialog</name>
     <message>
         <source>Quillmark guide</source>
@@ -1364,6 +1463,65 @@ Estado de salida: 0 hecho; 1 --check encontró filas con errores o una hoja inut
     <message>
         <source>Print at 100% (actual size), not &apos;fit to page&apos;.</source>
         <translation>Imprima al 100 % (tamaño real), no «Ajustar a la página».</translation>
+    </message>
+</context>
+<context>
+    <name>Symbologies</name>
+    <message>
+        <source>Code 128</source>
+        <translation>Code 128</translation>
+    </message>
+    <message>
+        <source>Letters, numbers and symbols, up to 80 characters. Good for SKUs and stock codes.</source>
+        <translation>Letras, números y símbolos, hasta 80 caracteres. Adecuado para referencias y códigos de almacén.</translation>
+    </message>
+    <message>
+        <source>EAN-13</source>
+        <translation>EAN-13</translation>
+    </message>
+    <message>
+        <source>12 digits (the check digit is added) or 13 digits (the check digit is checked). Retail products.</source>
+        <translation>12 dígitos (se añade el dígito de control) o 13 dígitos (se comprueba el dígito de control). Productos de venta al por menor.</translation>
+    </message>
+    <message>
+        <source>UPC-A</source>
+        <translation>UPC-A</translation>
+    </message>
+    <message>
+        <source>11 digits (the check digit is added) or 12 digits (the check digit is checked). Retail products in North America.</source>
+        <translation>11 dígitos (se añade el dígito de control) o 12 dígitos (se comprueba el dígito de control). Productos de venta al por menor en Norteamérica.</translation>
+    </message>
+    <message>
+        <source>QR code</source>
+        <translation>Código QR</translation>
+    </message>
+    <message>
+        <source>Any text or web link. Phones can scan it.</source>
+        <translation>Cualquier texto o enlace web. Los móviles pueden escanearlo.</translation>
+    </message>
+    <message>
+        <source>EAN-8</source>
+        <translation>EAN-8</translation>
+    </message>
+    <message>
+        <source>7 digits (the check digit is added) or 8 digits (the check digit is checked). Small retail packs.</source>
+        <translation>7 dígitos (se añade el dígito de control) u 8 dígitos (se comprueba el dígito de control). Envases pequeños de venta al por menor.</translation>
+    </message>
+    <message>
+        <source>Code 39</source>
+        <translation>Code 39</translation>
+    </message>
+    <message>
+        <source>Capital letters, numbers, space and - . $ / + %, up to 40 characters. Small letters become capitals. Used in factories and offices.</source>
+        <translation>Mayúsculas, números, espacio y - . $ / + %, hasta 40 caracteres. Las minúsculas pasan a mayúsculas. Se usa en fábricas y oficinas.</translation>
+    </message>
+    <message>
+        <source>ITF-14 (cartons)</source>
+        <translation>ITF-14 (cajas)</translation>
+    </message>
+    <message>
+        <source>13 digits (the check digit is added) or 14 digits (the check digit is checked). Outer cartons and cases.</source>
+        <translation>13 dígitos (se añade el dígito de control) o 14 dígitos (se comprueba el dígito de control). Cajas y embalajes exteriores.</translation>
     </message>
 </context>
 <context>

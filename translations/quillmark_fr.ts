@@ -431,6 +431,105 @@ entrée illisible.
     </message>
 </context>
 <context>
+    <name>Geometry</name>
+    <message>
+        <source>The page width is not a usable number. Type it again.</source>
+        <translation>La largeur de page n’est pas un nombre valable. Saisissez à nouveau la valeur.</translation>
+    </message>
+    <message>
+        <source>The page height is not a usable number. Type it again.</source>
+        <translation>La hauteur de page n’est pas un nombre valable. Saisissez à nouveau la valeur.</translation>
+    </message>
+    <message>
+        <source>The label width is not a usable number. Type it again.</source>
+        <translation>La largeur d’étiquette n’est pas un nombre valable. Saisissez à nouveau la valeur.</translation>
+    </message>
+    <message>
+        <source>The label height is not a usable number. Type it again.</source>
+        <translation>La hauteur d’étiquette n’est pas un nombre valable. Saisissez à nouveau la valeur.</translation>
+    </message>
+    <message>
+        <source>The top margin is not a usable number. Type it again.</source>
+        <translation>La marge du haut n’est pas un nombre valable. Saisissez à nouveau la valeur.</translation>
+    </message>
+    <message>
+        <source>The left margin is not a usable number. Type it again.</source>
+        <translation>La marge de gauche n’est pas un nombre valable. Saisissez à nouveau la valeur.</translation>
+    </message>
+    <message>
+        <source>The gap across is not a usable number. Type it again.</source>
+        <translation>L’espacement horizontal n’est pas un nombre valable. Saisissez à nouveau la valeur.</translation>
+    </message>
+    <message>
+        <source>The gap down is not a usable number. Type it again.</source>
+        <translation>L’espacement vertical n’est pas un nombre valable. Saisissez à nouveau la valeur.</translation>
+    </message>
+    <message>
+        <source>The page width must be between 10 and 2000 mm.</source>
+        <translation>La largeur de page doit se situer entre 10 et 2000 mm.</translation>
+    </message>
+    <message>
+        <source>The page height must be between 10 and 2000 mm.</source>
+        <translation>La hauteur de page doit se situer entre 10 et 2000 mm.</translation>
+    </message>
+    <message>
+        <source>The label width must be more than 0 and at most 2000 mm.</source>
+        <translation>La largeur d’étiquette doit être supérieure à 0 et d’au plus 2000 mm.</translation>
+    </message>
+    <message>
+        <source>The label height must be more than 0 and at most 2000 mm.</source>
+        <translation>La hauteur d’étiquette doit être supérieure à 0 et d’au plus 2000 mm.</translation>
+    </message>
+    <message>
+        <source>The top margin must be between 0 and 2000 mm.</source>
+        <translation>La marge du haut doit se situer entre 0 et 2000 mm.</translation>
+    </message>
+    <message>
+        <source>The left margin must be between 0 and 2000 mm.</source>
+        <translation>La marge de gauche doit se situer entre 0 et 2000 mm.</translation>
+    </message>
+    <message>
+        <source>The gap across must be between 0 and 2000 mm.</source>
+        <translation>L’espacement horizontal doit se situer entre 0 et 2000 mm.</translation>
+    </message>
+    <message>
+        <source>The gap down must be between 0 and 2000 mm.</source>
+        <translation>L’espacement vertical doit se situer entre 0 et 2000 mm.</translation>
+    </message>
+    <message>
+        <source>%1 labels of %2 mm need %3 mm, but the page is %4 mm wide: the label width is too big for %1 columns.</source>
+        <translation>%1 étiquettes de %2 mm demandent %3 mm, mais la page fait %4 mm de large : la largeur d’étiquette est trop grande pour %1 colonnes.</translation>
+    </message>
+    <message>
+        <source>With a gap across of %1 mm the labels need %2 mm, but the page is %3 mm wide: make the gap across smaller.</source>
+        <translation>Avec un espacement horizontal de %1 mm, les étiquettes demandent %2 mm, mais la page fait %3 mm de large : réduisez l’espacement horizontal.</translation>
+    </message>
+    <message>
+        <source>With a left margin of %1 mm the labels reach %2 mm, but the page is %3 mm wide: make the left margin smaller.</source>
+        <translation>Avec une marge de gauche de %1 mm, les étiquettes vont jusqu’à %2 mm, mais la page fait %3 mm de large : réduisez la marge de gauche.</translation>
+    </message>
+    <message>
+        <source>%1 labels of %2 mm need %3 mm, but the page is %4 mm high: the label height is too big for %1 rows.</source>
+        <translation>%1 étiquettes de %2 mm demandent %3 mm, mais la page fait %4 mm de haut : la hauteur d’étiquette est trop grande pour %1 rangées.</translation>
+    </message>
+    <message>
+        <source>With a gap down of %1 mm the labels need %2 mm, but the page is %3 mm high: make the gap down smaller.</source>
+        <translation>Avec un espacement vertical de %1 mm, les étiquettes demandent %2 mm, mais la page fait %3 mm de haut : réduisez l’espacement vertical.</translation>
+    </message>
+    <message>
+        <source>With a top margin of %1 mm the labels reach %2 mm, but the page is %3 mm high: make the top margin smaller.</source>
+        <translation>Avec une marge du haut de %1 mm, les étiquettes vont jusqu’à %2 mm, mais la page fait %3 mm de haut : réduisez la marge du haut.</translation>
+    </message>
+    <message>
+        <source>Columns must be between 1 and %1.</source>
+        <translation>Le nombre de colonnes doit être compris entre 1 et %1.</translation>
+    </message>
+    <message>
+        <source>Rows must be between 1 and %1.</source>
+        <translation>Le nombre de rangées doit être compris entre 1 et %1.</translation>
+    </message>
+</context>
+<context>
     <name>GuideDialog</name>
     <message>
         <source>Quillmark guide</source>
@@ -1365,6 +1464,65 @@ entrée illisible.
     <message>
         <source>Print at 100% (actual size), not &apos;fit to page&apos;.</source>
         <translation>Imprimez à 100 % (taille réelle), pas « Ajuster à la page ».</translation>
+    </message>
+</context>
+<context>
+    <name>Symbologies</name>
+    <message>
+        <source>Code 128</source>
+        <translation>Code 128</translation>
+    </message>
+    <message>
+        <source>Letters, numbers and symbols, up to 80 characters. Good for SKUs and stock codes.</source>
+        <translation>Lettres, chiffres et symboles, jusqu’à 80 caractères. Idéal pour les références et les codes de stock.</translation>
+    </message>
+    <message>
+        <source>EAN-13</source>
+        <translation>EAN-13</translation>
+    </message>
+    <message>
+        <source>12 digits (the check digit is added) or 13 digits (the check digit is checked). Retail products.</source>
+        <translation>12 chiffres (le chiffre de contrôle est ajouté) ou 13 chiffres (le chiffre de contrôle est vérifié). Produits de grande distribution.</translation>
+    </message>
+    <message>
+        <source>UPC-A</source>
+        <translation>UPC-A</translation>
+    </message>
+    <message>
+        <source>11 digits (the check digit is added) or 12 digits (the check digit is checked). Retail products in North America.</source>
+        <translation>11 chiffres (le chiffre de contrôle est ajouté) ou 12 chiffres (le chiffre de contrôle est vérifié). Produits vendus en Amérique du Nord.</translation>
+    </message>
+    <message>
+        <source>QR code</source>
+        <translation>Code QR</translation>
+    </message>
+    <message>
+        <source>Any text or web link. Phones can scan it.</source>
+        <translation>N’importe quel texte ou lien web. Les téléphones savent le lire.</translation>
+    </message>
+    <message>
+        <source>EAN-8</source>
+        <translation>EAN-8</translation>
+    </message>
+    <message>
+        <source>7 digits (the check digit is added) or 8 digits (the check digit is checked). Small retail packs.</source>
+        <translation>7 chiffres (le chiffre de contrôle est ajouté) ou 8 chiffres (le chiffre de contrôle est vérifié). Petits emballages de grande distribution.</translation>
+    </message>
+    <message>
+        <source>Code 39</source>
+        <translation>Code 39</translation>
+    </message>
+    <message>
+        <source>Capital letters, numbers, space and - . $ / + %, up to 40 characters. Small letters become capitals. Used in factories and offices.</source>
+        <translation>Majuscules, chiffres, espace et - . $ / + %, jusqu’à 40 caractères. Les minuscules deviennent des majuscules. Utilisé dans l’industrie et les bureaux.</translation>
+    </message>
+    <message>
+        <source>ITF-14 (cartons)</source>
+        <translation>ITF-14 (cartons)</translation>
+    </message>
+    <message>
+        <source>13 digits (the check digit is added) or 14 digits (the check digit is checked). Outer cartons and cases.</source>
+        <translation>13 chiffres (le chiffre de contrôle est ajouté) ou 14 chiffres (le chiffre de contrôle est vérifié). Cartons et caisses d’expédition.</translation>
     </message>
 </context>
 <context>

@@ -431,6 +431,105 @@ illeggibile.
     </message>
 </context>
 <context>
+    <name>Geometry</name>
+    <message>
+        <source>The page width is not a usable number. Type it again.</source>
+        <translation>La larghezza della pagina non è un numero valido. Scrivi di nuovo il valore.</translation>
+    </message>
+    <message>
+        <source>The page height is not a usable number. Type it again.</source>
+        <translation>L’altezza della pagina non è un numero valido. Scrivi di nuovo il valore.</translation>
+    </message>
+    <message>
+        <source>The label width is not a usable number. Type it again.</source>
+        <translation>La larghezza dell’etichetta non è un numero valido. Scrivi di nuovo il valore.</translation>
+    </message>
+    <message>
+        <source>The label height is not a usable number. Type it again.</source>
+        <translation>L’altezza dell’etichetta non è un numero valido. Scrivi di nuovo il valore.</translation>
+    </message>
+    <message>
+        <source>The top margin is not a usable number. Type it again.</source>
+        <translation>Il margine superiore non è un numero valido. Scrivi di nuovo il valore.</translation>
+    </message>
+    <message>
+        <source>The left margin is not a usable number. Type it again.</source>
+        <translation>Il margine sinistro non è un numero valido. Scrivi di nuovo il valore.</translation>
+    </message>
+    <message>
+        <source>The gap across is not a usable number. Type it again.</source>
+        <translation>La spaziatura orizzontale non è un numero valido. Scrivi di nuovo il valore.</translation>
+    </message>
+    <message>
+        <source>The gap down is not a usable number. Type it again.</source>
+        <translation>La spaziatura verticale non è un numero valido. Scrivi di nuovo il valore.</translation>
+    </message>
+    <message>
+        <source>The page width must be between 10 and 2000 mm.</source>
+        <translation>La larghezza della pagina deve essere tra 10 e 2000 mm.</translation>
+    </message>
+    <message>
+        <source>The page height must be between 10 and 2000 mm.</source>
+        <translation>L’altezza della pagina deve essere tra 10 e 2000 mm.</translation>
+    </message>
+    <message>
+        <source>The label width must be more than 0 and at most 2000 mm.</source>
+        <translation>La larghezza dell’etichetta deve essere maggiore di 0 e al massimo 2000 mm.</translation>
+    </message>
+    <message>
+        <source>The label height must be more than 0 and at most 2000 mm.</source>
+        <translation>L’altezza dell’etichetta deve essere maggiore di 0 e al massimo 2000 mm.</translation>
+    </message>
+    <message>
+        <source>The top margin must be between 0 and 2000 mm.</source>
+        <translation>Il margine superiore deve essere tra 0 e 2000 mm.</translation>
+    </message>
+    <message>
+        <source>The left margin must be between 0 and 2000 mm.</source>
+        <translation>Il margine sinistro deve essere tra 0 e 2000 mm.</translation>
+    </message>
+    <message>
+        <source>The gap across must be between 0 and 2000 mm.</source>
+        <translation>La spaziatura orizzontale deve essere tra 0 e 2000 mm.</translation>
+    </message>
+    <message>
+        <source>The gap down must be between 0 and 2000 mm.</source>
+        <translation>La spaziatura verticale deve essere tra 0 e 2000 mm.</translation>
+    </message>
+    <message>
+        <source>%1 labels of %2 mm need %3 mm, but the page is %4 mm wide: the label width is too big for %1 columns.</source>
+        <translation>%1 etichette da %2 mm richiedono %3 mm, ma la pagina è larga %4 mm: la larghezza dell’etichetta è troppo grande per %1 colonne.</translation>
+    </message>
+    <message>
+        <source>With a gap across of %1 mm the labels need %2 mm, but the page is %3 mm wide: make the gap across smaller.</source>
+        <translation>Con una spaziatura orizzontale di %1 mm le etichette richiedono %2 mm, ma la pagina è larga %3 mm: riduci la spaziatura orizzontale.</translation>
+    </message>
+    <message>
+        <source>With a left margin of %1 mm the labels reach %2 mm, but the page is %3 mm wide: make the left margin smaller.</source>
+        <translation>Con un margine sinistro di %1 mm le etichette arrivano a %2 mm, ma la pagina è larga %3 mm: riduci il margine sinistro.</translation>
+    </message>
+    <message>
+        <source>%1 labels of %2 mm need %3 mm, but the page is %4 mm high: the label height is too big for %1 rows.</source>
+        <translation>%1 etichette da %2 mm richiedono %3 mm, ma la pagina è alta %4 mm: l’altezza dell’etichetta è troppo grande per %1 righe.</translation>
+    </message>
+    <message>
+        <source>With a gap down of %1 mm the labels need %2 mm, but the page is %3 mm high: make the gap down smaller.</source>
+        <translation>Con una spaziatura verticale di %1 mm le etichette richiedono %2 mm, ma la pagina è alta %3 mm: riduci la spaziatura verticale.</translation>
+    </message>
+    <message>
+        <source>With a top margin of %1 mm the labels reach %2 mm, but the page is %3 mm high: make the top margin smaller.</source>
+        <translation>Con un margine superiore di %1 mm le etichette arrivano a %2 mm, ma la pagina è alta %3 mm: riduci il margine superiore.</translation>
+    </message>
+    <message>
+        <source>Columns must be between 1 and %1.</source>
+        <translation>Le colonne devono essere tra 1 e %1.</translation>
+    </message>
+    <message>
+        <source>Rows must be between 1 and %1.</source>
+        <translation>Le righe devono essere tra 1 e %1.</translation>
+    </message>
+</context>
+<context>
     <name>GuideDialog</name>
     <message>
         <source>Quillmark guide</source>
@@ -1365,6 +1464,65 @@ illeggibile.
     <message>
         <source>Print at 100% (actual size), not &apos;fit to page&apos;.</source>
         <translation>Stampa al 100% (dimensioni reali), non «Adatta alla pagina».</translation>
+    </message>
+</context>
+<context>
+    <name>Symbologies</name>
+    <message>
+        <source>Code 128</source>
+        <translation>Code 128</translation>
+    </message>
+    <message>
+        <source>Letters, numbers and symbols, up to 80 characters. Good for SKUs and stock codes.</source>
+        <translation>Lettere, numeri e simboli, fino a 80 caratteri. Adatto a codici articolo e di magazzino.</translation>
+    </message>
+    <message>
+        <source>EAN-13</source>
+        <translation>EAN-13</translation>
+    </message>
+    <message>
+        <source>12 digits (the check digit is added) or 13 digits (the check digit is checked). Retail products.</source>
+        <translation>12 cifre (la cifra di controllo viene aggiunta) o 13 cifre (la cifra di controllo viene verificata). Prodotti al dettaglio.</translation>
+    </message>
+    <message>
+        <source>UPC-A</source>
+        <translation>UPC-A</translation>
+    </message>
+    <message>
+        <source>11 digits (the check digit is added) or 12 digits (the check digit is checked). Retail products in North America.</source>
+        <translation>11 cifre (la cifra di controllo viene aggiunta) o 12 cifre (la cifra di controllo viene verificata). Prodotti al dettaglio in Nord America.</translation>
+    </message>
+    <message>
+        <source>QR code</source>
+        <translation>Codice QR</translation>
+    </message>
+    <message>
+        <source>Any text or web link. Phones can scan it.</source>
+        <translation>Qualsiasi testo o link web. Si scansiona con il telefono.</translation>
+    </message>
+    <message>
+        <source>EAN-8</source>
+        <translation>EAN-8</translation>
+    </message>
+    <message>
+        <source>7 digits (the check digit is added) or 8 digits (the check digit is checked). Small retail packs.</source>
+        <translation>7 cifre (la cifra di controllo viene aggiunta) o 8 cifre (la cifra di controllo viene verificata). Confezioni piccole al dettaglio.</translation>
+    </message>
+    <message>
+        <source>Code 39</source>
+        <translation>Code 39</translation>
+    </message>
+    <message>
+        <source>Capital letters, numbers, space and - . $ / + %, up to 40 characters. Small letters become capitals. Used in factories and offices.</source>
+        <translation>Lettere maiuscole, numeri, spazio e - . $ / + %, fino a 40 caratteri. Le minuscole diventano maiuscole. Usato in fabbriche e uffici.</translation>
+    </message>
+    <message>
+        <source>ITF-14 (cartons)</source>
+        <translation>ITF-14 (cartoni)</translation>
+    </message>
+    <message>
+        <source>13 digits (the check digit is added) or 14 digits (the check digit is checked). Outer cartons and cases.</source>
+        <translation>13 cifre (la cifra di controllo viene aggiunta) o 14 cifre (la cifra di controllo viene verificata). Cartoni e imballi esterni.</translation>
     </message>
 </context>
 <context>

@@ -429,6 +429,105 @@ een vel waarop de etiketten niet passen; 2 onjuiste argumenten of onleesbare inv
     </message>
 </context>
 <context>
+    <name>Geometry</name>
+    <message>
+        <source>The page width is not a usable number. Type it again.</source>
+        <translation>De paginabreedte is geen bruikbaar getal. Typ de waarde opnieuw.</translation>
+    </message>
+    <message>
+        <source>The page height is not a usable number. Type it again.</source>
+        <translation>De paginahoogte is geen bruikbaar getal. Typ de waarde opnieuw.</translation>
+    </message>
+    <message>
+        <source>The label width is not a usable number. Type it again.</source>
+        <translation>De etiketbreedte is geen bruikbaar getal. Typ de waarde opnieuw.</translation>
+    </message>
+    <message>
+        <source>The label height is not a usable number. Type it again.</source>
+        <translation>De etikethoogte is geen bruikbaar getal. Typ de waarde opnieuw.</translation>
+    </message>
+    <message>
+        <source>The top margin is not a usable number. Type it again.</source>
+        <translation>De bovenmarge is geen bruikbaar getal. Typ de waarde opnieuw.</translation>
+    </message>
+    <message>
+        <source>The left margin is not a usable number. Type it again.</source>
+        <translation>De linkermarge is geen bruikbaar getal. Typ de waarde opnieuw.</translation>
+    </message>
+    <message>
+        <source>The gap across is not a usable number. Type it again.</source>
+        <translation>De tussenruimte horizontaal is geen bruikbaar getal. Typ de waarde opnieuw.</translation>
+    </message>
+    <message>
+        <source>The gap down is not a usable number. Type it again.</source>
+        <translation>De tussenruimte verticaal is geen bruikbaar getal. Typ de waarde opnieuw.</translation>
+    </message>
+    <message>
+        <source>The page width must be between 10 and 2000 mm.</source>
+        <translation>De paginabreedte moet tussen 10 en 2000 mm liggen.</translation>
+    </message>
+    <message>
+        <source>The page height must be between 10 and 2000 mm.</source>
+        <translation>De paginahoogte moet tussen 10 en 2000 mm liggen.</translation>
+    </message>
+    <message>
+        <source>The label width must be more than 0 and at most 2000 mm.</source>
+        <translation>De etiketbreedte moet groter zijn dan 0 en hoogstens 2000 mm.</translation>
+    </message>
+    <message>
+        <source>The label height must be more than 0 and at most 2000 mm.</source>
+        <translation>De etikethoogte moet groter zijn dan 0 en hoogstens 2000 mm.</translation>
+    </message>
+    <message>
+        <source>The top margin must be between 0 and 2000 mm.</source>
+        <translation>De bovenmarge moet tussen 0 en 2000 mm liggen.</translation>
+    </message>
+    <message>
+        <source>The left margin must be between 0 and 2000 mm.</source>
+        <translation>De linkermarge moet tussen 0 en 2000 mm liggen.</translation>
+    </message>
+    <message>
+        <source>The gap across must be between 0 and 2000 mm.</source>
+        <translation>De tussenruimte horizontaal moet tussen 0 en 2000 mm liggen.</translation>
+    </message>
+    <message>
+        <source>The gap down must be between 0 and 2000 mm.</source>
+        <translation>De tussenruimte verticaal moet tussen 0 en 2000 mm liggen.</translation>
+    </message>
+    <message>
+        <source>%1 labels of %2 mm need %3 mm, but the page is %4 mm wide: the label width is too big for %1 columns.</source>
+        <translation>%1 etiketten van %2 mm hebben %3 mm nodig, maar de pagina is %4 mm breed: de etiketbreedte is te groot voor %1 kolommen.</translation>
+    </message>
+    <message>
+        <source>With a gap across of %1 mm the labels need %2 mm, but the page is %3 mm wide: make the gap across smaller.</source>
+        <translation>Met een horizontale tussenruimte van %1 mm hebben de etiketten %2 mm nodig, maar de pagina is %3 mm breed: maak de horizontale tussenruimte kleiner.</translation>
+    </message>
+    <message>
+        <source>With a left margin of %1 mm the labels reach %2 mm, but the page is %3 mm wide: make the left margin smaller.</source>
+        <translation>Met een linkermarge van %1 mm lopen de etiketten tot %2 mm, maar de pagina is %3 mm breed: maak de linkermarge kleiner.</translation>
+    </message>
+    <message>
+        <source>%1 labels of %2 mm need %3 mm, but the page is %4 mm high: the label height is too big for %1 rows.</source>
+        <translation>%1 etiketten van %2 mm hebben %3 mm nodig, maar de pagina is %4 mm hoog: de etikethoogte is te groot voor %1 rijen.</translation>
+    </message>
+    <message>
+        <source>With a gap down of %1 mm the labels need %2 mm, but the page is %3 mm high: make the gap down smaller.</source>
+        <translation>Met een verticale tussenruimte van %1 mm hebben de etiketten %2 mm nodig, maar de pagina is %3 mm hoog: maak de verticale tussenruimte kleiner.</translation>
+    </message>
+    <message>
+        <source>With a top margin of %1 mm the labels reach %2 mm, but the page is %3 mm high: make the top margin smaller.</source>
+        <translation>Met een bovenmarge van %1 mm lopen de etiketten tot %2 mm, maar de pagina is %3 mm hoog: maak de bovenmarge kleiner.</translation>
+    </message>
+    <message>
+        <source>Columns must be between 1 and %1.</source>
+        <translation>Het aantal kolommen moet tussen 1 en %1 liggen.</translation>
+    </message>
+    <message>
+        <source>Rows must be between 1 and %1.</source>
+        <translation>Het aantal rijen moet tussen 1 en %1 liggen.</translation>
+    </message>
+</context>
+<context>
     <name>GuideDialog</name>
     <message>
         <source>Quillmark guide</source>
@@ -1363,6 +1462,65 @@ een vel waarop de etiketten niet passen; 2 onjuiste argumenten of onleesbare inv
     <message>
         <source>Print at 100% (actual size), not &apos;fit to page&apos;.</source>
         <translation>Druk af op 100% (werkelijke grootte), niet &apos;Aanpassen aan pagina&apos;.</translation>
+    </message>
+</context>
+<context>
+    <name>Symbologies</name>
+    <message>
+        <source>Code 128</source>
+        <translation>Code 128</translation>
+    </message>
+    <message>
+        <source>Letters, numbers and symbols, up to 80 characters. Good for SKUs and stock codes.</source>
+        <translation>Letters, cijfers en tekens, tot 80 tekens. Geschikt voor artikelnummers en voorraadcodes.</translation>
+    </message>
+    <message>
+        <source>EAN-13</source>
+        <translation>EAN-13</translation>
+    </message>
+    <message>
+        <source>12 digits (the check digit is added) or 13 digits (the check digit is checked). Retail products.</source>
+        <translation>12 cijfers (het controlecijfer wordt toegevoegd) of 13 cijfers (het controlecijfer wordt gecontroleerd). Producten in de detailhandel.</translation>
+    </message>
+    <message>
+        <source>UPC-A</source>
+        <translation>UPC-A</translation>
+    </message>
+    <message>
+        <source>11 digits (the check digit is added) or 12 digits (the check digit is checked). Retail products in North America.</source>
+        <translation>11 cijfers (het controlecijfer wordt toegevoegd) of 12 cijfers (het controlecijfer wordt gecontroleerd). Producten in de detailhandel in Noord-Amerika.</translation>
+    </message>
+    <message>
+        <source>QR code</source>
+        <translation>QR-code</translation>
+    </message>
+    <message>
+        <source>Any text or web link. Phones can scan it.</source>
+        <translation>Elke tekst of weblink. Telefoons kunnen hem scannen.</translation>
+    </message>
+    <message>
+        <source>EAN-8</source>
+        <translation>EAN-8</translation>
+    </message>
+    <message>
+        <source>7 digits (the check digit is added) or 8 digits (the check digit is checked). Small retail packs.</source>
+        <translation>7 cijfers (het controlecijfer wordt toegevoegd) of 8 cijfers (het controlecijfer wordt gecontroleerd). Kleine verpakkingen in de detailhandel.</translation>
+    </message>
+    <message>
+        <source>Code 39</source>
+        <translation>Code 39</translation>
+    </message>
+    <message>
+        <source>Capital letters, numbers, space and - . $ / + %, up to 40 characters. Small letters become capitals. Used in factories and offices.</source>
+        <translation>Hoofdletters, cijfers, spatie en - . $ / + %, tot 40 tekens. Kleine letters worden hoofdletters. Gebruikt in fabrieken en kantoren.</translation>
+    </message>
+    <message>
+        <source>ITF-14 (cartons)</source>
+        <translation>ITF-14 (dozen)</translation>
+    </message>
+    <message>
+        <source>13 digits (the check digit is added) or 14 digits (the check digit is checked). Outer cartons and cases.</source>
+        <translation>13 cijfers (het controlecijfer wordt toegevoegd) of 14 cijfers (het controlecijfer wordt gecontroleerd). Omdozen en kratten.</translation>
     </message>
 </context>
 <context>

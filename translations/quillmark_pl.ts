@@ -429,6 +429,105 @@ dostał arkusz, na którym etykiety się nie mieszczą; 2 błędne argumenty lub
     </message>
 </context>
 <context>
+    <name>Geometry</name>
+    <message>
+        <source>The page width is not a usable number. Type it again.</source>
+        <translation>Szerokość strony nie jest poprawną liczbą. Wpisz wartość ponownie.</translation>
+    </message>
+    <message>
+        <source>The page height is not a usable number. Type it again.</source>
+        <translation>Wysokość strony nie jest poprawną liczbą. Wpisz wartość ponownie.</translation>
+    </message>
+    <message>
+        <source>The label width is not a usable number. Type it again.</source>
+        <translation>Szerokość etykiety nie jest poprawną liczbą. Wpisz wartość ponownie.</translation>
+    </message>
+    <message>
+        <source>The label height is not a usable number. Type it again.</source>
+        <translation>Wysokość etykiety nie jest poprawną liczbą. Wpisz wartość ponownie.</translation>
+    </message>
+    <message>
+        <source>The top margin is not a usable number. Type it again.</source>
+        <translation>Górny margines nie jest poprawną liczbą. Wpisz wartość ponownie.</translation>
+    </message>
+    <message>
+        <source>The left margin is not a usable number. Type it again.</source>
+        <translation>Lewy margines nie jest poprawną liczbą. Wpisz wartość ponownie.</translation>
+    </message>
+    <message>
+        <source>The gap across is not a usable number. Type it again.</source>
+        <translation>Odstęp poziomy nie jest poprawną liczbą. Wpisz wartość ponownie.</translation>
+    </message>
+    <message>
+        <source>The gap down is not a usable number. Type it again.</source>
+        <translation>Odstęp pionowy nie jest poprawną liczbą. Wpisz wartość ponownie.</translation>
+    </message>
+    <message>
+        <source>The page width must be between 10 and 2000 mm.</source>
+        <translation>Szerokość strony musi wynosić od 10 do 2000 mm.</translation>
+    </message>
+    <message>
+        <source>The page height must be between 10 and 2000 mm.</source>
+        <translation>Wysokość strony musi wynosić od 10 do 2000 mm.</translation>
+    </message>
+    <message>
+        <source>The label width must be more than 0 and at most 2000 mm.</source>
+        <translation>Szerokość etykiety musi być większa od 0 i wynosić najwyżej 2000 mm.</translation>
+    </message>
+    <message>
+        <source>The label height must be more than 0 and at most 2000 mm.</source>
+        <translation>Wysokość etykiety musi być większa od 0 i wynosić najwyżej 2000 mm.</translation>
+    </message>
+    <message>
+        <source>The top margin must be between 0 and 2000 mm.</source>
+        <translation>Górny margines musi wynosić od 0 do 2000 mm.</translation>
+    </message>
+    <message>
+        <source>The left margin must be between 0 and 2000 mm.</source>
+        <translation>Lewy margines musi wynosić od 0 do 2000 mm.</translation>
+    </message>
+    <message>
+        <source>The gap across must be between 0 and 2000 mm.</source>
+        <translation>Odstęp poziomy musi wynosić od 0 do 2000 mm.</translation>
+    </message>
+    <message>
+        <source>The gap down must be between 0 and 2000 mm.</source>
+        <translation>Odstęp pionowy musi wynosić od 0 do 2000 mm.</translation>
+    </message>
+    <message>
+        <source>%1 labels of %2 mm need %3 mm, but the page is %4 mm wide: the label width is too big for %1 columns.</source>
+        <translation>Przy liczbie kolumn %1 etykiety o szerokości %2 mm wymagają %3 mm, a strona ma %4 mm szerokości: szerokość etykiety jest za duża.</translation>
+    </message>
+    <message>
+        <source>With a gap across of %1 mm the labels need %2 mm, but the page is %3 mm wide: make the gap across smaller.</source>
+        <translation>Przy odstępie poziomym %1 mm etykiety wymagają %2 mm, a strona ma %3 mm szerokości: zmniejsz odstęp poziomy.</translation>
+    </message>
+    <message>
+        <source>With a left margin of %1 mm the labels reach %2 mm, but the page is %3 mm wide: make the left margin smaller.</source>
+        <translation>Przy lewym marginesie %1 mm etykiety sięgają %2 mm, a strona ma %3 mm szerokości: zmniejsz lewy margines.</translation>
+    </message>
+    <message>
+        <source>%1 labels of %2 mm need %3 mm, but the page is %4 mm high: the label height is too big for %1 rows.</source>
+        <translation>Przy liczbie rzędów %1 etykiety o wysokości %2 mm wymagają %3 mm, a strona ma %4 mm wysokości: wysokość etykiety jest za duża.</translation>
+    </message>
+    <message>
+        <source>With a gap down of %1 mm the labels need %2 mm, but the page is %3 mm high: make the gap down smaller.</source>
+        <translation>Przy odstępie pionowym %1 mm etykiety wymagają %2 mm, a strona ma %3 mm wysokości: zmniejsz odstęp pionowy.</translation>
+    </message>
+    <message>
+        <source>With a top margin of %1 mm the labels reach %2 mm, but the page is %3 mm high: make the top margin smaller.</source>
+        <translation>Przy górnym marginesie %1 mm etykiety sięgają %2 mm, a strona ma %3 mm wysokości: zmniejsz górny margines.</translation>
+    </message>
+    <message>
+        <source>Columns must be between 1 and %1.</source>
+        <translation>Liczba kolumn musi wynosić od 1 do %1.</translation>
+    </message>
+    <message>
+        <source>Rows must be between 1 and %1.</source>
+        <translation>Liczba rzędów musi wynosić od 1 do %1.</translation>
+    </message>
+</context>
+<context>
     <name>GuideDialog</name>
     <message>
         <source>Quillmark guide</source>
@@ -1379,6 +1478,65 @@ dostał arkusz, na którym etykiety się nie mieszczą; 2 błędne argumenty lub
     <message>
         <source>Print at 100% (actual size), not &apos;fit to page&apos;.</source>
         <translation>Drukuj w skali 100% (rozmiar rzeczywisty), a nie „Dopasuj do strony”.</translation>
+    </message>
+</context>
+<context>
+    <name>Symbologies</name>
+    <message>
+        <source>Code 128</source>
+        <translation>Code 128</translation>
+    </message>
+    <message>
+        <source>Letters, numbers and symbols, up to 80 characters. Good for SKUs and stock codes.</source>
+        <translation>Litery, cyfry i symbole, do 80 znaków. Dobry do kodów towarów i kodów magazynowych.</translation>
+    </message>
+    <message>
+        <source>EAN-13</source>
+        <translation>EAN-13</translation>
+    </message>
+    <message>
+        <source>12 digits (the check digit is added) or 13 digits (the check digit is checked). Retail products.</source>
+        <translation>12 cyfr (cyfra kontrolna zostanie dodana) lub 13 cyfr (cyfra kontrolna zostanie sprawdzona). Towary w handlu detalicznym.</translation>
+    </message>
+    <message>
+        <source>UPC-A</source>
+        <translation>UPC-A</translation>
+    </message>
+    <message>
+        <source>11 digits (the check digit is added) or 12 digits (the check digit is checked). Retail products in North America.</source>
+        <translation>11 cyfr (cyfra kontrolna zostanie dodana) lub 12 cyfr (cyfra kontrolna zostanie sprawdzona). Towary w handlu detalicznym w Ameryce Północnej.</translation>
+    </message>
+    <message>
+        <source>QR code</source>
+        <translation>Kod QR</translation>
+    </message>
+    <message>
+        <source>Any text or web link. Phones can scan it.</source>
+        <translation>Dowolny tekst lub link. Telefony potrafią go zeskanować.</translation>
+    </message>
+    <message>
+        <source>EAN-8</source>
+        <translation>EAN-8</translation>
+    </message>
+    <message>
+        <source>7 digits (the check digit is added) or 8 digits (the check digit is checked). Small retail packs.</source>
+        <translation>7 cyfr (cyfra kontrolna zostanie dodana) lub 8 cyfr (cyfra kontrolna zostanie sprawdzona). Małe opakowania w handlu detalicznym.</translation>
+    </message>
+    <message>
+        <source>Code 39</source>
+        <translation>Code 39</translation>
+    </message>
+    <message>
+        <source>Capital letters, numbers, space and - . $ / + %, up to 40 characters. Small letters become capitals. Used in factories and offices.</source>
+        <translation>Wielkie litery, cyfry, spacja oraz - . $ / + %, do 40 znaków. Małe litery zmieniają się w wielkie. Używany w fabrykach i biurach.</translation>
+    </message>
+    <message>
+        <source>ITF-14 (cartons)</source>
+        <translation>ITF-14 (kartony)</translation>
+    </message>
+    <message>
+        <source>13 digits (the check digit is added) or 14 digits (the check digit is checked). Outer cartons and cases.</source>
+        <translation>13 cyfr (cyfra kontrolna zostanie dodana) lub 14 cyfr (cyfra kontrolna zostanie sprawdzona). Kartony zbiorcze i skrzynie.</translation>
     </message>
 </context>
 <context>

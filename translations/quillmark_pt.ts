@@ -429,6 +429,105 @@ ou --pdf recebeu uma folha cujas etiquetas não cabem; 2 argumentos errados ou e
     </message>
 </context>
 <context>
+    <name>Geometry</name>
+    <message>
+        <source>The page width is not a usable number. Type it again.</source>
+        <translation>A largura da página não é um número válido. Escreva o valor de novo.</translation>
+    </message>
+    <message>
+        <source>The page height is not a usable number. Type it again.</source>
+        <translation>A altura da página não é um número válido. Escreva o valor de novo.</translation>
+    </message>
+    <message>
+        <source>The label width is not a usable number. Type it again.</source>
+        <translation>A largura da etiqueta não é um número válido. Escreva o valor de novo.</translation>
+    </message>
+    <message>
+        <source>The label height is not a usable number. Type it again.</source>
+        <translation>A altura da etiqueta não é um número válido. Escreva o valor de novo.</translation>
+    </message>
+    <message>
+        <source>The top margin is not a usable number. Type it again.</source>
+        <translation>A margem superior não é um número válido. Escreva o valor de novo.</translation>
+    </message>
+    <message>
+        <source>The left margin is not a usable number. Type it again.</source>
+        <translation>A margem esquerda não é um número válido. Escreva o valor de novo.</translation>
+    </message>
+    <message>
+        <source>The gap across is not a usable number. Type it again.</source>
+        <translation>O espaçamento horizontal não é um número válido. Escreva o valor de novo.</translation>
+    </message>
+    <message>
+        <source>The gap down is not a usable number. Type it again.</source>
+        <translation>O espaçamento vertical não é um número válido. Escreva o valor de novo.</translation>
+    </message>
+    <message>
+        <source>The page width must be between 10 and 2000 mm.</source>
+        <translation>A largura da página tem de estar entre 10 e 2000 mm.</translation>
+    </message>
+    <message>
+        <source>The page height must be between 10 and 2000 mm.</source>
+        <translation>A altura da página tem de estar entre 10 e 2000 mm.</translation>
+    </message>
+    <message>
+        <source>The label width must be more than 0 and at most 2000 mm.</source>
+        <translation>A largura da etiqueta tem de ser maior do que 0 e no máximo 2000 mm.</translation>
+    </message>
+    <message>
+        <source>The label height must be more than 0 and at most 2000 mm.</source>
+        <translation>A altura da etiqueta tem de ser maior do que 0 e no máximo 2000 mm.</translation>
+    </message>
+    <message>
+        <source>The top margin must be between 0 and 2000 mm.</source>
+        <translation>A margem superior tem de estar entre 0 e 2000 mm.</translation>
+    </message>
+    <message>
+        <source>The left margin must be between 0 and 2000 mm.</source>
+        <translation>A margem esquerda tem de estar entre 0 e 2000 mm.</translation>
+    </message>
+    <message>
+        <source>The gap across must be between 0 and 2000 mm.</source>
+        <translation>O espaçamento horizontal tem de estar entre 0 e 2000 mm.</translation>
+    </message>
+    <message>
+        <source>The gap down must be between 0 and 2000 mm.</source>
+        <translation>O espaçamento vertical tem de estar entre 0 e 2000 mm.</translation>
+    </message>
+    <message>
+        <source>%1 labels of %2 mm need %3 mm, but the page is %4 mm wide: the label width is too big for %1 columns.</source>
+        <translation>%1 etiquetas de %2 mm precisam de %3 mm, mas a página tem %4 mm de largura: a largura da etiqueta é grande demais para %1 colunas.</translation>
+    </message>
+    <message>
+        <source>With a gap across of %1 mm the labels need %2 mm, but the page is %3 mm wide: make the gap across smaller.</source>
+        <translation>Com um espaçamento horizontal de %1 mm as etiquetas precisam de %2 mm, mas a página tem %3 mm de largura: reduza o espaçamento horizontal.</translation>
+    </message>
+    <message>
+        <source>With a left margin of %1 mm the labels reach %2 mm, but the page is %3 mm wide: make the left margin smaller.</source>
+        <translation>Com uma margem esquerda de %1 mm as etiquetas chegam aos %2 mm, mas a página tem %3 mm de largura: reduza a margem esquerda.</translation>
+    </message>
+    <message>
+        <source>%1 labels of %2 mm need %3 mm, but the page is %4 mm high: the label height is too big for %1 rows.</source>
+        <translation>%1 etiquetas de %2 mm precisam de %3 mm, mas a página tem %4 mm de altura: a altura da etiqueta é grande demais para %1 filas.</translation>
+    </message>
+    <message>
+        <source>With a gap down of %1 mm the labels need %2 mm, but the page is %3 mm high: make the gap down smaller.</source>
+        <translation>Com um espaçamento vertical de %1 mm as etiquetas precisam de %2 mm, mas a página tem %3 mm de altura: reduza o espaçamento vertical.</translation>
+    </message>
+    <message>
+        <source>With a top margin of %1 mm the labels reach %2 mm, but the page is %3 mm high: make the top margin smaller.</source>
+        <translation>Com uma margem superior de %1 mm as etiquetas chegam aos %2 mm, mas a página tem %3 mm de altura: reduza a margem superior.</translation>
+    </message>
+    <message>
+        <source>Columns must be between 1 and %1.</source>
+        <translation>As colunas têm de estar entre 1 e %1.</translation>
+    </message>
+    <message>
+        <source>Rows must be between 1 and %1.</source>
+        <translation>As filas têm de estar entre 1 e %1.</translation>
+    </message>
+</context>
+<context>
     <name>GuideDialog</name>
     <message>
         <source>Quillmark guide</source>
@@ -1363,6 +1462,65 @@ ou --pdf recebeu uma folha cujas etiquetas não cabem; 2 argumentos errados ou e
     <message>
         <source>Print at 100% (actual size), not &apos;fit to page&apos;.</source>
         <translation>Imprima a 100% (tamanho real), não «Ajustar à página».</translation>
+    </message>
+</context>
+<context>
+    <name>Symbologies</name>
+    <message>
+        <source>Code 128</source>
+        <translation>Code 128</translation>
+    </message>
+    <message>
+        <source>Letters, numbers and symbols, up to 80 characters. Good for SKUs and stock codes.</source>
+        <translation>Letras, números e símbolos, até 80 caracteres. Bom para referências e códigos de stock.</translation>
+    </message>
+    <message>
+        <source>EAN-13</source>
+        <translation>EAN-13</translation>
+    </message>
+    <message>
+        <source>12 digits (the check digit is added) or 13 digits (the check digit is checked). Retail products.</source>
+        <translation>12 dígitos (o dígito de controlo é acrescentado) ou 13 dígitos (o dígito de controlo é verificado). Produtos de retalho.</translation>
+    </message>
+    <message>
+        <source>UPC-A</source>
+        <translation>UPC-A</translation>
+    </message>
+    <message>
+        <source>11 digits (the check digit is added) or 12 digits (the check digit is checked). Retail products in North America.</source>
+        <translation>11 dígitos (o dígito de controlo é acrescentado) ou 12 dígitos (o dígito de controlo é verificado). Produtos de retalho na América do Norte.</translation>
+    </message>
+    <message>
+        <source>QR code</source>
+        <translation>Código QR</translation>
+    </message>
+    <message>
+        <source>Any text or web link. Phones can scan it.</source>
+        <translation>Qualquer texto ou ligação web. Os telemóveis conseguem lê-lo.</translation>
+    </message>
+    <message>
+        <source>EAN-8</source>
+        <translation>EAN-8</translation>
+    </message>
+    <message>
+        <source>7 digits (the check digit is added) or 8 digits (the check digit is checked). Small retail packs.</source>
+        <translation>7 dígitos (o dígito de controlo é acrescentado) ou 8 dígitos (o dígito de controlo é verificado). Embalagens pequenas de retalho.</translation>
+    </message>
+    <message>
+        <source>Code 39</source>
+        <translation>Code 39</translation>
+    </message>
+    <message>
+        <source>Capital letters, numbers, space and - . $ / + %, up to 40 characters. Small letters become capitals. Used in factories and offices.</source>
+        <translation>Maiúsculas, números, espaço e - . $ / + %, até 40 caracteres. As minúsculas passam a maiúsculas. Usado em fábricas e escritórios.</translation>
+    </message>
+    <message>
+        <source>ITF-14 (cartons)</source>
+        <translation>ITF-14 (caixas)</translation>
+    </message>
+    <message>
+        <source>13 digits (the check digit is added) or 14 digits (the check digit is checked). Outer cartons and cases.</source>
+        <translation>13 dígitos (o dígito de controlo é acrescentado) ou 14 dígitos (o dígito de controlo é verificado). Caixas e embalagens exteriores.</translation>
     </message>
 </context>
 <context>

@@ -428,6 +428,105 @@ ett ark där etiketterna inte får plats; 2 felaktiga argument eller oläsbar in
     </message>
 </context>
 <context>
+    <name>Geometry</name>
+    <message>
+        <source>The page width is not a usable number. Type it again.</source>
+        <translation>Sidans bredd är inget användbart tal. Skriv in värdet igen.</translation>
+    </message>
+    <message>
+        <source>The page height is not a usable number. Type it again.</source>
+        <translation>Sidans höjd är inget användbart tal. Skriv in värdet igen.</translation>
+    </message>
+    <message>
+        <source>The label width is not a usable number. Type it again.</source>
+        <translation>Etikettens bredd är inget användbart tal. Skriv in värdet igen.</translation>
+    </message>
+    <message>
+        <source>The label height is not a usable number. Type it again.</source>
+        <translation>Etikettens höjd är inget användbart tal. Skriv in värdet igen.</translation>
+    </message>
+    <message>
+        <source>The top margin is not a usable number. Type it again.</source>
+        <translation>Övre marginalen är inget användbart tal. Skriv in värdet igen.</translation>
+    </message>
+    <message>
+        <source>The left margin is not a usable number. Type it again.</source>
+        <translation>Vänstra marginalen är inget användbart tal. Skriv in värdet igen.</translation>
+    </message>
+    <message>
+        <source>The gap across is not a usable number. Type it again.</source>
+        <translation>Det vågräta mellanrummet är inget användbart tal. Skriv in värdet igen.</translation>
+    </message>
+    <message>
+        <source>The gap down is not a usable number. Type it again.</source>
+        <translation>Det lodräta mellanrummet är inget användbart tal. Skriv in värdet igen.</translation>
+    </message>
+    <message>
+        <source>The page width must be between 10 and 2000 mm.</source>
+        <translation>Sidans bredd måste vara mellan 10 och 2000 mm.</translation>
+    </message>
+    <message>
+        <source>The page height must be between 10 and 2000 mm.</source>
+        <translation>Sidans höjd måste vara mellan 10 och 2000 mm.</translation>
+    </message>
+    <message>
+        <source>The label width must be more than 0 and at most 2000 mm.</source>
+        <translation>Etikettens bredd måste vara större än 0 och högst 2000 mm.</translation>
+    </message>
+    <message>
+        <source>The label height must be more than 0 and at most 2000 mm.</source>
+        <translation>Etikettens höjd måste vara större än 0 och högst 2000 mm.</translation>
+    </message>
+    <message>
+        <source>The top margin must be between 0 and 2000 mm.</source>
+        <translation>Övre marginalen måste vara mellan 0 och 2000 mm.</translation>
+    </message>
+    <message>
+        <source>The left margin must be between 0 and 2000 mm.</source>
+        <translation>Vänstra marginalen måste vara mellan 0 och 2000 mm.</translation>
+    </message>
+    <message>
+        <source>The gap across must be between 0 and 2000 mm.</source>
+        <translation>Det vågräta mellanrummet måste vara mellan 0 och 2000 mm.</translation>
+    </message>
+    <message>
+        <source>The gap down must be between 0 and 2000 mm.</source>
+        <translation>Det lodräta mellanrummet måste vara mellan 0 och 2000 mm.</translation>
+    </message>
+    <message>
+        <source>%1 labels of %2 mm need %3 mm, but the page is %4 mm wide: the label width is too big for %1 columns.</source>
+        <translation>%1 etiketter på %2 mm behöver %3 mm, men sidan är %4 mm bred: etikettbredden är för stor för %1 kolumner.</translation>
+    </message>
+    <message>
+        <source>With a gap across of %1 mm the labels need %2 mm, but the page is %3 mm wide: make the gap across smaller.</source>
+        <translation>Med ett vågrätt mellanrum på %1 mm behöver etiketterna %2 mm, men sidan är %3 mm bred: minska det vågräta mellanrummet.</translation>
+    </message>
+    <message>
+        <source>With a left margin of %1 mm the labels reach %2 mm, but the page is %3 mm wide: make the left margin smaller.</source>
+        <translation>Med en vänstermarginal på %1 mm når etiketterna %2 mm, men sidan är %3 mm bred: minska vänstermarginalen.</translation>
+    </message>
+    <message>
+        <source>%1 labels of %2 mm need %3 mm, but the page is %4 mm high: the label height is too big for %1 rows.</source>
+        <translation>%1 etiketter på %2 mm behöver %3 mm, men sidan är %4 mm hög: etiketthöjden är för stor för %1 rader.</translation>
+    </message>
+    <message>
+        <source>With a gap down of %1 mm the labels need %2 mm, but the page is %3 mm high: make the gap down smaller.</source>
+        <translation>Med ett lodrätt mellanrum på %1 mm behöver etiketterna %2 mm, men sidan är %3 mm hög: minska det lodräta mellanrummet.</translation>
+    </message>
+    <message>
+        <source>With a top margin of %1 mm the labels reach %2 mm, but the page is %3 mm high: make the top margin smaller.</source>
+        <translation>Med en övre marginal på %1 mm når etiketterna %2 mm, men sidan är %3 mm hög: minska den övre marginalen.</translation>
+    </message>
+    <message>
+        <source>Columns must be between 1 and %1.</source>
+        <translation>Antalet kolumner måste vara mellan 1 och %1.</translation>
+    </message>
+    <message>
+        <source>Rows must be between 1 and %1.</source>
+        <translation>Antalet rader måste vara mellan 1 och %1.</translation>
+    </message>
+</context>
+<context>
     <name>GuideDialog</name>
     <message>
         <source>Quillmark guide</source>
@@ -1362,6 +1461,65 @@ ett ark där etiketterna inte får plats; 2 felaktiga argument eller oläsbar in
     <message>
         <source>Print at 100% (actual size), not &apos;fit to page&apos;.</source>
         <translation>Skriv ut i 100 % (verklig storlek), inte ”Anpassa till sidan”.</translation>
+    </message>
+</context>
+<context>
+    <name>Symbologies</name>
+    <message>
+        <source>Code 128</source>
+        <translation>Code 128</translation>
+    </message>
+    <message>
+        <source>Letters, numbers and symbols, up to 80 characters. Good for SKUs and stock codes.</source>
+        <translation>Bokstäver, siffror och symboler, upp till 80 tecken. Bra för artikelnummer och lagerkoder.</translation>
+    </message>
+    <message>
+        <source>EAN-13</source>
+        <translation>EAN-13</translation>
+    </message>
+    <message>
+        <source>12 digits (the check digit is added) or 13 digits (the check digit is checked). Retail products.</source>
+        <translation>12 siffror (kontrollsiffran läggs till) eller 13 siffror (kontrollsiffran kontrolleras). Varor i detaljhandeln.</translation>
+    </message>
+    <message>
+        <source>UPC-A</source>
+        <translation>UPC-A</translation>
+    </message>
+    <message>
+        <source>11 digits (the check digit is added) or 12 digits (the check digit is checked). Retail products in North America.</source>
+        <translation>11 siffror (kontrollsiffran läggs till) eller 12 siffror (kontrollsiffran kontrolleras). Varor i detaljhandeln i Nordamerika.</translation>
+    </message>
+    <message>
+        <source>QR code</source>
+        <translation>QR-kod</translation>
+    </message>
+    <message>
+        <source>Any text or web link. Phones can scan it.</source>
+        <translation>Vilken text eller webblänk som helst. Mobiler kan skanna den.</translation>
+    </message>
+    <message>
+        <source>EAN-8</source>
+        <translation>EAN-8</translation>
+    </message>
+    <message>
+        <source>7 digits (the check digit is added) or 8 digits (the check digit is checked). Small retail packs.</source>
+        <translation>7 siffror (kontrollsiffran läggs till) eller 8 siffror (kontrollsiffran kontrolleras). Små förpackningar i detaljhandeln.</translation>
+    </message>
+    <message>
+        <source>Code 39</source>
+        <translation>Code 39</translation>
+    </message>
+    <message>
+        <source>Capital letters, numbers, space and - . $ / + %, up to 40 characters. Small letters become capitals. Used in factories and offices.</source>
+        <translation>Versaler, siffror, mellanslag och - . $ / + %, upp till 40 tecken. Gemener blir versaler. Används i fabriker och på kontor.</translation>
+    </message>
+    <message>
+        <source>ITF-14 (cartons)</source>
+        <translation>ITF-14 (kartonger)</translation>
+    </message>
+    <message>
+        <source>13 digits (the check digit is added) or 14 digits (the check digit is checked). Outer cartons and cases.</source>
+        <translation>13 siffror (kontrollsiffran läggs till) eller 14 siffror (kontrollsiffran kontrolleras). Ytterkartonger och lådor.</translation>
     </message>
 </context>
 <context>
