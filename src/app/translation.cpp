@@ -77,8 +77,10 @@ QString install(QCoreApplication &application, const QProcessEnvironment &enviro
 {
     // The source texts are English, but their plural forms ("1 row", "2 rows") are English's
     // translation; every other language is looked up before it.
-    if (std::unique_ptr<QTranslator> english = translator(QStringLiteral("en"), environment))
+    if (std::unique_ptr<QTranslator> english = translator(QStringLiteral("en"), environment)) {
+        english->setParent(&application);
         QCoreApplication::installTranslator(english.release());
+    }
     std::unique_ptr<QTranslator> translation = load(environment);
     if (!translation)
         return {};
