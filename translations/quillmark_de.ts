@@ -5,7 +5,7 @@
     <name>BarcodeError</name>
     <message>
         <source>Wrong number of digits: this type takes %1 or %2.</source>
-        <translation>Falsche Anzahl Ziffern: Dieser Typ nimmt %1 oder %2.</translation>
+        <translation>Falsche Ziffernanzahl: Dieser Typ hat %1 oder %2 Stellen.</translation>
     </message>
     <message>
         <source>The last digit (check digit) is wrong. It should be %1.</source>
@@ -27,11 +27,11 @@
     <message>
         <source>This barcode type takes digits only, and the code contains %1.</source>
         <comment>%1 names an unseen character</comment>
-        <translation>Dieser Barcodetyp nimmt nur Ziffern, und der Code enthält %1.</translation>
+        <translation>Dieser Barcodetyp erlaubt nur Ziffern, und der Code enthält %1.</translation>
     </message>
     <message>
         <source>This barcode type takes digits only.</source>
-        <translation>Dieser Barcodetyp nimmt nur Ziffern.</translation>
+        <translation>Dieser Barcodetyp erlaubt nur Ziffern.</translation>
     </message>
     <message>
         <source>The code is too long for this barcode type.</source>

@@ -5,7 +5,7 @@
     <name>BarcodeError</name>
     <message>
         <source>Wrong number of digits: this type takes %1 or %2.</source>
-        <translation>Verkeerd aantal cijfers: dit type neemt er %1 of %2.</translation>
+        <translation>Verkeerd aantal cijfers: dit type heeft %1 of %2 cijfers.</translation>
     </message>
     <message>
         <source>The last digit (check digit) is wrong. It should be %1.</source>
@@ -27,11 +27,11 @@
     <message>
         <source>This barcode type takes digits only, and the code contains %1.</source>
         <comment>%1 names an unseen character</comment>
-        <translation>Dit type streepjescode neemt alleen cijfers, en de code bevat %1.</translation>
+        <translation>Dit type streepjescode accepteert alleen cijfers, en de code bevat %1.</translation>
     </message>
     <message>
         <source>This barcode type takes digits only.</source>
-        <translation>Dit type streepjescode neemt alleen cijfers.</translation>
+        <translation>Dit type streepjescode accepteert alleen cijfers.</translation>
     </message>
     <message>
         <source>The code is too long for this barcode type.</source>

@@ -5,7 +5,7 @@
     <name>BarcodeError</name>
     <message>
         <source>Wrong number of digits: this type takes %1 or %2.</source>
-        <translation>Fel antal siffror: den här typen tar %1 eller %2.</translation>
+        <translation>Fel antal siffror: den här typen har %1 eller %2 siffror.</translation>
     </message>
     <message>
         <source>The last digit (check digit) is wrong. It should be %1.</source>
@@ -27,11 +27,11 @@
     <message>
         <source>This barcode type takes digits only, and the code contains %1.</source>
         <comment>%1 names an unseen character</comment>
-        <translation>Den här streckkodstypen tar bara siffror, och koden innehåller %1.</translation>
+        <translation>Den här streckkodstypen tillåter bara siffror, och koden innehåller %1.</translation>
     </message>
     <message>
         <source>This barcode type takes digits only.</source>
-        <translation>Den här streckkodstypen tar bara siffror.</translation>
+        <translation>Den här streckkodstypen tillåter bara siffror.</translation>
     </message>
     <message>
         <source>The code is too long for this barcode type.</source>
