@@ -1405,6 +1405,51 @@ unlesbare Eingabe.
     </message>
 </context>
 <context>
+    <name>Store</name>
+    <message>
+        <source>Your saved list could not be read, so it was kept as %1 and a new list was started.</source>
+        <translation>Ihre gespeicherte Liste konnte nicht gelesen werden; sie wurde als %1 aufbewahrt und eine neue Liste begonnen.</translation>
+    </message>
+    <message>
+        <source>Custom sheet</source>
+        <translation>Eigener Bogen</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Änderung</translation>
+    </message>
+    <message>
+        <source>Sample list</source>
+        <translation>Beispielliste</translation>
+    </message>
+    <message>
+        <source>Nothing was added: with these rows your list would be larger than 256 MB, too large to be saved and opened again. Split the list, or remove rows first.</source>
+        <translation>Nichts wurde hinzugefügt: Mit diesen Zeilen wäre Ihre Liste größer als 256 MB, zu groß, um gespeichert und wieder geöffnet zu werden. Teilen Sie die Liste auf oder entfernen Sie zuerst Zeilen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Paste of %Ln row(s)</source>
+        <translation>
+            <numerusform>Einfügen von %Ln Zeile</numerusform>
+            <numerusform>Einfügen von %Ln Zeilen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Import of %Ln row(s)</source>
+        <translation>
+            <numerusform>Import von %Ln Zeile</numerusform>
+            <numerusform>Import von %Ln Zeilen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplizieren</translation>
+    </message>
+    <message>
+        <source>Sort by code</source>
+        <translation>Nach Code sortieren</translation>
+    </message>
+</context>
+<context>
     <name>Summary</name>
     <message>
         <source>The labels do not fit on the page. %1</source>

@@ -1404,6 +1404,51 @@ Estado de salida: 0 hecho; 1 --check encontró filas con errores o una hoja inut
     </message>
 </context>
 <context>
+    <name>Store</name>
+    <message>
+        <source>Your saved list could not be read, so it was kept as %1 and a new list was started.</source>
+        <translation>No se pudo leer su lista guardada, así que se ha conservado como %1 y se ha empezado una lista nueva.</translation>
+    </message>
+    <message>
+        <source>Custom sheet</source>
+        <translation>Hoja personalizada</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Cambio</translation>
+    </message>
+    <message>
+        <source>Sample list</source>
+        <translation>Lista de ejemplo</translation>
+    </message>
+    <message>
+        <source>Nothing was added: with these rows your list would be larger than 256 MB, too large to be saved and opened again. Split the list, or remove rows first.</source>
+        <translation>No se ha añadido nada: con estas filas su lista ocuparía más de 256 MB, demasiado para guardarla y volver a abrirla. Divida la lista o elimine antes algunas filas.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Paste of %Ln row(s)</source>
+        <translation>
+            <numerusform>Pegado de %Ln fila</numerusform>
+            <numerusform>Pegado de %Ln filas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Import of %Ln row(s)</source>
+        <translation>
+            <numerusform>Importación de %Ln fila</numerusform>
+            <numerusform>Importación de %Ln filas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplicar</translation>
+    </message>
+    <message>
+        <source>Sort by code</source>
+        <translation>Ordenar por código</translation>
+    </message>
+</context>
+<context>
     <name>Summary</name>
     <message>
         <source>The labels do not fit on the page. %1</source>

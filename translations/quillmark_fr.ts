@@ -1405,6 +1405,51 @@ entrée illisible.
     </message>
 </context>
 <context>
+    <name>Store</name>
+    <message>
+        <source>Your saved list could not be read, so it was kept as %1 and a new list was started.</source>
+        <translation>Votre liste enregistrée n’a pas pu être lue : elle a été conservée sous %1 et une nouvelle liste a été commencée.</translation>
+    </message>
+    <message>
+        <source>Custom sheet</source>
+        <translation>Planche personnalisée</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Modification</translation>
+    </message>
+    <message>
+        <source>Sample list</source>
+        <translation>Liste d’exemple</translation>
+    </message>
+    <message>
+        <source>Nothing was added: with these rows your list would be larger than 256 MB, too large to be saved and opened again. Split the list, or remove rows first.</source>
+        <translation>Rien n’a été ajouté : avec ces lignes, votre liste dépasserait 256 Mo, trop pour être enregistrée puis rouverte. Divisez la liste ou supprimez d’abord des lignes.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Paste of %Ln row(s)</source>
+        <translation>
+            <numerusform>Collage de %Ln ligne</numerusform>
+            <numerusform>Collage de %Ln lignes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Import of %Ln row(s)</source>
+        <translation>
+            <numerusform>Importation de %Ln ligne</numerusform>
+            <numerusform>Importation de %Ln lignes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Dupliquer</translation>
+    </message>
+    <message>
+        <source>Sort by code</source>
+        <translation>Trier par code</translation>
+    </message>
+</context>
+<context>
     <name>Summary</name>
     <message>
         <source>The labels do not fit on the page. %1</source>

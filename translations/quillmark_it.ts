@@ -1405,6 +1405,51 @@ illeggibile.
     </message>
 </context>
 <context>
+    <name>Store</name>
+    <message>
+        <source>Your saved list could not be read, so it was kept as %1 and a new list was started.</source>
+        <translation>Non è stato possibile leggere l’elenco salvato, quindi è stato conservato come %1 ed è stato iniziato un nuovo elenco.</translation>
+    </message>
+    <message>
+        <source>Custom sheet</source>
+        <translation>Foglio personalizzato</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Sample list</source>
+        <translation>Elenco di esempio</translation>
+    </message>
+    <message>
+        <source>Nothing was added: with these rows your list would be larger than 256 MB, too large to be saved and opened again. Split the list, or remove rows first.</source>
+        <translation>Non è stato aggiunto nulla: con queste righe l’elenco supererebbe i 256 MB, troppo per essere salvato e riaperto. Dividi l’elenco o elimina prima alcune righe.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Paste of %Ln row(s)</source>
+        <translation>
+            <numerusform>Incolla di %Ln riga</numerusform>
+            <numerusform>Incolla di %Ln righe</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Import of %Ln row(s)</source>
+        <translation>
+            <numerusform>Importazione di %Ln riga</numerusform>
+            <numerusform>Importazione di %Ln righe</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplica</translation>
+    </message>
+    <message>
+        <source>Sort by code</source>
+        <translation>Ordina per codice</translation>
+    </message>
+</context>
+<context>
     <name>Summary</name>
     <message>
         <source>The labels do not fit on the page. %1</source>

@@ -1403,6 +1403,51 @@ een vel waarop de etiketten niet passen; 2 onjuiste argumenten of onleesbare inv
     </message>
 </context>
 <context>
+    <name>Store</name>
+    <message>
+        <source>Your saved list could not be read, so it was kept as %1 and a new list was started.</source>
+        <translation>Uw opgeslagen lijst kon niet worden gelezen; hij is bewaard als %1 en er is een nieuwe lijst begonnen.</translation>
+    </message>
+    <message>
+        <source>Custom sheet</source>
+        <translation>Eigen vel</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Wijziging</translation>
+    </message>
+    <message>
+        <source>Sample list</source>
+        <translation>Voorbeeldlijst</translation>
+    </message>
+    <message>
+        <source>Nothing was added: with these rows your list would be larger than 256 MB, too large to be saved and opened again. Split the list, or remove rows first.</source>
+        <translation>Er is niets toegevoegd: met deze rijen zou uw lijst groter worden dan 256 MB, te groot om op te slaan en weer te openen. Splits de lijst of verwijder eerst rijen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Paste of %Ln row(s)</source>
+        <translation>
+            <numerusform>Plakken van %Ln rij</numerusform>
+            <numerusform>Plakken van %Ln rijen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Import of %Ln row(s)</source>
+        <translation>
+            <numerusform>Import van %Ln rij</numerusform>
+            <numerusform>Import van %Ln rijen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Dupliceren</translation>
+    </message>
+    <message>
+        <source>Sort by code</source>
+        <translation>Sorteren op code</translation>
+    </message>
+</context>
+<context>
     <name>Summary</name>
     <message>
         <source>The labels do not fit on the page. %1</source>

@@ -1413,6 +1413,53 @@ dostał arkusz, na którym etykiety się nie mieszczą; 2 błędne argumenty lub
     </message>
 </context>
 <context>
+    <name>Store</name>
+    <message>
+        <source>Your saved list could not be read, so it was kept as %1 and a new list was started.</source>
+        <translation>Nie udało się odczytać zapisanej listy, więc zachowano ją jako %1 i rozpoczęto nową listę.</translation>
+    </message>
+    <message>
+        <source>Custom sheet</source>
+        <translation>Własny arkusz</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Zmiana</translation>
+    </message>
+    <message>
+        <source>Sample list</source>
+        <translation>Lista przykładowa</translation>
+    </message>
+    <message>
+        <source>Nothing was added: with these rows your list would be larger than 256 MB, too large to be saved and opened again. Split the list, or remove rows first.</source>
+        <translation>Niczego nie dodano: z tymi wierszami lista przekroczyłaby 256 MB, czyli byłaby za duża, by ją zapisać i ponownie otworzyć. Podziel listę lub najpierw usuń wiersze.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Paste of %Ln row(s)</source>
+        <translation>
+            <numerusform>Wklejenie %Ln wiersza</numerusform>
+            <numerusform>Wklejenie %Ln wierszy</numerusform>
+            <numerusform>Wklejenie %Ln wierszy</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Import of %Ln row(s)</source>
+        <translation>
+            <numerusform>Import %Ln wiersza</numerusform>
+            <numerusform>Import %Ln wierszy</numerusform>
+            <numerusform>Import %Ln wierszy</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplikuj</translation>
+    </message>
+    <message>
+        <source>Sort by code</source>
+        <translation>Sortuj według kodu</translation>
+    </message>
+</context>
+<context>
     <name>Summary</name>
     <message>
         <source>The labels do not fit on the page. %1</source>

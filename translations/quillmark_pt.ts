@@ -1403,6 +1403,51 @@ ou --pdf recebeu uma folha cujas etiquetas não cabem; 2 argumentos errados ou e
     </message>
 </context>
 <context>
+    <name>Store</name>
+    <message>
+        <source>Your saved list could not be read, so it was kept as %1 and a new list was started.</source>
+        <translation>Não foi possível ler a sua lista guardada, por isso foi mantida como %1 e foi iniciada uma lista nova.</translation>
+    </message>
+    <message>
+        <source>Custom sheet</source>
+        <translation>Folha personalizada</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Alteração</translation>
+    </message>
+    <message>
+        <source>Sample list</source>
+        <translation>Lista de exemplo</translation>
+    </message>
+    <message>
+        <source>Nothing was added: with these rows your list would be larger than 256 MB, too large to be saved and opened again. Split the list, or remove rows first.</source>
+        <translation>Nada foi adicionado: com estas linhas a sua lista teria mais de 256 MB, demasiado para ser guardada e aberta de novo. Divida a lista ou remova primeiro algumas linhas.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Paste of %Ln row(s)</source>
+        <translation>
+            <numerusform>Colagem de %Ln linha</numerusform>
+            <numerusform>Colagem de %Ln linhas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Import of %Ln row(s)</source>
+        <translation>
+            <numerusform>Importação de %Ln linha</numerusform>
+            <numerusform>Importação de %Ln linhas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplicar</translation>
+    </message>
+    <message>
+        <source>Sort by code</source>
+        <translation>Ordenar por código</translation>
+    </message>
+</context>
+<context>
     <name>Summary</name>
     <message>
         <source>The labels do not fit on the page. %1</source>

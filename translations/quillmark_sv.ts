@@ -1402,6 +1402,51 @@ ett ark där etiketterna inte får plats; 2 felaktiga argument eller oläsbar in
     </message>
 </context>
 <context>
+    <name>Store</name>
+    <message>
+        <source>Your saved list could not be read, so it was kept as %1 and a new list was started.</source>
+        <translation>Din sparade lista kunde inte läsas, så den sparades som %1 och en ny lista påbörjades.</translation>
+    </message>
+    <message>
+        <source>Custom sheet</source>
+        <translation>Eget ark</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Ändring</translation>
+    </message>
+    <message>
+        <source>Sample list</source>
+        <translation>Exempellista</translation>
+    </message>
+    <message>
+        <source>Nothing was added: with these rows your list would be larger than 256 MB, too large to be saved and opened again. Split the list, or remove rows first.</source>
+        <translation>Inget lades till: med de här raderna skulle listan bli större än 256 MB, för stor för att sparas och öppnas igen. Dela upp listan eller ta bort rader först.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Paste of %Ln row(s)</source>
+        <translation>
+            <numerusform>Inklistring av %Ln rad</numerusform>
+            <numerusform>Inklistring av %Ln rader</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Import of %Ln row(s)</source>
+        <translation>
+            <numerusform>Import av %Ln rad</numerusform>
+            <numerusform>Import av %Ln rader</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplicera</translation>
+    </message>
+    <message>
+        <source>Sort by code</source>
+        <translation>Sortera efter kod</translation>
+    </message>
+</context>
+<context>
     <name>Summary</name>
     <message>
         <source>The labels do not fit on the page. %1</source>
