@@ -2,6 +2,47 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>BarcodeError</name>
+    <message>
+        <source>Wrong number of digits: this type takes %1 or %2.</source>
+        <translation>Falsche Ziffernanzahl: Dieser Typ hat %1 oder %2 Stellen.</translation>
+    </message>
+    <message>
+        <source>The last digit (check digit) is wrong. It should be %1.</source>
+        <translation>Die letzte Ziffer (Prüfziffer) ist falsch. Sie müsste %1 sein.</translation>
+    </message>
+    <message>
+        <source>The code contains %1, which cannot go in a %2 barcode.</source>
+        <comment>%1 names an unseen character, %2 is the barcode type</comment>
+        <translation>Der Code enthält %1, das in einem %2-Barcode nicht vorkommen darf.</translation>
+    </message>
+    <message>
+        <source>The character &quot;%1&quot; cannot go in a %2 barcode.</source>
+        <translation>Das Zeichen „%1“ darf in einem %2-Barcode nicht vorkommen.</translation>
+    </message>
+    <message>
+        <source>The code is empty.</source>
+        <translation>Der Code ist leer.</translation>
+    </message>
+    <message>
+        <source>This barcode type takes digits only, and the code contains %1.</source>
+        <comment>%1 names an unseen character</comment>
+        <translation>Dieser Barcodetyp erlaubt nur Ziffern, und der Code enthält %1.</translation>
+    </message>
+    <message>
+        <source>This barcode type takes digits only.</source>
+        <translation>Dieser Barcodetyp erlaubt nur Ziffern.</translation>
+    </message>
+    <message>
+        <source>The code is too long for this barcode type.</source>
+        <translation>Der Code ist für diesen Barcodetyp zu lang.</translation>
+    </message>
+    <message>
+        <source>Excel shortened this number: format the column as Text and save again.</source>
+        <translation>Excel hat diese Zahl gekürzt: Formatieren Sie die Spalte als Text und speichern Sie erneut.</translation>
+    </message>
+</context>
+<context>
     <name>Batch</name>
     <message>
         <source>There is no sheet &quot;%1&quot;. The closest are %2 (--list-sheets lists them all).</source>
@@ -216,10 +257,158 @@ unlesbare Eingabe.
     </message>
 </context>
 <context>
+    <name>Checks</name>
+    <message numerus="yes">
+        <source>%n dot(s)</source>
+        <comment>a size in a printer&apos;s dots, within a sentence</comment>
+        <translation>
+            <numerusform>%n Punkt</numerusform>
+            <numerusform>%n Punkte</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Too small to scan: the QR code squares would be %1 (%2 mm) on a %3 dpi printer, and at least %4 (%5 mm) are needed. It will still print, but use bigger labels or shorter text.</source>
+        <translation>Zu klein zum Scannen: Die Quadrate des QR-Codes wären auf einem Drucker mit %3 dpi %1 (%2 mm) groß, nötig sind mindestens %4 (%5 mm). Gedruckt wird trotzdem, aber nehmen Sie größere Etiketten oder kürzeren Text.</translation>
+    </message>
+    <message>
+        <source>Too small to scan: the thinnest bars would be %1 wide (%2 mm) on a %3 dpi printer, and at least %4 (%5 mm) are needed. It will still print, but use labels at least %6 mm wide or a shorter code.</source>
+        <translation>Zu klein zum Scannen: Die dünnsten Striche wären auf einem Drucker mit %3 dpi %1 breit (%2 mm), nötig sind mindestens %4 (%5 mm). Gedruckt wird trotzdem, aber nehmen Sie Etiketten von mindestens %6 mm Breite oder einen kürzeren Code.</translation>
+    </message>
+    <message>
+        <source>No font on this computer can show %1, which will print as blanks.</source>
+        <translation>Keine Schrift auf diesem Computer kann %1 darstellen; das wird leer gedruckt.</translation>
+    </message>
+    <message>
+        <source>No font on this computer can show %1, which will print as blanks: install the package %2.</source>
+        <translation>Keine Schrift auf diesem Computer kann %1 darstellen; das wird leer gedruckt. Installieren Sie das Paket %2.</translation>
+    </message>
+    <message>
+        <source>No font on this computer can show %1, which will print as blanks: install the packages %2 and %3.</source>
+        <translation>Keine Schrift auf diesem Computer kann %1 darstellen; das wird leer gedruckt. Installieren Sie die Pakete %2 und %3.</translation>
+    </message>
+    <message>
+        <source>This code cannot be made.</source>
+        <translation>Dieser Code lässt sich nicht erzeugen.</translation>
+    </message>
+    <message>
+        <source>The numbers under the barcode will not print on labels this small.</source>
+        <translation>Die Ziffern unter dem Barcode werden auf so kleinen Etiketten nicht gedruckt.</translation>
+    </message>
+    <message>
+        <source>The text line will not print on labels this small.</source>
+        <translation>Die Textzeile wird auf so kleinen Etiketten nicht gedruckt.</translation>
+    </message>
+    <message>
+        <source>Some text does not fit on the label and will be cut off.</source>
+        <translation>Ein Teil des Textes passt nicht auf das Etikett und wird abgeschnitten.</translation>
+    </message>
+    <message>
+        <source>Too small to scan: the QR code squares would be %1 mm (at least %2 mm is needed). It will still print, but use bigger labels or shorter text.</source>
+        <translation>Zu klein zum Scannen: Die Quadrate des QR-Codes wären %1 mm groß (nötig sind mindestens %2 mm). Gedruckt wird trotzdem, aber nehmen Sie größere Etiketten oder kürzeren Text.</translation>
+    </message>
+    <message>
+        <source>Too small to scan: the thinnest bars would be %1 mm wide (at least %2 mm is needed). It will still print, but use bigger labels or a shorter code.</source>
+        <translation>Zu klein zum Scannen: Die dünnsten Striche wären %1 mm breit (nötig sind mindestens %2 mm). Gedruckt wird trotzdem, aber nehmen Sie größere Etiketten oder einen kürzeren Code.</translation>
+    </message>
+</context>
+<context>
+    <name>ChoiceNames</name>
+    <message>
+        <source>None: one column</source>
+        <translation>Keines: eine Spalte</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tabulator</translation>
+    </message>
+    <message>
+        <source>Semicolon (;)</source>
+        <translation>Semikolon (;)</translation>
+    </message>
+    <message>
+        <source>Comma (,)</source>
+        <translation>Komma (,)</translation>
+    </message>
+</context>
+<context>
+    <name>CodeText</name>
+    <message>
+        <source>a space</source>
+        <translation>ein Leerzeichen</translation>
+    </message>
+    <message>
+        <source>a tab</source>
+        <translation>einen Tabulator</translation>
+    </message>
+    <message>
+        <source>a non-breaking space</source>
+        <translation>ein geschütztes Leerzeichen</translation>
+    </message>
+    <message>
+        <source>a narrow non-breaking space</source>
+        <translation>ein schmales geschütztes Leerzeichen</translation>
+    </message>
+    <message>
+        <source>a soft hyphen (U+00AD)</source>
+        <translation>einen weichen Trennstrich (U+00AD)</translation>
+    </message>
+    <message>
+        <source>a zero-width space (U+200B)</source>
+        <translation>ein Leerzeichen ohne Breite (U+200B)</translation>
+    </message>
+    <message>
+        <source>a zero-width non-joiner (U+200C)</source>
+        <translation>einen Bindungsverhinderer ohne Breite (U+200C)</translation>
+    </message>
+    <message>
+        <source>a zero-width joiner (U+200D)</source>
+        <translation>einen Verbinder ohne Breite (U+200D)</translation>
+    </message>
+    <message>
+        <source>a left-to-right mark (U+200E)</source>
+        <translation>eine Links-nach-rechts-Marke (U+200E)</translation>
+    </message>
+    <message>
+        <source>a right-to-left mark (U+200F)</source>
+        <translation>eine Rechts-nach-links-Marke (U+200F)</translation>
+    </message>
+    <message>
+        <source>a word joiner (U+2060)</source>
+        <translation>einen Wortverbinder (U+2060)</translation>
+    </message>
+    <message>
+        <source>a zero-width no-break space (U+FEFF)</source>
+        <translation>ein geschütztes Leerzeichen ohne Breite (U+FEFF)</translation>
+    </message>
+    <message>
+        <source>a line break</source>
+        <translation>einen Zeilenumbruch</translation>
+    </message>
+    <message>
+        <source>a space of another kind (%1)</source>
+        <translation>ein Leerzeichen anderer Art (%1)</translation>
+    </message>
+    <message>
+        <source>an invisible character (%1)</source>
+        <translation>ein unsichtbares Zeichen (%1)</translation>
+    </message>
+</context>
+<context>
     <name>ConfirmDialog</name>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>EAN</name>
+    <message>
+        <source>Excel may have dropped a leading 0 — check this code.</source>
+        <translation>Excel hat eventuell eine führende 0 entfernt – prüfen Sie diesen Code.</translation>
+    </message>
+    <message>
+        <source>These 13 digits are a complete EAN-13 code, so the ITF-14 code will carry a new check digit. If a spreadsheet dropped a leading 0, use 0 followed by these digits.</source>
+        <translation>Diese 13 Ziffern sind ein vollständiger EAN-13-Code, daher bekommt der ITF-14-Code eine neue Prüfziffer. Falls eine Tabellenkalkulation eine führende 0 entfernt hat, geben Sie 0 gefolgt von diesen Ziffern ein.</translation>
     </message>
 </context>
 <context>
@@ -239,6 +428,105 @@ unlesbare Eingabe.
     <message>
         <source>Lists (*.csv *.txt *.tsv *.tab *.xlsx *.ods)</source>
         <translation>Listen (*.csv *.txt *.tsv *.tab *.xlsx *.ods)</translation>
+    </message>
+</context>
+<context>
+    <name>Geometry</name>
+    <message>
+        <source>The page width is not a usable number. Type it again.</source>
+        <translation>Die Seitenbreite ist keine gültige Zahl. Geben Sie den Wert erneut ein.</translation>
+    </message>
+    <message>
+        <source>The page height is not a usable number. Type it again.</source>
+        <translation>Die Seitenhöhe ist keine gültige Zahl. Geben Sie den Wert erneut ein.</translation>
+    </message>
+    <message>
+        <source>The label width is not a usable number. Type it again.</source>
+        <translation>Die Etikettenbreite ist keine gültige Zahl. Geben Sie den Wert erneut ein.</translation>
+    </message>
+    <message>
+        <source>The label height is not a usable number. Type it again.</source>
+        <translation>Die Etikettenhöhe ist keine gültige Zahl. Geben Sie den Wert erneut ein.</translation>
+    </message>
+    <message>
+        <source>The top margin is not a usable number. Type it again.</source>
+        <translation>Der obere Rand ist keine gültige Zahl. Geben Sie den Wert erneut ein.</translation>
+    </message>
+    <message>
+        <source>The left margin is not a usable number. Type it again.</source>
+        <translation>Der linke Rand ist keine gültige Zahl. Geben Sie den Wert erneut ein.</translation>
+    </message>
+    <message>
+        <source>The gap across is not a usable number. Type it again.</source>
+        <translation>Der waagerechte Abstand ist keine gültige Zahl. Geben Sie den Wert erneut ein.</translation>
+    </message>
+    <message>
+        <source>The gap down is not a usable number. Type it again.</source>
+        <translation>Der senkrechte Abstand ist keine gültige Zahl. Geben Sie den Wert erneut ein.</translation>
+    </message>
+    <message>
+        <source>The page width must be between 10 and 2000 mm.</source>
+        <translation>Die Seitenbreite muss zwischen 10 und 2000 mm liegen.</translation>
+    </message>
+    <message>
+        <source>The page height must be between 10 and 2000 mm.</source>
+        <translation>Die Seitenhöhe muss zwischen 10 und 2000 mm liegen.</translation>
+    </message>
+    <message>
+        <source>The label width must be more than 0 and at most 2000 mm.</source>
+        <translation>Die Etikettenbreite muss größer als 0 und höchstens 2000 mm sein.</translation>
+    </message>
+    <message>
+        <source>The label height must be more than 0 and at most 2000 mm.</source>
+        <translation>Die Etikettenhöhe muss größer als 0 und höchstens 2000 mm sein.</translation>
+    </message>
+    <message>
+        <source>The top margin must be between 0 and 2000 mm.</source>
+        <translation>Der obere Rand muss zwischen 0 und 2000 mm liegen.</translation>
+    </message>
+    <message>
+        <source>The left margin must be between 0 and 2000 mm.</source>
+        <translation>Der linke Rand muss zwischen 0 und 2000 mm liegen.</translation>
+    </message>
+    <message>
+        <source>The gap across must be between 0 and 2000 mm.</source>
+        <translation>Der waagerechte Abstand muss zwischen 0 und 2000 mm liegen.</translation>
+    </message>
+    <message>
+        <source>The gap down must be between 0 and 2000 mm.</source>
+        <translation>Der senkrechte Abstand muss zwischen 0 und 2000 mm liegen.</translation>
+    </message>
+    <message>
+        <source>%1 labels of %2 mm need %3 mm, but the page is %4 mm wide: the label width is too big for %1 columns.</source>
+        <translation>%1 Etiketten zu %2 mm brauchen %3 mm, aber die Seite ist %4 mm breit: Die Etikettenbreite ist für %1 Spalten zu groß.</translation>
+    </message>
+    <message>
+        <source>With a gap across of %1 mm the labels need %2 mm, but the page is %3 mm wide: make the gap across smaller.</source>
+        <translation>Mit einem waagerechten Abstand von %1 mm brauchen die Etiketten %2 mm, aber die Seite ist %3 mm breit: Verkleinern Sie den waagerechten Abstand.</translation>
+    </message>
+    <message>
+        <source>With a left margin of %1 mm the labels reach %2 mm, but the page is %3 mm wide: make the left margin smaller.</source>
+        <translation>Mit einem linken Rand von %1 mm reichen die Etiketten bis %2 mm, aber die Seite ist %3 mm breit: Verkleinern Sie den linken Rand.</translation>
+    </message>
+    <message>
+        <source>%1 labels of %2 mm need %3 mm, but the page is %4 mm high: the label height is too big for %1 rows.</source>
+        <translation>%1 Etiketten zu %2 mm brauchen %3 mm, aber die Seite ist %4 mm hoch: Die Etikettenhöhe ist für %1 Reihen zu groß.</translation>
+    </message>
+    <message>
+        <source>With a gap down of %1 mm the labels need %2 mm, but the page is %3 mm high: make the gap down smaller.</source>
+        <translation>Mit einem senkrechten Abstand von %1 mm brauchen die Etiketten %2 mm, aber die Seite ist %3 mm hoch: Verkleinern Sie den senkrechten Abstand.</translation>
+    </message>
+    <message>
+        <source>With a top margin of %1 mm the labels reach %2 mm, but the page is %3 mm high: make the top margin smaller.</source>
+        <translation>Mit einem oberen Rand von %1 mm reichen die Etiketten bis %2 mm, aber die Seite ist %3 mm hoch: Verkleinern Sie den oberen Rand.</translation>
+    </message>
+    <message>
+        <source>Columns must be between 1 and %1.</source>
+        <translation>Die Spaltenzahl muss zwischen 1 und %1 liegen.</translation>
+    </message>
+    <message>
+        <source>Rows must be between 1 and %1.</source>
+        <translation>Die Zeilenzahl muss zwischen 1 und %1 liegen.</translation>
     </message>
 </context>
 <context>
@@ -376,6 +664,147 @@ unlesbare Eingabe.
     <message>
         <source>No title or heading: every row with a code is a label.</source>
         <translation>Kein Titel und keine Überschrift: Jede Zeile mit einem Code ist ein Etikett.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportNote</name>
+    <message>
+        <source>%1 and %2</source>
+        <comment>line numbers: those before the last, and the last</comment>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>The first line (%1) looked like a title, so it was skipped.</source>
+        <translation>Die erste Zeile (%1) sah wie ein Titel aus und wurde übersprungen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The first %Ln lines (%1) looked like a title, so they were skipped.</source>
+        <translation>
+            <numerusform>Die erste Zeile (%1) sah wie ein Titel aus und wurde übersprungen.</numerusform>
+            <numerusform>Die ersten %Ln Zeilen (%1) sahen wie ein Titel aus und wurden übersprungen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Line %1 (%2) looked like a title, so it was skipped.</source>
+        <translation>Zeile %1 (%2) sah wie ein Titel aus und wurde übersprungen.</translation>
+    </message>
+    <message>
+        <source>Lines %1 (%2) looked like a title, so they were skipped.</source>
+        <translation>Die Zeilen %1 (%2) sahen wie ein Titel aus und wurden übersprungen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Added %Ln row(s).</source>
+        <translation>
+            <numerusform>%Ln Zeile hinzugefügt.</numerusform>
+            <numerusform>%Ln Zeilen hinzugefügt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No codes were found in that file.</source>
+        <translation>In dieser Datei wurden keine Codes gefunden.</translation>
+    </message>
+    <message>
+        <source>No codes were found in the copied text.</source>
+        <translation>Im kopierten Text wurden keine Codes gefunden.</translation>
+    </message>
+    <message>
+        <source>The first line (sep=%1) named the separator, so it was skipped.</source>
+        <translation>Die erste Zeile (sep=%1) nannte das Trennzeichen und wurde übersprungen.</translation>
+    </message>
+    <message>
+        <source>The first line (%1) looked like column headings, so it was skipped.</source>
+        <translation>Die erste Zeile (%1) sah wie Spaltenüberschriften aus und wurde übersprungen.</translation>
+    </message>
+    <message>
+        <source>Line %1 (%2) looked like column headings, so it was skipped.</source>
+        <translation>Zeile %1 (%2) sah wie Spaltenüberschriften aus und wurde übersprungen.</translation>
+    </message>
+    <message>
+        <source>Row %1 had a quantity that could not be read and was set to 1.</source>
+        <translation>Zeile %1 hatte eine unlesbare Anzahl; sie wurde auf 1 gesetzt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln rows had a quantity that could not be read and were set to 1 (rows %1).</source>
+        <translation>
+            <numerusform>%Ln Zeile hatte eine unlesbare Anzahl und wurde auf 1 gesetzt (Zeile %1).</numerusform>
+            <numerusform>%Ln Zeilen hatten eine unlesbare Anzahl und wurden auf 1 gesetzt (Zeilen %1).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Row %1 asked for more than %2 labels and was set to %2.</source>
+        <translation>Zeile %1 verlangte mehr als %2 Etiketten und wurde auf %2 gesetzt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln rows asked for more than %2 labels and were set to %2 (rows %1).</source>
+        <translation>
+            <numerusform>%Ln Zeile verlangte mehr als %2 Etiketten und wurde auf %2 gesetzt (Zeile %1).</numerusform>
+            <numerusform>%Ln Zeilen verlangten mehr als %2 Etiketten und wurden auf %2 gesetzt (Zeilen %1).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Row %1 had a quantity with a fraction and was rounded to a whole number.</source>
+        <translation>Zeile %1 hatte eine Anzahl mit Nachkommastellen und wurde auf eine ganze Zahl gerundet.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln rows had a quantity with a fraction and were rounded to whole numbers (rows %1).</source>
+        <translation>
+            <numerusform>%Ln Zeile hatte eine Anzahl mit Nachkommastellen und wurde gerundet (Zeile %1).</numerusform>
+            <numerusform>%Ln Zeilen hatten eine Anzahl mit Nachkommastellen und wurden auf ganze Zahlen gerundet (Zeilen %1).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Row %1 had a quantity of 0 and was set to 1.</source>
+        <translation>Zeile %1 hatte die Anzahl 0 und wurde auf 1 gesetzt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln rows had a quantity of 0 and were set to 1 (rows %1).</source>
+        <translation>
+            <numerusform>%Ln Zeile hatte die Anzahl 0 und wurde auf 1 gesetzt (Zeile %1).</numerusform>
+            <numerusform>%Ln Zeilen hatten die Anzahl 0 und wurden auf 1 gesetzt (Zeilen %1).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Some characters were not valid UTF-8 and were read as Windows-1252.</source>
+        <translation>Einige Zeichen waren kein gültiges UTF-8 und wurden als Windows-1252 gelesen.</translation>
+    </message>
+    <message>
+        <source>The text was read as Mac OS Roman, as older Mac programs save it.</source>
+        <translation>Der Text wurde als Mac OS Roman gelesen, wie ältere Mac-Programme ihn speichern.</translation>
+    </message>
+    <message>
+        <source>The text was read as %1.</source>
+        <translation>Der Text wurde als %1 gelesen.</translation>
+    </message>
+    <message>
+        <source>Some characters were not valid UTF-16 and were replaced by &quot;�&quot;.</source>
+        <translation>Einige Zeichen waren kein gültiges UTF-16 und wurden durch „�“ ersetzt.</translation>
+    </message>
+    <message>
+        <source>The file ended in the middle of a character, which was left out.</source>
+        <translation>Die Datei endete mitten in einem Zeichen; es wurde weggelassen.</translation>
+    </message>
+</context>
+<context>
+    <name>ListFile</name>
+    <message>
+        <source>This is a picture, not a CSV list.</source>
+        <translation>Das ist ein Bild, keine CSV-Liste.</translation>
+    </message>
+    <message>
+        <source>This is a PDF document, not a CSV list.</source>
+        <translation>Das ist ein PDF-Dokument, keine CSV-Liste.</translation>
+    </message>
+    <message>
+        <source>This is a compressed archive, not a CSV list.</source>
+        <translation>Das ist ein komprimiertes Archiv, keine CSV-Liste.</translation>
+    </message>
+    <message>
+        <source>This is not a text file, so it cannot be a CSV list.</source>
+        <translation>Das ist keine Textdatei und kann daher keine CSV-Liste sein.</translation>
+    </message>
+    <message>
+        <source>This is a spreadsheet file, not a CSV list. In your spreadsheet program choose Save As and the CSV format.</source>
+        <translation>Das ist eine Tabellendatei, keine CSV-Liste. Wählen Sie in Ihrer Tabellenkalkulation „Speichern unter“ und das CSV-Format.</translation>
     </message>
 </context>
 <context>
@@ -640,6 +1069,21 @@ unlesbare Eingabe.
     <message>
         <source>Step the quantity</source>
         <translation>Anzahl ändern</translation>
+    </message>
+</context>
+<context>
+    <name>RegularFile</name>
+    <message>
+        <source>%1 is larger than 256 MB; split it.</source>
+        <translation>%1 ist größer als 256 MB; teilen Sie die Datei auf.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: it is not a regular file.</source>
+        <translation>%1 konnte nicht gelesen werden: Es ist keine normale Datei.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2</source>
+        <translation>%1 konnte nicht gelesen werden: %2</translation>
     </message>
 </context>
 <context>
@@ -961,6 +1405,207 @@ unlesbare Eingabe.
     </message>
 </context>
 <context>
+    <name>Store</name>
+    <message>
+        <source>Your saved list could not be read, so it was kept as %1 and a new list was started.</source>
+        <translation>Ihre gespeicherte Liste konnte nicht gelesen werden; sie wurde als %1 aufbewahrt und eine neue Liste begonnen.</translation>
+    </message>
+    <message>
+        <source>Custom sheet</source>
+        <translation>Eigener Bogen</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Änderung</translation>
+    </message>
+    <message>
+        <source>Sample list</source>
+        <translation>Beispielliste</translation>
+    </message>
+    <message>
+        <source>Nothing was added: with these rows your list would be larger than 256 MB, too large to be saved and opened again. Split the list, or remove rows first.</source>
+        <translation>Nichts wurde hinzugefügt: Mit diesen Zeilen wäre Ihre Liste größer als 256 MB, zu groß, um gespeichert und wieder geöffnet zu werden. Teilen Sie die Liste auf oder entfernen Sie zuerst Zeilen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Paste of %Ln row(s)</source>
+        <translation>
+            <numerusform>Einfügen von %Ln Zeile</numerusform>
+            <numerusform>Einfügen von %Ln Zeilen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Import of %Ln row(s)</source>
+        <translation>
+            <numerusform>Import von %Ln Zeile</numerusform>
+            <numerusform>Import von %Ln Zeilen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplizieren</translation>
+    </message>
+    <message>
+        <source>Sort by code</source>
+        <translation>Nach Code sortieren</translation>
+    </message>
+</context>
+<context>
+    <name>Summary</name>
+    <message>
+        <source>The labels do not fit on the page. %1</source>
+        <translation>Die Etiketten passen nicht auf die Seite. %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 sheet(s)</source>
+        <comment>how many sheets: &apos;… labels on %1.&apos;</comment>
+        <translation>
+            <numerusform>%1 Bogen</numerusform>
+            <numerusform>%1 Bögen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 label(s) on %2.</source>
+        <translation>
+            <numerusform>%1 Etikett auf %2.</numerusform>
+            <numerusform>%1 Etiketten auf %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The list asks for %1 labels, but one document can hold %2: only the first %2 are made. Split the list to print the rest.</source>
+        <translation>Die Liste verlangt %1 Etiketten, aber ein Dokument fasst %2: Nur die ersten %2 werden erstellt. Teilen Sie die Liste auf, um den Rest zu drucken.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 row(s) has a problem and will be left out.</source>
+        <translation>
+            <numerusform>%1 Zeile hat ein Problem und wird ausgelassen.</numerusform>
+            <numerusform>%1 Zeilen haben ein Problem und werden ausgelassen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 row(s) is too small to scan on these labels: see the red notes on the Labels tab.</source>
+        <translation>
+            <numerusform>%1 Zeile ist auf diesen Etiketten zu klein zum Scannen: Siehe die roten Hinweise auf der Registerkarte „Etiketten“.</numerusform>
+            <numerusform>%1 Zeilen sind auf diesen Etiketten zu klein zum Scannen: Siehe die roten Hinweise auf der Registerkarte „Etiketten“.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Checking labels…</source>
+        <translation>Etiketten werden geprüft…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Text is cut off on %1 row(s).</source>
+        <translation>
+            <numerusform>In %1 Zeile wird Text abgeschnitten.</numerusform>
+            <numerusform>In %1 Zeilen wird Text abgeschnitten.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The numbers under the barcode will not print on %1 row(s): the labels are too small.</source>
+        <translation>
+            <numerusform>Die Ziffern unter dem Barcode werden in %1 Zeile nicht gedruckt: Die Etiketten sind zu klein.</numerusform>
+            <numerusform>Die Ziffern unter dem Barcode werden in %1 Zeilen nicht gedruckt: Die Etiketten sind zu klein.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Print at 100% (actual size), not &apos;fit to page&apos;.</source>
+        <translation>Drucken Sie mit 100 % (tatsächliche Größe), nicht mit „An Seite anpassen“.</translation>
+    </message>
+</context>
+<context>
+    <name>Symbologies</name>
+    <message>
+        <source>Code 128</source>
+        <translation>Code 128</translation>
+    </message>
+    <message>
+        <source>Letters, numbers and symbols, up to 80 characters. Good for SKUs and stock codes.</source>
+        <translation>Buchstaben, Ziffern und Zeichen, bis zu 80 Zeichen. Gut für Artikelnummern und Lagercodes.</translation>
+    </message>
+    <message>
+        <source>EAN-13</source>
+        <translation>EAN-13</translation>
+    </message>
+    <message>
+        <source>12 digits (the check digit is added) or 13 digits (the check digit is checked). Retail products.</source>
+        <translation>12 Ziffern (die Prüfziffer wird ergänzt) oder 13 Ziffern (die Prüfziffer wird geprüft). Waren im Einzelhandel.</translation>
+    </message>
+    <message>
+        <source>UPC-A</source>
+        <translation>UPC-A</translation>
+    </message>
+    <message>
+        <source>11 digits (the check digit is added) or 12 digits (the check digit is checked). Retail products in North America.</source>
+        <translation>11 Ziffern (die Prüfziffer wird ergänzt) oder 12 Ziffern (die Prüfziffer wird geprüft). Waren im Einzelhandel Nordamerikas.</translation>
+    </message>
+    <message>
+        <source>QR code</source>
+        <translation>QR-Code</translation>
+    </message>
+    <message>
+        <source>Any text or web link. Phones can scan it.</source>
+        <translation>Beliebiger Text oder Weblink. Mit dem Handy scannbar.</translation>
+    </message>
+    <message>
+        <source>EAN-8</source>
+        <translation>EAN-8</translation>
+    </message>
+    <message>
+        <source>7 digits (the check digit is added) or 8 digits (the check digit is checked). Small retail packs.</source>
+        <translation>7 Ziffern (die Prüfziffer wird ergänzt) oder 8 Ziffern (die Prüfziffer wird geprüft). Kleine Verpackungen im Einzelhandel.</translation>
+    </message>
+    <message>
+        <source>Code 39</source>
+        <translation>Code 39</translation>
+    </message>
+    <message>
+        <source>Capital letters, numbers, space and - . $ / + %, up to 40 characters. Small letters become capitals. Used in factories and offices.</source>
+        <translation>Großbuchstaben, Ziffern, Leerzeichen und - . $ / + %, bis zu 40 Zeichen. Kleinbuchstaben werden zu Großbuchstaben. In Fabriken und Büros verbreitet.</translation>
+    </message>
+    <message>
+        <source>ITF-14 (cartons)</source>
+        <translation>ITF-14 (Kartons)</translation>
+    </message>
+    <message>
+        <source>13 digits (the check digit is added) or 14 digits (the check digit is checked). Outer cartons and cases.</source>
+        <translation>13 Ziffern (die Prüfziffer wird ergänzt) oder 14 Ziffern (die Prüfziffer wird geprüft). Umkartons und Versandkisten.</translation>
+    </message>
+</context>
+<context>
+    <name>TextFile</name>
+    <message>
+        <source>Western European (Windows-1252)</source>
+        <translation>Westeuropäisch (Windows-1252)</translation>
+    </message>
+    <message>
+        <source>Mac OS Roman</source>
+        <translation>Mac OS Roman</translation>
+    </message>
+    <message>
+        <source>Central European (Windows-1250)</source>
+        <translation>Mitteleuropäisch (Windows-1250)</translation>
+    </message>
+    <message>
+        <source>Cyrillic (Windows-1251)</source>
+        <translation>Kyrillisch (Windows-1251)</translation>
+    </message>
+    <message>
+        <source>Greek (Windows-1253)</source>
+        <translation>Griechisch (Windows-1253)</translation>
+    </message>
+    <message>
+        <source>Turkish (Windows-1254)</source>
+        <translation>Türkisch (Windows-1254)</translation>
+    </message>
+    <message>
+        <source>Japanese (Shift-JIS)</source>
+        <translation>Japanisch (Shift-JIS)</translation>
+    </message>
+    <message>
+        <source>Western European (DOS, code page 850)</source>
+        <translation>Westeuropäisch (DOS, Codepage 850)</translation>
+    </message>
+</context>
+<context>
     <name>TextMenu</name>
     <message>
         <source>Cut</source>
@@ -1047,6 +1692,29 @@ unlesbare Eingabe.
     <message>
         <source>Start position</source>
         <translation>Startposition</translation>
+    </message>
+</context>
+<context>
+    <name>Workbook</name>
+    <message>
+        <source>This workbook unpacks to more than 256 MB, far more than a list of labels, so nothing was added.</source>
+        <translation>Diese Arbeitsmappe ist entpackt größer als 256 MB, weit mehr als eine Etikettenliste; daher wurde nichts hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>This workbook holds XML declarations that spreadsheet programs never write, so it was not read and nothing was added.</source>
+        <translation>Diese Arbeitsmappe enthält XML-Deklarationen, die Tabellenkalkulationen nie schreiben; sie wurde daher nicht gelesen und nichts wurde hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>This workbook has no worksheets, so nothing was added.</source>
+        <translation>Diese Arbeitsmappe hat keine Tabellenblätter; daher wurde nichts hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>This workbook has no worksheet named &quot;%1&quot;; its worksheets are %2.</source>
+        <translation>Diese Arbeitsmappe hat kein Tabellenblatt namens „%1“; ihre Tabellenblätter sind %2.</translation>
+    </message>
+    <message>
+        <source>This workbook is damaged or incomplete, so nothing was added.</source>
+        <translation>Diese Arbeitsmappe ist beschädigt oder unvollständig; daher wurde nichts hinzugefügt.</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,47 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>BarcodeError</name>
+    <message>
+        <source>Wrong number of digits: this type takes %1 or %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The last digit (check digit) is wrong. It should be %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The code contains %1, which cannot go in a %2 barcode.</source>
+        <comment>%1 names an unseen character, %2 is the barcode type</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The character &quot;%1&quot; cannot go in a %2 barcode.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The code is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This barcode type takes digits only, and the code contains %1.</source>
+        <comment>%1 names an unseen character</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This barcode type takes digits only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The code is too long for this barcode type.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Excel shortened this number: format the column as Text and save again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Batch</name>
     <message>
         <source>There is no sheet &quot;%1&quot;. The closest are %2 (--list-sheets lists them all).</source>
@@ -169,9 +210,157 @@ Exit status: 0 done; 1 --check found rows with errors or an unusable sheet, or
     </message>
 </context>
 <context>
+    <name>Checks</name>
+    <message numerus="yes">
+        <source>%n dot(s)</source>
+        <comment>a size in a printer&apos;s dots, within a sentence</comment>
+        <translation>
+            <numerusform>%n dot</numerusform>
+            <numerusform>%n dots</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Too small to scan: the QR code squares would be %1 (%2 mm) on a %3 dpi printer, and at least %4 (%5 mm) are needed. It will still print, but use bigger labels or shorter text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too small to scan: the thinnest bars would be %1 wide (%2 mm) on a %3 dpi printer, and at least %4 (%5 mm) are needed. It will still print, but use labels at least %6 mm wide or a shorter code.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No font on this computer can show %1, which will print as blanks.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No font on this computer can show %1, which will print as blanks: install the package %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No font on this computer can show %1, which will print as blanks: install the packages %2 and %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This code cannot be made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The numbers under the barcode will not print on labels this small.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The text line will not print on labels this small.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some text does not fit on the label and will be cut off.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too small to scan: the QR code squares would be %1 mm (at least %2 mm is needed). It will still print, but use bigger labels or shorter text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too small to scan: the thinnest bars would be %1 mm wide (at least %2 mm is needed). It will still print, but use bigger labels or a shorter code.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ChoiceNames</name>
+    <message>
+        <source>None: one column</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Semicolon (;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comma (,)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CodeText</name>
+    <message>
+        <source>a space</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a tab</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a non-breaking space</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a narrow non-breaking space</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a soft hyphen (U+00AD)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a zero-width space (U+200B)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a zero-width non-joiner (U+200C)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a zero-width joiner (U+200D)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a left-to-right mark (U+200E)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a right-to-left mark (U+200F)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a word joiner (U+2060)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a zero-width no-break space (U+FEFF)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a line break</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a space of another kind (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an invisible character (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ConfirmDialog</name>
     <message>
         <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EAN</name>
+    <message>
+        <source>Excel may have dropped a leading 0 — check this code.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These 13 digits are a complete EAN-13 code, so the ITF-14 code will carry a new check digit. If a spreadsheet dropped a leading 0, use 0 followed by these digits.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -191,6 +380,105 @@ Exit status: 0 done; 1 --check found rows with errors or an unusable sheet, or
     </message>
     <message>
         <source>Lists (*.csv *.txt *.tsv *.tab *.xlsx *.ods)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Geometry</name>
+    <message>
+        <source>The page width is not a usable number. Type it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The page height is not a usable number. Type it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The label width is not a usable number. Type it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The label height is not a usable number. Type it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The top margin is not a usable number. Type it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The left margin is not a usable number. Type it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The gap across is not a usable number. Type it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The gap down is not a usable number. Type it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The page width must be between 10 and 2000 mm.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The page height must be between 10 and 2000 mm.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The label width must be more than 0 and at most 2000 mm.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The label height must be more than 0 and at most 2000 mm.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The top margin must be between 0 and 2000 mm.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The left margin must be between 0 and 2000 mm.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The gap across must be between 0 and 2000 mm.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The gap down must be between 0 and 2000 mm.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 labels of %2 mm need %3 mm, but the page is %4 mm wide: the label width is too big for %1 columns.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With a gap across of %1 mm the labels need %2 mm, but the page is %3 mm wide: make the gap across smaller.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With a left margin of %1 mm the labels reach %2 mm, but the page is %3 mm wide: make the left margin smaller.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 labels of %2 mm need %3 mm, but the page is %4 mm high: the label height is too big for %1 rows.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With a gap down of %1 mm the labels need %2 mm, but the page is %3 mm high: make the gap down smaller.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With a top margin of %1 mm the labels reach %2 mm, but the page is %3 mm high: make the top margin smaller.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Columns must be between 1 and %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rows must be between 1 and %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -328,6 +616,147 @@ Exit status: 0 done; 1 --check found rows with errors or an unusable sheet, or
     </message>
     <message>
         <source>No title or heading: every row with a code is a label.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ImportNote</name>
+    <message>
+        <source>%1 and %2</source>
+        <comment>line numbers: those before the last, and the last</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The first line (%1) looked like a title, so it was skipped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>The first %Ln lines (%1) looked like a title, so they were skipped.</source>
+        <translation>
+            <numerusform>The first line (%1) looked like a title, so it was skipped.</numerusform>
+            <numerusform>The first %Ln lines (%1) looked like a title, so they were skipped.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Line %1 (%2) looked like a title, so it was skipped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lines %1 (%2) looked like a title, so they were skipped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Added %Ln row(s).</source>
+        <translation>
+            <numerusform>Added %Ln row.</numerusform>
+            <numerusform>Added %Ln rows.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No codes were found in that file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No codes were found in the copied text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The first line (sep=%1) named the separator, so it was skipped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The first line (%1) looked like column headings, so it was skipped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1 (%2) looked like column headings, so it was skipped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row %1 had a quantity that could not be read and was set to 1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln rows had a quantity that could not be read and were set to 1 (rows %1).</source>
+        <translation>
+            <numerusform>%Ln row had a quantity that could not be read and was set to 1 (row %1).</numerusform>
+            <numerusform>%Ln rows had a quantity that could not be read and were set to 1 (rows %1).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Row %1 asked for more than %2 labels and was set to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln rows asked for more than %2 labels and were set to %2 (rows %1).</source>
+        <translation>
+            <numerusform>%Ln row asked for more than %2 labels and was set to %2 (row %1).</numerusform>
+            <numerusform>%Ln rows asked for more than %2 labels and were set to %2 (rows %1).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Row %1 had a quantity with a fraction and was rounded to a whole number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln rows had a quantity with a fraction and were rounded to whole numbers (rows %1).</source>
+        <translation>
+            <numerusform>%Ln row had a quantity with a fraction and was rounded to a whole number (row %1).</numerusform>
+            <numerusform>%Ln rows had a quantity with a fraction and were rounded to whole numbers (rows %1).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Row %1 had a quantity of 0 and was set to 1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln rows had a quantity of 0 and were set to 1 (rows %1).</source>
+        <translation>
+            <numerusform>%Ln row had a quantity of 0 and was set to 1 (row %1).</numerusform>
+            <numerusform>%Ln rows had a quantity of 0 and were set to 1 (rows %1).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Some characters were not valid UTF-8 and were read as Windows-1252.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The text was read as Mac OS Roman, as older Mac programs save it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The text was read as %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some characters were not valid UTF-16 and were replaced by &quot;�&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file ended in the middle of a character, which was left out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ListFile</name>
+    <message>
+        <source>This is a picture, not a CSV list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is a PDF document, not a CSV list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is a compressed archive, not a CSV list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is not a text file, so it cannot be a CSV list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is a spreadsheet file, not a CSV list. In your spreadsheet program choose Save As and the CSV format.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -592,6 +1021,21 @@ Exit status: 0 done; 1 --check found rows with errors or an unusable sheet, or
     </message>
     <message>
         <source>Step the quantity</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RegularFile</name>
+    <message>
+        <source>%1 is larger than 256 MB; split it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be read: it is not a regular file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -914,6 +1358,207 @@ Exit status: 0 done; 1 --check found rows with errors or an unusable sheet, or
     </message>
 </context>
 <context>
+    <name>Store</name>
+    <message>
+        <source>Your saved list could not be read, so it was kept as %1 and a new list was started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sample list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was added: with these rows your list would be larger than 256 MB, too large to be saved and opened again. Split the list, or remove rows first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Paste of %Ln row(s)</source>
+        <translation>
+            <numerusform>Paste of %Ln row</numerusform>
+            <numerusform>Paste of %Ln rows</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Import of %Ln row(s)</source>
+        <translation>
+            <numerusform>Import of %Ln row</numerusform>
+            <numerusform>Import of %Ln rows</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort by code</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Summary</name>
+    <message>
+        <source>The labels do not fit on the page. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 sheet(s)</source>
+        <comment>how many sheets: &apos;… labels on %1.&apos;</comment>
+        <translation>
+            <numerusform>%1 sheet</numerusform>
+            <numerusform>%1 sheets</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 label(s) on %2.</source>
+        <translation>
+            <numerusform>%1 label on %2.</numerusform>
+            <numerusform>%1 labels on %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The list asks for %1 labels, but one document can hold %2: only the first %2 are made. Split the list to print the rest.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 row(s) has a problem and will be left out.</source>
+        <translation>
+            <numerusform>%1 row has a problem and will be left out.</numerusform>
+            <numerusform>%1 rows have a problem and will be left out.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 row(s) is too small to scan on these labels: see the red notes on the Labels tab.</source>
+        <translation>
+            <numerusform>%1 row is too small to scan on these labels: see the red notes on the Labels tab.</numerusform>
+            <numerusform>%1 rows are too small to scan on these labels: see the red notes on the Labels tab.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Checking labels…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Text is cut off on %1 row(s).</source>
+        <translation>
+            <numerusform>Text is cut off on %1 row.</numerusform>
+            <numerusform>Text is cut off on %1 rows.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The numbers under the barcode will not print on %1 row(s): the labels are too small.</source>
+        <translation>
+            <numerusform>The numbers under the barcode will not print on %1 row: the labels are too small.</numerusform>
+            <numerusform>The numbers under the barcode will not print on %1 rows: the labels are too small.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Print at 100% (actual size), not &apos;fit to page&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Symbologies</name>
+    <message>
+        <source>Code 128</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Letters, numbers and symbols, up to 80 characters. Good for SKUs and stock codes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EAN-13</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>12 digits (the check digit is added) or 13 digits (the check digit is checked). Retail products.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UPC-A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>11 digits (the check digit is added) or 12 digits (the check digit is checked). Retail products in North America.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QR code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Any text or web link. Phones can scan it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EAN-8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>7 digits (the check digit is added) or 8 digits (the check digit is checked). Small retail packs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Code 39</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capital letters, numbers, space and - . $ / + %, up to 40 characters. Small letters become capitals. Used in factories and offices.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ITF-14 (cartons)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>13 digits (the check digit is added) or 14 digits (the check digit is checked). Outer cartons and cases.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TextFile</name>
+    <message>
+        <source>Western European (Windows-1252)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mac OS Roman</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Central European (Windows-1250)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cyrillic (Windows-1251)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Greek (Windows-1253)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turkish (Windows-1254)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Japanese (Shift-JIS)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Western European (DOS, code page 850)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TextMenu</name>
     <message>
         <source>Cut</source>
@@ -999,6 +1644,29 @@ Exit status: 0 done; 1 --check found rows with errors or an unusable sheet, or
     </message>
     <message>
         <source>Start position</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Workbook</name>
+    <message>
+        <source>This workbook unpacks to more than 256 MB, far more than a list of labels, so nothing was added.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This workbook holds XML declarations that spreadsheet programs never write, so it was not read and nothing was added.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This workbook has no worksheets, so nothing was added.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This workbook has no worksheet named &quot;%1&quot;; its worksheets are %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This workbook is damaged or incomplete, so nothing was added.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -2,6 +2,47 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>BarcodeError</name>
+    <message>
+        <source>Wrong number of digits: this type takes %1 or %2.</source>
+        <translation>Número de dígitos incorrecto: este tipo admite %1 o %2.</translation>
+    </message>
+    <message>
+        <source>The last digit (check digit) is wrong. It should be %1.</source>
+        <translation>El último dígito (dígito de control) es incorrecto. Debería ser %1.</translation>
+    </message>
+    <message>
+        <source>The code contains %1, which cannot go in a %2 barcode.</source>
+        <comment>%1 names an unseen character, %2 is the barcode type</comment>
+        <translation>El código contiene %1, que no puede ir en un código de barras %2.</translation>
+    </message>
+    <message>
+        <source>The character &quot;%1&quot; cannot go in a %2 barcode.</source>
+        <translation>El carácter «%1» no puede ir en un código de barras %2.</translation>
+    </message>
+    <message>
+        <source>The code is empty.</source>
+        <translation>El código está vacío.</translation>
+    </message>
+    <message>
+        <source>This barcode type takes digits only, and the code contains %1.</source>
+        <comment>%1 names an unseen character</comment>
+        <translation>Este tipo de código de barras solo admite dígitos, y el código contiene %1.</translation>
+    </message>
+    <message>
+        <source>This barcode type takes digits only.</source>
+        <translation>Este tipo de código de barras solo admite dígitos.</translation>
+    </message>
+    <message>
+        <source>The code is too long for this barcode type.</source>
+        <translation>El código es demasiado largo para este tipo de código de barras.</translation>
+    </message>
+    <message>
+        <source>Excel shortened this number: format the column as Text and save again.</source>
+        <translation>Excel acortó este número: dé a la columna el formato Texto y vuelva a guardar.</translation>
+    </message>
+</context>
+<context>
     <name>Batch</name>
     <message>
         <source>There is no sheet &quot;%1&quot;. The closest are %2 (--list-sheets lists them all).</source>
@@ -215,10 +256,158 @@ Estado de salida: 0 hecho; 1 --check encontró filas con errores o una hoja inut
     </message>
 </context>
 <context>
+    <name>Checks</name>
+    <message numerus="yes">
+        <source>%n dot(s)</source>
+        <comment>a size in a printer&apos;s dots, within a sentence</comment>
+        <translation>
+            <numerusform>%n punto</numerusform>
+            <numerusform>%n puntos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Too small to scan: the QR code squares would be %1 (%2 mm) on a %3 dpi printer, and at least %4 (%5 mm) are needed. It will still print, but use bigger labels or shorter text.</source>
+        <translation>Demasiado pequeño para escanearlo: los cuadrados del código QR medirían %1 (%2 mm) en una impresora de %3 ppp, y se necesitan al menos %4 (%5 mm). Se imprimirá igualmente, pero use etiquetas más grandes o un texto más corto.</translation>
+    </message>
+    <message>
+        <source>Too small to scan: the thinnest bars would be %1 wide (%2 mm) on a %3 dpi printer, and at least %4 (%5 mm) are needed. It will still print, but use labels at least %6 mm wide or a shorter code.</source>
+        <translation>Demasiado pequeño para escanearlo: las barras más finas medirían %1 de ancho (%2 mm) en una impresora de %3 ppp, y se necesitan al menos %4 (%5 mm). Se imprimirá igualmente, pero use etiquetas de al menos %6 mm de ancho o un código más corto.</translation>
+    </message>
+    <message>
+        <source>No font on this computer can show %1, which will print as blanks.</source>
+        <translation>Ninguna fuente de este ordenador puede mostrar %1, que se imprimirá en blanco.</translation>
+    </message>
+    <message>
+        <source>No font on this computer can show %1, which will print as blanks: install the package %2.</source>
+        <translation>Ninguna fuente de este ordenador puede mostrar %1, que se imprimirá en blanco: instale el paquete %2.</translation>
+    </message>
+    <message>
+        <source>No font on this computer can show %1, which will print as blanks: install the packages %2 and %3.</source>
+        <translation>Ninguna fuente de este ordenador puede mostrar %1, que se imprimirá en blanco: instale los paquetes %2 y %3.</translation>
+    </message>
+    <message>
+        <source>This code cannot be made.</source>
+        <translation>Este código no se puede generar.</translation>
+    </message>
+    <message>
+        <source>The numbers under the barcode will not print on labels this small.</source>
+        <translation>Los números bajo el código de barras no se imprimirán en etiquetas tan pequeñas.</translation>
+    </message>
+    <message>
+        <source>The text line will not print on labels this small.</source>
+        <translation>La línea de texto no se imprimirá en etiquetas tan pequeñas.</translation>
+    </message>
+    <message>
+        <source>Some text does not fit on the label and will be cut off.</source>
+        <translation>Parte del texto no cabe en la etiqueta y se cortará.</translation>
+    </message>
+    <message>
+        <source>Too small to scan: the QR code squares would be %1 mm (at least %2 mm is needed). It will still print, but use bigger labels or shorter text.</source>
+        <translation>Demasiado pequeño para escanearlo: los cuadrados del código QR medirían %1 mm (se necesitan al menos %2 mm). Se imprimirá igualmente, pero use etiquetas más grandes o un texto más corto.</translation>
+    </message>
+    <message>
+        <source>Too small to scan: the thinnest bars would be %1 mm wide (at least %2 mm is needed). It will still print, but use bigger labels or a shorter code.</source>
+        <translation>Demasiado pequeño para escanearlo: las barras más finas medirían %1 mm de ancho (se necesitan al menos %2 mm). Se imprimirá igualmente, pero use etiquetas más grandes o un código más corto.</translation>
+    </message>
+</context>
+<context>
+    <name>ChoiceNames</name>
+    <message>
+        <source>None: one column</source>
+        <translation>Ninguno: una sola columna</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tabulador</translation>
+    </message>
+    <message>
+        <source>Semicolon (;)</source>
+        <translation>Punto y coma (;)</translation>
+    </message>
+    <message>
+        <source>Comma (,)</source>
+        <translation>Coma (,)</translation>
+    </message>
+</context>
+<context>
+    <name>CodeText</name>
+    <message>
+        <source>a space</source>
+        <translation>un espacio</translation>
+    </message>
+    <message>
+        <source>a tab</source>
+        <translation>un tabulador</translation>
+    </message>
+    <message>
+        <source>a non-breaking space</source>
+        <translation>un espacio de no separación</translation>
+    </message>
+    <message>
+        <source>a narrow non-breaking space</source>
+        <translation>un espacio estrecho de no separación</translation>
+    </message>
+    <message>
+        <source>a soft hyphen (U+00AD)</source>
+        <translation>un guion débil (U+00AD)</translation>
+    </message>
+    <message>
+        <source>a zero-width space (U+200B)</source>
+        <translation>un espacio de ancho cero (U+200B)</translation>
+    </message>
+    <message>
+        <source>a zero-width non-joiner (U+200C)</source>
+        <translation>un no unidor de ancho cero (U+200C)</translation>
+    </message>
+    <message>
+        <source>a zero-width joiner (U+200D)</source>
+        <translation>un unidor de ancho cero (U+200D)</translation>
+    </message>
+    <message>
+        <source>a left-to-right mark (U+200E)</source>
+        <translation>una marca de izquierda a derecha (U+200E)</translation>
+    </message>
+    <message>
+        <source>a right-to-left mark (U+200F)</source>
+        <translation>una marca de derecha a izquierda (U+200F)</translation>
+    </message>
+    <message>
+        <source>a word joiner (U+2060)</source>
+        <translation>un unidor de palabras (U+2060)</translation>
+    </message>
+    <message>
+        <source>a zero-width no-break space (U+FEFF)</source>
+        <translation>un espacio de no separación de ancho cero (U+FEFF)</translation>
+    </message>
+    <message>
+        <source>a line break</source>
+        <translation>un salto de línea</translation>
+    </message>
+    <message>
+        <source>a space of another kind (%1)</source>
+        <translation>un espacio de otro tipo (%1)</translation>
+    </message>
+    <message>
+        <source>an invisible character (%1)</source>
+        <translation>un carácter invisible (%1)</translation>
+    </message>
+</context>
+<context>
     <name>ConfirmDialog</name>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>EAN</name>
+    <message>
+        <source>Excel may have dropped a leading 0 — check this code.</source>
+        <translation>Puede que Excel haya quitado un 0 inicial: revise este código.</translation>
+    </message>
+    <message>
+        <source>These 13 digits are a complete EAN-13 code, so the ITF-14 code will carry a new check digit. If a spreadsheet dropped a leading 0, use 0 followed by these digits.</source>
+        <translation>Estos 13 dígitos son un código EAN-13 completo, así que el código ITF-14 llevará un nuevo dígito de control. Si una hoja de cálculo quitó un 0 inicial, escriba 0 seguido de estos dígitos.</translation>
     </message>
 </context>
 <context>
@@ -238,6 +427,105 @@ Estado de salida: 0 hecho; 1 --check encontró filas con errores o una hoja inut
     <message>
         <source>Lists (*.csv *.txt *.tsv *.tab *.xlsx *.ods)</source>
         <translation>Listas (*.csv *.txt *.tsv *.tab *.xlsx *.ods)</translation>
+    </message>
+</context>
+<context>
+    <name>Geometry</name>
+    <message>
+        <source>The page width is not a usable number. Type it again.</source>
+        <translation>El ancho de página no es un número válido. Vuelva a escribir el valor.</translation>
+    </message>
+    <message>
+        <source>The page height is not a usable number. Type it again.</source>
+        <translation>El alto de página no es un número válido. Vuelva a escribir el valor.</translation>
+    </message>
+    <message>
+        <source>The label width is not a usable number. Type it again.</source>
+        <translation>El ancho de etiqueta no es un número válido. Vuelva a escribir el valor.</translation>
+    </message>
+    <message>
+        <source>The label height is not a usable number. Type it again.</source>
+        <translation>El alto de etiqueta no es un número válido. Vuelva a escribir el valor.</translation>
+    </message>
+    <message>
+        <source>The top margin is not a usable number. Type it again.</source>
+        <translation>El margen superior no es un número válido. Vuelva a escribir el valor.</translation>
+    </message>
+    <message>
+        <source>The left margin is not a usable number. Type it again.</source>
+        <translation>El margen izquierdo no es un número válido. Vuelva a escribir el valor.</translation>
+    </message>
+    <message>
+        <source>The gap across is not a usable number. Type it again.</source>
+        <translation>La separación horizontal no es un número válido. Vuelva a escribir el valor.</translation>
+    </message>
+    <message>
+        <source>The gap down is not a usable number. Type it again.</source>
+        <translation>La separación vertical no es un número válido. Vuelva a escribir el valor.</translation>
+    </message>
+    <message>
+        <source>The page width must be between 10 and 2000 mm.</source>
+        <translation>El ancho de página debe estar entre 10 y 2000 mm.</translation>
+    </message>
+    <message>
+        <source>The page height must be between 10 and 2000 mm.</source>
+        <translation>El alto de página debe estar entre 10 y 2000 mm.</translation>
+    </message>
+    <message>
+        <source>The label width must be more than 0 and at most 2000 mm.</source>
+        <translation>El ancho de etiqueta debe ser mayor que 0 y como máximo de 2000 mm.</translation>
+    </message>
+    <message>
+        <source>The label height must be more than 0 and at most 2000 mm.</source>
+        <translation>El alto de etiqueta debe ser mayor que 0 y como máximo de 2000 mm.</translation>
+    </message>
+    <message>
+        <source>The top margin must be between 0 and 2000 mm.</source>
+        <translation>El margen superior debe estar entre 0 y 2000 mm.</translation>
+    </message>
+    <message>
+        <source>The left margin must be between 0 and 2000 mm.</source>
+        <translation>El margen izquierdo debe estar entre 0 y 2000 mm.</translation>
+    </message>
+    <message>
+        <source>The gap across must be between 0 and 2000 mm.</source>
+        <translation>La separación horizontal debe estar entre 0 y 2000 mm.</translation>
+    </message>
+    <message>
+        <source>The gap down must be between 0 and 2000 mm.</source>
+        <translation>La separación vertical debe estar entre 0 y 2000 mm.</translation>
+    </message>
+    <message>
+        <source>%1 labels of %2 mm need %3 mm, but the page is %4 mm wide: the label width is too big for %1 columns.</source>
+        <translation>%1 etiquetas de %2 mm necesitan %3 mm, pero la página mide %4 mm de ancho: el ancho de etiqueta es demasiado grande para %1 columnas.</translation>
+    </message>
+    <message>
+        <source>With a gap across of %1 mm the labels need %2 mm, but the page is %3 mm wide: make the gap across smaller.</source>
+        <translation>Con una separación horizontal de %1 mm las etiquetas necesitan %2 mm, pero la página mide %3 mm de ancho: reduzca la separación horizontal.</translation>
+    </message>
+    <message>
+        <source>With a left margin of %1 mm the labels reach %2 mm, but the page is %3 mm wide: make the left margin smaller.</source>
+        <translation>Con un margen izquierdo de %1 mm las etiquetas llegan a %2 mm, pero la página mide %3 mm de ancho: reduzca el margen izquierdo.</translation>
+    </message>
+    <message>
+        <source>%1 labels of %2 mm need %3 mm, but the page is %4 mm high: the label height is too big for %1 rows.</source>
+        <translation>%1 etiquetas de %2 mm necesitan %3 mm, pero la página mide %4 mm de alto: el alto de etiqueta es demasiado grande para %1 filas.</translation>
+    </message>
+    <message>
+        <source>With a gap down of %1 mm the labels need %2 mm, but the page is %3 mm high: make the gap down smaller.</source>
+        <translation>Con una separación vertical de %1 mm las etiquetas necesitan %2 mm, pero la página mide %3 mm de alto: reduzca la separación vertical.</translation>
+    </message>
+    <message>
+        <source>With a top margin of %1 mm the labels reach %2 mm, but the page is %3 mm high: make the top margin smaller.</source>
+        <translation>Con un margen superior de %1 mm las etiquetas llegan a %2 mm, pero la página mide %3 mm de alto: reduzca el margen superior.</translation>
+    </message>
+    <message>
+        <source>Columns must be between 1 and %1.</source>
+        <translation>Las columnas deben estar entre 1 y %1.</translation>
+    </message>
+    <message>
+        <source>Rows must be between 1 and %1.</source>
+        <translation>Las filas deben estar entre 1 y %1.</translation>
     </message>
 </context>
 <context>
@@ -375,6 +663,147 @@ Estado de salida: 0 hecho; 1 --check encontró filas con errores o una hoja inut
     <message>
         <source>No title or heading: every row with a code is a label.</source>
         <translation>Sin título ni encabezado: cada fila con un código es una etiqueta.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportNote</name>
+    <message>
+        <source>%1 and %2</source>
+        <comment>line numbers: those before the last, and the last</comment>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>The first line (%1) looked like a title, so it was skipped.</source>
+        <translation>La primera línea (%1) parecía un título, así que se ha omitido.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The first %Ln lines (%1) looked like a title, so they were skipped.</source>
+        <translation>
+            <numerusform>La primera línea (%1) parecía un título, así que se ha omitido.</numerusform>
+            <numerusform>Las %Ln primeras líneas (%1) parecían un título, así que se han omitido.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Line %1 (%2) looked like a title, so it was skipped.</source>
+        <translation>La línea %1 (%2) parecía un título, así que se ha omitido.</translation>
+    </message>
+    <message>
+        <source>Lines %1 (%2) looked like a title, so they were skipped.</source>
+        <translation>Las líneas %1 (%2) parecían un título, así que se han omitido.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Added %Ln row(s).</source>
+        <translation>
+            <numerusform>Se ha añadido %Ln fila.</numerusform>
+            <numerusform>Se han añadido %Ln filas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No codes were found in that file.</source>
+        <translation>No se encontró ningún código en ese archivo.</translation>
+    </message>
+    <message>
+        <source>No codes were found in the copied text.</source>
+        <translation>No se encontró ningún código en el texto copiado.</translation>
+    </message>
+    <message>
+        <source>The first line (sep=%1) named the separator, so it was skipped.</source>
+        <translation>La primera línea (sep=%1) indicaba el separador, así que se ha omitido.</translation>
+    </message>
+    <message>
+        <source>The first line (%1) looked like column headings, so it was skipped.</source>
+        <translation>La primera línea (%1) parecía contener encabezados de columna, así que se ha omitido.</translation>
+    </message>
+    <message>
+        <source>Line %1 (%2) looked like column headings, so it was skipped.</source>
+        <translation>La línea %1 (%2) parecía contener encabezados de columna, así que se ha omitido.</translation>
+    </message>
+    <message>
+        <source>Row %1 had a quantity that could not be read and was set to 1.</source>
+        <translation>La fila %1 tenía una cantidad ilegible y se ha puesto a 1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln rows had a quantity that could not be read and were set to 1 (rows %1).</source>
+        <translation>
+            <numerusform>%Ln fila tenía una cantidad ilegible y se ha puesto a 1 (fila %1).</numerusform>
+            <numerusform>%Ln filas tenían una cantidad ilegible y se han puesto a 1 (filas %1).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Row %1 asked for more than %2 labels and was set to %2.</source>
+        <translation>La fila %1 pedía más de %2 etiquetas y se ha puesto a %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln rows asked for more than %2 labels and were set to %2 (rows %1).</source>
+        <translation>
+            <numerusform>%Ln fila pedía más de %2 etiquetas y se ha puesto a %2 (fila %1).</numerusform>
+            <numerusform>%Ln filas pedían más de %2 etiquetas y se han puesto a %2 (filas %1).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Row %1 had a quantity with a fraction and was rounded to a whole number.</source>
+        <translation>La fila %1 tenía una cantidad con decimales y se ha redondeado a un número entero.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln rows had a quantity with a fraction and were rounded to whole numbers (rows %1).</source>
+        <translation>
+            <numerusform>%Ln fila tenía una cantidad con decimales y se ha redondeado (fila %1).</numerusform>
+            <numerusform>%Ln filas tenían una cantidad con decimales y se han redondeado a números enteros (filas %1).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Row %1 had a quantity of 0 and was set to 1.</source>
+        <translation>La fila %1 tenía una cantidad de 0 y se ha puesto a 1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln rows had a quantity of 0 and were set to 1 (rows %1).</source>
+        <translation>
+            <numerusform>%Ln fila tenía una cantidad de 0 y se ha puesto a 1 (fila %1).</numerusform>
+            <numerusform>%Ln filas tenían una cantidad de 0 y se han puesto a 1 (filas %1).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Some characters were not valid UTF-8 and were read as Windows-1252.</source>
+        <translation>Algunos caracteres no eran UTF-8 válido y se leyeron como Windows-1252.</translation>
+    </message>
+    <message>
+        <source>The text was read as Mac OS Roman, as older Mac programs save it.</source>
+        <translation>El texto se leyó como Mac OS Roman, como lo guardan los programas antiguos de Mac.</translation>
+    </message>
+    <message>
+        <source>The text was read as %1.</source>
+        <translation>El texto se leyó como %1.</translation>
+    </message>
+    <message>
+        <source>Some characters were not valid UTF-16 and were replaced by &quot;�&quot;.</source>
+        <translation>Algunos caracteres no eran UTF-16 válido y se sustituyeron por «�».</translation>
+    </message>
+    <message>
+        <source>The file ended in the middle of a character, which was left out.</source>
+        <translation>El archivo terminaba a mitad de un carácter, que se ha omitido.</translation>
+    </message>
+</context>
+<context>
+    <name>ListFile</name>
+    <message>
+        <source>This is a picture, not a CSV list.</source>
+        <translation>Esto es una imagen, no una lista CSV.</translation>
+    </message>
+    <message>
+        <source>This is a PDF document, not a CSV list.</source>
+        <translation>Esto es un documento PDF, no una lista CSV.</translation>
+    </message>
+    <message>
+        <source>This is a compressed archive, not a CSV list.</source>
+        <translation>Esto es un archivo comprimido, no una lista CSV.</translation>
+    </message>
+    <message>
+        <source>This is not a text file, so it cannot be a CSV list.</source>
+        <translation>Esto no es un archivo de texto, así que no puede ser una lista CSV.</translation>
+    </message>
+    <message>
+        <source>This is a spreadsheet file, not a CSV list. In your spreadsheet program choose Save As and the CSV format.</source>
+        <translation>Esto es un archivo de hoja de cálculo, no una lista CSV. En su programa de hojas de cálculo elija Guardar como y el formato CSV.</translation>
     </message>
 </context>
 <context>
@@ -639,6 +1068,21 @@ Estado de salida: 0 hecho; 1 --check encontró filas con errores o una hoja inut
     <message>
         <source>Step the quantity</source>
         <translation>Cambiar la cantidad</translation>
+    </message>
+</context>
+<context>
+    <name>RegularFile</name>
+    <message>
+        <source>%1 is larger than 256 MB; split it.</source>
+        <translation>%1 ocupa más de 256 MB; divídalo.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: it is not a regular file.</source>
+        <translation>No se pudo leer %1: no es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2</source>
+        <translation>No se pudo leer %1: %2</translation>
     </message>
 </context>
 <context>
@@ -960,6 +1404,207 @@ Estado de salida: 0 hecho; 1 --check encontró filas con errores o una hoja inut
     </message>
 </context>
 <context>
+    <name>Store</name>
+    <message>
+        <source>Your saved list could not be read, so it was kept as %1 and a new list was started.</source>
+        <translation>No se pudo leer su lista guardada, así que se ha conservado como %1 y se ha empezado una lista nueva.</translation>
+    </message>
+    <message>
+        <source>Custom sheet</source>
+        <translation>Hoja personalizada</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Cambio</translation>
+    </message>
+    <message>
+        <source>Sample list</source>
+        <translation>Lista de ejemplo</translation>
+    </message>
+    <message>
+        <source>Nothing was added: with these rows your list would be larger than 256 MB, too large to be saved and opened again. Split the list, or remove rows first.</source>
+        <translation>No se ha añadido nada: con estas filas su lista ocuparía más de 256 MB, demasiado para guardarla y volver a abrirla. Divida la lista o elimine antes algunas filas.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Paste of %Ln row(s)</source>
+        <translation>
+            <numerusform>Pegado de %Ln fila</numerusform>
+            <numerusform>Pegado de %Ln filas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Import of %Ln row(s)</source>
+        <translation>
+            <numerusform>Importación de %Ln fila</numerusform>
+            <numerusform>Importación de %Ln filas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplicar</translation>
+    </message>
+    <message>
+        <source>Sort by code</source>
+        <translation>Ordenar por código</translation>
+    </message>
+</context>
+<context>
+    <name>Summary</name>
+    <message>
+        <source>The labels do not fit on the page. %1</source>
+        <translation>Las etiquetas no caben en la página. %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 sheet(s)</source>
+        <comment>how many sheets: &apos;… labels on %1.&apos;</comment>
+        <translation>
+            <numerusform>%1 hoja</numerusform>
+            <numerusform>%1 hojas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 label(s) on %2.</source>
+        <translation>
+            <numerusform>%1 etiqueta en %2.</numerusform>
+            <numerusform>%1 etiquetas en %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The list asks for %1 labels, but one document can hold %2: only the first %2 are made. Split the list to print the rest.</source>
+        <translation>La lista pide %1 etiquetas, pero un documento admite %2: solo se generan las %2 primeras. Divida la lista para imprimir el resto.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 row(s) has a problem and will be left out.</source>
+        <translation>
+            <numerusform>%1 fila tiene un problema y se omitirá.</numerusform>
+            <numerusform>%1 filas tienen un problema y se omitirán.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 row(s) is too small to scan on these labels: see the red notes on the Labels tab.</source>
+        <translation>
+            <numerusform>%1 fila es demasiado pequeña para escanearla en estas etiquetas: vea las notas en rojo de la pestaña Etiquetas.</numerusform>
+            <numerusform>%1 filas son demasiado pequeñas para escanearlas en estas etiquetas: vea las notas en rojo de la pestaña Etiquetas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Checking labels…</source>
+        <translation>Comprobando etiquetas…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Text is cut off on %1 row(s).</source>
+        <translation>
+            <numerusform>Se corta texto en %1 fila.</numerusform>
+            <numerusform>Se corta texto en %1 filas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The numbers under the barcode will not print on %1 row(s): the labels are too small.</source>
+        <translation>
+            <numerusform>Los números bajo el código de barras no se imprimirán en %1 fila: las etiquetas son demasiado pequeñas.</numerusform>
+            <numerusform>Los números bajo el código de barras no se imprimirán en %1 filas: las etiquetas son demasiado pequeñas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Print at 100% (actual size), not &apos;fit to page&apos;.</source>
+        <translation>Imprima al 100 % (tamaño real), no «Ajustar a la página».</translation>
+    </message>
+</context>
+<context>
+    <name>Symbologies</name>
+    <message>
+        <source>Code 128</source>
+        <translation>Code 128</translation>
+    </message>
+    <message>
+        <source>Letters, numbers and symbols, up to 80 characters. Good for SKUs and stock codes.</source>
+        <translation>Letras, números y símbolos, hasta 80 caracteres. Adecuado para referencias y códigos de almacén.</translation>
+    </message>
+    <message>
+        <source>EAN-13</source>
+        <translation>EAN-13</translation>
+    </message>
+    <message>
+        <source>12 digits (the check digit is added) or 13 digits (the check digit is checked). Retail products.</source>
+        <translation>12 dígitos (se añade el dígito de control) o 13 dígitos (se comprueba el dígito de control). Productos de venta al por menor.</translation>
+    </message>
+    <message>
+        <source>UPC-A</source>
+        <translation>UPC-A</translation>
+    </message>
+    <message>
+        <source>11 digits (the check digit is added) or 12 digits (the check digit is checked). Retail products in North America.</source>
+        <translation>11 dígitos (se añade el dígito de control) o 12 dígitos (se comprueba el dígito de control). Productos de venta al por menor en Norteamérica.</translation>
+    </message>
+    <message>
+        <source>QR code</source>
+        <translation>Código QR</translation>
+    </message>
+    <message>
+        <source>Any text or web link. Phones can scan it.</source>
+        <translation>Cualquier texto o enlace web. Los móviles pueden escanearlo.</translation>
+    </message>
+    <message>
+        <source>EAN-8</source>
+        <translation>EAN-8</translation>
+    </message>
+    <message>
+        <source>7 digits (the check digit is added) or 8 digits (the check digit is checked). Small retail packs.</source>
+        <translation>7 dígitos (se añade el dígito de control) u 8 dígitos (se comprueba el dígito de control). Envases pequeños de venta al por menor.</translation>
+    </message>
+    <message>
+        <source>Code 39</source>
+        <translation>Code 39</translation>
+    </message>
+    <message>
+        <source>Capital letters, numbers, space and - . $ / + %, up to 40 characters. Small letters become capitals. Used in factories and offices.</source>
+        <translation>Mayúsculas, números, espacio y - . $ / + %, hasta 40 caracteres. Las minúsculas pasan a mayúsculas. Se usa en fábricas y oficinas.</translation>
+    </message>
+    <message>
+        <source>ITF-14 (cartons)</source>
+        <translation>ITF-14 (cajas)</translation>
+    </message>
+    <message>
+        <source>13 digits (the check digit is added) or 14 digits (the check digit is checked). Outer cartons and cases.</source>
+        <translation>13 dígitos (se añade el dígito de control) o 14 dígitos (se comprueba el dígito de control). Cajas y embalajes exteriores.</translation>
+    </message>
+</context>
+<context>
+    <name>TextFile</name>
+    <message>
+        <source>Western European (Windows-1252)</source>
+        <translation>Europeo occidental (Windows-1252)</translation>
+    </message>
+    <message>
+        <source>Mac OS Roman</source>
+        <translation>Mac OS Roman</translation>
+    </message>
+    <message>
+        <source>Central European (Windows-1250)</source>
+        <translation>Centroeuropeo (Windows-1250)</translation>
+    </message>
+    <message>
+        <source>Cyrillic (Windows-1251)</source>
+        <translation>Cirílico (Windows-1251)</translation>
+    </message>
+    <message>
+        <source>Greek (Windows-1253)</source>
+        <translation>Griego (Windows-1253)</translation>
+    </message>
+    <message>
+        <source>Turkish (Windows-1254)</source>
+        <translation>Turco (Windows-1254)</translation>
+    </message>
+    <message>
+        <source>Japanese (Shift-JIS)</source>
+        <translation>Japonés (Shift-JIS)</translation>
+    </message>
+    <message>
+        <source>Western European (DOS, code page 850)</source>
+        <translation>Europeo occidental (DOS, página de códigos 850)</translation>
+    </message>
+</context>
+<context>
     <name>TextMenu</name>
     <message>
         <source>Cut</source>
@@ -1046,6 +1691,29 @@ Estado de salida: 0 hecho; 1 --check encontró filas con errores o una hoja inut
     <message>
         <source>Start position</source>
         <translation>Posición inicial</translation>
+    </message>
+</context>
+<context>
+    <name>Workbook</name>
+    <message>
+        <source>This workbook unpacks to more than 256 MB, far more than a list of labels, so nothing was added.</source>
+        <translation>Este libro ocupa más de 256 MB descomprimido, mucho más que una lista de etiquetas, así que no se ha añadido nada.</translation>
+    </message>
+    <message>
+        <source>This workbook holds XML declarations that spreadsheet programs never write, so it was not read and nothing was added.</source>
+        <translation>Este libro contiene declaraciones XML que las hojas de cálculo nunca escriben, así que no se ha leído ni se ha añadido nada.</translation>
+    </message>
+    <message>
+        <source>This workbook has no worksheets, so nothing was added.</source>
+        <translation>Este libro no tiene hojas, así que no se ha añadido nada.</translation>
+    </message>
+    <message>
+        <source>This workbook has no worksheet named &quot;%1&quot;; its worksheets are %2.</source>
+        <translation>Este libro no tiene ninguna hoja llamada «%1»; sus hojas son %2.</translation>
+    </message>
+    <message>
+        <source>This workbook is damaged or incomplete, so nothing was added.</source>
+        <translation>Este libro está dañado o incompleto, así que no se ha añadido nada.</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,47 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>BarcodeError</name>
+    <message>
+        <source>Wrong number of digits: this type takes %1 or %2.</source>
+        <translation>Nombre de chiffres incorrect : ce type en accepte %1 ou %2.</translation>
+    </message>
+    <message>
+        <source>The last digit (check digit) is wrong. It should be %1.</source>
+        <translation>Le dernier chiffre (chiffre de contrôle) est faux. Il devrait être %1.</translation>
+    </message>
+    <message>
+        <source>The code contains %1, which cannot go in a %2 barcode.</source>
+        <comment>%1 names an unseen character, %2 is the barcode type</comment>
+        <translation>Le code contient %1, qui ne peut pas figurer dans un code-barres %2.</translation>
+    </message>
+    <message>
+        <source>The character &quot;%1&quot; cannot go in a %2 barcode.</source>
+        <translation>Le caractère « %1 » ne peut pas figurer dans un code-barres %2.</translation>
+    </message>
+    <message>
+        <source>The code is empty.</source>
+        <translation>Le code est vide.</translation>
+    </message>
+    <message>
+        <source>This barcode type takes digits only, and the code contains %1.</source>
+        <comment>%1 names an unseen character</comment>
+        <translation>Ce type de code-barres n’accepte que des chiffres, et le code contient %1.</translation>
+    </message>
+    <message>
+        <source>This barcode type takes digits only.</source>
+        <translation>Ce type de code-barres n’accepte que des chiffres.</translation>
+    </message>
+    <message>
+        <source>The code is too long for this barcode type.</source>
+        <translation>Le code est trop long pour ce type de code-barres.</translation>
+    </message>
+    <message>
+        <source>Excel shortened this number: format the column as Text and save again.</source>
+        <translation>Excel a raccourci ce nombre : mettez la colonne au format Texte et enregistrez à nouveau.</translation>
+    </message>
+</context>
+<context>
     <name>Batch</name>
     <message>
         <source>There is no sheet &quot;%1&quot;. The closest are %2 (--list-sheets lists them all).</source>
@@ -216,10 +257,158 @@ entrée illisible.
     </message>
 </context>
 <context>
+    <name>Checks</name>
+    <message numerus="yes">
+        <source>%n dot(s)</source>
+        <comment>a size in a printer&apos;s dots, within a sentence</comment>
+        <translation>
+            <numerusform>%n point</numerusform>
+            <numerusform>%n points</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Too small to scan: the QR code squares would be %1 (%2 mm) on a %3 dpi printer, and at least %4 (%5 mm) are needed. It will still print, but use bigger labels or shorter text.</source>
+        <translation>Trop petit pour être lu : les carrés du code QR feraient %1 (%2 mm) sur une imprimante à %3 ppp, et il en faut au moins %4 (%5 mm). L’impression se fera quand même, mais prenez des étiquettes plus grandes ou un texte plus court.</translation>
+    </message>
+    <message>
+        <source>Too small to scan: the thinnest bars would be %1 wide (%2 mm) on a %3 dpi printer, and at least %4 (%5 mm) are needed. It will still print, but use labels at least %6 mm wide or a shorter code.</source>
+        <translation>Trop petit pour être lu : les barres les plus fines feraient %1 de large (%2 mm) sur une imprimante à %3 ppp, et il en faut au moins %4 (%5 mm). L’impression se fera quand même, mais prenez des étiquettes d’au moins %6 mm de large ou un code plus court.</translation>
+    </message>
+    <message>
+        <source>No font on this computer can show %1, which will print as blanks.</source>
+        <translation>Aucune police de cet ordinateur ne sait afficher %1, qui sera imprimé en blanc.</translation>
+    </message>
+    <message>
+        <source>No font on this computer can show %1, which will print as blanks: install the package %2.</source>
+        <translation>Aucune police de cet ordinateur ne sait afficher %1, qui sera imprimé en blanc : installez le paquet %2.</translation>
+    </message>
+    <message>
+        <source>No font on this computer can show %1, which will print as blanks: install the packages %2 and %3.</source>
+        <translation>Aucune police de cet ordinateur ne sait afficher %1, qui sera imprimé en blanc : installez les paquets %2 et %3.</translation>
+    </message>
+    <message>
+        <source>This code cannot be made.</source>
+        <translation>Ce code ne peut pas être créé.</translation>
+    </message>
+    <message>
+        <source>The numbers under the barcode will not print on labels this small.</source>
+        <translation>Les chiffres sous le code-barres ne seront pas imprimés sur des étiquettes aussi petites.</translation>
+    </message>
+    <message>
+        <source>The text line will not print on labels this small.</source>
+        <translation>La ligne de texte ne sera pas imprimée sur des étiquettes aussi petites.</translation>
+    </message>
+    <message>
+        <source>Some text does not fit on the label and will be cut off.</source>
+        <translation>Une partie du texte ne tient pas sur l’étiquette et sera coupée.</translation>
+    </message>
+    <message>
+        <source>Too small to scan: the QR code squares would be %1 mm (at least %2 mm is needed). It will still print, but use bigger labels or shorter text.</source>
+        <translation>Trop petit pour être lu : les carrés du code QR feraient %1 mm (il faut au moins %2 mm). L’impression se fera quand même, mais prenez des étiquettes plus grandes ou un texte plus court.</translation>
+    </message>
+    <message>
+        <source>Too small to scan: the thinnest bars would be %1 mm wide (at least %2 mm is needed). It will still print, but use bigger labels or a shorter code.</source>
+        <translation>Trop petit pour être lu : les barres les plus fines feraient %1 mm de large (il faut au moins %2 mm). L’impression se fera quand même, mais prenez des étiquettes plus grandes ou un code plus court.</translation>
+    </message>
+</context>
+<context>
+    <name>ChoiceNames</name>
+    <message>
+        <source>None: one column</source>
+        <translation>Aucun : une seule colonne</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tabulation</translation>
+    </message>
+    <message>
+        <source>Semicolon (;)</source>
+        <translation>Point-virgule (;)</translation>
+    </message>
+    <message>
+        <source>Comma (,)</source>
+        <translation>Virgule (,)</translation>
+    </message>
+</context>
+<context>
+    <name>CodeText</name>
+    <message>
+        <source>a space</source>
+        <translation>une espace</translation>
+    </message>
+    <message>
+        <source>a tab</source>
+        <translation>une tabulation</translation>
+    </message>
+    <message>
+        <source>a non-breaking space</source>
+        <translation>une espace insécable</translation>
+    </message>
+    <message>
+        <source>a narrow non-breaking space</source>
+        <translation>une espace fine insécable</translation>
+    </message>
+    <message>
+        <source>a soft hyphen (U+00AD)</source>
+        <translation>un trait d’union conditionnel (U+00AD)</translation>
+    </message>
+    <message>
+        <source>a zero-width space (U+200B)</source>
+        <translation>une espace sans chasse (U+200B)</translation>
+    </message>
+    <message>
+        <source>a zero-width non-joiner (U+200C)</source>
+        <translation>un antiliant sans chasse (U+200C)</translation>
+    </message>
+    <message>
+        <source>a zero-width joiner (U+200D)</source>
+        <translation>un liant sans chasse (U+200D)</translation>
+    </message>
+    <message>
+        <source>a left-to-right mark (U+200E)</source>
+        <translation>une marque gauche-à-droite (U+200E)</translation>
+    </message>
+    <message>
+        <source>a right-to-left mark (U+200F)</source>
+        <translation>une marque droite-à-gauche (U+200F)</translation>
+    </message>
+    <message>
+        <source>a word joiner (U+2060)</source>
+        <translation>un gluon de mots (U+2060)</translation>
+    </message>
+    <message>
+        <source>a zero-width no-break space (U+FEFF)</source>
+        <translation>une espace insécable sans chasse (U+FEFF)</translation>
+    </message>
+    <message>
+        <source>a line break</source>
+        <translation>un saut de ligne</translation>
+    </message>
+    <message>
+        <source>a space of another kind (%1)</source>
+        <translation>une espace d’un autre type (%1)</translation>
+    </message>
+    <message>
+        <source>an invisible character (%1)</source>
+        <translation>un caractère invisible (%1)</translation>
+    </message>
+</context>
+<context>
     <name>ConfirmDialog</name>
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>EAN</name>
+    <message>
+        <source>Excel may have dropped a leading 0 — check this code.</source>
+        <translation>Excel a peut-être supprimé un 0 initial : vérifiez ce code.</translation>
+    </message>
+    <message>
+        <source>These 13 digits are a complete EAN-13 code, so the ITF-14 code will carry a new check digit. If a spreadsheet dropped a leading 0, use 0 followed by these digits.</source>
+        <translation>Ces 13 chiffres forment un code EAN-13 complet : le code ITF-14 aura donc un nouveau chiffre de contrôle. Si un tableur a supprimé un 0 initial, saisissez 0 suivi de ces chiffres.</translation>
     </message>
 </context>
 <context>
@@ -239,6 +428,105 @@ entrée illisible.
     <message>
         <source>Lists (*.csv *.txt *.tsv *.tab *.xlsx *.ods)</source>
         <translation>Listes (*.csv *.txt *.tsv *.tab *.xlsx *.ods)</translation>
+    </message>
+</context>
+<context>
+    <name>Geometry</name>
+    <message>
+        <source>The page width is not a usable number. Type it again.</source>
+        <translation>La largeur de page n’est pas un nombre valable. Saisissez à nouveau la valeur.</translation>
+    </message>
+    <message>
+        <source>The page height is not a usable number. Type it again.</source>
+        <translation>La hauteur de page n’est pas un nombre valable. Saisissez à nouveau la valeur.</translation>
+    </message>
+    <message>
+        <source>The label width is not a usable number. Type it again.</source>
+        <translation>La largeur d’étiquette n’est pas un nombre valable. Saisissez à nouveau la valeur.</translation>
+    </message>
+    <message>
+        <source>The label height is not a usable number. Type it again.</source>
+        <translation>La hauteur d’étiquette n’est pas un nombre valable. Saisissez à nouveau la valeur.</translation>
+    </message>
+    <message>
+        <source>The top margin is not a usable number. Type it again.</source>
+        <translation>La marge du haut n’est pas un nombre valable. Saisissez à nouveau la valeur.</translation>
+    </message>
+    <message>
+        <source>The left margin is not a usable number. Type it again.</source>
+        <translation>La marge de gauche n’est pas un nombre valable. Saisissez à nouveau la valeur.</translation>
+    </message>
+    <message>
+        <source>The gap across is not a usable number. Type it again.</source>
+        <translation>L’espacement horizontal n’est pas un nombre valable. Saisissez à nouveau la valeur.</translation>
+    </message>
+    <message>
+        <source>The gap down is not a usable number. Type it again.</source>
+        <translation>L’espacement vertical n’est pas un nombre valable. Saisissez à nouveau la valeur.</translation>
+    </message>
+    <message>
+        <source>The page width must be between 10 and 2000 mm.</source>
+        <translation>La largeur de page doit se situer entre 10 et 2000 mm.</translation>
+    </message>
+    <message>
+        <source>The page height must be between 10 and 2000 mm.</source>
+        <translation>La hauteur de page doit se situer entre 10 et 2000 mm.</translation>
+    </message>
+    <message>
+        <source>The label width must be more than 0 and at most 2000 mm.</source>
+        <translation>La largeur d’étiquette doit être supérieure à 0 et d’au plus 2000 mm.</translation>
+    </message>
+    <message>
+        <source>The label height must be more than 0 and at most 2000 mm.</source>
+        <translation>La hauteur d’étiquette doit être supérieure à 0 et d’au plus 2000 mm.</translation>
+    </message>
+    <message>
+        <source>The top margin must be between 0 and 2000 mm.</source>
+        <translation>La marge du haut doit se situer entre 0 et 2000 mm.</translation>
+    </message>
+    <message>
+        <source>The left margin must be between 0 and 2000 mm.</source>
+        <translation>La marge de gauche doit se situer entre 0 et 2000 mm.</translation>
+    </message>
+    <message>
+        <source>The gap across must be between 0 and 2000 mm.</source>
+        <translation>L’espacement horizontal doit se situer entre 0 et 2000 mm.</translation>
+    </message>
+    <message>
+        <source>The gap down must be between 0 and 2000 mm.</source>
+        <translation>L’espacement vertical doit se situer entre 0 et 2000 mm.</translation>
+    </message>
+    <message>
+        <source>%1 labels of %2 mm need %3 mm, but the page is %4 mm wide: the label width is too big for %1 columns.</source>
+        <translation>%1 étiquettes de %2 mm demandent %3 mm, mais la page fait %4 mm de large : la largeur d’étiquette est trop grande pour %1 colonnes.</translation>
+    </message>
+    <message>
+        <source>With a gap across of %1 mm the labels need %2 mm, but the page is %3 mm wide: make the gap across smaller.</source>
+        <translation>Avec un espacement horizontal de %1 mm, les étiquettes demandent %2 mm, mais la page fait %3 mm de large : réduisez l’espacement horizontal.</translation>
+    </message>
+    <message>
+        <source>With a left margin of %1 mm the labels reach %2 mm, but the page is %3 mm wide: make the left margin smaller.</source>
+        <translation>Avec une marge de gauche de %1 mm, les étiquettes vont jusqu’à %2 mm, mais la page fait %3 mm de large : réduisez la marge de gauche.</translation>
+    </message>
+    <message>
+        <source>%1 labels of %2 mm need %3 mm, but the page is %4 mm high: the label height is too big for %1 rows.</source>
+        <translation>%1 étiquettes de %2 mm demandent %3 mm, mais la page fait %4 mm de haut : la hauteur d’étiquette est trop grande pour %1 rangées.</translation>
+    </message>
+    <message>
+        <source>With a gap down of %1 mm the labels need %2 mm, but the page is %3 mm high: make the gap down smaller.</source>
+        <translation>Avec un espacement vertical de %1 mm, les étiquettes demandent %2 mm, mais la page fait %3 mm de haut : réduisez l’espacement vertical.</translation>
+    </message>
+    <message>
+        <source>With a top margin of %1 mm the labels reach %2 mm, but the page is %3 mm high: make the top margin smaller.</source>
+        <translation>Avec une marge du haut de %1 mm, les étiquettes vont jusqu’à %2 mm, mais la page fait %3 mm de haut : réduisez la marge du haut.</translation>
+    </message>
+    <message>
+        <source>Columns must be between 1 and %1.</source>
+        <translation>Le nombre de colonnes doit être compris entre 1 et %1.</translation>
+    </message>
+    <message>
+        <source>Rows must be between 1 and %1.</source>
+        <translation>Le nombre de rangées doit être compris entre 1 et %1.</translation>
     </message>
 </context>
 <context>
@@ -376,6 +664,147 @@ entrée illisible.
     <message>
         <source>No title or heading: every row with a code is a label.</source>
         <translation>Ni titre ni en-tête : chaque ligne qui a un code est une étiquette.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportNote</name>
+    <message>
+        <source>%1 and %2</source>
+        <comment>line numbers: those before the last, and the last</comment>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>The first line (%1) looked like a title, so it was skipped.</source>
+        <translation>La première ligne (%1) ressemblait à un titre : elle a été ignorée.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The first %Ln lines (%1) looked like a title, so they were skipped.</source>
+        <translation>
+            <numerusform>La première ligne (%1) ressemblait à un titre : elle a été ignorée.</numerusform>
+            <numerusform>Les %Ln premières lignes (%1) ressemblaient à un titre : elles ont été ignorées.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Line %1 (%2) looked like a title, so it was skipped.</source>
+        <translation>La ligne %1 (%2) ressemblait à un titre : elle a été ignorée.</translation>
+    </message>
+    <message>
+        <source>Lines %1 (%2) looked like a title, so they were skipped.</source>
+        <translation>Les lignes %1 (%2) ressemblaient à un titre : elles ont été ignorées.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Added %Ln row(s).</source>
+        <translation>
+            <numerusform>%Ln ligne ajoutée.</numerusform>
+            <numerusform>%Ln lignes ajoutées.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No codes were found in that file.</source>
+        <translation>Aucun code n’a été trouvé dans ce fichier.</translation>
+    </message>
+    <message>
+        <source>No codes were found in the copied text.</source>
+        <translation>Aucun code n’a été trouvé dans le texte copié.</translation>
+    </message>
+    <message>
+        <source>The first line (sep=%1) named the separator, so it was skipped.</source>
+        <translation>La première ligne (sep=%1) indiquait le séparateur : elle a été ignorée.</translation>
+    </message>
+    <message>
+        <source>The first line (%1) looked like column headings, so it was skipped.</source>
+        <translation>La première ligne (%1) ressemblait à des en-têtes de colonnes : elle a été ignorée.</translation>
+    </message>
+    <message>
+        <source>Line %1 (%2) looked like column headings, so it was skipped.</source>
+        <translation>La ligne %1 (%2) ressemblait à des en-têtes de colonnes : elle a été ignorée.</translation>
+    </message>
+    <message>
+        <source>Row %1 had a quantity that could not be read and was set to 1.</source>
+        <translation>La ligne %1 avait une quantité illisible, mise à 1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln rows had a quantity that could not be read and were set to 1 (rows %1).</source>
+        <translation>
+            <numerusform>%Ln ligne avait une quantité illisible, mise à 1 (ligne %1).</numerusform>
+            <numerusform>%Ln lignes avaient une quantité illisible, mise à 1 (lignes %1).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Row %1 asked for more than %2 labels and was set to %2.</source>
+        <translation>La ligne %1 demandait plus de %2 étiquettes ; elle a été ramenée à %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln rows asked for more than %2 labels and were set to %2 (rows %1).</source>
+        <translation>
+            <numerusform>%Ln ligne demandait plus de %2 étiquettes ; elle a été ramenée à %2 (ligne %1).</numerusform>
+            <numerusform>%Ln lignes demandaient plus de %2 étiquettes ; elles ont été ramenées à %2 (lignes %1).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Row %1 had a quantity with a fraction and was rounded to a whole number.</source>
+        <translation>La ligne %1 avait une quantité décimale, arrondie à un nombre entier.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln rows had a quantity with a fraction and were rounded to whole numbers (rows %1).</source>
+        <translation>
+            <numerusform>%Ln ligne avait une quantité décimale, arrondie à un nombre entier (ligne %1).</numerusform>
+            <numerusform>%Ln lignes avaient une quantité décimale, arrondie à un nombre entier (lignes %1).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Row %1 had a quantity of 0 and was set to 1.</source>
+        <translation>La ligne %1 avait une quantité de 0, mise à 1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln rows had a quantity of 0 and were set to 1 (rows %1).</source>
+        <translation>
+            <numerusform>%Ln ligne avait une quantité de 0, mise à 1 (ligne %1).</numerusform>
+            <numerusform>%Ln lignes avaient une quantité de 0, mise à 1 (lignes %1).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Some characters were not valid UTF-8 and were read as Windows-1252.</source>
+        <translation>Certains caractères n’étaient pas de l’UTF-8 valide et ont été lus en Windows-1252.</translation>
+    </message>
+    <message>
+        <source>The text was read as Mac OS Roman, as older Mac programs save it.</source>
+        <translation>Le texte a été lu en Mac OS Roman, comme l’enregistrent les anciens programmes Mac.</translation>
+    </message>
+    <message>
+        <source>The text was read as %1.</source>
+        <translation>Le texte a été lu en %1.</translation>
+    </message>
+    <message>
+        <source>Some characters were not valid UTF-16 and were replaced by &quot;�&quot;.</source>
+        <translation>Certains caractères n’étaient pas de l’UTF-16 valide et ont été remplacés par « � ».</translation>
+    </message>
+    <message>
+        <source>The file ended in the middle of a character, which was left out.</source>
+        <translation>Le fichier se terminait au milieu d’un caractère, qui a été omis.</translation>
+    </message>
+</context>
+<context>
+    <name>ListFile</name>
+    <message>
+        <source>This is a picture, not a CSV list.</source>
+        <translation>C’est une image, pas une liste CSV.</translation>
+    </message>
+    <message>
+        <source>This is a PDF document, not a CSV list.</source>
+        <translation>C’est un document PDF, pas une liste CSV.</translation>
+    </message>
+    <message>
+        <source>This is a compressed archive, not a CSV list.</source>
+        <translation>C’est une archive compressée, pas une liste CSV.</translation>
+    </message>
+    <message>
+        <source>This is not a text file, so it cannot be a CSV list.</source>
+        <translation>Ce n’est pas un fichier texte, ce ne peut donc pas être une liste CSV.</translation>
+    </message>
+    <message>
+        <source>This is a spreadsheet file, not a CSV list. In your spreadsheet program choose Save As and the CSV format.</source>
+        <translation>C’est un fichier de tableur, pas une liste CSV. Dans votre tableur, choisissez Enregistrer sous et le format CSV.</translation>
     </message>
 </context>
 <context>
@@ -640,6 +1069,21 @@ entrée illisible.
     <message>
         <source>Step the quantity</source>
         <translation>Modifier la quantité</translation>
+    </message>
+</context>
+<context>
+    <name>RegularFile</name>
+    <message>
+        <source>%1 is larger than 256 MB; split it.</source>
+        <translation>%1 dépasse 256 Mo ; divisez-le.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: it is not a regular file.</source>
+        <translation>%1 n’a pas pu être lu : ce n’est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2</source>
+        <translation>%1 n’a pas pu être lu : %2</translation>
     </message>
 </context>
 <context>
@@ -961,6 +1405,207 @@ entrée illisible.
     </message>
 </context>
 <context>
+    <name>Store</name>
+    <message>
+        <source>Your saved list could not be read, so it was kept as %1 and a new list was started.</source>
+        <translation>Votre liste enregistrée n’a pas pu être lue : elle a été conservée sous %1 et une nouvelle liste a été commencée.</translation>
+    </message>
+    <message>
+        <source>Custom sheet</source>
+        <translation>Planche personnalisée</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Modification</translation>
+    </message>
+    <message>
+        <source>Sample list</source>
+        <translation>Liste d’exemple</translation>
+    </message>
+    <message>
+        <source>Nothing was added: with these rows your list would be larger than 256 MB, too large to be saved and opened again. Split the list, or remove rows first.</source>
+        <translation>Rien n’a été ajouté : avec ces lignes, votre liste dépasserait 256 Mo, trop pour être enregistrée puis rouverte. Divisez la liste ou supprimez d’abord des lignes.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Paste of %Ln row(s)</source>
+        <translation>
+            <numerusform>Collage de %Ln ligne</numerusform>
+            <numerusform>Collage de %Ln lignes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Import of %Ln row(s)</source>
+        <translation>
+            <numerusform>Importation de %Ln ligne</numerusform>
+            <numerusform>Importation de %Ln lignes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Dupliquer</translation>
+    </message>
+    <message>
+        <source>Sort by code</source>
+        <translation>Trier par code</translation>
+    </message>
+</context>
+<context>
+    <name>Summary</name>
+    <message>
+        <source>The labels do not fit on the page. %1</source>
+        <translation>Les étiquettes ne tiennent pas sur la page. %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 sheet(s)</source>
+        <comment>how many sheets: &apos;… labels on %1.&apos;</comment>
+        <translation>
+            <numerusform>%1 planche</numerusform>
+            <numerusform>%1 planches</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 label(s) on %2.</source>
+        <translation>
+            <numerusform>%1 étiquette sur %2.</numerusform>
+            <numerusform>%1 étiquettes sur %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The list asks for %1 labels, but one document can hold %2: only the first %2 are made. Split the list to print the rest.</source>
+        <translation>La liste demande %1 étiquettes, mais un document en contient au plus %2 : seules les %2 premières sont créées. Divisez la liste pour imprimer le reste.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 row(s) has a problem and will be left out.</source>
+        <translation>
+            <numerusform>%1 ligne a un problème et sera laissée de côté.</numerusform>
+            <numerusform>%1 lignes ont un problème et seront laissées de côté.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 row(s) is too small to scan on these labels: see the red notes on the Labels tab.</source>
+        <translation>
+            <numerusform>%1 ligne est trop petite pour être lue sur ces étiquettes : voyez les notes en rouge de l’onglet Étiquettes.</numerusform>
+            <numerusform>%1 lignes sont trop petites pour être lues sur ces étiquettes : voyez les notes en rouge de l’onglet Étiquettes.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Checking labels…</source>
+        <translation>Vérification des étiquettes…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Text is cut off on %1 row(s).</source>
+        <translation>
+            <numerusform>Du texte est coupé sur %1 ligne.</numerusform>
+            <numerusform>Du texte est coupé sur %1 lignes.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The numbers under the barcode will not print on %1 row(s): the labels are too small.</source>
+        <translation>
+            <numerusform>Les chiffres sous le code-barres ne seront pas imprimés sur %1 ligne : les étiquettes sont trop petites.</numerusform>
+            <numerusform>Les chiffres sous le code-barres ne seront pas imprimés sur %1 lignes : les étiquettes sont trop petites.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Print at 100% (actual size), not &apos;fit to page&apos;.</source>
+        <translation>Imprimez à 100 % (taille réelle), pas « Ajuster à la page ».</translation>
+    </message>
+</context>
+<context>
+    <name>Symbologies</name>
+    <message>
+        <source>Code 128</source>
+        <translation>Code 128</translation>
+    </message>
+    <message>
+        <source>Letters, numbers and symbols, up to 80 characters. Good for SKUs and stock codes.</source>
+        <translation>Lettres, chiffres et symboles, jusqu’à 80 caractères. Idéal pour les références et les codes de stock.</translation>
+    </message>
+    <message>
+        <source>EAN-13</source>
+        <translation>EAN-13</translation>
+    </message>
+    <message>
+        <source>12 digits (the check digit is added) or 13 digits (the check digit is checked). Retail products.</source>
+        <translation>12 chiffres (le chiffre de contrôle est ajouté) ou 13 chiffres (le chiffre de contrôle est vérifié). Produits de grande distribution.</translation>
+    </message>
+    <message>
+        <source>UPC-A</source>
+        <translation>UPC-A</translation>
+    </message>
+    <message>
+        <source>11 digits (the check digit is added) or 12 digits (the check digit is checked). Retail products in North America.</source>
+        <translation>11 chiffres (le chiffre de contrôle est ajouté) ou 12 chiffres (le chiffre de contrôle est vérifié). Produits vendus en Amérique du Nord.</translation>
+    </message>
+    <message>
+        <source>QR code</source>
+        <translation>Code QR</translation>
+    </message>
+    <message>
+        <source>Any text or web link. Phones can scan it.</source>
+        <translation>N’importe quel texte ou lien web. Les téléphones savent le lire.</translation>
+    </message>
+    <message>
+        <source>EAN-8</source>
+        <translation>EAN-8</translation>
+    </message>
+    <message>
+        <source>7 digits (the check digit is added) or 8 digits (the check digit is checked). Small retail packs.</source>
+        <translation>7 chiffres (le chiffre de contrôle est ajouté) ou 8 chiffres (le chiffre de contrôle est vérifié). Petits emballages de grande distribution.</translation>
+    </message>
+    <message>
+        <source>Code 39</source>
+        <translation>Code 39</translation>
+    </message>
+    <message>
+        <source>Capital letters, numbers, space and - . $ / + %, up to 40 characters. Small letters become capitals. Used in factories and offices.</source>
+        <translation>Majuscules, chiffres, espace et - . $ / + %, jusqu’à 40 caractères. Les minuscules deviennent des majuscules. Utilisé dans l’industrie et les bureaux.</translation>
+    </message>
+    <message>
+        <source>ITF-14 (cartons)</source>
+        <translation>ITF-14 (cartons)</translation>
+    </message>
+    <message>
+        <source>13 digits (the check digit is added) or 14 digits (the check digit is checked). Outer cartons and cases.</source>
+        <translation>13 chiffres (le chiffre de contrôle est ajouté) ou 14 chiffres (le chiffre de contrôle est vérifié). Cartons et caisses d’expédition.</translation>
+    </message>
+</context>
+<context>
+    <name>TextFile</name>
+    <message>
+        <source>Western European (Windows-1252)</source>
+        <translation>Europe occidentale (Windows-1252)</translation>
+    </message>
+    <message>
+        <source>Mac OS Roman</source>
+        <translation>Mac OS Roman</translation>
+    </message>
+    <message>
+        <source>Central European (Windows-1250)</source>
+        <translation>Europe centrale (Windows-1250)</translation>
+    </message>
+    <message>
+        <source>Cyrillic (Windows-1251)</source>
+        <translation>Cyrillique (Windows-1251)</translation>
+    </message>
+    <message>
+        <source>Greek (Windows-1253)</source>
+        <translation>Grec (Windows-1253)</translation>
+    </message>
+    <message>
+        <source>Turkish (Windows-1254)</source>
+        <translation>Turc (Windows-1254)</translation>
+    </message>
+    <message>
+        <source>Japanese (Shift-JIS)</source>
+        <translation>Japonais (Shift-JIS)</translation>
+    </message>
+    <message>
+        <source>Western European (DOS, code page 850)</source>
+        <translation>Europe occidentale (DOS, page de code 850)</translation>
+    </message>
+</context>
+<context>
     <name>TextMenu</name>
     <message>
         <source>Cut</source>
@@ -1047,6 +1692,29 @@ entrée illisible.
     <message>
         <source>Start position</source>
         <translation>Position de départ</translation>
+    </message>
+</context>
+<context>
+    <name>Workbook</name>
+    <message>
+        <source>This workbook unpacks to more than 256 MB, far more than a list of labels, so nothing was added.</source>
+        <translation>Ce classeur occupe plus de 256 Mo une fois décompressé, bien plus qu’une liste d’étiquettes : rien n’a été ajouté.</translation>
+    </message>
+    <message>
+        <source>This workbook holds XML declarations that spreadsheet programs never write, so it was not read and nothing was added.</source>
+        <translation>Ce classeur contient des déclarations XML qu’aucun tableur n’écrit : il n’a pas été lu et rien n’a été ajouté.</translation>
+    </message>
+    <message>
+        <source>This workbook has no worksheets, so nothing was added.</source>
+        <translation>Ce classeur n’a aucune feuille : rien n’a été ajouté.</translation>
+    </message>
+    <message>
+        <source>This workbook has no worksheet named &quot;%1&quot;; its worksheets are %2.</source>
+        <translation>Ce classeur n’a pas de feuille nommée « %1 » ; ses feuilles sont %2.</translation>
+    </message>
+    <message>
+        <source>This workbook is damaged or incomplete, so nothing was added.</source>
+        <translation>Ce classeur est endommagé ou incomplet : rien n’a été ajouté.</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,47 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>BarcodeError</name>
+    <message>
+        <source>Wrong number of digits: this type takes %1 or %2.</source>
+        <translation>Numero di cifre errato: questo tipo ne accetta %1 o %2.</translation>
+    </message>
+    <message>
+        <source>The last digit (check digit) is wrong. It should be %1.</source>
+        <translation>L’ultima cifra (cifra di controllo) è errata. Dovrebbe essere %1.</translation>
+    </message>
+    <message>
+        <source>The code contains %1, which cannot go in a %2 barcode.</source>
+        <comment>%1 names an unseen character, %2 is the barcode type</comment>
+        <translation>Il codice contiene %1, che non può stare in un codice a barre %2.</translation>
+    </message>
+    <message>
+        <source>The character &quot;%1&quot; cannot go in a %2 barcode.</source>
+        <translation>Il carattere «%1» non può stare in un codice a barre %2.</translation>
+    </message>
+    <message>
+        <source>The code is empty.</source>
+        <translation>Il codice è vuoto.</translation>
+    </message>
+    <message>
+        <source>This barcode type takes digits only, and the code contains %1.</source>
+        <comment>%1 names an unseen character</comment>
+        <translation>Questo tipo di codice a barre accetta solo cifre, e il codice contiene %1.</translation>
+    </message>
+    <message>
+        <source>This barcode type takes digits only.</source>
+        <translation>Questo tipo di codice a barre accetta solo cifre.</translation>
+    </message>
+    <message>
+        <source>The code is too long for this barcode type.</source>
+        <translation>Il codice è troppo lungo per questo tipo di codice a barre.</translation>
+    </message>
+    <message>
+        <source>Excel shortened this number: format the column as Text and save again.</source>
+        <translation>Excel ha accorciato questo numero: formatta la colonna come Testo e salva di nuovo.</translation>
+    </message>
+</context>
+<context>
     <name>Batch</name>
     <message>
         <source>There is no sheet &quot;%1&quot;. The closest are %2 (--list-sheets lists them all).</source>
@@ -216,10 +257,158 @@ illeggibile.
     </message>
 </context>
 <context>
+    <name>Checks</name>
+    <message numerus="yes">
+        <source>%n dot(s)</source>
+        <comment>a size in a printer&apos;s dots, within a sentence</comment>
+        <translation>
+            <numerusform>%n punto</numerusform>
+            <numerusform>%n punti</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Too small to scan: the QR code squares would be %1 (%2 mm) on a %3 dpi printer, and at least %4 (%5 mm) are needed. It will still print, but use bigger labels or shorter text.</source>
+        <translation>Troppo piccolo per la scansione: i quadrati del codice QR sarebbero di %1 (%2 mm) su una stampante a %3 dpi, e ne servono almeno %4 (%5 mm). Verrà stampato comunque, ma usa etichette più grandi o un testo più corto.</translation>
+    </message>
+    <message>
+        <source>Too small to scan: the thinnest bars would be %1 wide (%2 mm) on a %3 dpi printer, and at least %4 (%5 mm) are needed. It will still print, but use labels at least %6 mm wide or a shorter code.</source>
+        <translation>Troppo piccolo per la scansione: le barre più sottili sarebbero larghe %1 (%2 mm) su una stampante a %3 dpi, e ne servono almeno %4 (%5 mm). Verrà stampato comunque, ma usa etichette larghe almeno %6 mm o un codice più corto.</translation>
+    </message>
+    <message>
+        <source>No font on this computer can show %1, which will print as blanks.</source>
+        <translation>Nessun carattere di questo computer può mostrare %1, che verrà stampato vuoto.</translation>
+    </message>
+    <message>
+        <source>No font on this computer can show %1, which will print as blanks: install the package %2.</source>
+        <translation>Nessun carattere di questo computer può mostrare %1, che verrà stampato vuoto: installa il pacchetto %2.</translation>
+    </message>
+    <message>
+        <source>No font on this computer can show %1, which will print as blanks: install the packages %2 and %3.</source>
+        <translation>Nessun carattere di questo computer può mostrare %1, che verrà stampato vuoto: installa i pacchetti %2 e %3.</translation>
+    </message>
+    <message>
+        <source>This code cannot be made.</source>
+        <translation>Questo codice non si può generare.</translation>
+    </message>
+    <message>
+        <source>The numbers under the barcode will not print on labels this small.</source>
+        <translation>I numeri sotto il codice a barre non verranno stampati su etichette così piccole.</translation>
+    </message>
+    <message>
+        <source>The text line will not print on labels this small.</source>
+        <translation>La riga di testo non verrà stampata su etichette così piccole.</translation>
+    </message>
+    <message>
+        <source>Some text does not fit on the label and will be cut off.</source>
+        <translation>Parte del testo non entra nell’etichetta e verrà tagliata.</translation>
+    </message>
+    <message>
+        <source>Too small to scan: the QR code squares would be %1 mm (at least %2 mm is needed). It will still print, but use bigger labels or shorter text.</source>
+        <translation>Troppo piccolo per la scansione: i quadrati del codice QR sarebbero di %1 mm (ne servono almeno %2). Verrà stampato comunque, ma usa etichette più grandi o un testo più corto.</translation>
+    </message>
+    <message>
+        <source>Too small to scan: the thinnest bars would be %1 mm wide (at least %2 mm is needed). It will still print, but use bigger labels or a shorter code.</source>
+        <translation>Troppo piccolo per la scansione: le barre più sottili sarebbero larghe %1 mm (ne servono almeno %2). Verrà stampato comunque, ma usa etichette più grandi o un codice più corto.</translation>
+    </message>
+</context>
+<context>
+    <name>ChoiceNames</name>
+    <message>
+        <source>None: one column</source>
+        <translation>Nessuno: una sola colonna</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tabulazione</translation>
+    </message>
+    <message>
+        <source>Semicolon (;)</source>
+        <translation>Punto e virgola (;)</translation>
+    </message>
+    <message>
+        <source>Comma (,)</source>
+        <translation>Virgola (,)</translation>
+    </message>
+</context>
+<context>
+    <name>CodeText</name>
+    <message>
+        <source>a space</source>
+        <translation>uno spazio</translation>
+    </message>
+    <message>
+        <source>a tab</source>
+        <translation>una tabulazione</translation>
+    </message>
+    <message>
+        <source>a non-breaking space</source>
+        <translation>uno spazio unificatore</translation>
+    </message>
+    <message>
+        <source>a narrow non-breaking space</source>
+        <translation>uno spazio unificatore stretto</translation>
+    </message>
+    <message>
+        <source>a soft hyphen (U+00AD)</source>
+        <translation>un trattino morbido (U+00AD)</translation>
+    </message>
+    <message>
+        <source>a zero-width space (U+200B)</source>
+        <translation>uno spazio a larghezza zero (U+200B)</translation>
+    </message>
+    <message>
+        <source>a zero-width non-joiner (U+200C)</source>
+        <translation>un non-unitore a larghezza zero (U+200C)</translation>
+    </message>
+    <message>
+        <source>a zero-width joiner (U+200D)</source>
+        <translation>un unitore a larghezza zero (U+200D)</translation>
+    </message>
+    <message>
+        <source>a left-to-right mark (U+200E)</source>
+        <translation>un segno da sinistra a destra (U+200E)</translation>
+    </message>
+    <message>
+        <source>a right-to-left mark (U+200F)</source>
+        <translation>un segno da destra a sinistra (U+200F)</translation>
+    </message>
+    <message>
+        <source>a word joiner (U+2060)</source>
+        <translation>un unitore di parole (U+2060)</translation>
+    </message>
+    <message>
+        <source>a zero-width no-break space (U+FEFF)</source>
+        <translation>uno spazio unificatore a larghezza zero (U+FEFF)</translation>
+    </message>
+    <message>
+        <source>a line break</source>
+        <translation>un a capo</translation>
+    </message>
+    <message>
+        <source>a space of another kind (%1)</source>
+        <translation>uno spazio di altro tipo (%1)</translation>
+    </message>
+    <message>
+        <source>an invisible character (%1)</source>
+        <translation>un carattere invisibile (%1)</translation>
+    </message>
+</context>
+<context>
     <name>ConfirmDialog</name>
     <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>EAN</name>
+    <message>
+        <source>Excel may have dropped a leading 0 — check this code.</source>
+        <translation>Excel potrebbe aver tolto uno 0 iniziale: controlla questo codice.</translation>
+    </message>
+    <message>
+        <source>These 13 digits are a complete EAN-13 code, so the ITF-14 code will carry a new check digit. If a spreadsheet dropped a leading 0, use 0 followed by these digits.</source>
+        <translation>Queste 13 cifre sono un codice EAN-13 completo, quindi il codice ITF-14 avrà una nuova cifra di controllo. Se un foglio di calcolo ha tolto uno 0 iniziale, scrivi 0 seguito da queste cifre.</translation>
     </message>
 </context>
 <context>
@@ -239,6 +428,105 @@ illeggibile.
     <message>
         <source>Lists (*.csv *.txt *.tsv *.tab *.xlsx *.ods)</source>
         <translation>Elenchi (*.csv *.txt *.tsv *.tab *.xlsx *.ods)</translation>
+    </message>
+</context>
+<context>
+    <name>Geometry</name>
+    <message>
+        <source>The page width is not a usable number. Type it again.</source>
+        <translation>La larghezza della pagina non è un numero valido. Scrivi di nuovo il valore.</translation>
+    </message>
+    <message>
+        <source>The page height is not a usable number. Type it again.</source>
+        <translation>L’altezza della pagina non è un numero valido. Scrivi di nuovo il valore.</translation>
+    </message>
+    <message>
+        <source>The label width is not a usable number. Type it again.</source>
+        <translation>La larghezza dell’etichetta non è un numero valido. Scrivi di nuovo il valore.</translation>
+    </message>
+    <message>
+        <source>The label height is not a usable number. Type it again.</source>
+        <translation>L’altezza dell’etichetta non è un numero valido. Scrivi di nuovo il valore.</translation>
+    </message>
+    <message>
+        <source>The top margin is not a usable number. Type it again.</source>
+        <translation>Il margine superiore non è un numero valido. Scrivi di nuovo il valore.</translation>
+    </message>
+    <message>
+        <source>The left margin is not a usable number. Type it again.</source>
+        <translation>Il margine sinistro non è un numero valido. Scrivi di nuovo il valore.</translation>
+    </message>
+    <message>
+        <source>The gap across is not a usable number. Type it again.</source>
+        <translation>La spaziatura orizzontale non è un numero valido. Scrivi di nuovo il valore.</translation>
+    </message>
+    <message>
+        <source>The gap down is not a usable number. Type it again.</source>
+        <translation>La spaziatura verticale non è un numero valido. Scrivi di nuovo il valore.</translation>
+    </message>
+    <message>
+        <source>The page width must be between 10 and 2000 mm.</source>
+        <translation>La larghezza della pagina deve essere tra 10 e 2000 mm.</translation>
+    </message>
+    <message>
+        <source>The page height must be between 10 and 2000 mm.</source>
+        <translation>L’altezza della pagina deve essere tra 10 e 2000 mm.</translation>
+    </message>
+    <message>
+        <source>The label width must be more than 0 and at most 2000 mm.</source>
+        <translation>La larghezza dell’etichetta deve essere maggiore di 0 e al massimo 2000 mm.</translation>
+    </message>
+    <message>
+        <source>The label height must be more than 0 and at most 2000 mm.</source>
+        <translation>L’altezza dell’etichetta deve essere maggiore di 0 e al massimo 2000 mm.</translation>
+    </message>
+    <message>
+        <source>The top margin must be between 0 and 2000 mm.</source>
+        <translation>Il margine superiore deve essere tra 0 e 2000 mm.</translation>
+    </message>
+    <message>
+        <source>The left margin must be between 0 and 2000 mm.</source>
+        <translation>Il margine sinistro deve essere tra 0 e 2000 mm.</translation>
+    </message>
+    <message>
+        <source>The gap across must be between 0 and 2000 mm.</source>
+        <translation>La spaziatura orizzontale deve essere tra 0 e 2000 mm.</translation>
+    </message>
+    <message>
+        <source>The gap down must be between 0 and 2000 mm.</source>
+        <translation>La spaziatura verticale deve essere tra 0 e 2000 mm.</translation>
+    </message>
+    <message>
+        <source>%1 labels of %2 mm need %3 mm, but the page is %4 mm wide: the label width is too big for %1 columns.</source>
+        <translation>%1 etichette da %2 mm richiedono %3 mm, ma la pagina è larga %4 mm: la larghezza dell’etichetta è troppo grande per %1 colonne.</translation>
+    </message>
+    <message>
+        <source>With a gap across of %1 mm the labels need %2 mm, but the page is %3 mm wide: make the gap across smaller.</source>
+        <translation>Con una spaziatura orizzontale di %1 mm le etichette richiedono %2 mm, ma la pagina è larga %3 mm: riduci la spaziatura orizzontale.</translation>
+    </message>
+    <message>
+        <source>With a left margin of %1 mm the labels reach %2 mm, but the page is %3 mm wide: make the left margin smaller.</source>
+        <translation>Con un margine sinistro di %1 mm le etichette arrivano a %2 mm, ma la pagina è larga %3 mm: riduci il margine sinistro.</translation>
+    </message>
+    <message>
+        <source>%1 labels of %2 mm need %3 mm, but the page is %4 mm high: the label height is too big for %1 rows.</source>
+        <translation>%1 etichette da %2 mm richiedono %3 mm, ma la pagina è alta %4 mm: l’altezza dell’etichetta è troppo grande per %1 righe.</translation>
+    </message>
+    <message>
+        <source>With a gap down of %1 mm the labels need %2 mm, but the page is %3 mm high: make the gap down smaller.</source>
+        <translation>Con una spaziatura verticale di %1 mm le etichette richiedono %2 mm, ma la pagina è alta %3 mm: riduci la spaziatura verticale.</translation>
+    </message>
+    <message>
+        <source>With a top margin of %1 mm the labels reach %2 mm, but the page is %3 mm high: make the top margin smaller.</source>
+        <translation>Con un margine superiore di %1 mm le etichette arrivano a %2 mm, ma la pagina è alta %3 mm: riduci il margine superiore.</translation>
+    </message>
+    <message>
+        <source>Columns must be between 1 and %1.</source>
+        <translation>Le colonne devono essere tra 1 e %1.</translation>
+    </message>
+    <message>
+        <source>Rows must be between 1 and %1.</source>
+        <translation>Le righe devono essere tra 1 e %1.</translation>
     </message>
 </context>
 <context>
@@ -376,6 +664,147 @@ illeggibile.
     <message>
         <source>No title or heading: every row with a code is a label.</source>
         <translation>Nessun titolo né intestazione: ogni riga con un codice è un’etichetta.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportNote</name>
+    <message>
+        <source>%1 and %2</source>
+        <comment>line numbers: those before the last, and the last</comment>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>The first line (%1) looked like a title, so it was skipped.</source>
+        <translation>La prima riga (%1) sembrava un titolo, quindi è stata saltata.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The first %Ln lines (%1) looked like a title, so they were skipped.</source>
+        <translation>
+            <numerusform>La prima riga (%1) sembrava un titolo, quindi è stata saltata.</numerusform>
+            <numerusform>Le prime %Ln righe (%1) sembravano un titolo, quindi sono state saltate.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Line %1 (%2) looked like a title, so it was skipped.</source>
+        <translation>La riga %1 (%2) sembrava un titolo, quindi è stata saltata.</translation>
+    </message>
+    <message>
+        <source>Lines %1 (%2) looked like a title, so they were skipped.</source>
+        <translation>Le righe %1 (%2) sembravano un titolo, quindi sono state saltate.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Added %Ln row(s).</source>
+        <translation>
+            <numerusform>Aggiunta %Ln riga.</numerusform>
+            <numerusform>Aggiunte %Ln righe.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No codes were found in that file.</source>
+        <translation>In quel file non è stato trovato nessun codice.</translation>
+    </message>
+    <message>
+        <source>No codes were found in the copied text.</source>
+        <translation>Nel testo copiato non è stato trovato nessun codice.</translation>
+    </message>
+    <message>
+        <source>The first line (sep=%1) named the separator, so it was skipped.</source>
+        <translation>La prima riga (sep=%1) indicava il separatore, quindi è stata saltata.</translation>
+    </message>
+    <message>
+        <source>The first line (%1) looked like column headings, so it was skipped.</source>
+        <translation>La prima riga (%1) sembrava contenere intestazioni di colonna, quindi è stata saltata.</translation>
+    </message>
+    <message>
+        <source>Line %1 (%2) looked like column headings, so it was skipped.</source>
+        <translation>La riga %1 (%2) sembrava contenere intestazioni di colonna, quindi è stata saltata.</translation>
+    </message>
+    <message>
+        <source>Row %1 had a quantity that could not be read and was set to 1.</source>
+        <translation>La riga %1 aveva una quantità illeggibile ed è stata impostata a 1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln rows had a quantity that could not be read and were set to 1 (rows %1).</source>
+        <translation>
+            <numerusform>%Ln riga aveva una quantità illeggibile ed è stata impostata a 1 (riga %1).</numerusform>
+            <numerusform>%Ln righe avevano una quantità illeggibile e sono state impostate a 1 (righe %1).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Row %1 asked for more than %2 labels and was set to %2.</source>
+        <translation>La riga %1 chiedeva più di %2 etichette ed è stata impostata a %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln rows asked for more than %2 labels and were set to %2 (rows %1).</source>
+        <translation>
+            <numerusform>%Ln riga chiedeva più di %2 etichette ed è stata impostata a %2 (riga %1).</numerusform>
+            <numerusform>%Ln righe chiedevano più di %2 etichette e sono state impostate a %2 (righe %1).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Row %1 had a quantity with a fraction and was rounded to a whole number.</source>
+        <translation>La riga %1 aveva una quantità con decimali ed è stata arrotondata a un numero intero.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln rows had a quantity with a fraction and were rounded to whole numbers (rows %1).</source>
+        <translation>
+            <numerusform>%Ln riga aveva una quantità con decimali ed è stata arrotondata (riga %1).</numerusform>
+            <numerusform>%Ln righe avevano una quantità con decimali e sono state arrotondate a numeri interi (righe %1).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Row %1 had a quantity of 0 and was set to 1.</source>
+        <translation>La riga %1 aveva quantità 0 ed è stata impostata a 1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln rows had a quantity of 0 and were set to 1 (rows %1).</source>
+        <translation>
+            <numerusform>%Ln riga aveva quantità 0 ed è stata impostata a 1 (riga %1).</numerusform>
+            <numerusform>%Ln righe avevano quantità 0 e sono state impostate a 1 (righe %1).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Some characters were not valid UTF-8 and were read as Windows-1252.</source>
+        <translation>Alcuni caratteri non erano UTF-8 valido e sono stati letti come Windows-1252.</translation>
+    </message>
+    <message>
+        <source>The text was read as Mac OS Roman, as older Mac programs save it.</source>
+        <translation>Il testo è stato letto come Mac OS Roman, come lo salvano i vecchi programmi Mac.</translation>
+    </message>
+    <message>
+        <source>The text was read as %1.</source>
+        <translation>Il testo è stato letto come %1.</translation>
+    </message>
+    <message>
+        <source>Some characters were not valid UTF-16 and were replaced by &quot;�&quot;.</source>
+        <translation>Alcuni caratteri non erano UTF-16 valido e sono stati sostituiti da «�».</translation>
+    </message>
+    <message>
+        <source>The file ended in the middle of a character, which was left out.</source>
+        <translation>Il file finiva a metà di un carattere, che è stato tralasciato.</translation>
+    </message>
+</context>
+<context>
+    <name>ListFile</name>
+    <message>
+        <source>This is a picture, not a CSV list.</source>
+        <translation>Questa è un’immagine, non un elenco CSV.</translation>
+    </message>
+    <message>
+        <source>This is a PDF document, not a CSV list.</source>
+        <translation>Questo è un documento PDF, non un elenco CSV.</translation>
+    </message>
+    <message>
+        <source>This is a compressed archive, not a CSV list.</source>
+        <translation>Questo è un archivio compresso, non un elenco CSV.</translation>
+    </message>
+    <message>
+        <source>This is not a text file, so it cannot be a CSV list.</source>
+        <translation>Questo non è un file di testo, quindi non può essere un elenco CSV.</translation>
+    </message>
+    <message>
+        <source>This is a spreadsheet file, not a CSV list. In your spreadsheet program choose Save As and the CSV format.</source>
+        <translation>Questo è un file di foglio di calcolo, non un elenco CSV. Nel tuo programma di fogli di calcolo scegli Salva con nome e il formato CSV.</translation>
     </message>
 </context>
 <context>
@@ -640,6 +1069,21 @@ illeggibile.
     <message>
         <source>Step the quantity</source>
         <translation>Cambia la quantità</translation>
+    </message>
+</context>
+<context>
+    <name>RegularFile</name>
+    <message>
+        <source>%1 is larger than 256 MB; split it.</source>
+        <translation>%1 supera i 256 MB; dividilo.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: it is not a regular file.</source>
+        <translation>Impossibile leggere %1: non è un file normale.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2</source>
+        <translation>Impossibile leggere %1: %2</translation>
     </message>
 </context>
 <context>
@@ -961,6 +1405,207 @@ illeggibile.
     </message>
 </context>
 <context>
+    <name>Store</name>
+    <message>
+        <source>Your saved list could not be read, so it was kept as %1 and a new list was started.</source>
+        <translation>Non è stato possibile leggere l’elenco salvato, quindi è stato conservato come %1 ed è stato iniziato un nuovo elenco.</translation>
+    </message>
+    <message>
+        <source>Custom sheet</source>
+        <translation>Foglio personalizzato</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Sample list</source>
+        <translation>Elenco di esempio</translation>
+    </message>
+    <message>
+        <source>Nothing was added: with these rows your list would be larger than 256 MB, too large to be saved and opened again. Split the list, or remove rows first.</source>
+        <translation>Non è stato aggiunto nulla: con queste righe l’elenco supererebbe i 256 MB, troppo per essere salvato e riaperto. Dividi l’elenco o elimina prima alcune righe.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Paste of %Ln row(s)</source>
+        <translation>
+            <numerusform>Incolla di %Ln riga</numerusform>
+            <numerusform>Incolla di %Ln righe</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Import of %Ln row(s)</source>
+        <translation>
+            <numerusform>Importazione di %Ln riga</numerusform>
+            <numerusform>Importazione di %Ln righe</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplica</translation>
+    </message>
+    <message>
+        <source>Sort by code</source>
+        <translation>Ordina per codice</translation>
+    </message>
+</context>
+<context>
+    <name>Summary</name>
+    <message>
+        <source>The labels do not fit on the page. %1</source>
+        <translation>Le etichette non entrano nella pagina. %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 sheet(s)</source>
+        <comment>how many sheets: &apos;… labels on %1.&apos;</comment>
+        <translation>
+            <numerusform>%1 foglio</numerusform>
+            <numerusform>%1 fogli</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 label(s) on %2.</source>
+        <translation>
+            <numerusform>%1 etichetta su %2.</numerusform>
+            <numerusform>%1 etichette su %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The list asks for %1 labels, but one document can hold %2: only the first %2 are made. Split the list to print the rest.</source>
+        <translation>L’elenco chiede %1 etichette, ma un documento ne contiene al massimo %2: vengono create solo le prime %2. Dividi l’elenco per stampare il resto.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 row(s) has a problem and will be left out.</source>
+        <translation>
+            <numerusform>%1 riga ha un problema e verrà esclusa.</numerusform>
+            <numerusform>%1 righe hanno un problema e verranno escluse.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 row(s) is too small to scan on these labels: see the red notes on the Labels tab.</source>
+        <translation>
+            <numerusform>%1 riga è troppo piccola per la scansione su queste etichette: vedi le note in rosso nella scheda Etichette.</numerusform>
+            <numerusform>%1 righe sono troppo piccole per la scansione su queste etichette: vedi le note in rosso nella scheda Etichette.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Checking labels…</source>
+        <translation>Controllo delle etichette…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Text is cut off on %1 row(s).</source>
+        <translation>
+            <numerusform>Il testo viene tagliato in %1 riga.</numerusform>
+            <numerusform>Il testo viene tagliato in %1 righe.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The numbers under the barcode will not print on %1 row(s): the labels are too small.</source>
+        <translation>
+            <numerusform>I numeri sotto il codice a barre non verranno stampati in %1 riga: le etichette sono troppo piccole.</numerusform>
+            <numerusform>I numeri sotto il codice a barre non verranno stampati in %1 righe: le etichette sono troppo piccole.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Print at 100% (actual size), not &apos;fit to page&apos;.</source>
+        <translation>Stampa al 100% (dimensioni reali), non «Adatta alla pagina».</translation>
+    </message>
+</context>
+<context>
+    <name>Symbologies</name>
+    <message>
+        <source>Code 128</source>
+        <translation>Code 128</translation>
+    </message>
+    <message>
+        <source>Letters, numbers and symbols, up to 80 characters. Good for SKUs and stock codes.</source>
+        <translation>Lettere, numeri e simboli, fino a 80 caratteri. Adatto a codici articolo e di magazzino.</translation>
+    </message>
+    <message>
+        <source>EAN-13</source>
+        <translation>EAN-13</translation>
+    </message>
+    <message>
+        <source>12 digits (the check digit is added) or 13 digits (the check digit is checked). Retail products.</source>
+        <translation>12 cifre (la cifra di controllo viene aggiunta) o 13 cifre (la cifra di controllo viene verificata). Prodotti al dettaglio.</translation>
+    </message>
+    <message>
+        <source>UPC-A</source>
+        <translation>UPC-A</translation>
+    </message>
+    <message>
+        <source>11 digits (the check digit is added) or 12 digits (the check digit is checked). Retail products in North America.</source>
+        <translation>11 cifre (la cifra di controllo viene aggiunta) o 12 cifre (la cifra di controllo viene verificata). Prodotti al dettaglio in Nord America.</translation>
+    </message>
+    <message>
+        <source>QR code</source>
+        <translation>Codice QR</translation>
+    </message>
+    <message>
+        <source>Any text or web link. Phones can scan it.</source>
+        <translation>Qualsiasi testo o link web. Si scansiona con il telefono.</translation>
+    </message>
+    <message>
+        <source>EAN-8</source>
+        <translation>EAN-8</translation>
+    </message>
+    <message>
+        <source>7 digits (the check digit is added) or 8 digits (the check digit is checked). Small retail packs.</source>
+        <translation>7 cifre (la cifra di controllo viene aggiunta) o 8 cifre (la cifra di controllo viene verificata). Confezioni piccole al dettaglio.</translation>
+    </message>
+    <message>
+        <source>Code 39</source>
+        <translation>Code 39</translation>
+    </message>
+    <message>
+        <source>Capital letters, numbers, space and - . $ / + %, up to 40 characters. Small letters become capitals. Used in factories and offices.</source>
+        <translation>Lettere maiuscole, numeri, spazio e - . $ / + %, fino a 40 caratteri. Le minuscole diventano maiuscole. Usato in fabbriche e uffici.</translation>
+    </message>
+    <message>
+        <source>ITF-14 (cartons)</source>
+        <translation>ITF-14 (cartoni)</translation>
+    </message>
+    <message>
+        <source>13 digits (the check digit is added) or 14 digits (the check digit is checked). Outer cartons and cases.</source>
+        <translation>13 cifre (la cifra di controllo viene aggiunta) o 14 cifre (la cifra di controllo viene verificata). Cartoni e imballi esterni.</translation>
+    </message>
+</context>
+<context>
+    <name>TextFile</name>
+    <message>
+        <source>Western European (Windows-1252)</source>
+        <translation>Europeo occidentale (Windows-1252)</translation>
+    </message>
+    <message>
+        <source>Mac OS Roman</source>
+        <translation>Mac OS Roman</translation>
+    </message>
+    <message>
+        <source>Central European (Windows-1250)</source>
+        <translation>Europeo centrale (Windows-1250)</translation>
+    </message>
+    <message>
+        <source>Cyrillic (Windows-1251)</source>
+        <translation>Cirillico (Windows-1251)</translation>
+    </message>
+    <message>
+        <source>Greek (Windows-1253)</source>
+        <translation>Greco (Windows-1253)</translation>
+    </message>
+    <message>
+        <source>Turkish (Windows-1254)</source>
+        <translation>Turco (Windows-1254)</translation>
+    </message>
+    <message>
+        <source>Japanese (Shift-JIS)</source>
+        <translation>Giapponese (Shift-JIS)</translation>
+    </message>
+    <message>
+        <source>Western European (DOS, code page 850)</source>
+        <translation>Europeo occidentale (DOS, tabella codici 850)</translation>
+    </message>
+</context>
+<context>
     <name>TextMenu</name>
     <message>
         <source>Cut</source>
@@ -1047,6 +1692,29 @@ illeggibile.
     <message>
         <source>Start position</source>
         <translation>Posizione iniziale</translation>
+    </message>
+</context>
+<context>
+    <name>Workbook</name>
+    <message>
+        <source>This workbook unpacks to more than 256 MB, far more than a list of labels, so nothing was added.</source>
+        <translation>Questa cartella di lavoro, decompressa, supera i 256 MB, molto più di un elenco di etichette, quindi non è stato aggiunto nulla.</translation>
+    </message>
+    <message>
+        <source>This workbook holds XML declarations that spreadsheet programs never write, so it was not read and nothing was added.</source>
+        <translation>Questa cartella di lavoro contiene dichiarazioni XML che i fogli di calcolo non scrivono mai, quindi non è stata letta e non è stato aggiunto nulla.</translation>
+    </message>
+    <message>
+        <source>This workbook has no worksheets, so nothing was added.</source>
+        <translation>Questa cartella di lavoro non ha fogli, quindi non è stato aggiunto nulla.</translation>
+    </message>
+    <message>
+        <source>This workbook has no worksheet named &quot;%1&quot;; its worksheets are %2.</source>
+        <translation>Questa cartella di lavoro non ha un foglio chiamato «%1»; i suoi fogli sono %2.</translation>
+    </message>
+    <message>
+        <source>This workbook is damaged or incomplete, so nothing was added.</source>
+        <translation>Questa cartella di lavoro è danneggiata o incompleta, quindi non è stato aggiunto nulla.</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,47 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl">
 <context>
+    <name>BarcodeError</name>
+    <message>
+        <source>Wrong number of digits: this type takes %1 or %2.</source>
+        <translation>Verkeerd aantal cijfers: dit type heeft %1 of %2 cijfers.</translation>
+    </message>
+    <message>
+        <source>The last digit (check digit) is wrong. It should be %1.</source>
+        <translation>Het laatste cijfer (controlecijfer) klopt niet. Het moet %1 zijn.</translation>
+    </message>
+    <message>
+        <source>The code contains %1, which cannot go in a %2 barcode.</source>
+        <comment>%1 names an unseen character, %2 is the barcode type</comment>
+        <translation>De code bevat %1, dat niet in een %2-streepjescode kan.</translation>
+    </message>
+    <message>
+        <source>The character &quot;%1&quot; cannot go in a %2 barcode.</source>
+        <translation>Het teken &quot;%1&quot; kan niet in een %2-streepjescode.</translation>
+    </message>
+    <message>
+        <source>The code is empty.</source>
+        <translation>De code is leeg.</translation>
+    </message>
+    <message>
+        <source>This barcode type takes digits only, and the code contains %1.</source>
+        <comment>%1 names an unseen character</comment>
+        <translation>Dit type streepjescode accepteert alleen cijfers, en de code bevat %1.</translation>
+    </message>
+    <message>
+        <source>This barcode type takes digits only.</source>
+        <translation>Dit type streepjescode accepteert alleen cijfers.</translation>
+    </message>
+    <message>
+        <source>The code is too long for this barcode type.</source>
+        <translation>De code is te lang voor dit type streepjescode.</translation>
+    </message>
+    <message>
+        <source>Excel shortened this number: format the column as Text and save again.</source>
+        <translation>Excel heeft dit getal ingekort: maak de kolom op als Tekst en sla opnieuw op.</translation>
+    </message>
+</context>
+<context>
     <name>Batch</name>
     <message>
         <source>There is no sheet &quot;%1&quot;. The closest are %2 (--list-sheets lists them all).</source>
@@ -214,10 +255,158 @@ een vel waarop de etiketten niet passen; 2 onjuiste argumenten of onleesbare inv
     </message>
 </context>
 <context>
+    <name>Checks</name>
+    <message numerus="yes">
+        <source>%n dot(s)</source>
+        <comment>a size in a printer&apos;s dots, within a sentence</comment>
+        <translation>
+            <numerusform>%n punt</numerusform>
+            <numerusform>%n punten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Too small to scan: the QR code squares would be %1 (%2 mm) on a %3 dpi printer, and at least %4 (%5 mm) are needed. It will still print, but use bigger labels or shorter text.</source>
+        <translation>Te klein om te scannen: de vierkantjes van de QR-code zouden op een printer van %3 dpi %1 (%2 mm) zijn, en er zijn minstens %4 (%5 mm) nodig. Er wordt toch afgedrukt, maar neem grotere etiketten of kortere tekst.</translation>
+    </message>
+    <message>
+        <source>Too small to scan: the thinnest bars would be %1 wide (%2 mm) on a %3 dpi printer, and at least %4 (%5 mm) are needed. It will still print, but use labels at least %6 mm wide or a shorter code.</source>
+        <translation>Te klein om te scannen: de dunste streepjes zouden op een printer van %3 dpi %1 breed zijn (%2 mm), en er zijn minstens %4 (%5 mm) nodig. Er wordt toch afgedrukt, maar neem etiketten van minstens %6 mm breed of een kortere code.</translation>
+    </message>
+    <message>
+        <source>No font on this computer can show %1, which will print as blanks.</source>
+        <translation>Geen enkel lettertype op deze computer kan %1 weergeven; dat wordt blanco afgedrukt.</translation>
+    </message>
+    <message>
+        <source>No font on this computer can show %1, which will print as blanks: install the package %2.</source>
+        <translation>Geen enkel lettertype op deze computer kan %1 weergeven; dat wordt blanco afgedrukt. Installeer het pakket %2.</translation>
+    </message>
+    <message>
+        <source>No font on this computer can show %1, which will print as blanks: install the packages %2 and %3.</source>
+        <translation>Geen enkel lettertype op deze computer kan %1 weergeven; dat wordt blanco afgedrukt. Installeer de pakketten %2 en %3.</translation>
+    </message>
+    <message>
+        <source>This code cannot be made.</source>
+        <translation>Deze code kan niet worden gemaakt.</translation>
+    </message>
+    <message>
+        <source>The numbers under the barcode will not print on labels this small.</source>
+        <translation>De cijfers onder de streepjescode worden op zulke kleine etiketten niet afgedrukt.</translation>
+    </message>
+    <message>
+        <source>The text line will not print on labels this small.</source>
+        <translation>De tekstregel wordt op zulke kleine etiketten niet afgedrukt.</translation>
+    </message>
+    <message>
+        <source>Some text does not fit on the label and will be cut off.</source>
+        <translation>Een deel van de tekst past niet op het etiket en wordt afgekapt.</translation>
+    </message>
+    <message>
+        <source>Too small to scan: the QR code squares would be %1 mm (at least %2 mm is needed). It will still print, but use bigger labels or shorter text.</source>
+        <translation>Te klein om te scannen: de vierkantjes van de QR-code zouden %1 mm zijn (er is minstens %2 mm nodig). Er wordt toch afgedrukt, maar neem grotere etiketten of kortere tekst.</translation>
+    </message>
+    <message>
+        <source>Too small to scan: the thinnest bars would be %1 mm wide (at least %2 mm is needed). It will still print, but use bigger labels or a shorter code.</source>
+        <translation>Te klein om te scannen: de dunste streepjes zouden %1 mm breed zijn (er is minstens %2 mm nodig). Er wordt toch afgedrukt, maar neem grotere etiketten of een kortere code.</translation>
+    </message>
+</context>
+<context>
+    <name>ChoiceNames</name>
+    <message>
+        <source>None: one column</source>
+        <translation>Geen: één kolom</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>Semicolon (;)</source>
+        <translation>Puntkomma (;)</translation>
+    </message>
+    <message>
+        <source>Comma (,)</source>
+        <translation>Komma (,)</translation>
+    </message>
+</context>
+<context>
+    <name>CodeText</name>
+    <message>
+        <source>a space</source>
+        <translation>een spatie</translation>
+    </message>
+    <message>
+        <source>a tab</source>
+        <translation>een tab</translation>
+    </message>
+    <message>
+        <source>a non-breaking space</source>
+        <translation>een vaste spatie</translation>
+    </message>
+    <message>
+        <source>a narrow non-breaking space</source>
+        <translation>een smalle vaste spatie</translation>
+    </message>
+    <message>
+        <source>a soft hyphen (U+00AD)</source>
+        <translation>een zacht afbreekstreepje (U+00AD)</translation>
+    </message>
+    <message>
+        <source>a zero-width space (U+200B)</source>
+        <translation>een spatie zonder breedte (U+200B)</translation>
+    </message>
+    <message>
+        <source>a zero-width non-joiner (U+200C)</source>
+        <translation>een niet-verbinder zonder breedte (U+200C)</translation>
+    </message>
+    <message>
+        <source>a zero-width joiner (U+200D)</source>
+        <translation>een verbinder zonder breedte (U+200D)</translation>
+    </message>
+    <message>
+        <source>a left-to-right mark (U+200E)</source>
+        <translation>een links-naar-rechtsmarkering (U+200E)</translation>
+    </message>
+    <message>
+        <source>a right-to-left mark (U+200F)</source>
+        <translation>een rechts-naar-linksmarkering (U+200F)</translation>
+    </message>
+    <message>
+        <source>a word joiner (U+2060)</source>
+        <translation>een woordverbinder (U+2060)</translation>
+    </message>
+    <message>
+        <source>a zero-width no-break space (U+FEFF)</source>
+        <translation>een vaste spatie zonder breedte (U+FEFF)</translation>
+    </message>
+    <message>
+        <source>a line break</source>
+        <translation>een regeleinde</translation>
+    </message>
+    <message>
+        <source>a space of another kind (%1)</source>
+        <translation>een ander soort spatie (%1)</translation>
+    </message>
+    <message>
+        <source>an invisible character (%1)</source>
+        <translation>een onzichtbaar teken (%1)</translation>
+    </message>
+</context>
+<context>
     <name>ConfirmDialog</name>
     <message>
         <source>Cancel</source>
         <translation>Annuleren</translation>
+    </message>
+</context>
+<context>
+    <name>EAN</name>
+    <message>
+        <source>Excel may have dropped a leading 0 — check this code.</source>
+        <translation>Excel heeft misschien een voorloopnul weggelaten – controleer deze code.</translation>
+    </message>
+    <message>
+        <source>These 13 digits are a complete EAN-13 code, so the ITF-14 code will carry a new check digit. If a spreadsheet dropped a leading 0, use 0 followed by these digits.</source>
+        <translation>Deze 13 cijfers vormen een volledige EAN-13-code, dus krijgt de ITF-14-code een nieuw controlecijfer. Heeft een spreadsheet een voorloopnul weggelaten, gebruik dan 0 gevolgd door deze cijfers.</translation>
     </message>
 </context>
 <context>
@@ -237,6 +426,105 @@ een vel waarop de etiketten niet passen; 2 onjuiste argumenten of onleesbare inv
     <message>
         <source>Lists (*.csv *.txt *.tsv *.tab *.xlsx *.ods)</source>
         <translation>Lijsten (*.csv *.txt *.tsv *.tab *.xlsx *.ods)</translation>
+    </message>
+</context>
+<context>
+    <name>Geometry</name>
+    <message>
+        <source>The page width is not a usable number. Type it again.</source>
+        <translation>De paginabreedte is geen bruikbaar getal. Typ de waarde opnieuw.</translation>
+    </message>
+    <message>
+        <source>The page height is not a usable number. Type it again.</source>
+        <translation>De paginahoogte is geen bruikbaar getal. Typ de waarde opnieuw.</translation>
+    </message>
+    <message>
+        <source>The label width is not a usable number. Type it again.</source>
+        <translation>De etiketbreedte is geen bruikbaar getal. Typ de waarde opnieuw.</translation>
+    </message>
+    <message>
+        <source>The label height is not a usable number. Type it again.</source>
+        <translation>De etikethoogte is geen bruikbaar getal. Typ de waarde opnieuw.</translation>
+    </message>
+    <message>
+        <source>The top margin is not a usable number. Type it again.</source>
+        <translation>De bovenmarge is geen bruikbaar getal. Typ de waarde opnieuw.</translation>
+    </message>
+    <message>
+        <source>The left margin is not a usable number. Type it again.</source>
+        <translation>De linkermarge is geen bruikbaar getal. Typ de waarde opnieuw.</translation>
+    </message>
+    <message>
+        <source>The gap across is not a usable number. Type it again.</source>
+        <translation>De tussenruimte horizontaal is geen bruikbaar getal. Typ de waarde opnieuw.</translation>
+    </message>
+    <message>
+        <source>The gap down is not a usable number. Type it again.</source>
+        <translation>De tussenruimte verticaal is geen bruikbaar getal. Typ de waarde opnieuw.</translation>
+    </message>
+    <message>
+        <source>The page width must be between 10 and 2000 mm.</source>
+        <translation>De paginabreedte moet tussen 10 en 2000 mm liggen.</translation>
+    </message>
+    <message>
+        <source>The page height must be between 10 and 2000 mm.</source>
+        <translation>De paginahoogte moet tussen 10 en 2000 mm liggen.</translation>
+    </message>
+    <message>
+        <source>The label width must be more than 0 and at most 2000 mm.</source>
+        <translation>De etiketbreedte moet groter zijn dan 0 en hoogstens 2000 mm.</translation>
+    </message>
+    <message>
+        <source>The label height must be more than 0 and at most 2000 mm.</source>
+        <translation>De etikethoogte moet groter zijn dan 0 en hoogstens 2000 mm.</translation>
+    </message>
+    <message>
+        <source>The top margin must be between 0 and 2000 mm.</source>
+        <translation>De bovenmarge moet tussen 0 en 2000 mm liggen.</translation>
+    </message>
+    <message>
+        <source>The left margin must be between 0 and 2000 mm.</source>
+        <translation>De linkermarge moet tussen 0 en 2000 mm liggen.</translation>
+    </message>
+    <message>
+        <source>The gap across must be between 0 and 2000 mm.</source>
+        <translation>De tussenruimte horizontaal moet tussen 0 en 2000 mm liggen.</translation>
+    </message>
+    <message>
+        <source>The gap down must be between 0 and 2000 mm.</source>
+        <translation>De tussenruimte verticaal moet tussen 0 en 2000 mm liggen.</translation>
+    </message>
+    <message>
+        <source>%1 labels of %2 mm need %3 mm, but the page is %4 mm wide: the label width is too big for %1 columns.</source>
+        <translation>%1 etiketten van %2 mm hebben %3 mm nodig, maar de pagina is %4 mm breed: de etiketbreedte is te groot voor %1 kolommen.</translation>
+    </message>
+    <message>
+        <source>With a gap across of %1 mm the labels need %2 mm, but the page is %3 mm wide: make the gap across smaller.</source>
+        <translation>Met een horizontale tussenruimte van %1 mm hebben de etiketten %2 mm nodig, maar de pagina is %3 mm breed: maak de horizontale tussenruimte kleiner.</translation>
+    </message>
+    <message>
+        <source>With a left margin of %1 mm the labels reach %2 mm, but the page is %3 mm wide: make the left margin smaller.</source>
+        <translation>Met een linkermarge van %1 mm lopen de etiketten tot %2 mm, maar de pagina is %3 mm breed: maak de linkermarge kleiner.</translation>
+    </message>
+    <message>
+        <source>%1 labels of %2 mm need %3 mm, but the page is %4 mm high: the label height is too big for %1 rows.</source>
+        <translation>%1 etiketten van %2 mm hebben %3 mm nodig, maar de pagina is %4 mm hoog: de etikethoogte is te groot voor %1 rijen.</translation>
+    </message>
+    <message>
+        <source>With a gap down of %1 mm the labels need %2 mm, but the page is %3 mm high: make the gap down smaller.</source>
+        <translation>Met een verticale tussenruimte van %1 mm hebben de etiketten %2 mm nodig, maar de pagina is %3 mm hoog: maak de verticale tussenruimte kleiner.</translation>
+    </message>
+    <message>
+        <source>With a top margin of %1 mm the labels reach %2 mm, but the page is %3 mm high: make the top margin smaller.</source>
+        <translation>Met een bovenmarge van %1 mm lopen de etiketten tot %2 mm, maar de pagina is %3 mm hoog: maak de bovenmarge kleiner.</translation>
+    </message>
+    <message>
+        <source>Columns must be between 1 and %1.</source>
+        <translation>Het aantal kolommen moet tussen 1 en %1 liggen.</translation>
+    </message>
+    <message>
+        <source>Rows must be between 1 and %1.</source>
+        <translation>Het aantal rijen moet tussen 1 en %1 liggen.</translation>
     </message>
 </context>
 <context>
@@ -374,6 +662,147 @@ een vel waarop de etiketten niet passen; 2 onjuiste argumenten of onleesbare inv
     <message>
         <source>No title or heading: every row with a code is a label.</source>
         <translation>Geen titel of kopregel: elke rij met een code is een etiket.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportNote</name>
+    <message>
+        <source>%1 and %2</source>
+        <comment>line numbers: those before the last, and the last</comment>
+        <translation>%1 en %2</translation>
+    </message>
+    <message>
+        <source>The first line (%1) looked like a title, so it was skipped.</source>
+        <translation>De eerste regel (%1) leek een titel en is overgeslagen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The first %Ln lines (%1) looked like a title, so they were skipped.</source>
+        <translation>
+            <numerusform>De eerste regel (%1) leek een titel en is overgeslagen.</numerusform>
+            <numerusform>De eerste %Ln regels (%1) leken een titel en zijn overgeslagen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Line %1 (%2) looked like a title, so it was skipped.</source>
+        <translation>Regel %1 (%2) leek een titel en is overgeslagen.</translation>
+    </message>
+    <message>
+        <source>Lines %1 (%2) looked like a title, so they were skipped.</source>
+        <translation>De regels %1 (%2) leken een titel en zijn overgeslagen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Added %Ln row(s).</source>
+        <translation>
+            <numerusform>%Ln rij toegevoegd.</numerusform>
+            <numerusform>%Ln rijen toegevoegd.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No codes were found in that file.</source>
+        <translation>Er zijn geen codes gevonden in dat bestand.</translation>
+    </message>
+    <message>
+        <source>No codes were found in the copied text.</source>
+        <translation>Er zijn geen codes gevonden in de gekopieerde tekst.</translation>
+    </message>
+    <message>
+        <source>The first line (sep=%1) named the separator, so it was skipped.</source>
+        <translation>De eerste regel (sep=%1) noemde het scheidingsteken en is overgeslagen.</translation>
+    </message>
+    <message>
+        <source>The first line (%1) looked like column headings, so it was skipped.</source>
+        <translation>De eerste regel (%1) leek op kolomkoppen en is overgeslagen.</translation>
+    </message>
+    <message>
+        <source>Line %1 (%2) looked like column headings, so it was skipped.</source>
+        <translation>Regel %1 (%2) leek op kolomkoppen en is overgeslagen.</translation>
+    </message>
+    <message>
+        <source>Row %1 had a quantity that could not be read and was set to 1.</source>
+        <translation>Rij %1 had een onleesbaar aantal en is op 1 gezet.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln rows had a quantity that could not be read and were set to 1 (rows %1).</source>
+        <translation>
+            <numerusform>%Ln rij had een onleesbaar aantal en is op 1 gezet (rij %1).</numerusform>
+            <numerusform>%Ln rijen hadden een onleesbaar aantal en zijn op 1 gezet (rijen %1).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Row %1 asked for more than %2 labels and was set to %2.</source>
+        <translation>Rij %1 vroeg om meer dan %2 etiketten en is op %2 gezet.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln rows asked for more than %2 labels and were set to %2 (rows %1).</source>
+        <translation>
+            <numerusform>%Ln rij vroeg om meer dan %2 etiketten en is op %2 gezet (rij %1).</numerusform>
+            <numerusform>%Ln rijen vroegen om meer dan %2 etiketten en zijn op %2 gezet (rijen %1).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Row %1 had a quantity with a fraction and was rounded to a whole number.</source>
+        <translation>Rij %1 had een aantal met decimalen en is afgerond op een heel getal.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln rows had a quantity with a fraction and were rounded to whole numbers (rows %1).</source>
+        <translation>
+            <numerusform>%Ln rij had een aantal met decimalen en is afgerond (rij %1).</numerusform>
+            <numerusform>%Ln rijen hadden een aantal met decimalen en zijn afgerond op hele getallen (rijen %1).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Row %1 had a quantity of 0 and was set to 1.</source>
+        <translation>Rij %1 had aantal 0 en is op 1 gezet.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln rows had a quantity of 0 and were set to 1 (rows %1).</source>
+        <translation>
+            <numerusform>%Ln rij had aantal 0 en is op 1 gezet (rij %1).</numerusform>
+            <numerusform>%Ln rijen hadden aantal 0 en zijn op 1 gezet (rijen %1).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Some characters were not valid UTF-8 and were read as Windows-1252.</source>
+        <translation>Sommige tekens waren geen geldige UTF-8 en zijn gelezen als Windows-1252.</translation>
+    </message>
+    <message>
+        <source>The text was read as Mac OS Roman, as older Mac programs save it.</source>
+        <translation>De tekst is gelezen als Mac OS Roman, zoals oudere Mac-programma&apos;s hem opslaan.</translation>
+    </message>
+    <message>
+        <source>The text was read as %1.</source>
+        <translation>De tekst is gelezen als %1.</translation>
+    </message>
+    <message>
+        <source>Some characters were not valid UTF-16 and were replaced by &quot;�&quot;.</source>
+        <translation>Sommige tekens waren geen geldige UTF-16 en zijn vervangen door &quot;�&quot;.</translation>
+    </message>
+    <message>
+        <source>The file ended in the middle of a character, which was left out.</source>
+        <translation>Het bestand eindigde midden in een teken, dat is weggelaten.</translation>
+    </message>
+</context>
+<context>
+    <name>ListFile</name>
+    <message>
+        <source>This is a picture, not a CSV list.</source>
+        <translation>Dit is een afbeelding, geen CSV-lijst.</translation>
+    </message>
+    <message>
+        <source>This is a PDF document, not a CSV list.</source>
+        <translation>Dit is een PDF-document, geen CSV-lijst.</translation>
+    </message>
+    <message>
+        <source>This is a compressed archive, not a CSV list.</source>
+        <translation>Dit is een gecomprimeerd archief, geen CSV-lijst.</translation>
+    </message>
+    <message>
+        <source>This is not a text file, so it cannot be a CSV list.</source>
+        <translation>Dit is geen tekstbestand en kan dus geen CSV-lijst zijn.</translation>
+    </message>
+    <message>
+        <source>This is a spreadsheet file, not a CSV list. In your spreadsheet program choose Save As and the CSV format.</source>
+        <translation>Dit is een spreadsheetbestand, geen CSV-lijst. Kies in uw spreadsheetprogramma Opslaan als en de CSV-indeling.</translation>
     </message>
 </context>
 <context>
@@ -638,6 +1067,21 @@ een vel waarop de etiketten niet passen; 2 onjuiste argumenten of onleesbare inv
     <message>
         <source>Step the quantity</source>
         <translation>Aantal aanpassen</translation>
+    </message>
+</context>
+<context>
+    <name>RegularFile</name>
+    <message>
+        <source>%1 is larger than 256 MB; split it.</source>
+        <translation>%1 is groter dan 256 MB; splits het bestand.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: it is not a regular file.</source>
+        <translation>%1 kon niet worden gelezen: het is geen gewoon bestand.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2</source>
+        <translation>%1 kon niet worden gelezen: %2</translation>
     </message>
 </context>
 <context>
@@ -959,6 +1403,207 @@ een vel waarop de etiketten niet passen; 2 onjuiste argumenten of onleesbare inv
     </message>
 </context>
 <context>
+    <name>Store</name>
+    <message>
+        <source>Your saved list could not be read, so it was kept as %1 and a new list was started.</source>
+        <translation>Uw opgeslagen lijst kon niet worden gelezen; hij is bewaard als %1 en er is een nieuwe lijst begonnen.</translation>
+    </message>
+    <message>
+        <source>Custom sheet</source>
+        <translation>Eigen vel</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Wijziging</translation>
+    </message>
+    <message>
+        <source>Sample list</source>
+        <translation>Voorbeeldlijst</translation>
+    </message>
+    <message>
+        <source>Nothing was added: with these rows your list would be larger than 256 MB, too large to be saved and opened again. Split the list, or remove rows first.</source>
+        <translation>Er is niets toegevoegd: met deze rijen zou uw lijst groter worden dan 256 MB, te groot om op te slaan en weer te openen. Splits de lijst of verwijder eerst rijen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Paste of %Ln row(s)</source>
+        <translation>
+            <numerusform>Plakken van %Ln rij</numerusform>
+            <numerusform>Plakken van %Ln rijen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Import of %Ln row(s)</source>
+        <translation>
+            <numerusform>Import van %Ln rij</numerusform>
+            <numerusform>Import van %Ln rijen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Dupliceren</translation>
+    </message>
+    <message>
+        <source>Sort by code</source>
+        <translation>Sorteren op code</translation>
+    </message>
+</context>
+<context>
+    <name>Summary</name>
+    <message>
+        <source>The labels do not fit on the page. %1</source>
+        <translation>De etiketten passen niet op de pagina. %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 sheet(s)</source>
+        <comment>how many sheets: &apos;… labels on %1.&apos;</comment>
+        <translation>
+            <numerusform>%1 vel</numerusform>
+            <numerusform>%1 vellen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 label(s) on %2.</source>
+        <translation>
+            <numerusform>%1 etiket op %2.</numerusform>
+            <numerusform>%1 etiketten op %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The list asks for %1 labels, but one document can hold %2: only the first %2 are made. Split the list to print the rest.</source>
+        <translation>De lijst vraagt om %1 etiketten, maar één document bevat er hoogstens %2: alleen de eerste %2 worden gemaakt. Splits de lijst om de rest af te drukken.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 row(s) has a problem and will be left out.</source>
+        <translation>
+            <numerusform>%1 rij heeft een probleem en wordt overgeslagen.</numerusform>
+            <numerusform>%1 rijen hebben een probleem en worden overgeslagen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 row(s) is too small to scan on these labels: see the red notes on the Labels tab.</source>
+        <translation>
+            <numerusform>%1 rij is op deze etiketten te klein om te scannen: zie de rode opmerkingen op het tabblad Etiketten.</numerusform>
+            <numerusform>%1 rijen zijn op deze etiketten te klein om te scannen: zie de rode opmerkingen op het tabblad Etiketten.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Checking labels…</source>
+        <translation>Etiketten worden gecontroleerd…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Text is cut off on %1 row(s).</source>
+        <translation>
+            <numerusform>Op %1 rij wordt tekst afgekapt.</numerusform>
+            <numerusform>Op %1 rijen wordt tekst afgekapt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The numbers under the barcode will not print on %1 row(s): the labels are too small.</source>
+        <translation>
+            <numerusform>De cijfers onder de streepjescode worden op %1 rij niet afgedrukt: de etiketten zijn te klein.</numerusform>
+            <numerusform>De cijfers onder de streepjescode worden op %1 rijen niet afgedrukt: de etiketten zijn te klein.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Print at 100% (actual size), not &apos;fit to page&apos;.</source>
+        <translation>Druk af op 100% (werkelijke grootte), niet &apos;Aanpassen aan pagina&apos;.</translation>
+    </message>
+</context>
+<context>
+    <name>Symbologies</name>
+    <message>
+        <source>Code 128</source>
+        <translation>Code 128</translation>
+    </message>
+    <message>
+        <source>Letters, numbers and symbols, up to 80 characters. Good for SKUs and stock codes.</source>
+        <translation>Letters, cijfers en tekens, tot 80 tekens. Geschikt voor artikelnummers en voorraadcodes.</translation>
+    </message>
+    <message>
+        <source>EAN-13</source>
+        <translation>EAN-13</translation>
+    </message>
+    <message>
+        <source>12 digits (the check digit is added) or 13 digits (the check digit is checked). Retail products.</source>
+        <translation>12 cijfers (het controlecijfer wordt toegevoegd) of 13 cijfers (het controlecijfer wordt gecontroleerd). Producten in de detailhandel.</translation>
+    </message>
+    <message>
+        <source>UPC-A</source>
+        <translation>UPC-A</translation>
+    </message>
+    <message>
+        <source>11 digits (the check digit is added) or 12 digits (the check digit is checked). Retail products in North America.</source>
+        <translation>11 cijfers (het controlecijfer wordt toegevoegd) of 12 cijfers (het controlecijfer wordt gecontroleerd). Producten in de detailhandel in Noord-Amerika.</translation>
+    </message>
+    <message>
+        <source>QR code</source>
+        <translation>QR-code</translation>
+    </message>
+    <message>
+        <source>Any text or web link. Phones can scan it.</source>
+        <translation>Elke tekst of weblink. Telefoons kunnen hem scannen.</translation>
+    </message>
+    <message>
+        <source>EAN-8</source>
+        <translation>EAN-8</translation>
+    </message>
+    <message>
+        <source>7 digits (the check digit is added) or 8 digits (the check digit is checked). Small retail packs.</source>
+        <translation>7 cijfers (het controlecijfer wordt toegevoegd) of 8 cijfers (het controlecijfer wordt gecontroleerd). Kleine verpakkingen in de detailhandel.</translation>
+    </message>
+    <message>
+        <source>Code 39</source>
+        <translation>Code 39</translation>
+    </message>
+    <message>
+        <source>Capital letters, numbers, space and - . $ / + %, up to 40 characters. Small letters become capitals. Used in factories and offices.</source>
+        <translation>Hoofdletters, cijfers, spatie en - . $ / + %, tot 40 tekens. Kleine letters worden hoofdletters. Gebruikt in fabrieken en kantoren.</translation>
+    </message>
+    <message>
+        <source>ITF-14 (cartons)</source>
+        <translation>ITF-14 (dozen)</translation>
+    </message>
+    <message>
+        <source>13 digits (the check digit is added) or 14 digits (the check digit is checked). Outer cartons and cases.</source>
+        <translation>13 cijfers (het controlecijfer wordt toegevoegd) of 14 cijfers (het controlecijfer wordt gecontroleerd). Omdozen en kratten.</translation>
+    </message>
+</context>
+<context>
+    <name>TextFile</name>
+    <message>
+        <source>Western European (Windows-1252)</source>
+        <translation>West-Europees (Windows-1252)</translation>
+    </message>
+    <message>
+        <source>Mac OS Roman</source>
+        <translation>Mac OS Roman</translation>
+    </message>
+    <message>
+        <source>Central European (Windows-1250)</source>
+        <translation>Centraal-Europees (Windows-1250)</translation>
+    </message>
+    <message>
+        <source>Cyrillic (Windows-1251)</source>
+        <translation>Cyrillisch (Windows-1251)</translation>
+    </message>
+    <message>
+        <source>Greek (Windows-1253)</source>
+        <translation>Grieks (Windows-1253)</translation>
+    </message>
+    <message>
+        <source>Turkish (Windows-1254)</source>
+        <translation>Turks (Windows-1254)</translation>
+    </message>
+    <message>
+        <source>Japanese (Shift-JIS)</source>
+        <translation>Japans (Shift-JIS)</translation>
+    </message>
+    <message>
+        <source>Western European (DOS, code page 850)</source>
+        <translation>West-Europees (DOS, codetabel 850)</translation>
+    </message>
+</context>
+<context>
     <name>TextMenu</name>
     <message>
         <source>Cut</source>
@@ -1045,6 +1690,29 @@ een vel waarop de etiketten niet passen; 2 onjuiste argumenten of onleesbare inv
     <message>
         <source>Start position</source>
         <translation>Beginpositie</translation>
+    </message>
+</context>
+<context>
+    <name>Workbook</name>
+    <message>
+        <source>This workbook unpacks to more than 256 MB, far more than a list of labels, so nothing was added.</source>
+        <translation>Deze werkmap is uitgepakt groter dan 256 MB, veel meer dan een lijst etiketten, dus er is niets toegevoegd.</translation>
+    </message>
+    <message>
+        <source>This workbook holds XML declarations that spreadsheet programs never write, so it was not read and nothing was added.</source>
+        <translation>Deze werkmap bevat XML-declaraties die spreadsheetprogramma&apos;s nooit schrijven, dus is hij niet gelezen en is er niets toegevoegd.</translation>
+    </message>
+    <message>
+        <source>This workbook has no worksheets, so nothing was added.</source>
+        <translation>Deze werkmap heeft geen werkbladen, dus er is niets toegevoegd.</translation>
+    </message>
+    <message>
+        <source>This workbook has no worksheet named &quot;%1&quot;; its worksheets are %2.</source>
+        <translation>Deze werkmap heeft geen werkblad met de naam &quot;%1&quot;; de werkbladen zijn %2.</translation>
+    </message>
+    <message>
+        <source>This workbook is damaged or incomplete, so nothing was added.</source>
+        <translation>Deze werkmap is beschadigd of onvolledig, dus er is niets toegevoegd.</translation>
     </message>
 </context>
 </TS>

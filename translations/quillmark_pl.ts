@@ -2,6 +2,47 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
+    <name>BarcodeError</name>
+    <message>
+        <source>Wrong number of digits: this type takes %1 or %2.</source>
+        <translation>Nieprawidłowa liczba cyfr: ten typ przyjmuje %1 lub %2.</translation>
+    </message>
+    <message>
+        <source>The last digit (check digit) is wrong. It should be %1.</source>
+        <translation>Ostatnia cyfra (cyfra kontrolna) jest błędna. Powinna wynosić %1.</translation>
+    </message>
+    <message>
+        <source>The code contains %1, which cannot go in a %2 barcode.</source>
+        <comment>%1 names an unseen character, %2 is the barcode type</comment>
+        <translation>Kod zawiera %1, czego nie może być w kodzie kreskowym %2.</translation>
+    </message>
+    <message>
+        <source>The character &quot;%1&quot; cannot go in a %2 barcode.</source>
+        <translation>Znaku „%1” nie może być w kodzie kreskowym %2.</translation>
+    </message>
+    <message>
+        <source>The code is empty.</source>
+        <translation>Kod jest pusty.</translation>
+    </message>
+    <message>
+        <source>This barcode type takes digits only, and the code contains %1.</source>
+        <comment>%1 names an unseen character</comment>
+        <translation>Ten typ kodu kreskowego przyjmuje tylko cyfry, a kod zawiera %1.</translation>
+    </message>
+    <message>
+        <source>This barcode type takes digits only.</source>
+        <translation>Ten typ kodu kreskowego przyjmuje tylko cyfry.</translation>
+    </message>
+    <message>
+        <source>The code is too long for this barcode type.</source>
+        <translation>Kod jest za długi dla tego typu kodu kreskowego.</translation>
+    </message>
+    <message>
+        <source>Excel shortened this number: format the column as Text and save again.</source>
+        <translation>Excel skrócił tę liczbę: ustaw format kolumny na Tekst i zapisz ponownie.</translation>
+    </message>
+</context>
+<context>
     <name>Batch</name>
     <message>
         <source>There is no sheet &quot;%1&quot;. The closest are %2 (--list-sheets lists them all).</source>
@@ -213,10 +254,159 @@ dostał arkusz, na którym etykiety się nie mieszczą; 2 błędne argumenty lub
     </message>
 </context>
 <context>
+    <name>Checks</name>
+    <message numerus="yes">
+        <source>%n dot(s)</source>
+        <comment>a size in a printer&apos;s dots, within a sentence</comment>
+        <translation>
+            <numerusform>%n punkt</numerusform>
+            <numerusform>%n punkty</numerusform>
+            <numerusform>%n punktów</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Too small to scan: the QR code squares would be %1 (%2 mm) on a %3 dpi printer, and at least %4 (%5 mm) are needed. It will still print, but use bigger labels or shorter text.</source>
+        <translation>Za mały do zeskanowania: kwadraty kodu QR miałyby %1 (%2 mm) na drukarce %3 dpi, a potrzeba co najmniej %4 (%5 mm). Wydruk i tak powstanie, ale użyj większych etykiet lub krótszego tekstu.</translation>
+    </message>
+    <message>
+        <source>Too small to scan: the thinnest bars would be %1 wide (%2 mm) on a %3 dpi printer, and at least %4 (%5 mm) are needed. It will still print, but use labels at least %6 mm wide or a shorter code.</source>
+        <translation>Za mały do zeskanowania: najcieńsze kreski miałyby szerokość %1 (%2 mm) na drukarce %3 dpi, a potrzeba co najmniej %4 (%5 mm). Wydruk i tak powstanie, ale użyj etykiet o szerokości co najmniej %6 mm lub krótszego kodu.</translation>
+    </message>
+    <message>
+        <source>No font on this computer can show %1, which will print as blanks.</source>
+        <translation>Żadna czcionka na tym komputerze nie wyświetli %1, więc wydruk będzie w tym miejscu pusty.</translation>
+    </message>
+    <message>
+        <source>No font on this computer can show %1, which will print as blanks: install the package %2.</source>
+        <translation>Żadna czcionka na tym komputerze nie wyświetli %1, więc wydruk będzie w tym miejscu pusty: zainstaluj pakiet %2.</translation>
+    </message>
+    <message>
+        <source>No font on this computer can show %1, which will print as blanks: install the packages %2 and %3.</source>
+        <translation>Żadna czcionka na tym komputerze nie wyświetli %1, więc wydruk będzie w tym miejscu pusty: zainstaluj pakiety %2 i %3.</translation>
+    </message>
+    <message>
+        <source>This code cannot be made.</source>
+        <translation>Tego kodu nie da się utworzyć.</translation>
+    </message>
+    <message>
+        <source>The numbers under the barcode will not print on labels this small.</source>
+        <translation>Cyfry pod kodem kreskowym nie zostaną wydrukowane na tak małych etykietach.</translation>
+    </message>
+    <message>
+        <source>The text line will not print on labels this small.</source>
+        <translation>Wiersz tekstu nie zostanie wydrukowany na tak małych etykietach.</translation>
+    </message>
+    <message>
+        <source>Some text does not fit on the label and will be cut off.</source>
+        <translation>Część tekstu nie mieści się na etykiecie i zostanie obcięta.</translation>
+    </message>
+    <message>
+        <source>Too small to scan: the QR code squares would be %1 mm (at least %2 mm is needed). It will still print, but use bigger labels or shorter text.</source>
+        <translation>Za mały do zeskanowania: kwadraty kodu QR miałyby %1 mm (potrzeba co najmniej %2 mm). Wydruk i tak powstanie, ale użyj większych etykiet lub krótszego tekstu.</translation>
+    </message>
+    <message>
+        <source>Too small to scan: the thinnest bars would be %1 mm wide (at least %2 mm is needed). It will still print, but use bigger labels or a shorter code.</source>
+        <translation>Za mały do zeskanowania: najcieńsze kreski miałyby %1 mm szerokości (potrzeba co najmniej %2 mm). Wydruk i tak powstanie, ale użyj większych etykiet lub krótszego kodu.</translation>
+    </message>
+</context>
+<context>
+    <name>ChoiceNames</name>
+    <message>
+        <source>None: one column</source>
+        <translation>Brak: jedna kolumna</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tabulator</translation>
+    </message>
+    <message>
+        <source>Semicolon (;)</source>
+        <translation>Średnik (;)</translation>
+    </message>
+    <message>
+        <source>Comma (,)</source>
+        <translation>Przecinek (,)</translation>
+    </message>
+</context>
+<context>
+    <name>CodeText</name>
+    <message>
+        <source>a space</source>
+        <translation>spację</translation>
+    </message>
+    <message>
+        <source>a tab</source>
+        <translation>tabulator</translation>
+    </message>
+    <message>
+        <source>a non-breaking space</source>
+        <translation>twardą spację</translation>
+    </message>
+    <message>
+        <source>a narrow non-breaking space</source>
+        <translation>wąską twardą spację</translation>
+    </message>
+    <message>
+        <source>a soft hyphen (U+00AD)</source>
+        <translation>miękki dywiz (U+00AD)</translation>
+    </message>
+    <message>
+        <source>a zero-width space (U+200B)</source>
+        <translation>spację o zerowej szerokości (U+200B)</translation>
+    </message>
+    <message>
+        <source>a zero-width non-joiner (U+200C)</source>
+        <translation>rozdzielacz o zerowej szerokości (U+200C)</translation>
+    </message>
+    <message>
+        <source>a zero-width joiner (U+200D)</source>
+        <translation>łącznik o zerowej szerokości (U+200D)</translation>
+    </message>
+    <message>
+        <source>a left-to-right mark (U+200E)</source>
+        <translation>znacznik od lewej do prawej (U+200E)</translation>
+    </message>
+    <message>
+        <source>a right-to-left mark (U+200F)</source>
+        <translation>znacznik od prawej do lewej (U+200F)</translation>
+    </message>
+    <message>
+        <source>a word joiner (U+2060)</source>
+        <translation>łącznik słów (U+2060)</translation>
+    </message>
+    <message>
+        <source>a zero-width no-break space (U+FEFF)</source>
+        <translation>twardą spację o zerowej szerokości (U+FEFF)</translation>
+    </message>
+    <message>
+        <source>a line break</source>
+        <translation>podział wiersza</translation>
+    </message>
+    <message>
+        <source>a space of another kind (%1)</source>
+        <translation>spację innego rodzaju (%1)</translation>
+    </message>
+    <message>
+        <source>an invisible character (%1)</source>
+        <translation>niewidoczny znak (%1)</translation>
+    </message>
+</context>
+<context>
     <name>ConfirmDialog</name>
     <message>
         <source>Cancel</source>
         <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>EAN</name>
+    <message>
+        <source>Excel may have dropped a leading 0 — check this code.</source>
+        <translation>Excel mógł usunąć początkowe 0 — sprawdź ten kod.</translation>
+    </message>
+    <message>
+        <source>These 13 digits are a complete EAN-13 code, so the ITF-14 code will carry a new check digit. If a spreadsheet dropped a leading 0, use 0 followed by these digits.</source>
+        <translation>Te 13 cyfr to pełny kod EAN-13, więc kod ITF-14 dostanie nową cyfrę kontrolną. Jeśli arkusz kalkulacyjny usunął początkowe 0, wpisz 0, a po nim te cyfry.</translation>
     </message>
 </context>
 <context>
@@ -236,6 +426,105 @@ dostał arkusz, na którym etykiety się nie mieszczą; 2 błędne argumenty lub
     <message>
         <source>Lists (*.csv *.txt *.tsv *.tab *.xlsx *.ods)</source>
         <translation>Listy (*.csv *.txt *.tsv *.tab *.xlsx *.ods)</translation>
+    </message>
+</context>
+<context>
+    <name>Geometry</name>
+    <message>
+        <source>The page width is not a usable number. Type it again.</source>
+        <translation>Szerokość strony nie jest poprawną liczbą. Wpisz wartość ponownie.</translation>
+    </message>
+    <message>
+        <source>The page height is not a usable number. Type it again.</source>
+        <translation>Wysokość strony nie jest poprawną liczbą. Wpisz wartość ponownie.</translation>
+    </message>
+    <message>
+        <source>The label width is not a usable number. Type it again.</source>
+        <translation>Szerokość etykiety nie jest poprawną liczbą. Wpisz wartość ponownie.</translation>
+    </message>
+    <message>
+        <source>The label height is not a usable number. Type it again.</source>
+        <translation>Wysokość etykiety nie jest poprawną liczbą. Wpisz wartość ponownie.</translation>
+    </message>
+    <message>
+        <source>The top margin is not a usable number. Type it again.</source>
+        <translation>Górny margines nie jest poprawną liczbą. Wpisz wartość ponownie.</translation>
+    </message>
+    <message>
+        <source>The left margin is not a usable number. Type it again.</source>
+        <translation>Lewy margines nie jest poprawną liczbą. Wpisz wartość ponownie.</translation>
+    </message>
+    <message>
+        <source>The gap across is not a usable number. Type it again.</source>
+        <translation>Odstęp poziomy nie jest poprawną liczbą. Wpisz wartość ponownie.</translation>
+    </message>
+    <message>
+        <source>The gap down is not a usable number. Type it again.</source>
+        <translation>Odstęp pionowy nie jest poprawną liczbą. Wpisz wartość ponownie.</translation>
+    </message>
+    <message>
+        <source>The page width must be between 10 and 2000 mm.</source>
+        <translation>Szerokość strony musi wynosić od 10 do 2000 mm.</translation>
+    </message>
+    <message>
+        <source>The page height must be between 10 and 2000 mm.</source>
+        <translation>Wysokość strony musi wynosić od 10 do 2000 mm.</translation>
+    </message>
+    <message>
+        <source>The label width must be more than 0 and at most 2000 mm.</source>
+        <translation>Szerokość etykiety musi być większa od 0 i wynosić najwyżej 2000 mm.</translation>
+    </message>
+    <message>
+        <source>The label height must be more than 0 and at most 2000 mm.</source>
+        <translation>Wysokość etykiety musi być większa od 0 i wynosić najwyżej 2000 mm.</translation>
+    </message>
+    <message>
+        <source>The top margin must be between 0 and 2000 mm.</source>
+        <translation>Górny margines musi wynosić od 0 do 2000 mm.</translation>
+    </message>
+    <message>
+        <source>The left margin must be between 0 and 2000 mm.</source>
+        <translation>Lewy margines musi wynosić od 0 do 2000 mm.</translation>
+    </message>
+    <message>
+        <source>The gap across must be between 0 and 2000 mm.</source>
+        <translation>Odstęp poziomy musi wynosić od 0 do 2000 mm.</translation>
+    </message>
+    <message>
+        <source>The gap down must be between 0 and 2000 mm.</source>
+        <translation>Odstęp pionowy musi wynosić od 0 do 2000 mm.</translation>
+    </message>
+    <message>
+        <source>%1 labels of %2 mm need %3 mm, but the page is %4 mm wide: the label width is too big for %1 columns.</source>
+        <translation>Przy liczbie kolumn %1 etykiety o szerokości %2 mm wymagają %3 mm, a strona ma %4 mm szerokości: szerokość etykiety jest za duża.</translation>
+    </message>
+    <message>
+        <source>With a gap across of %1 mm the labels need %2 mm, but the page is %3 mm wide: make the gap across smaller.</source>
+        <translation>Przy odstępie poziomym %1 mm etykiety wymagają %2 mm, a strona ma %3 mm szerokości: zmniejsz odstęp poziomy.</translation>
+    </message>
+    <message>
+        <source>With a left margin of %1 mm the labels reach %2 mm, but the page is %3 mm wide: make the left margin smaller.</source>
+        <translation>Przy lewym marginesie %1 mm etykiety sięgają %2 mm, a strona ma %3 mm szerokości: zmniejsz lewy margines.</translation>
+    </message>
+    <message>
+        <source>%1 labels of %2 mm need %3 mm, but the page is %4 mm high: the label height is too big for %1 rows.</source>
+        <translation>Przy liczbie rzędów %1 etykiety o wysokości %2 mm wymagają %3 mm, a strona ma %4 mm wysokości: wysokość etykiety jest za duża.</translation>
+    </message>
+    <message>
+        <source>With a gap down of %1 mm the labels need %2 mm, but the page is %3 mm high: make the gap down smaller.</source>
+        <translation>Przy odstępie pionowym %1 mm etykiety wymagają %2 mm, a strona ma %3 mm wysokości: zmniejsz odstęp pionowy.</translation>
+    </message>
+    <message>
+        <source>With a top margin of %1 mm the labels reach %2 mm, but the page is %3 mm high: make the top margin smaller.</source>
+        <translation>Przy górnym marginesie %1 mm etykiety sięgają %2 mm, a strona ma %3 mm wysokości: zmniejsz górny margines.</translation>
+    </message>
+    <message>
+        <source>Columns must be between 1 and %1.</source>
+        <translation>Liczba kolumn musi wynosić od 1 do %1.</translation>
+    </message>
+    <message>
+        <source>Rows must be between 1 and %1.</source>
+        <translation>Liczba rzędów musi wynosić od 1 do %1.</translation>
     </message>
 </context>
 <context>
@@ -373,6 +662,153 @@ dostał arkusz, na którym etykiety się nie mieszczą; 2 błędne argumenty lub
     <message>
         <source>No title or heading: every row with a code is a label.</source>
         <translation>Bez tytułu i nagłówka: każdy wiersz z kodem jest etykietą.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportNote</name>
+    <message>
+        <source>%1 and %2</source>
+        <comment>line numbers: those before the last, and the last</comment>
+        <translation>%1 i %2</translation>
+    </message>
+    <message>
+        <source>The first line (%1) looked like a title, so it was skipped.</source>
+        <translation>Pierwszy wiersz (%1) wyglądał na tytuł, więc został pominięty.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The first %Ln lines (%1) looked like a title, so they were skipped.</source>
+        <translation>
+            <numerusform>Pierwszy wiersz (%1) wyglądał na tytuł, więc został pominięty.</numerusform>
+            <numerusform>Pierwsze %Ln wiersze (%1) wyglądały na tytuł, więc zostały pominięte.</numerusform>
+            <numerusform>Pierwszych %Ln wierszy (%1) wyglądało na tytuł, więc zostały pominięte.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Line %1 (%2) looked like a title, so it was skipped.</source>
+        <translation>Wiersz %1 (%2) wyglądał na tytuł, więc został pominięty.</translation>
+    </message>
+    <message>
+        <source>Lines %1 (%2) looked like a title, so they were skipped.</source>
+        <translation>Wiersze %1 (%2) wyglądały na tytuł, więc zostały pominięte.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Added %Ln row(s).</source>
+        <translation>
+            <numerusform>Dodano %Ln wiersz.</numerusform>
+            <numerusform>Dodano %Ln wiersze.</numerusform>
+            <numerusform>Dodano %Ln wierszy.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No codes were found in that file.</source>
+        <translation>W tym pliku nie znaleziono żadnych kodów.</translation>
+    </message>
+    <message>
+        <source>No codes were found in the copied text.</source>
+        <translation>W skopiowanym tekście nie znaleziono żadnych kodów.</translation>
+    </message>
+    <message>
+        <source>The first line (sep=%1) named the separator, so it was skipped.</source>
+        <translation>Pierwszy wiersz (sep=%1) wskazywał separator, więc został pominięty.</translation>
+    </message>
+    <message>
+        <source>The first line (%1) looked like column headings, so it was skipped.</source>
+        <translation>Pierwszy wiersz (%1) wyglądał na nagłówki kolumn, więc został pominięty.</translation>
+    </message>
+    <message>
+        <source>Line %1 (%2) looked like column headings, so it was skipped.</source>
+        <translation>Wiersz %1 (%2) wyglądał na nagłówki kolumn, więc został pominięty.</translation>
+    </message>
+    <message>
+        <source>Row %1 had a quantity that could not be read and was set to 1.</source>
+        <translation>Wiersz %1 miał nieczytelną liczbę sztuk i ustawiono ją na 1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln rows had a quantity that could not be read and were set to 1 (rows %1).</source>
+        <translation>
+            <numerusform>%Ln wiersz miał nieczytelną liczbę sztuk, ustawioną na 1 (wiersz %1).</numerusform>
+            <numerusform>%Ln wiersze miały nieczytelną liczbę sztuk, ustawioną na 1 (wiersze %1).</numerusform>
+            <numerusform>%Ln wierszy miało nieczytelną liczbę sztuk, ustawioną na 1 (wiersze %1).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Row %1 asked for more than %2 labels and was set to %2.</source>
+        <translation>Wiersz %1 żądał ponad %2 etykiet i ustawiono go na %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln rows asked for more than %2 labels and were set to %2 (rows %1).</source>
+        <translation>
+            <numerusform>%Ln wiersz żądał ponad %2 etykiet i ustawiono go na %2 (wiersz %1).</numerusform>
+            <numerusform>%Ln wiersze żądały ponad %2 etykiet i ustawiono je na %2 (wiersze %1).</numerusform>
+            <numerusform>%Ln wierszy żądało ponad %2 etykiet i ustawiono je na %2 (wiersze %1).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Row %1 had a quantity with a fraction and was rounded to a whole number.</source>
+        <translation>Wiersz %1 miał liczbę sztuk z częścią ułamkową i zaokrąglono ją do liczby całkowitej.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln rows had a quantity with a fraction and were rounded to whole numbers (rows %1).</source>
+        <translation>
+            <numerusform>%Ln wiersz miał liczbę sztuk z częścią ułamkową, zaokrągloną do całości (wiersz %1).</numerusform>
+            <numerusform>%Ln wiersze miały liczbę sztuk z częścią ułamkową, zaokrągloną do całości (wiersze %1).</numerusform>
+            <numerusform>%Ln wierszy miało liczbę sztuk z częścią ułamkową, zaokrągloną do całości (wiersze %1).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Row %1 had a quantity of 0 and was set to 1.</source>
+        <translation>Wiersz %1 miał liczbę sztuk 0 i ustawiono ją na 1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln rows had a quantity of 0 and were set to 1 (rows %1).</source>
+        <translation>
+            <numerusform>%Ln wiersz miał liczbę sztuk 0, ustawioną na 1 (wiersz %1).</numerusform>
+            <numerusform>%Ln wiersze miały liczbę sztuk 0, ustawioną na 1 (wiersze %1).</numerusform>
+            <numerusform>%Ln wierszy miało liczbę sztuk 0, ustawioną na 1 (wiersze %1).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Some characters were not valid UTF-8 and were read as Windows-1252.</source>
+        <translation>Niektóre znaki nie były poprawnym UTF-8 i odczytano je jako Windows-1252.</translation>
+    </message>
+    <message>
+        <source>The text was read as Mac OS Roman, as older Mac programs save it.</source>
+        <translation>Tekst odczytano jako Mac OS Roman, tak jak zapisują go starsze programy na Maca.</translation>
+    </message>
+    <message>
+        <source>The text was read as %1.</source>
+        <translation>Tekst odczytano jako %1.</translation>
+    </message>
+    <message>
+        <source>Some characters were not valid UTF-16 and were replaced by &quot;�&quot;.</source>
+        <translation>Niektóre znaki nie były poprawnym UTF-16 i zastąpiono je znakiem „�”.</translation>
+    </message>
+    <message>
+        <source>The file ended in the middle of a character, which was left out.</source>
+        <translation>Plik kończył się w połowie znaku, który pominięto.</translation>
+    </message>
+</context>
+<context>
+    <name>ListFile</name>
+    <message>
+        <source>This is a picture, not a CSV list.</source>
+        <translation>To jest obraz, a nie lista CSV.</translation>
+    </message>
+    <message>
+        <source>This is a PDF document, not a CSV list.</source>
+        <translation>To jest dokument PDF, a nie lista CSV.</translation>
+    </message>
+    <message>
+        <source>This is a compressed archive, not a CSV list.</source>
+        <translation>To jest skompresowane archiwum, a nie lista CSV.</translation>
+    </message>
+    <message>
+        <source>This is not a text file, so it cannot be a CSV list.</source>
+        <translation>To nie jest plik tekstowy, więc nie może być listą CSV.</translation>
+    </message>
+    <message>
+        <source>This is a spreadsheet file, not a CSV list. In your spreadsheet program choose Save As and the CSV format.</source>
+        <translation>To jest plik arkusza kalkulacyjnego, a nie lista CSV. W arkuszu kalkulacyjnym wybierz Zapisz jako i format CSV.</translation>
     </message>
 </context>
 <context>
@@ -641,6 +1077,21 @@ dostał arkusz, na którym etykiety się nie mieszczą; 2 błędne argumenty lub
     <message>
         <source>Step the quantity</source>
         <translation>Zmień liczbę sztuk</translation>
+    </message>
+</context>
+<context>
+    <name>RegularFile</name>
+    <message>
+        <source>%1 is larger than 256 MB; split it.</source>
+        <translation>%1 ma ponad 256 MB; podziel go.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: it is not a regular file.</source>
+        <translation>Nie udało się odczytać %1: to nie jest zwykły plik.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2</source>
+        <translation>Nie udało się odczytać %1: %2</translation>
     </message>
 </context>
 <context>
@@ -962,6 +1413,215 @@ dostał arkusz, na którym etykiety się nie mieszczą; 2 błędne argumenty lub
     </message>
 </context>
 <context>
+    <name>Store</name>
+    <message>
+        <source>Your saved list could not be read, so it was kept as %1 and a new list was started.</source>
+        <translation>Nie udało się odczytać zapisanej listy, więc zachowano ją jako %1 i rozpoczęto nową listę.</translation>
+    </message>
+    <message>
+        <source>Custom sheet</source>
+        <translation>Własny arkusz</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Zmiana</translation>
+    </message>
+    <message>
+        <source>Sample list</source>
+        <translation>Lista przykładowa</translation>
+    </message>
+    <message>
+        <source>Nothing was added: with these rows your list would be larger than 256 MB, too large to be saved and opened again. Split the list, or remove rows first.</source>
+        <translation>Niczego nie dodano: z tymi wierszami lista przekroczyłaby 256 MB, czyli byłaby za duża, by ją zapisać i ponownie otworzyć. Podziel listę lub najpierw usuń wiersze.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Paste of %Ln row(s)</source>
+        <translation>
+            <numerusform>Wklejenie %Ln wiersza</numerusform>
+            <numerusform>Wklejenie %Ln wierszy</numerusform>
+            <numerusform>Wklejenie %Ln wierszy</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Import of %Ln row(s)</source>
+        <translation>
+            <numerusform>Import %Ln wiersza</numerusform>
+            <numerusform>Import %Ln wierszy</numerusform>
+            <numerusform>Import %Ln wierszy</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplikuj</translation>
+    </message>
+    <message>
+        <source>Sort by code</source>
+        <translation>Sortuj według kodu</translation>
+    </message>
+</context>
+<context>
+    <name>Summary</name>
+    <message>
+        <source>The labels do not fit on the page. %1</source>
+        <translation>Etykiety nie mieszczą się na stronie. %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 sheet(s)</source>
+        <comment>how many sheets: &apos;… labels on %1.&apos;</comment>
+        <translation>
+            <numerusform>%1 arkuszu</numerusform>
+            <numerusform>%1 arkuszach</numerusform>
+            <numerusform>%1 arkuszach</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 label(s) on %2.</source>
+        <translation>
+            <numerusform>%1 etykieta na %2.</numerusform>
+            <numerusform>%1 etykiety na %2.</numerusform>
+            <numerusform>%1 etykiet na %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The list asks for %1 labels, but one document can hold %2: only the first %2 are made. Split the list to print the rest.</source>
+        <translation>Lista żąda %1 etykiet, ale jeden dokument mieści %2: powstanie tylko pierwszych %2. Podziel listę, aby wydrukować resztę.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 row(s) has a problem and will be left out.</source>
+        <translation>
+            <numerusform>%1 wiersz ma problem i zostanie pominięty.</numerusform>
+            <numerusform>%1 wiersze mają problem i zostaną pominięte.</numerusform>
+            <numerusform>%1 wierszy ma problem i zostanie pominiętych.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 row(s) is too small to scan on these labels: see the red notes on the Labels tab.</source>
+        <translation>
+            <numerusform>%1 wiersz jest na tych etykietach za mały do zeskanowania: zobacz czerwone uwagi na karcie Etykiety.</numerusform>
+            <numerusform>%1 wiersze są na tych etykietach za małe do zeskanowania: zobacz czerwone uwagi na karcie Etykiety.</numerusform>
+            <numerusform>%1 wierszy jest na tych etykietach za małych do zeskanowania: zobacz czerwone uwagi na karcie Etykiety.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Checking labels…</source>
+        <translation>Sprawdzanie etykiet…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Text is cut off on %1 row(s).</source>
+        <translation>
+            <numerusform>Tekst jest obcięty w %1 wierszu.</numerusform>
+            <numerusform>Tekst jest obcięty w %1 wierszach.</numerusform>
+            <numerusform>Tekst jest obcięty w %1 wierszach.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The numbers under the barcode will not print on %1 row(s): the labels are too small.</source>
+        <translation>
+            <numerusform>Cyfry pod kodem kreskowym nie zostaną wydrukowane w %1 wierszu: etykiety są za małe.</numerusform>
+            <numerusform>Cyfry pod kodem kreskowym nie zostaną wydrukowane w %1 wierszach: etykiety są za małe.</numerusform>
+            <numerusform>Cyfry pod kodem kreskowym nie zostaną wydrukowane w %1 wierszach: etykiety są za małe.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Print at 100% (actual size), not &apos;fit to page&apos;.</source>
+        <translation>Drukuj w skali 100% (rozmiar rzeczywisty), a nie „Dopasuj do strony”.</translation>
+    </message>
+</context>
+<context>
+    <name>Symbologies</name>
+    <message>
+        <source>Code 128</source>
+        <translation>Code 128</translation>
+    </message>
+    <message>
+        <source>Letters, numbers and symbols, up to 80 characters. Good for SKUs and stock codes.</source>
+        <translation>Litery, cyfry i symbole, do 80 znaków. Dobry do kodów towarów i kodów magazynowych.</translation>
+    </message>
+    <message>
+        <source>EAN-13</source>
+        <translation>EAN-13</translation>
+    </message>
+    <message>
+        <source>12 digits (the check digit is added) or 13 digits (the check digit is checked). Retail products.</source>
+        <translation>12 cyfr (cyfra kontrolna zostanie dodana) lub 13 cyfr (cyfra kontrolna zostanie sprawdzona). Towary w handlu detalicznym.</translation>
+    </message>
+    <message>
+        <source>UPC-A</source>
+        <translation>UPC-A</translation>
+    </message>
+    <message>
+        <source>11 digits (the check digit is added) or 12 digits (the check digit is checked). Retail products in North America.</source>
+        <translation>11 cyfr (cyfra kontrolna zostanie dodana) lub 12 cyfr (cyfra kontrolna zostanie sprawdzona). Towary w handlu detalicznym w Ameryce Północnej.</translation>
+    </message>
+    <message>
+        <source>QR code</source>
+        <translation>Kod QR</translation>
+    </message>
+    <message>
+        <source>Any text or web link. Phones can scan it.</source>
+        <translation>Dowolny tekst lub link. Telefony potrafią go zeskanować.</translation>
+    </message>
+    <message>
+        <source>EAN-8</source>
+        <translation>EAN-8</translation>
+    </message>
+    <message>
+        <source>7 digits (the check digit is added) or 8 digits (the check digit is checked). Small retail packs.</source>
+        <translation>7 cyfr (cyfra kontrolna zostanie dodana) lub 8 cyfr (cyfra kontrolna zostanie sprawdzona). Małe opakowania w handlu detalicznym.</translation>
+    </message>
+    <message>
+        <source>Code 39</source>
+        <translation>Code 39</translation>
+    </message>
+    <message>
+        <source>Capital letters, numbers, space and - . $ / + %, up to 40 characters. Small letters become capitals. Used in factories and offices.</source>
+        <translation>Wielkie litery, cyfry, spacja oraz - . $ / + %, do 40 znaków. Małe litery zmieniają się w wielkie. Używany w fabrykach i biurach.</translation>
+    </message>
+    <message>
+        <source>ITF-14 (cartons)</source>
+        <translation>ITF-14 (kartony)</translation>
+    </message>
+    <message>
+        <source>13 digits (the check digit is added) or 14 digits (the check digit is checked). Outer cartons and cases.</source>
+        <translation>13 cyfr (cyfra kontrolna zostanie dodana) lub 14 cyfr (cyfra kontrolna zostanie sprawdzona). Kartony zbiorcze i skrzynie.</translation>
+    </message>
+</context>
+<context>
+    <name>TextFile</name>
+    <message>
+        <source>Western European (Windows-1252)</source>
+        <translation>Zachodnioeuropejskie (Windows-1252)</translation>
+    </message>
+    <message>
+        <source>Mac OS Roman</source>
+        <translation>Mac OS Roman</translation>
+    </message>
+    <message>
+        <source>Central European (Windows-1250)</source>
+        <translation>Środkowoeuropejskie (Windows-1250)</translation>
+    </message>
+    <message>
+        <source>Cyrillic (Windows-1251)</source>
+        <translation>Cyrylica (Windows-1251)</translation>
+    </message>
+    <message>
+        <source>Greek (Windows-1253)</source>
+        <translation>Greckie (Windows-1253)</translation>
+    </message>
+    <message>
+        <source>Turkish (Windows-1254)</source>
+        <translation>Tureckie (Windows-1254)</translation>
+    </message>
+    <message>
+        <source>Japanese (Shift-JIS)</source>
+        <translation>Japońskie (Shift-JIS)</translation>
+    </message>
+    <message>
+        <source>Western European (DOS, code page 850)</source>
+        <translation>Zachodnioeuropejskie (DOS, strona kodowa 850)</translation>
+    </message>
+</context>
+<context>
     <name>TextMenu</name>
     <message>
         <source>Cut</source>
@@ -1048,6 +1708,29 @@ dostał arkusz, na którym etykiety się nie mieszczą; 2 błędne argumenty lub
     <message>
         <source>Start position</source>
         <translation>Pozycja początkowa</translation>
+    </message>
+</context>
+<context>
+    <name>Workbook</name>
+    <message>
+        <source>This workbook unpacks to more than 256 MB, far more than a list of labels, so nothing was added.</source>
+        <translation>Ten skoroszyt po rozpakowaniu ma ponad 256 MB, znacznie więcej niż lista etykiet, więc niczego nie dodano.</translation>
+    </message>
+    <message>
+        <source>This workbook holds XML declarations that spreadsheet programs never write, so it was not read and nothing was added.</source>
+        <translation>Ten skoroszyt zawiera deklaracje XML, których arkusze kalkulacyjne nigdy nie zapisują, więc go nie odczytano i niczego nie dodano.</translation>
+    </message>
+    <message>
+        <source>This workbook has no worksheets, so nothing was added.</source>
+        <translation>Ten skoroszyt nie ma arkuszy, więc niczego nie dodano.</translation>
+    </message>
+    <message>
+        <source>This workbook has no worksheet named &quot;%1&quot;; its worksheets are %2.</source>
+        <translation>Ten skoroszyt nie ma arkusza o nazwie „%1”; jego arkusze to %2.</translation>
+    </message>
+    <message>
+        <source>This workbook is damaged or incomplete, so nothing was added.</source>
+        <translation>Ten skoroszyt jest uszkodzony lub niekompletny, więc niczego nie dodano.</translation>
     </message>
 </context>
 </TS>

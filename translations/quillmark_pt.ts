@@ -2,6 +2,47 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_PT">
 <context>
+    <name>BarcodeError</name>
+    <message>
+        <source>Wrong number of digits: this type takes %1 or %2.</source>
+        <translation>Número de dígitos errado: este tipo aceita %1 ou %2.</translation>
+    </message>
+    <message>
+        <source>The last digit (check digit) is wrong. It should be %1.</source>
+        <translation>O último dígito (dígito de controlo) está errado. Devia ser %1.</translation>
+    </message>
+    <message>
+        <source>The code contains %1, which cannot go in a %2 barcode.</source>
+        <comment>%1 names an unseen character, %2 is the barcode type</comment>
+        <translation>O código contém %1, que não pode constar de um código de barras %2.</translation>
+    </message>
+    <message>
+        <source>The character &quot;%1&quot; cannot go in a %2 barcode.</source>
+        <translation>O carácter «%1» não pode constar de um código de barras %2.</translation>
+    </message>
+    <message>
+        <source>The code is empty.</source>
+        <translation>O código está vazio.</translation>
+    </message>
+    <message>
+        <source>This barcode type takes digits only, and the code contains %1.</source>
+        <comment>%1 names an unseen character</comment>
+        <translation>Este tipo de código de barras só aceita dígitos, e o código contém %1.</translation>
+    </message>
+    <message>
+        <source>This barcode type takes digits only.</source>
+        <translation>Este tipo de código de barras só aceita dígitos.</translation>
+    </message>
+    <message>
+        <source>The code is too long for this barcode type.</source>
+        <translation>O código é demasiado longo para este tipo de código de barras.</translation>
+    </message>
+    <message>
+        <source>Excel shortened this number: format the column as Text and save again.</source>
+        <translation>O Excel encurtou este número: formate a coluna como Texto e guarde de novo.</translation>
+    </message>
+</context>
+<context>
     <name>Batch</name>
     <message>
         <source>There is no sheet &quot;%1&quot;. The closest are %2 (--list-sheets lists them all).</source>
@@ -214,10 +255,158 @@ ou --pdf recebeu uma folha cujas etiquetas não cabem; 2 argumentos errados ou e
     </message>
 </context>
 <context>
+    <name>Checks</name>
+    <message numerus="yes">
+        <source>%n dot(s)</source>
+        <comment>a size in a printer&apos;s dots, within a sentence</comment>
+        <translation>
+            <numerusform>%n ponto</numerusform>
+            <numerusform>%n pontos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Too small to scan: the QR code squares would be %1 (%2 mm) on a %3 dpi printer, and at least %4 (%5 mm) are needed. It will still print, but use bigger labels or shorter text.</source>
+        <translation>Demasiado pequeno para ler: os quadrados do código QR teriam %1 (%2 mm) numa impressora de %3 ppp, e são precisos pelo menos %4 (%5 mm). Será impresso na mesma, mas use etiquetas maiores ou um texto mais curto.</translation>
+    </message>
+    <message>
+        <source>Too small to scan: the thinnest bars would be %1 wide (%2 mm) on a %3 dpi printer, and at least %4 (%5 mm) are needed. It will still print, but use labels at least %6 mm wide or a shorter code.</source>
+        <translation>Demasiado pequeno para ler: as barras mais finas teriam %1 de largura (%2 mm) numa impressora de %3 ppp, e são precisos pelo menos %4 (%5 mm). Será impresso na mesma, mas use etiquetas com pelo menos %6 mm de largura ou um código mais curto.</translation>
+    </message>
+    <message>
+        <source>No font on this computer can show %1, which will print as blanks.</source>
+        <translation>Nenhum tipo de letra deste computador consegue mostrar %1, que será impresso em branco.</translation>
+    </message>
+    <message>
+        <source>No font on this computer can show %1, which will print as blanks: install the package %2.</source>
+        <translation>Nenhum tipo de letra deste computador consegue mostrar %1, que será impresso em branco: instale o pacote %2.</translation>
+    </message>
+    <message>
+        <source>No font on this computer can show %1, which will print as blanks: install the packages %2 and %3.</source>
+        <translation>Nenhum tipo de letra deste computador consegue mostrar %1, que será impresso em branco: instale os pacotes %2 e %3.</translation>
+    </message>
+    <message>
+        <source>This code cannot be made.</source>
+        <translation>Este código não pode ser gerado.</translation>
+    </message>
+    <message>
+        <source>The numbers under the barcode will not print on labels this small.</source>
+        <translation>Os números por baixo do código de barras não serão impressos em etiquetas tão pequenas.</translation>
+    </message>
+    <message>
+        <source>The text line will not print on labels this small.</source>
+        <translation>A linha de texto não será impressa em etiquetas tão pequenas.</translation>
+    </message>
+    <message>
+        <source>Some text does not fit on the label and will be cut off.</source>
+        <translation>Parte do texto não cabe na etiqueta e será cortada.</translation>
+    </message>
+    <message>
+        <source>Too small to scan: the QR code squares would be %1 mm (at least %2 mm is needed). It will still print, but use bigger labels or shorter text.</source>
+        <translation>Demasiado pequeno para ler: os quadrados do código QR teriam %1 mm (são precisos pelo menos %2 mm). Será impresso na mesma, mas use etiquetas maiores ou um texto mais curto.</translation>
+    </message>
+    <message>
+        <source>Too small to scan: the thinnest bars would be %1 mm wide (at least %2 mm is needed). It will still print, but use bigger labels or a shorter code.</source>
+        <translation>Demasiado pequeno para ler: as barras mais finas teriam %1 mm de largura (são precisos pelo menos %2 mm). Será impresso na mesma, mas use etiquetas maiores ou um código mais curto.</translation>
+    </message>
+</context>
+<context>
+    <name>ChoiceNames</name>
+    <message>
+        <source>None: one column</source>
+        <translation>Nenhum: uma só coluna</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tabulação</translation>
+    </message>
+    <message>
+        <source>Semicolon (;)</source>
+        <translation>Ponto e vírgula (;)</translation>
+    </message>
+    <message>
+        <source>Comma (,)</source>
+        <translation>Vírgula (,)</translation>
+    </message>
+</context>
+<context>
+    <name>CodeText</name>
+    <message>
+        <source>a space</source>
+        <translation>um espaço</translation>
+    </message>
+    <message>
+        <source>a tab</source>
+        <translation>uma tabulação</translation>
+    </message>
+    <message>
+        <source>a non-breaking space</source>
+        <translation>um espaço não separável</translation>
+    </message>
+    <message>
+        <source>a narrow non-breaking space</source>
+        <translation>um espaço estreito não separável</translation>
+    </message>
+    <message>
+        <source>a soft hyphen (U+00AD)</source>
+        <translation>um hífen condicional (U+00AD)</translation>
+    </message>
+    <message>
+        <source>a zero-width space (U+200B)</source>
+        <translation>um espaço de largura zero (U+200B)</translation>
+    </message>
+    <message>
+        <source>a zero-width non-joiner (U+200C)</source>
+        <translation>um não-juntor de largura zero (U+200C)</translation>
+    </message>
+    <message>
+        <source>a zero-width joiner (U+200D)</source>
+        <translation>um juntor de largura zero (U+200D)</translation>
+    </message>
+    <message>
+        <source>a left-to-right mark (U+200E)</source>
+        <translation>uma marca da esquerda para a direita (U+200E)</translation>
+    </message>
+    <message>
+        <source>a right-to-left mark (U+200F)</source>
+        <translation>uma marca da direita para a esquerda (U+200F)</translation>
+    </message>
+    <message>
+        <source>a word joiner (U+2060)</source>
+        <translation>um juntor de palavras (U+2060)</translation>
+    </message>
+    <message>
+        <source>a zero-width no-break space (U+FEFF)</source>
+        <translation>um espaço não separável de largura zero (U+FEFF)</translation>
+    </message>
+    <message>
+        <source>a line break</source>
+        <translation>uma quebra de linha</translation>
+    </message>
+    <message>
+        <source>a space of another kind (%1)</source>
+        <translation>um espaço de outro tipo (%1)</translation>
+    </message>
+    <message>
+        <source>an invisible character (%1)</source>
+        <translation>um carácter invisível (%1)</translation>
+    </message>
+</context>
+<context>
     <name>ConfirmDialog</name>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>EAN</name>
+    <message>
+        <source>Excel may have dropped a leading 0 — check this code.</source>
+        <translation>O Excel pode ter retirado um 0 inicial — verifique este código.</translation>
+    </message>
+    <message>
+        <source>These 13 digits are a complete EAN-13 code, so the ITF-14 code will carry a new check digit. If a spreadsheet dropped a leading 0, use 0 followed by these digits.</source>
+        <translation>Estes 13 dígitos são um código EAN-13 completo, por isso o código ITF-14 terá um novo dígito de controlo. Se uma folha de cálculo retirou um 0 inicial, use 0 seguido destes dígitos.</translation>
     </message>
 </context>
 <context>
@@ -237,6 +426,105 @@ ou --pdf recebeu uma folha cujas etiquetas não cabem; 2 argumentos errados ou e
     <message>
         <source>Lists (*.csv *.txt *.tsv *.tab *.xlsx *.ods)</source>
         <translation>Listas (*.csv *.txt *.tsv *.tab *.xlsx *.ods)</translation>
+    </message>
+</context>
+<context>
+    <name>Geometry</name>
+    <message>
+        <source>The page width is not a usable number. Type it again.</source>
+        <translation>A largura da página não é um número válido. Escreva o valor de novo.</translation>
+    </message>
+    <message>
+        <source>The page height is not a usable number. Type it again.</source>
+        <translation>A altura da página não é um número válido. Escreva o valor de novo.</translation>
+    </message>
+    <message>
+        <source>The label width is not a usable number. Type it again.</source>
+        <translation>A largura da etiqueta não é um número válido. Escreva o valor de novo.</translation>
+    </message>
+    <message>
+        <source>The label height is not a usable number. Type it again.</source>
+        <translation>A altura da etiqueta não é um número válido. Escreva o valor de novo.</translation>
+    </message>
+    <message>
+        <source>The top margin is not a usable number. Type it again.</source>
+        <translation>A margem superior não é um número válido. Escreva o valor de novo.</translation>
+    </message>
+    <message>
+        <source>The left margin is not a usable number. Type it again.</source>
+        <translation>A margem esquerda não é um número válido. Escreva o valor de novo.</translation>
+    </message>
+    <message>
+        <source>The gap across is not a usable number. Type it again.</source>
+        <translation>O espaçamento horizontal não é um número válido. Escreva o valor de novo.</translation>
+    </message>
+    <message>
+        <source>The gap down is not a usable number. Type it again.</source>
+        <translation>O espaçamento vertical não é um número válido. Escreva o valor de novo.</translation>
+    </message>
+    <message>
+        <source>The page width must be between 10 and 2000 mm.</source>
+        <translation>A largura da página tem de estar entre 10 e 2000 mm.</translation>
+    </message>
+    <message>
+        <source>The page height must be between 10 and 2000 mm.</source>
+        <translation>A altura da página tem de estar entre 10 e 2000 mm.</translation>
+    </message>
+    <message>
+        <source>The label width must be more than 0 and at most 2000 mm.</source>
+        <translation>A largura da etiqueta tem de ser maior do que 0 e no máximo 2000 mm.</translation>
+    </message>
+    <message>
+        <source>The label height must be more than 0 and at most 2000 mm.</source>
+        <translation>A altura da etiqueta tem de ser maior do que 0 e no máximo 2000 mm.</translation>
+    </message>
+    <message>
+        <source>The top margin must be between 0 and 2000 mm.</source>
+        <translation>A margem superior tem de estar entre 0 e 2000 mm.</translation>
+    </message>
+    <message>
+        <source>The left margin must be between 0 and 2000 mm.</source>
+        <translation>A margem esquerda tem de estar entre 0 e 2000 mm.</translation>
+    </message>
+    <message>
+        <source>The gap across must be between 0 and 2000 mm.</source>
+        <translation>O espaçamento horizontal tem de estar entre 0 e 2000 mm.</translation>
+    </message>
+    <message>
+        <source>The gap down must be between 0 and 2000 mm.</source>
+        <translation>O espaçamento vertical tem de estar entre 0 e 2000 mm.</translation>
+    </message>
+    <message>
+        <source>%1 labels of %2 mm need %3 mm, but the page is %4 mm wide: the label width is too big for %1 columns.</source>
+        <translation>%1 etiquetas de %2 mm precisam de %3 mm, mas a página tem %4 mm de largura: a largura da etiqueta é grande demais para %1 colunas.</translation>
+    </message>
+    <message>
+        <source>With a gap across of %1 mm the labels need %2 mm, but the page is %3 mm wide: make the gap across smaller.</source>
+        <translation>Com um espaçamento horizontal de %1 mm as etiquetas precisam de %2 mm, mas a página tem %3 mm de largura: reduza o espaçamento horizontal.</translation>
+    </message>
+    <message>
+        <source>With a left margin of %1 mm the labels reach %2 mm, but the page is %3 mm wide: make the left margin smaller.</source>
+        <translation>Com uma margem esquerda de %1 mm as etiquetas chegam aos %2 mm, mas a página tem %3 mm de largura: reduza a margem esquerda.</translation>
+    </message>
+    <message>
+        <source>%1 labels of %2 mm need %3 mm, but the page is %4 mm high: the label height is too big for %1 rows.</source>
+        <translation>%1 etiquetas de %2 mm precisam de %3 mm, mas a página tem %4 mm de altura: a altura da etiqueta é grande demais para %1 filas.</translation>
+    </message>
+    <message>
+        <source>With a gap down of %1 mm the labels need %2 mm, but the page is %3 mm high: make the gap down smaller.</source>
+        <translation>Com um espaçamento vertical de %1 mm as etiquetas precisam de %2 mm, mas a página tem %3 mm de altura: reduza o espaçamento vertical.</translation>
+    </message>
+    <message>
+        <source>With a top margin of %1 mm the labels reach %2 mm, but the page is %3 mm high: make the top margin smaller.</source>
+        <translation>Com uma margem superior de %1 mm as etiquetas chegam aos %2 mm, mas a página tem %3 mm de altura: reduza a margem superior.</translation>
+    </message>
+    <message>
+        <source>Columns must be between 1 and %1.</source>
+        <translation>As colunas têm de estar entre 1 e %1.</translation>
+    </message>
+    <message>
+        <source>Rows must be between 1 and %1.</source>
+        <translation>As filas têm de estar entre 1 e %1.</translation>
     </message>
 </context>
 <context>
@@ -374,6 +662,147 @@ ou --pdf recebeu uma folha cujas etiquetas não cabem; 2 argumentos errados ou e
     <message>
         <source>No title or heading: every row with a code is a label.</source>
         <translation>Sem título nem cabeçalho: cada linha com um código é uma etiqueta.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportNote</name>
+    <message>
+        <source>%1 and %2</source>
+        <comment>line numbers: those before the last, and the last</comment>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>The first line (%1) looked like a title, so it was skipped.</source>
+        <translation>A primeira linha (%1) parecia um título, por isso foi ignorada.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The first %Ln lines (%1) looked like a title, so they were skipped.</source>
+        <translation>
+            <numerusform>A primeira linha (%1) parecia um título, por isso foi ignorada.</numerusform>
+            <numerusform>As primeiras %Ln linhas (%1) pareciam um título, por isso foram ignoradas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Line %1 (%2) looked like a title, so it was skipped.</source>
+        <translation>A linha %1 (%2) parecia um título, por isso foi ignorada.</translation>
+    </message>
+    <message>
+        <source>Lines %1 (%2) looked like a title, so they were skipped.</source>
+        <translation>As linhas %1 (%2) pareciam um título, por isso foram ignoradas.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Added %Ln row(s).</source>
+        <translation>
+            <numerusform>Foi adicionada %Ln linha.</numerusform>
+            <numerusform>Foram adicionadas %Ln linhas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No codes were found in that file.</source>
+        <translation>Não foi encontrado nenhum código nesse ficheiro.</translation>
+    </message>
+    <message>
+        <source>No codes were found in the copied text.</source>
+        <translation>Não foi encontrado nenhum código no texto copiado.</translation>
+    </message>
+    <message>
+        <source>The first line (sep=%1) named the separator, so it was skipped.</source>
+        <translation>A primeira linha (sep=%1) indicava o separador, por isso foi ignorada.</translation>
+    </message>
+    <message>
+        <source>The first line (%1) looked like column headings, so it was skipped.</source>
+        <translation>A primeira linha (%1) parecia conter cabeçalhos de coluna, por isso foi ignorada.</translation>
+    </message>
+    <message>
+        <source>Line %1 (%2) looked like column headings, so it was skipped.</source>
+        <translation>A linha %1 (%2) parecia conter cabeçalhos de coluna, por isso foi ignorada.</translation>
+    </message>
+    <message>
+        <source>Row %1 had a quantity that could not be read and was set to 1.</source>
+        <translation>A linha %1 tinha uma quantidade ilegível e foi definida como 1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln rows had a quantity that could not be read and were set to 1 (rows %1).</source>
+        <translation>
+            <numerusform>%Ln linha tinha uma quantidade ilegível e foi definida como 1 (linha %1).</numerusform>
+            <numerusform>%Ln linhas tinham uma quantidade ilegível e foram definidas como 1 (linhas %1).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Row %1 asked for more than %2 labels and was set to %2.</source>
+        <translation>A linha %1 pedia mais de %2 etiquetas e foi definida como %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln rows asked for more than %2 labels and were set to %2 (rows %1).</source>
+        <translation>
+            <numerusform>%Ln linha pedia mais de %2 etiquetas e foi definida como %2 (linha %1).</numerusform>
+            <numerusform>%Ln linhas pediam mais de %2 etiquetas e foram definidas como %2 (linhas %1).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Row %1 had a quantity with a fraction and was rounded to a whole number.</source>
+        <translation>A linha %1 tinha uma quantidade com casas decimais e foi arredondada a um número inteiro.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln rows had a quantity with a fraction and were rounded to whole numbers (rows %1).</source>
+        <translation>
+            <numerusform>%Ln linha tinha uma quantidade com casas decimais e foi arredondada (linha %1).</numerusform>
+            <numerusform>%Ln linhas tinham uma quantidade com casas decimais e foram arredondadas a números inteiros (linhas %1).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Row %1 had a quantity of 0 and was set to 1.</source>
+        <translation>A linha %1 tinha quantidade 0 e foi definida como 1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln rows had a quantity of 0 and were set to 1 (rows %1).</source>
+        <translation>
+            <numerusform>%Ln linha tinha quantidade 0 e foi definida como 1 (linha %1).</numerusform>
+            <numerusform>%Ln linhas tinham quantidade 0 e foram definidas como 1 (linhas %1).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Some characters were not valid UTF-8 and were read as Windows-1252.</source>
+        <translation>Alguns caracteres não eram UTF-8 válido e foram lidos como Windows-1252.</translation>
+    </message>
+    <message>
+        <source>The text was read as Mac OS Roman, as older Mac programs save it.</source>
+        <translation>O texto foi lido como Mac OS Roman, como o guardam os programas Mac antigos.</translation>
+    </message>
+    <message>
+        <source>The text was read as %1.</source>
+        <translation>O texto foi lido como %1.</translation>
+    </message>
+    <message>
+        <source>Some characters were not valid UTF-16 and were replaced by &quot;�&quot;.</source>
+        <translation>Alguns caracteres não eram UTF-16 válido e foram substituídos por «�».</translation>
+    </message>
+    <message>
+        <source>The file ended in the middle of a character, which was left out.</source>
+        <translation>O ficheiro terminava a meio de um carácter, que foi omitido.</translation>
+    </message>
+</context>
+<context>
+    <name>ListFile</name>
+    <message>
+        <source>This is a picture, not a CSV list.</source>
+        <translation>Isto é uma imagem, não uma lista CSV.</translation>
+    </message>
+    <message>
+        <source>This is a PDF document, not a CSV list.</source>
+        <translation>Isto é um documento PDF, não uma lista CSV.</translation>
+    </message>
+    <message>
+        <source>This is a compressed archive, not a CSV list.</source>
+        <translation>Isto é um arquivo comprimido, não uma lista CSV.</translation>
+    </message>
+    <message>
+        <source>This is not a text file, so it cannot be a CSV list.</source>
+        <translation>Isto não é um ficheiro de texto, por isso não pode ser uma lista CSV.</translation>
+    </message>
+    <message>
+        <source>This is a spreadsheet file, not a CSV list. In your spreadsheet program choose Save As and the CSV format.</source>
+        <translation>Isto é um ficheiro de folha de cálculo, não uma lista CSV. No seu programa de folhas de cálculo escolha Guardar como e o formato CSV.</translation>
     </message>
 </context>
 <context>
@@ -638,6 +1067,21 @@ ou --pdf recebeu uma folha cujas etiquetas não cabem; 2 argumentos errados ou e
     <message>
         <source>Step the quantity</source>
         <translation>Alterar a quantidade</translation>
+    </message>
+</context>
+<context>
+    <name>RegularFile</name>
+    <message>
+        <source>%1 is larger than 256 MB; split it.</source>
+        <translation>%1 tem mais de 256 MB; divida-o.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: it is not a regular file.</source>
+        <translation>Não foi possível ler %1: não é um ficheiro normal.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2</source>
+        <translation>Não foi possível ler %1: %2</translation>
     </message>
 </context>
 <context>
@@ -959,6 +1403,207 @@ ou --pdf recebeu uma folha cujas etiquetas não cabem; 2 argumentos errados ou e
     </message>
 </context>
 <context>
+    <name>Store</name>
+    <message>
+        <source>Your saved list could not be read, so it was kept as %1 and a new list was started.</source>
+        <translation>Não foi possível ler a sua lista guardada, por isso foi mantida como %1 e foi iniciada uma lista nova.</translation>
+    </message>
+    <message>
+        <source>Custom sheet</source>
+        <translation>Folha personalizada</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Alteração</translation>
+    </message>
+    <message>
+        <source>Sample list</source>
+        <translation>Lista de exemplo</translation>
+    </message>
+    <message>
+        <source>Nothing was added: with these rows your list would be larger than 256 MB, too large to be saved and opened again. Split the list, or remove rows first.</source>
+        <translation>Nada foi adicionado: com estas linhas a sua lista teria mais de 256 MB, demasiado para ser guardada e aberta de novo. Divida a lista ou remova primeiro algumas linhas.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Paste of %Ln row(s)</source>
+        <translation>
+            <numerusform>Colagem de %Ln linha</numerusform>
+            <numerusform>Colagem de %Ln linhas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Import of %Ln row(s)</source>
+        <translation>
+            <numerusform>Importação de %Ln linha</numerusform>
+            <numerusform>Importação de %Ln linhas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplicar</translation>
+    </message>
+    <message>
+        <source>Sort by code</source>
+        <translation>Ordenar por código</translation>
+    </message>
+</context>
+<context>
+    <name>Summary</name>
+    <message>
+        <source>The labels do not fit on the page. %1</source>
+        <translation>As etiquetas não cabem na página. %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 sheet(s)</source>
+        <comment>how many sheets: &apos;… labels on %1.&apos;</comment>
+        <translation>
+            <numerusform>%1 folha</numerusform>
+            <numerusform>%1 folhas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 label(s) on %2.</source>
+        <translation>
+            <numerusform>%1 etiqueta em %2.</numerusform>
+            <numerusform>%1 etiquetas em %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The list asks for %1 labels, but one document can hold %2: only the first %2 are made. Split the list to print the rest.</source>
+        <translation>A lista pede %1 etiquetas, mas um documento comporta %2: só são geradas as primeiras %2. Divida a lista para imprimir o resto.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 row(s) has a problem and will be left out.</source>
+        <translation>
+            <numerusform>%1 linha tem um problema e será deixada de fora.</numerusform>
+            <numerusform>%1 linhas têm um problema e serão deixadas de fora.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 row(s) is too small to scan on these labels: see the red notes on the Labels tab.</source>
+        <translation>
+            <numerusform>%1 linha é demasiado pequena para ler nestas etiquetas: veja as notas a vermelho no separador Etiquetas.</numerusform>
+            <numerusform>%1 linhas são demasiado pequenas para ler nestas etiquetas: veja as notas a vermelho no separador Etiquetas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Checking labels…</source>
+        <translation>A verificar as etiquetas…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Text is cut off on %1 row(s).</source>
+        <translation>
+            <numerusform>O texto fica cortado em %1 linha.</numerusform>
+            <numerusform>O texto fica cortado em %1 linhas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The numbers under the barcode will not print on %1 row(s): the labels are too small.</source>
+        <translation>
+            <numerusform>Os números por baixo do código de barras não serão impressos em %1 linha: as etiquetas são demasiado pequenas.</numerusform>
+            <numerusform>Os números por baixo do código de barras não serão impressos em %1 linhas: as etiquetas são demasiado pequenas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Print at 100% (actual size), not &apos;fit to page&apos;.</source>
+        <translation>Imprima a 100% (tamanho real), não «Ajustar à página».</translation>
+    </message>
+</context>
+<context>
+    <name>Symbologies</name>
+    <message>
+        <source>Code 128</source>
+        <translation>Code 128</translation>
+    </message>
+    <message>
+        <source>Letters, numbers and symbols, up to 80 characters. Good for SKUs and stock codes.</source>
+        <translation>Letras, números e símbolos, até 80 caracteres. Bom para referências e códigos de stock.</translation>
+    </message>
+    <message>
+        <source>EAN-13</source>
+        <translation>EAN-13</translation>
+    </message>
+    <message>
+        <source>12 digits (the check digit is added) or 13 digits (the check digit is checked). Retail products.</source>
+        <translation>12 dígitos (o dígito de controlo é acrescentado) ou 13 dígitos (o dígito de controlo é verificado). Produtos de retalho.</translation>
+    </message>
+    <message>
+        <source>UPC-A</source>
+        <translation>UPC-A</translation>
+    </message>
+    <message>
+        <source>11 digits (the check digit is added) or 12 digits (the check digit is checked). Retail products in North America.</source>
+        <translation>11 dígitos (o dígito de controlo é acrescentado) ou 12 dígitos (o dígito de controlo é verificado). Produtos de retalho na América do Norte.</translation>
+    </message>
+    <message>
+        <source>QR code</source>
+        <translation>Código QR</translation>
+    </message>
+    <message>
+        <source>Any text or web link. Phones can scan it.</source>
+        <translation>Qualquer texto ou ligação web. Os telemóveis conseguem lê-lo.</translation>
+    </message>
+    <message>
+        <source>EAN-8</source>
+        <translation>EAN-8</translation>
+    </message>
+    <message>
+        <source>7 digits (the check digit is added) or 8 digits (the check digit is checked). Small retail packs.</source>
+        <translation>7 dígitos (o dígito de controlo é acrescentado) ou 8 dígitos (o dígito de controlo é verificado). Embalagens pequenas de retalho.</translation>
+    </message>
+    <message>
+        <source>Code 39</source>
+        <translation>Code 39</translation>
+    </message>
+    <message>
+        <source>Capital letters, numbers, space and - . $ / + %, up to 40 characters. Small letters become capitals. Used in factories and offices.</source>
+        <translation>Maiúsculas, números, espaço e - . $ / + %, até 40 caracteres. As minúsculas passam a maiúsculas. Usado em fábricas e escritórios.</translation>
+    </message>
+    <message>
+        <source>ITF-14 (cartons)</source>
+        <translation>ITF-14 (caixas)</translation>
+    </message>
+    <message>
+        <source>13 digits (the check digit is added) or 14 digits (the check digit is checked). Outer cartons and cases.</source>
+        <translation>13 dígitos (o dígito de controlo é acrescentado) ou 14 dígitos (o dígito de controlo é verificado). Caixas e embalagens exteriores.</translation>
+    </message>
+</context>
+<context>
+    <name>TextFile</name>
+    <message>
+        <source>Western European (Windows-1252)</source>
+        <translation>Europa Ocidental (Windows-1252)</translation>
+    </message>
+    <message>
+        <source>Mac OS Roman</source>
+        <translation>Mac OS Roman</translation>
+    </message>
+    <message>
+        <source>Central European (Windows-1250)</source>
+        <translation>Europa Central (Windows-1250)</translation>
+    </message>
+    <message>
+        <source>Cyrillic (Windows-1251)</source>
+        <translation>Cirílico (Windows-1251)</translation>
+    </message>
+    <message>
+        <source>Greek (Windows-1253)</source>
+        <translation>Grego (Windows-1253)</translation>
+    </message>
+    <message>
+        <source>Turkish (Windows-1254)</source>
+        <translation>Turco (Windows-1254)</translation>
+    </message>
+    <message>
+        <source>Japanese (Shift-JIS)</source>
+        <translation>Japonês (Shift-JIS)</translation>
+    </message>
+    <message>
+        <source>Western European (DOS, code page 850)</source>
+        <translation>Europa Ocidental (DOS, página de código 850)</translation>
+    </message>
+</context>
+<context>
     <name>TextMenu</name>
     <message>
         <source>Cut</source>
@@ -1045,6 +1690,29 @@ ou --pdf recebeu uma folha cujas etiquetas não cabem; 2 argumentos errados ou e
     <message>
         <source>Start position</source>
         <translation>Posição inicial</translation>
+    </message>
+</context>
+<context>
+    <name>Workbook</name>
+    <message>
+        <source>This workbook unpacks to more than 256 MB, far more than a list of labels, so nothing was added.</source>
+        <translation>Este livro ocupa mais de 256 MB descomprimido, muito mais do que uma lista de etiquetas, por isso nada foi adicionado.</translation>
+    </message>
+    <message>
+        <source>This workbook holds XML declarations that spreadsheet programs never write, so it was not read and nothing was added.</source>
+        <translation>Este livro contém declarações XML que as folhas de cálculo nunca escrevem, por isso não foi lido e nada foi adicionado.</translation>
+    </message>
+    <message>
+        <source>This workbook has no worksheets, so nothing was added.</source>
+        <translation>Este livro não tem folhas, por isso nada foi adicionado.</translation>
+    </message>
+    <message>
+        <source>This workbook has no worksheet named &quot;%1&quot;; its worksheets are %2.</source>
+        <translation>Este livro não tem nenhuma folha chamada «%1»; as suas folhas são %2.</translation>
+    </message>
+    <message>
+        <source>This workbook is damaged or incomplete, so nothing was added.</source>
+        <translation>Este livro está danificado ou incompleto, por isso nada foi adicionado.</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,47 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sv">
 <context>
+    <name>BarcodeError</name>
+    <message>
+        <source>Wrong number of digits: this type takes %1 or %2.</source>
+        <translation>Fel antal siffror: den här typen har %1 eller %2 siffror.</translation>
+    </message>
+    <message>
+        <source>The last digit (check digit) is wrong. It should be %1.</source>
+        <translation>Den sista siffran (kontrollsiffran) är fel. Den ska vara %1.</translation>
+    </message>
+    <message>
+        <source>The code contains %1, which cannot go in a %2 barcode.</source>
+        <comment>%1 names an unseen character, %2 is the barcode type</comment>
+        <translation>Koden innehåller %1, som inte kan ingå i en %2-streckkod.</translation>
+    </message>
+    <message>
+        <source>The character &quot;%1&quot; cannot go in a %2 barcode.</source>
+        <translation>Tecknet ”%1” kan inte ingå i en %2-streckkod.</translation>
+    </message>
+    <message>
+        <source>The code is empty.</source>
+        <translation>Koden är tom.</translation>
+    </message>
+    <message>
+        <source>This barcode type takes digits only, and the code contains %1.</source>
+        <comment>%1 names an unseen character</comment>
+        <translation>Den här streckkodstypen tillåter bara siffror, och koden innehåller %1.</translation>
+    </message>
+    <message>
+        <source>This barcode type takes digits only.</source>
+        <translation>Den här streckkodstypen tillåter bara siffror.</translation>
+    </message>
+    <message>
+        <source>The code is too long for this barcode type.</source>
+        <translation>Koden är för lång för den här streckkodstypen.</translation>
+    </message>
+    <message>
+        <source>Excel shortened this number: format the column as Text and save again.</source>
+        <translation>Excel har kortat det här talet: formatera kolumnen som Text och spara igen.</translation>
+    </message>
+</context>
+<context>
     <name>Batch</name>
     <message>
         <source>There is no sheet &quot;%1&quot;. The closest are %2 (--list-sheets lists them all).</source>
@@ -213,10 +254,158 @@ ett ark där etiketterna inte får plats; 2 felaktiga argument eller oläsbar in
     </message>
 </context>
 <context>
+    <name>Checks</name>
+    <message numerus="yes">
+        <source>%n dot(s)</source>
+        <comment>a size in a printer&apos;s dots, within a sentence</comment>
+        <translation>
+            <numerusform>%n punkt</numerusform>
+            <numerusform>%n punkter</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Too small to scan: the QR code squares would be %1 (%2 mm) on a %3 dpi printer, and at least %4 (%5 mm) are needed. It will still print, but use bigger labels or shorter text.</source>
+        <translation>För litet för att skannas: QR-kodens rutor skulle bli %1 (%2 mm) på en skrivare med %3 dpi, och det behövs minst %4 (%5 mm). Det skrivs ut ändå, men använd större etiketter eller kortare text.</translation>
+    </message>
+    <message>
+        <source>Too small to scan: the thinnest bars would be %1 wide (%2 mm) on a %3 dpi printer, and at least %4 (%5 mm) are needed. It will still print, but use labels at least %6 mm wide or a shorter code.</source>
+        <translation>För litet för att skannas: de smalaste strecken skulle bli %1 breda (%2 mm) på en skrivare med %3 dpi, och det behövs minst %4 (%5 mm). Det skrivs ut ändå, men använd etiketter som är minst %6 mm breda eller en kortare kod.</translation>
+    </message>
+    <message>
+        <source>No font on this computer can show %1, which will print as blanks.</source>
+        <translation>Inget typsnitt på den här datorn kan visa %1, som skrivs ut som tomrum.</translation>
+    </message>
+    <message>
+        <source>No font on this computer can show %1, which will print as blanks: install the package %2.</source>
+        <translation>Inget typsnitt på den här datorn kan visa %1, som skrivs ut som tomrum: installera paketet %2.</translation>
+    </message>
+    <message>
+        <source>No font on this computer can show %1, which will print as blanks: install the packages %2 and %3.</source>
+        <translation>Inget typsnitt på den här datorn kan visa %1, som skrivs ut som tomrum: installera paketen %2 och %3.</translation>
+    </message>
+    <message>
+        <source>This code cannot be made.</source>
+        <translation>Den här koden går inte att skapa.</translation>
+    </message>
+    <message>
+        <source>The numbers under the barcode will not print on labels this small.</source>
+        <translation>Siffrorna under streckkoden skrivs inte ut på så små etiketter.</translation>
+    </message>
+    <message>
+        <source>The text line will not print on labels this small.</source>
+        <translation>Textraden skrivs inte ut på så små etiketter.</translation>
+    </message>
+    <message>
+        <source>Some text does not fit on the label and will be cut off.</source>
+        <translation>En del av texten får inte plats på etiketten och klipps av.</translation>
+    </message>
+    <message>
+        <source>Too small to scan: the QR code squares would be %1 mm (at least %2 mm is needed). It will still print, but use bigger labels or shorter text.</source>
+        <translation>För litet för att skannas: QR-kodens rutor skulle bli %1 mm (minst %2 mm behövs). Det skrivs ut ändå, men använd större etiketter eller kortare text.</translation>
+    </message>
+    <message>
+        <source>Too small to scan: the thinnest bars would be %1 mm wide (at least %2 mm is needed). It will still print, but use bigger labels or a shorter code.</source>
+        <translation>För litet för att skannas: de smalaste strecken skulle bli %1 mm breda (minst %2 mm behövs). Det skrivs ut ändå, men använd större etiketter eller en kortare kod.</translation>
+    </message>
+</context>
+<context>
+    <name>ChoiceNames</name>
+    <message>
+        <source>None: one column</source>
+        <translation>Inget: en kolumn</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tabb</translation>
+    </message>
+    <message>
+        <source>Semicolon (;)</source>
+        <translation>Semikolon (;)</translation>
+    </message>
+    <message>
+        <source>Comma (,)</source>
+        <translation>Komma (,)</translation>
+    </message>
+</context>
+<context>
+    <name>CodeText</name>
+    <message>
+        <source>a space</source>
+        <translation>ett mellanslag</translation>
+    </message>
+    <message>
+        <source>a tab</source>
+        <translation>en tabb</translation>
+    </message>
+    <message>
+        <source>a non-breaking space</source>
+        <translation>ett hårt mellanslag</translation>
+    </message>
+    <message>
+        <source>a narrow non-breaking space</source>
+        <translation>ett smalt hårt mellanslag</translation>
+    </message>
+    <message>
+        <source>a soft hyphen (U+00AD)</source>
+        <translation>ett mjukt bindestreck (U+00AD)</translation>
+    </message>
+    <message>
+        <source>a zero-width space (U+200B)</source>
+        <translation>ett mellanslag utan bredd (U+200B)</translation>
+    </message>
+    <message>
+        <source>a zero-width non-joiner (U+200C)</source>
+        <translation>en icke-sammanfogare utan bredd (U+200C)</translation>
+    </message>
+    <message>
+        <source>a zero-width joiner (U+200D)</source>
+        <translation>en sammanfogare utan bredd (U+200D)</translation>
+    </message>
+    <message>
+        <source>a left-to-right mark (U+200E)</source>
+        <translation>ett vänster-till-höger-tecken (U+200E)</translation>
+    </message>
+    <message>
+        <source>a right-to-left mark (U+200F)</source>
+        <translation>ett höger-till-vänster-tecken (U+200F)</translation>
+    </message>
+    <message>
+        <source>a word joiner (U+2060)</source>
+        <translation>en ordsammanfogare (U+2060)</translation>
+    </message>
+    <message>
+        <source>a zero-width no-break space (U+FEFF)</source>
+        <translation>ett hårt mellanslag utan bredd (U+FEFF)</translation>
+    </message>
+    <message>
+        <source>a line break</source>
+        <translation>en radbrytning</translation>
+    </message>
+    <message>
+        <source>a space of another kind (%1)</source>
+        <translation>ett mellanslag av annat slag (%1)</translation>
+    </message>
+    <message>
+        <source>an invisible character (%1)</source>
+        <translation>ett osynligt tecken (%1)</translation>
+    </message>
+</context>
+<context>
     <name>ConfirmDialog</name>
     <message>
         <source>Cancel</source>
         <translation>Avbryt</translation>
+    </message>
+</context>
+<context>
+    <name>EAN</name>
+    <message>
+        <source>Excel may have dropped a leading 0 — check this code.</source>
+        <translation>Excel kan ha tagit bort en inledande nolla – kontrollera koden.</translation>
+    </message>
+    <message>
+        <source>These 13 digits are a complete EAN-13 code, so the ITF-14 code will carry a new check digit. If a spreadsheet dropped a leading 0, use 0 followed by these digits.</source>
+        <translation>De här 13 siffrorna är en komplett EAN-13-kod, så ITF-14-koden får en ny kontrollsiffra. Om ett kalkylprogram har tagit bort en inledande nolla, skriv 0 följt av de här siffrorna.</translation>
     </message>
 </context>
 <context>
@@ -236,6 +425,105 @@ ett ark där etiketterna inte får plats; 2 felaktiga argument eller oläsbar in
     <message>
         <source>Lists (*.csv *.txt *.tsv *.tab *.xlsx *.ods)</source>
         <translation>Listor (*.csv *.txt *.tsv *.tab *.xlsx *.ods)</translation>
+    </message>
+</context>
+<context>
+    <name>Geometry</name>
+    <message>
+        <source>The page width is not a usable number. Type it again.</source>
+        <translation>Sidans bredd är inget användbart tal. Skriv in värdet igen.</translation>
+    </message>
+    <message>
+        <source>The page height is not a usable number. Type it again.</source>
+        <translation>Sidans höjd är inget användbart tal. Skriv in värdet igen.</translation>
+    </message>
+    <message>
+        <source>The label width is not a usable number. Type it again.</source>
+        <translation>Etikettens bredd är inget användbart tal. Skriv in värdet igen.</translation>
+    </message>
+    <message>
+        <source>The label height is not a usable number. Type it again.</source>
+        <translation>Etikettens höjd är inget användbart tal. Skriv in värdet igen.</translation>
+    </message>
+    <message>
+        <source>The top margin is not a usable number. Type it again.</source>
+        <translation>Övre marginalen är inget användbart tal. Skriv in värdet igen.</translation>
+    </message>
+    <message>
+        <source>The left margin is not a usable number. Type it again.</source>
+        <translation>Vänstra marginalen är inget användbart tal. Skriv in värdet igen.</translation>
+    </message>
+    <message>
+        <source>The gap across is not a usable number. Type it again.</source>
+        <translation>Det vågräta mellanrummet är inget användbart tal. Skriv in värdet igen.</translation>
+    </message>
+    <message>
+        <source>The gap down is not a usable number. Type it again.</source>
+        <translation>Det lodräta mellanrummet är inget användbart tal. Skriv in värdet igen.</translation>
+    </message>
+    <message>
+        <source>The page width must be between 10 and 2000 mm.</source>
+        <translation>Sidans bredd måste vara mellan 10 och 2000 mm.</translation>
+    </message>
+    <message>
+        <source>The page height must be between 10 and 2000 mm.</source>
+        <translation>Sidans höjd måste vara mellan 10 och 2000 mm.</translation>
+    </message>
+    <message>
+        <source>The label width must be more than 0 and at most 2000 mm.</source>
+        <translation>Etikettens bredd måste vara större än 0 och högst 2000 mm.</translation>
+    </message>
+    <message>
+        <source>The label height must be more than 0 and at most 2000 mm.</source>
+        <translation>Etikettens höjd måste vara större än 0 och högst 2000 mm.</translation>
+    </message>
+    <message>
+        <source>The top margin must be between 0 and 2000 mm.</source>
+        <translation>Övre marginalen måste vara mellan 0 och 2000 mm.</translation>
+    </message>
+    <message>
+        <source>The left margin must be between 0 and 2000 mm.</source>
+        <translation>Vänstra marginalen måste vara mellan 0 och 2000 mm.</translation>
+    </message>
+    <message>
+        <source>The gap across must be between 0 and 2000 mm.</source>
+        <translation>Det vågräta mellanrummet måste vara mellan 0 och 2000 mm.</translation>
+    </message>
+    <message>
+        <source>The gap down must be between 0 and 2000 mm.</source>
+        <translation>Det lodräta mellanrummet måste vara mellan 0 och 2000 mm.</translation>
+    </message>
+    <message>
+        <source>%1 labels of %2 mm need %3 mm, but the page is %4 mm wide: the label width is too big for %1 columns.</source>
+        <translation>%1 etiketter på %2 mm behöver %3 mm, men sidan är %4 mm bred: etikettbredden är för stor för %1 kolumner.</translation>
+    </message>
+    <message>
+        <source>With a gap across of %1 mm the labels need %2 mm, but the page is %3 mm wide: make the gap across smaller.</source>
+        <translation>Med ett vågrätt mellanrum på %1 mm behöver etiketterna %2 mm, men sidan är %3 mm bred: minska det vågräta mellanrummet.</translation>
+    </message>
+    <message>
+        <source>With a left margin of %1 mm the labels reach %2 mm, but the page is %3 mm wide: make the left margin smaller.</source>
+        <translation>Med en vänstermarginal på %1 mm når etiketterna %2 mm, men sidan är %3 mm bred: minska vänstermarginalen.</translation>
+    </message>
+    <message>
+        <source>%1 labels of %2 mm need %3 mm, but the page is %4 mm high: the label height is too big for %1 rows.</source>
+        <translation>%1 etiketter på %2 mm behöver %3 mm, men sidan är %4 mm hög: etiketthöjden är för stor för %1 rader.</translation>
+    </message>
+    <message>
+        <source>With a gap down of %1 mm the labels need %2 mm, but the page is %3 mm high: make the gap down smaller.</source>
+        <translation>Med ett lodrätt mellanrum på %1 mm behöver etiketterna %2 mm, men sidan är %3 mm hög: minska det lodräta mellanrummet.</translation>
+    </message>
+    <message>
+        <source>With a top margin of %1 mm the labels reach %2 mm, but the page is %3 mm high: make the top margin smaller.</source>
+        <translation>Med en övre marginal på %1 mm når etiketterna %2 mm, men sidan är %3 mm hög: minska den övre marginalen.</translation>
+    </message>
+    <message>
+        <source>Columns must be between 1 and %1.</source>
+        <translation>Antalet kolumner måste vara mellan 1 och %1.</translation>
+    </message>
+    <message>
+        <source>Rows must be between 1 and %1.</source>
+        <translation>Antalet rader måste vara mellan 1 och %1.</translation>
     </message>
 </context>
 <context>
@@ -373,6 +661,147 @@ ett ark där etiketterna inte får plats; 2 felaktiga argument eller oläsbar in
     <message>
         <source>No title or heading: every row with a code is a label.</source>
         <translation>Ingen rubrik: varje rad med en kod är en etikett.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportNote</name>
+    <message>
+        <source>%1 and %2</source>
+        <comment>line numbers: those before the last, and the last</comment>
+        <translation>%1 och %2</translation>
+    </message>
+    <message>
+        <source>The first line (%1) looked like a title, so it was skipped.</source>
+        <translation>Första raden (%1) såg ut som en rubrik och hoppades över.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The first %Ln lines (%1) looked like a title, so they were skipped.</source>
+        <translation>
+            <numerusform>Första raden (%1) såg ut som en rubrik och hoppades över.</numerusform>
+            <numerusform>De första %Ln raderna (%1) såg ut som en rubrik och hoppades över.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Line %1 (%2) looked like a title, so it was skipped.</source>
+        <translation>Rad %1 (%2) såg ut som en rubrik och hoppades över.</translation>
+    </message>
+    <message>
+        <source>Lines %1 (%2) looked like a title, so they were skipped.</source>
+        <translation>Raderna %1 (%2) såg ut som en rubrik och hoppades över.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Added %Ln row(s).</source>
+        <translation>
+            <numerusform>%Ln rad har lagts till.</numerusform>
+            <numerusform>%Ln rader har lagts till.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No codes were found in that file.</source>
+        <translation>Inga koder hittades i den filen.</translation>
+    </message>
+    <message>
+        <source>No codes were found in the copied text.</source>
+        <translation>Inga koder hittades i den kopierade texten.</translation>
+    </message>
+    <message>
+        <source>The first line (sep=%1) named the separator, so it was skipped.</source>
+        <translation>Första raden (sep=%1) angav avgränsaren och hoppades över.</translation>
+    </message>
+    <message>
+        <source>The first line (%1) looked like column headings, so it was skipped.</source>
+        <translation>Första raden (%1) såg ut som kolumnrubriker och hoppades över.</translation>
+    </message>
+    <message>
+        <source>Line %1 (%2) looked like column headings, so it was skipped.</source>
+        <translation>Rad %1 (%2) såg ut som kolumnrubriker och hoppades över.</translation>
+    </message>
+    <message>
+        <source>Row %1 had a quantity that could not be read and was set to 1.</source>
+        <translation>Rad %1 hade ett antal som inte gick att läsa och fick 1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln rows had a quantity that could not be read and were set to 1 (rows %1).</source>
+        <translation>
+            <numerusform>%Ln rad hade ett antal som inte gick att läsa och fick 1 (rad %1).</numerusform>
+            <numerusform>%Ln rader hade ett antal som inte gick att läsa och fick 1 (raderna %1).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Row %1 asked for more than %2 labels and was set to %2.</source>
+        <translation>Rad %1 bad om fler än %2 etiketter och fick %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln rows asked for more than %2 labels and were set to %2 (rows %1).</source>
+        <translation>
+            <numerusform>%Ln rad bad om fler än %2 etiketter och fick %2 (rad %1).</numerusform>
+            <numerusform>%Ln rader bad om fler än %2 etiketter och fick %2 (raderna %1).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Row %1 had a quantity with a fraction and was rounded to a whole number.</source>
+        <translation>Rad %1 hade ett antal med decimaler och avrundades till ett heltal.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln rows had a quantity with a fraction and were rounded to whole numbers (rows %1).</source>
+        <translation>
+            <numerusform>%Ln rad hade ett antal med decimaler och avrundades (rad %1).</numerusform>
+            <numerusform>%Ln rader hade ett antal med decimaler och avrundades till heltal (raderna %1).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Row %1 had a quantity of 0 and was set to 1.</source>
+        <translation>Rad %1 hade antalet 0 och fick 1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln rows had a quantity of 0 and were set to 1 (rows %1).</source>
+        <translation>
+            <numerusform>%Ln rad hade antalet 0 och fick 1 (rad %1).</numerusform>
+            <numerusform>%Ln rader hade antalet 0 och fick 1 (raderna %1).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Some characters were not valid UTF-8 and were read as Windows-1252.</source>
+        <translation>Några tecken var inte giltig UTF-8 och lästes som Windows-1252.</translation>
+    </message>
+    <message>
+        <source>The text was read as Mac OS Roman, as older Mac programs save it.</source>
+        <translation>Texten lästes som Mac OS Roman, så som äldre Mac-program sparar den.</translation>
+    </message>
+    <message>
+        <source>The text was read as %1.</source>
+        <translation>Texten lästes som %1.</translation>
+    </message>
+    <message>
+        <source>Some characters were not valid UTF-16 and were replaced by &quot;�&quot;.</source>
+        <translation>Några tecken var inte giltig UTF-16 och ersattes med ”�”.</translation>
+    </message>
+    <message>
+        <source>The file ended in the middle of a character, which was left out.</source>
+        <translation>Filen slutade mitt i ett tecken, som utelämnades.</translation>
+    </message>
+</context>
+<context>
+    <name>ListFile</name>
+    <message>
+        <source>This is a picture, not a CSV list.</source>
+        <translation>Det här är en bild, inte en CSV-lista.</translation>
+    </message>
+    <message>
+        <source>This is a PDF document, not a CSV list.</source>
+        <translation>Det här är ett PDF-dokument, inte en CSV-lista.</translation>
+    </message>
+    <message>
+        <source>This is a compressed archive, not a CSV list.</source>
+        <translation>Det här är ett komprimerat arkiv, inte en CSV-lista.</translation>
+    </message>
+    <message>
+        <source>This is not a text file, so it cannot be a CSV list.</source>
+        <translation>Det här är ingen textfil och kan därför inte vara en CSV-lista.</translation>
+    </message>
+    <message>
+        <source>This is a spreadsheet file, not a CSV list. In your spreadsheet program choose Save As and the CSV format.</source>
+        <translation>Det här är en kalkylbladsfil, inte en CSV-lista. Välj Spara som och CSV-formatet i ditt kalkylprogram.</translation>
     </message>
 </context>
 <context>
@@ -637,6 +1066,21 @@ ett ark där etiketterna inte får plats; 2 felaktiga argument eller oläsbar in
     <message>
         <source>Step the quantity</source>
         <translation>Ändra antalet</translation>
+    </message>
+</context>
+<context>
+    <name>RegularFile</name>
+    <message>
+        <source>%1 is larger than 256 MB; split it.</source>
+        <translation>%1 är större än 256 MB; dela upp den.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: it is not a regular file.</source>
+        <translation>%1 kunde inte läsas: det är ingen vanlig fil.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2</source>
+        <translation>%1 kunde inte läsas: %2</translation>
     </message>
 </context>
 <context>
@@ -958,6 +1402,207 @@ ett ark där etiketterna inte får plats; 2 felaktiga argument eller oläsbar in
     </message>
 </context>
 <context>
+    <name>Store</name>
+    <message>
+        <source>Your saved list could not be read, so it was kept as %1 and a new list was started.</source>
+        <translation>Din sparade lista kunde inte läsas, så den sparades som %1 och en ny lista påbörjades.</translation>
+    </message>
+    <message>
+        <source>Custom sheet</source>
+        <translation>Eget ark</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Ändring</translation>
+    </message>
+    <message>
+        <source>Sample list</source>
+        <translation>Exempellista</translation>
+    </message>
+    <message>
+        <source>Nothing was added: with these rows your list would be larger than 256 MB, too large to be saved and opened again. Split the list, or remove rows first.</source>
+        <translation>Inget lades till: med de här raderna skulle listan bli större än 256 MB, för stor för att sparas och öppnas igen. Dela upp listan eller ta bort rader först.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Paste of %Ln row(s)</source>
+        <translation>
+            <numerusform>Inklistring av %Ln rad</numerusform>
+            <numerusform>Inklistring av %Ln rader</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Import of %Ln row(s)</source>
+        <translation>
+            <numerusform>Import av %Ln rad</numerusform>
+            <numerusform>Import av %Ln rader</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplicera</translation>
+    </message>
+    <message>
+        <source>Sort by code</source>
+        <translation>Sortera efter kod</translation>
+    </message>
+</context>
+<context>
+    <name>Summary</name>
+    <message>
+        <source>The labels do not fit on the page. %1</source>
+        <translation>Etiketterna får inte plats på sidan. %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 sheet(s)</source>
+        <comment>how many sheets: &apos;… labels on %1.&apos;</comment>
+        <translation>
+            <numerusform>%1 ark</numerusform>
+            <numerusform>%1 ark</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 label(s) on %2.</source>
+        <translation>
+            <numerusform>%1 etikett på %2.</numerusform>
+            <numerusform>%1 etiketter på %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The list asks for %1 labels, but one document can hold %2: only the first %2 are made. Split the list to print the rest.</source>
+        <translation>Listan ber om %1 etiketter, men ett dokument rymmer %2: bara de första %2 skapas. Dela upp listan för att skriva ut resten.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 row(s) has a problem and will be left out.</source>
+        <translation>
+            <numerusform>%1 rad har ett problem och utelämnas.</numerusform>
+            <numerusform>%1 rader har ett problem och utelämnas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 row(s) is too small to scan on these labels: see the red notes on the Labels tab.</source>
+        <translation>
+            <numerusform>%1 rad är för liten för att skannas på de här etiketterna: se de röda anteckningarna på fliken Etiketter.</numerusform>
+            <numerusform>%1 rader är för små för att skannas på de här etiketterna: se de röda anteckningarna på fliken Etiketter.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Checking labels…</source>
+        <translation>Kontrollerar etiketter…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Text is cut off on %1 row(s).</source>
+        <translation>
+            <numerusform>Text klipps av på %1 rad.</numerusform>
+            <numerusform>Text klipps av på %1 rader.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The numbers under the barcode will not print on %1 row(s): the labels are too small.</source>
+        <translation>
+            <numerusform>Siffrorna under streckkoden skrivs inte ut på %1 rad: etiketterna är för små.</numerusform>
+            <numerusform>Siffrorna under streckkoden skrivs inte ut på %1 rader: etiketterna är för små.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Print at 100% (actual size), not &apos;fit to page&apos;.</source>
+        <translation>Skriv ut i 100 % (verklig storlek), inte ”Anpassa till sidan”.</translation>
+    </message>
+</context>
+<context>
+    <name>Symbologies</name>
+    <message>
+        <source>Code 128</source>
+        <translation>Code 128</translation>
+    </message>
+    <message>
+        <source>Letters, numbers and symbols, up to 80 characters. Good for SKUs and stock codes.</source>
+        <translation>Bokstäver, siffror och symboler, upp till 80 tecken. Bra för artikelnummer och lagerkoder.</translation>
+    </message>
+    <message>
+        <source>EAN-13</source>
+        <translation>EAN-13</translation>
+    </message>
+    <message>
+        <source>12 digits (the check digit is added) or 13 digits (the check digit is checked). Retail products.</source>
+        <translation>12 siffror (kontrollsiffran läggs till) eller 13 siffror (kontrollsiffran kontrolleras). Varor i detaljhandeln.</translation>
+    </message>
+    <message>
+        <source>UPC-A</source>
+        <translation>UPC-A</translation>
+    </message>
+    <message>
+        <source>11 digits (the check digit is added) or 12 digits (the check digit is checked). Retail products in North America.</source>
+        <translation>11 siffror (kontrollsiffran läggs till) eller 12 siffror (kontrollsiffran kontrolleras). Varor i detaljhandeln i Nordamerika.</translation>
+    </message>
+    <message>
+        <source>QR code</source>
+        <translation>QR-kod</translation>
+    </message>
+    <message>
+        <source>Any text or web link. Phones can scan it.</source>
+        <translation>Vilken text eller webblänk som helst. Mobiler kan skanna den.</translation>
+    </message>
+    <message>
+        <source>EAN-8</source>
+        <translation>EAN-8</translation>
+    </message>
+    <message>
+        <source>7 digits (the check digit is added) or 8 digits (the check digit is checked). Small retail packs.</source>
+        <translation>7 siffror (kontrollsiffran läggs till) eller 8 siffror (kontrollsiffran kontrolleras). Små förpackningar i detaljhandeln.</translation>
+    </message>
+    <message>
+        <source>Code 39</source>
+        <translation>Code 39</translation>
+    </message>
+    <message>
+        <source>Capital letters, numbers, space and - . $ / + %, up to 40 characters. Small letters become capitals. Used in factories and offices.</source>
+        <translation>Versaler, siffror, mellanslag och - . $ / + %, upp till 40 tecken. Gemener blir versaler. Används i fabriker och på kontor.</translation>
+    </message>
+    <message>
+        <source>ITF-14 (cartons)</source>
+        <translation>ITF-14 (kartonger)</translation>
+    </message>
+    <message>
+        <source>13 digits (the check digit is added) or 14 digits (the check digit is checked). Outer cartons and cases.</source>
+        <translation>13 siffror (kontrollsiffran läggs till) eller 14 siffror (kontrollsiffran kontrolleras). Ytterkartonger och lådor.</translation>
+    </message>
+</context>
+<context>
+    <name>TextFile</name>
+    <message>
+        <source>Western European (Windows-1252)</source>
+        <translation>Västeuropeisk (Windows-1252)</translation>
+    </message>
+    <message>
+        <source>Mac OS Roman</source>
+        <translation>Mac OS Roman</translation>
+    </message>
+    <message>
+        <source>Central European (Windows-1250)</source>
+        <translation>Centraleuropeisk (Windows-1250)</translation>
+    </message>
+    <message>
+        <source>Cyrillic (Windows-1251)</source>
+        <translation>Kyrillisk (Windows-1251)</translation>
+    </message>
+    <message>
+        <source>Greek (Windows-1253)</source>
+        <translation>Grekisk (Windows-1253)</translation>
+    </message>
+    <message>
+        <source>Turkish (Windows-1254)</source>
+        <translation>Turkisk (Windows-1254)</translation>
+    </message>
+    <message>
+        <source>Japanese (Shift-JIS)</source>
+        <translation>Japansk (Shift-JIS)</translation>
+    </message>
+    <message>
+        <source>Western European (DOS, code page 850)</source>
+        <translation>Västeuropeisk (DOS, teckentabell 850)</translation>
+    </message>
+</context>
+<context>
     <name>TextMenu</name>
     <message>
         <source>Cut</source>
@@ -1044,6 +1689,29 @@ ett ark där etiketterna inte får plats; 2 felaktiga argument eller oläsbar in
     <message>
         <source>Start position</source>
         <translation>Startposition</translation>
+    </message>
+</context>
+<context>
+    <name>Workbook</name>
+    <message>
+        <source>This workbook unpacks to more than 256 MB, far more than a list of labels, so nothing was added.</source>
+        <translation>Den här arbetsboken blir större än 256 MB uppackad, långt mer än en lista med etiketter, så inget lades till.</translation>
+    </message>
+    <message>
+        <source>This workbook holds XML declarations that spreadsheet programs never write, so it was not read and nothing was added.</source>
+        <translation>Den här arbetsboken innehåller XML-deklarationer som kalkylprogram aldrig skriver, så den lästes inte och inget lades till.</translation>
+    </message>
+    <message>
+        <source>This workbook has no worksheets, so nothing was added.</source>
+        <translation>Den här arbetsboken har inga kalkylblad, så inget lades till.</translation>
+    </message>
+    <message>
+        <source>This workbook has no worksheet named &quot;%1&quot;; its worksheets are %2.</source>
+        <translation>Den här arbetsboken har inget kalkylblad som heter ”%1”; dess kalkylblad är %2.</translation>
+    </message>
+    <message>
+        <source>This workbook is damaged or incomplete, so nothing was added.</source>
+        <translation>Den här arbetsboken är skadad eller ofullständig, så inget lades till.</translation>
     </message>
 </context>
 </TS>

@@ -9,6 +9,9 @@
 #include "labeltext.h"
 #include "sheet/geometry.h"
 
+#include <QCoreApplication>
+#include <QLocale>
+
 #include <cmath>
 
 namespace {
@@ -20,8 +23,6 @@ constexpr double minimumSquareMM = 0.30;
 // fall, is half the module.
 constexpr long minimumDots = 2;
 
-const QString cannotBeMade = QStringLiteral("This code cannot be made.");
-
 LabelGeometry geometryOf(const Encoded &encoded, QSizeF labelMM, bool hasText, const DotGrid &grid = {})
 {
     return LabelRenderer::geometry(encoded, QRectF(QPointF(), labelMM * pointsPerMM), hasText, grid);
@@ -29,26 +30,27 @@ LabelGeometry geometryOf(const Encoded &encoded, QSizeF labelMM, bool hasText, c
 
 // Millimetres rounded down or up at the given decimals. Rounding up allows for the binary error
 // of a size that is already round (0.30 × 100 is a little over 30).
-QString millimetres(double value, int decimals, bool up)
+double millimetres(double value, int decimals, bool up)
 {
     const double scale = std::pow(10.0, decimals);
     const double scaled = (value < 0 || std::isnan(value) ? 0 : value) * scale;
-    const double rounded = up ? std::ceil(scaled - 1e-9) : std::floor(scaled);
-    return QString::number(rounded / scale, 'f', decimals);
+    return (up ? std::ceil(scaled - 1e-9) : std::floor(scaled)) / scale;
 }
 
 // The measured size rounded down and the needed size rounded up, so that the one never reads
 // as the other; a third decimal when the measured size rounded as usual would read as the needed.
+// Both as the user's locale writes numbers.
 std::pair<QString, QString> measuredAndNeeded(double measured, double needed)
 {
-    const QString neededText = millimetres(needed, 2, true);
-    const bool close = QString::number(measured, 'f', 2) == neededText;
-    return {millimetres(measured, close ? 3 : 2, false), neededText};
+    const double neededMM = millimetres(needed, 2, true);
+    const int decimals = QString::number(measured, 'f', 2) == QString::number(neededMM, 'f', 2) ? 3 : 2;
+    return {QLocale().toString(millimetres(measured, decimals, false), 'f', decimals),
+            QLocale().toString(neededMM, 'f', 2)};
 }
 
 QString dots(long count)
 {
-    return count == 1 ? QStringLiteral("1 dot") : QStringLiteral("%1 dots").arg(count);
+    return QCoreApplication::translate("Checks", "%n dot(s)", "a size in a printer's dots, within a sentence", int(count));
 }
 
 // The warning in the printer's dots: a module is whole dots, and it needs two of them and the
@@ -67,19 +69,22 @@ std::optional<QString> dotsProblem(const Encoded &encoded, QSizeF labelMM, bool 
     int decimals = 2;
     while (decimals < 4 && QString::number(measuredMM, 'f', decimals) == QString::number(neededMM, 'f', decimals))
         ++decimals;
-    const QString mm = QString::number(measuredMM, 'f', decimals);
-    const QString neededText = QString::number(neededMM, 'f', decimals);
+    const QString mm = QLocale().toString(measuredMM, 'f', decimals);
+    const QString neededText = QLocale().toString(neededMM, 'f', decimals);
     if (!encoded.isLinear()) {
-        return QStringLiteral("Too small to scan: the QR code squares would be %1 (%2 mm) on a %3 dpi printer, and at "
-                              "least %4 (%5 mm) are needed. It will still print, but use bigger labels or shorter text.")
+        return QCoreApplication::translate("Checks",
+                                           "Too small to scan: the QR code squares would be %1 (%2 mm) on a %3 dpi "
+                                           "printer, and at least %4 (%5 mm) are needed. It will still print, but use "
+                                           "bigger labels or shorter text.")
             .arg(dots(count), mm, QString::number(dpi), dots(needed), neededText);
     }
     const double width = LabelRenderer::labelWidthFor(encoded.linear(), double(needed) * grid.dot,
                                                       labelMM.height() * pointsPerMM);
-    const QString widthMM = QString::number(std::ceil(width / pointsPerMM - 1e-9), 'f', 0);
-    return QStringLiteral("Too small to scan: the thinnest bars would be %1 wide (%2 mm) on a %3 dpi printer, and at "
-                          "least %4 (%5 mm) are needed. It will still print, but use labels at least %6 mm wide or a "
-                          "shorter code.")
+    const QString widthMM = QLocale().toString(std::ceil(width / pointsPerMM - 1e-9), 'f', 0);
+    return QCoreApplication::translate("Checks",
+                                       "Too small to scan: the thinnest bars would be %1 wide (%2 mm) on a %3 dpi "
+                                       "printer, and at least %4 (%5 mm) are needed. It will still print, but use "
+                                       "labels at least %6 mm wide or a shorter code.")
         .arg(dots(count), mm, QString::number(dpi), dots(needed), neededText, widthMM);
 }
 
@@ -104,16 +109,17 @@ QString listed(const QString &characters)
 QString unprintableSentence(const QString &characters)
 {
     const QStringList packages = Fonts::packagesFor(characters);
-    const QString what = QStringLiteral("No font on this computer can show %1, which will print as blanks")
-                             .arg(listed(characters));
+    const QString shown = listed(characters);
     if (packages.isEmpty())
-        return what + u'.';
-    const QString install =
-        packages.size() == 1
-            ? QStringLiteral("install the package %1").arg(packages.first())
-            : QStringLiteral("install the packages %1 and %2")
-                  .arg(packages.sliced(0, packages.size() - 1).join(QStringLiteral(", ")), packages.last());
-    return QStringLiteral("%1: %2.").arg(what, install);
+        return QCoreApplication::translate("Checks", "No font on this computer can show %1, which will print as blanks.")
+            .arg(shown);
+    if (packages.size() == 1)
+        return QCoreApplication::translate("Checks", "No font on this computer can show %1, which will print as blanks: "
+                                                     "install the package %2.")
+            .arg(shown, packages.first());
+    return QCoreApplication::translate("Checks", "No font on this computer can show %1, which will print as blanks: "
+                                                 "install the packages %2 and %3.")
+        .arg(shown, packages.sliced(0, packages.size() - 1).join(QStringLiteral(", ")), packages.last());
 }
 
 } // namespace
@@ -128,7 +134,7 @@ RowCheck row(const LabelRow &row, Symbology sheetType, const SheetSpec &sheet, b
     RowCheck check;
     if (const auto *error = std::get_if<BarcodeError>(&encoding)) {
         const QString message = error->errorDescription();
-        check.error = message.isEmpty() ? cannotBeMade : message;
+        check.error = message.isEmpty() ? QCoreApplication::translate("Checks", "This code cannot be made.") : message;
         return check;
     }
     const Encoded &encoded = std::get<Encoded>(encoding);
@@ -160,9 +166,11 @@ QString sentence(const Note &note)
     case Note::completeEAN13: return EAN::hint(EAN::DroppedZero::completeEAN13);
     // The same words as the error of a type that refuses such a number.
     case Note::excelShortened: return BarcodeError::excelShortened().errorDescription();
-    case Note::digitsHidden: return QStringLiteral("The numbers under the barcode will not print on labels this small.");
-    case Note::textHidden: return QStringLiteral("The text line will not print on labels this small.");
-    case Note::textCut: return QStringLiteral("Some text does not fit on the label and will be cut off.");
+    case Note::digitsHidden:
+        return QCoreApplication::translate("Checks", "The numbers under the barcode will not print on labels this small.");
+    case Note::textHidden: return QCoreApplication::translate("Checks", "The text line will not print on labels this small.");
+    case Note::textCut:
+        return QCoreApplication::translate("Checks", "Some text does not fit on the label and will be cut off.");
     case Note::unprintable: return unprintableSentence(note.characters);
     }
     Q_UNREACHABLE();
@@ -177,14 +185,16 @@ std::optional<QString> sizeProblem(const Encoded &encoded, QSizeF labelMM, bool 
     const double moduleMM = geometryOf(encoded, labelMM, hasText).module / pointsPerMM;
     if (!encoded.isLinear() && moduleMM < minimumSquareMM) {
         const auto [measured, needed] = measuredAndNeeded(moduleMM, minimumSquareMM);
-        return QStringLiteral("Too small to scan: the QR code squares would be %1 mm (at least %2 mm is needed). "
-                              "It will still print, but use bigger labels or shorter text.")
+        return QCoreApplication::translate("Checks", "Too small to scan: the QR code squares would be %1 mm (at least "
+                                                     "%2 mm is needed). It will still print, but use bigger labels or "
+                                                     "shorter text.")
             .arg(measured, needed);
     }
     if (encoded.isLinear() && moduleMM < minimumBarMM) {
         const auto [measured, needed] = measuredAndNeeded(moduleMM, minimumBarMM);
-        return QStringLiteral("Too small to scan: the thinnest bars would be %1 mm wide (at least %2 mm is "
-                              "needed). It will still print, but use bigger labels or a shorter code.")
+        return QCoreApplication::translate("Checks", "Too small to scan: the thinnest bars would be %1 mm wide (at "
+                                                     "least %2 mm is needed). It will still print, but use bigger "
+                                                     "labels or a shorter code.")
             .arg(measured, needed);
     }
     return std::nullopt;

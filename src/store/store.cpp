@@ -2,6 +2,8 @@
 // answering changes, and the delayed and immediate saves.
 #include "store.h"
 
+#include <QCoreApplication>
+
 #include "doc/docfile.h"
 #include "files/atomicfile.h"
 #include "import/regularfile.h"
@@ -141,7 +143,8 @@ QString Store::setAsideNote() const
 {
     if (!m_setAside)
         return {};
-    return QStringLiteral("Your saved list could not be read, so it was kept as %1 and a new list was started.")
+    return QCoreApplication::translate("Store", "Your saved list could not be read, so it was kept as %1 and a new list "
+                                                "was started.")
         .arg(*m_setAside);
 }
 
@@ -245,7 +248,7 @@ bool Store::setCustom(CustomField which, double value)
         return true;
     LabelDoc next = m_doc;
     next.custom.*field = value;
-    setDoc(std::move(next), {QStringLiteral("Custom sheet"), QStringLiteral("custom/%1").arg(int(which))});
+    setDoc(std::move(next), {QCoreApplication::translate("Store", "Custom sheet"), QStringLiteral("custom/%1").arg(int(which))});
     return true;
 }
 

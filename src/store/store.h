@@ -11,6 +11,7 @@
 #include "sheet/geometry.h"
 #include "undo.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QHash>
 #include <QObject>
@@ -26,7 +27,7 @@
 // How the Edit menu names a change of the document ("Delete", "Import of 30 rows"); changes of
 // one `field` while it keeps the focus are one step.
 struct DocEdit {
-    DocEdit(QString name = QStringLiteral("Change"), QString field = {})
+    DocEdit(QString name = QCoreApplication::translate("Store", "Change"), QString field = {})
         : name(std::move(name)), field(std::move(field))
     {
     }
@@ -117,10 +118,10 @@ public:
 
     // Operations on the list as a whole; each is one change of the document.
     void loadSamples();
-    // Adds the rows read from a list; `action` names the step in the Edit menu: "Import of 30
-    // rows", "Paste of 2 rows". Rows that would make the saved list too large to read back are
-    // not added, and the sentence saying so is given.
-    std::optional<QString> importRows(const Rows::Import &imported, const QString &action = QStringLiteral("Import"));
+    // Adds the rows read from a list, named in the Edit menu "Import of 30 rows", or "Paste of 2
+    // rows" when pasted. Rows that would make the saved list too large to read back are not
+    // added, and the sentence saying so is given.
+    std::optional<QString> importRows(const Rows::Import &imported, bool pasted = false);
     // Pasting a copied text: its rows read as a CSV list and added as "Paste of 2 rows"; what
     // was read, and the refusal when the rows were not added.
     struct Pasted {

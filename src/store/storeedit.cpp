@@ -2,6 +2,8 @@
 // sorting by code. Each makes exactly one change of the document.
 #include "store.h"
 
+#include <QCoreApplication>
+
 #include "doc/docfile.h"
 
 #include <QCollator>
@@ -39,24 +41,26 @@ void Store::loadSamples()
         {.code = QStringLiteral(QUILLMARK_WEBSITE), .text = QStringLiteral("Scan for help"), .quantity = 3,
          .symbology = Symbology::qr},
     };
-    setDoc(std::move(next), {QStringLiteral("Sample list")});
+    setDoc(std::move(next), {QCoreApplication::translate("Store", "Sample list")});
 }
 
-std::optional<QString> Store::importRows(const Rows::Import &imported, const QString &action)
+std::optional<QString> Store::importRows(const Rows::Import &imported, bool pasted)
 {
     if (DocFile::encodedSize(m_doc, imported.rows) > DocFile::sizeLimit)
-        return QStringLiteral("Nothing was added: with these rows your list would be larger than 256 MB, "
-                              "too large to be saved and opened again. Split the list, or remove rows first.");
+        return QCoreApplication::translate("Store", "Nothing was added: with these rows your list would be larger than "
+                                                    "256 MB, too large to be saved and opened again. Split the list, or "
+                                                    "remove rows first.");
     const qsizetype added = imported.rows.size();
     setRows(m_doc.rows.size(), 0, imported.rows,
-            {QStringLiteral("%1 of %2 row%3").arg(action).arg(added).arg(added == 1 ? "" : "s")});
+            {pasted ? QCoreApplication::translate("Store", "Paste of %Ln row(s)", nullptr, int(added))
+                    : QCoreApplication::translate("Store", "Import of %Ln row(s)", nullptr, int(added))});
     return std::nullopt;
 }
 
 Store::Pasted Store::paste(const QString &text)
 {
     Pasted pasted{Rows::read(text), std::nullopt};
-    pasted.refusal = importRows(pasted.imported, QStringLiteral("Paste"));
+    pasted.refusal = importRows(pasted.imported, true);
     return pasted;
 }
 
@@ -68,7 +72,7 @@ void Store::duplicate(const QUuid &id)
         return;
     LabelRow copy = *found;
     copy.id = QUuid::createUuid();
-    setRows(found - m_doc.rows.cbegin() + 1, 0, {copy}, {QStringLiteral("Duplicate")});
+    setRows(found - m_doc.rows.cbegin() + 1, 0, {copy}, {QCoreApplication::translate("Store", "Duplicate")});
 }
 
 void Store::sortByCode()
@@ -78,5 +82,5 @@ void Store::sortByCode()
     std::stable_sort(next.rows.begin(), next.rows.end(), [&](const LabelRow &a, const LabelRow &b) {
         return collator.compare(a.code, b.code) < 0;
     });
-    setDoc(std::move(next), {QStringLiteral("Sort by code")});
+    setDoc(std::move(next), {QCoreApplication::translate("Store", "Sort by code")});
 }

@@ -144,7 +144,7 @@ private Q_SLOTS:
         QCOMPARE(after->rows.first(), before.rows.first());
         // The note's first sentence counts the rows added; a second may name a skipped heading.
         if (run.errors[0].startsWith(QStringLiteral("Added ")))
-            QVERIFY2(run.errors[0].startsWith(QStringLiteral("Added %1 row%2.").arg(after->rows.size() - 1)
+            QVERIFY2(run.errors[0].startsWith(QStringLiteral("Added %L1 row%2.").arg(after->rows.size() - 1)
                                                   .arg(after->rows.size() == 2 ? "" : "s")),
                      qPrintable(run.errors[0]));
     }

@@ -202,7 +202,7 @@ private Q_SLOTS:
         QTest::newRow("--list, first worksheet")
             << QStringList{"--list", stock} << QStringList{"4006381333931", "ABC-7", "00012345", "Zürich"}
             << "Added 4 rows. The first line (Strichcode, Artikel, Menge, Typ) looked like column headings, so it "
-               "was skipped. Row 3 asked for more than 1000 labels and was set to 1000. Row 4 had a quantity with a "
+               "was skipped. Row 3 asked for more than 1,000 labels and was set to 1,000. Row 4 had a quantity with a "
                "fraction and was rounded to a whole number.";
         QTest::newRow("--csv, a worksheet named") << QStringList{"--csv", cells, "--worksheet", "Returns"}
                                                   << QStringList{"R-1", "R-2"} << "Added 2 rows.";
@@ -559,7 +559,7 @@ private Q_SLOTS:
         QVERIFY(!inked(int((15.15 + 3 * 38.1) * 2) + 2, grey.height()));
     }
 
-    // The too-many-labels sentence groups its numbers as the user's locale writes them.
+    // The summary in the user's language, its numbers grouped as the locale writes them.
     void summaryInTheUsersLocale()
     {
         QByteArray csv;
@@ -569,9 +569,10 @@ private Q_SLOTS:
         const Run run = batch({"--csv", path("list.csv"), "--check"}, QStringLiteral("de_DE.UTF-8"));
         QCOMPARE(run.status, 0);
         QCOMPARE(lines(run.out),
-                 QStringList{"50000 labels on 2381 sheets. The list asks for 60.000 labels, but one document "
-                             "can hold 50.000: only the first 50.000 are made. Split the list to print the rest." +
-                             printLine});
+                 QStringList{QStringLiteral(
+                     "50.000 Etiketten auf 2.381 Bögen. Die Liste verlangt 60.000 Etiketten, aber ein Dokument fasst "
+                     "50.000: Nur die ersten 50.000 werden erstellt. Teilen Sie die Liste auf, um den Rest zu drucken. "
+                     "Drucken Sie mit 100 % (tatsächliche Größe), nicht mit „An Seite anpassen“.")});
     }
 
     // A PDF leaves the rows past the one that fills the document unchecked but counts what they
@@ -584,7 +585,7 @@ private Q_SLOTS:
         csv += "4006381333932,,1\n4006381333931,,1\n";
         QVERIFY(writeFile(path("list.csv"), csv));
         const QStringList list{"--csv", path("list.csv"), "--type", "EAN-13"};
-        const QString capped = QStringLiteral("50000 labels on 2381 sheets. The list asks for %1 labels, but one "
+        const QString capped = QStringLiteral("50,000 labels on 2,381 sheets. The list asks for %1 labels, but one "
                                               "document can hold 50,000: only the first 50,000 are made. Split "
                                               "the list to print the rest.");
 

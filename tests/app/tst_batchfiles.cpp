@@ -239,7 +239,7 @@ private Q_SLOTS:
         QCOMPARE(picture.status, 0);
         QCOMPARE(picture.err, byPath.err);
         QCOMPARE(picturedWhole.err, byPath.err);
-        QVERIFY(picture.err.startsWith(QStringLiteral("Added %1 rows.").arg(rows.size())));
+        QVERIFY(picture.err.startsWith(QStringLiteral("Added %L1 rows.").arg(rows.size())));
         QVERIFY(readFile(path("pieces.png")) == readFile(path("whole.png")));
     }
 

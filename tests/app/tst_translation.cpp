@@ -1,5 +1,9 @@
 // Which language the desktop's settings ask for, and the translation that follows from them.
+#include "barcode/barcode.h"
+#include "checks.h"
 #include "listnotes.h"
+#include "summary.h"
+#include "testsupport.h"
 #include "translation.h"
 
 #include <QCoreApplication>
@@ -13,6 +17,8 @@ private slots:
     void installsTheFirstThereIs();
     void pluralsAndNumbers_data();
     void pluralsAndNumbers();
+    void sentencesOfTheChecks_data();
+    void sentencesOfTheChecks();
 
 private:
     // Installs `language` alone (with English's plural forms under it) and its number forms.
@@ -105,6 +111,55 @@ void TestTranslation::installsTheFirstThereIs()
     environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("en:de"));
     QLocale::setDefault(QLocale::c());
     QCOMPARE(Translation::install(*QCoreApplication::instance(), environment), QString());
+}
+
+
+// What the lower layers say, in the language installed: the summary's two counts with their own
+// plural forms, a row's error, a size in the locale's decimals and an import note.
+void TestTranslation::sentencesOfTheChecks_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("labels");
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<QString>("summary");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<QString>("tooSmall");
+    QTest::newRow("en") << "en" << 1 << 1 << "1 label on 1 sheet. 1 row has a problem and will be left out."
+                        << "The character \"\u2603\" cannot go in a Code 128 barcode."
+                        << "Too small to scan: the thinnest bars would be 0.16 mm wide (at least 0.19 mm is needed). "
+                           "It will still print, but use bigger labels or a shorter code.";
+    QTest::newRow("de") << "de" << 1000 << 48 << "1.000 Etiketten auf 48 Bögen. 1 Zeile hat ein Problem und wird ausgelassen."
+                        << "Das Zeichen \u201E\u2603\u201C darf in einem Code 128-Barcode nicht vorkommen."
+                        << "Zu klein zum Scannen: Die dünnsten Striche wären 0,16 mm breit (nötig sind mindestens 0,19 mm). "
+                           "Gedruckt wird trotzdem, aber nehmen Sie größere Etiketten oder einen kürzeren Code.";
+    QTest::newRow("pl 2 on 1") << "pl" << 2 << 1 << "2 etykiety na 1 arkuszu. 1 wiersz ma problem i zostanie pominięty."
+                               << "Znaku \u201E\u2603\u201D nie może być w kodzie kreskowym Code 128."
+                               << "Za mały do zeskanowania: najcieńsze kreski miałyby 0,16 mm szerokości (potrzeba co "
+                                  "najmniej 0,19 mm). Wydruk i tak powstanie, ale użyj większych etykiet lub krótszego kodu.";
+    QTest::newRow("pl 5 on 2") << "pl" << 5 << 2 << "5 etykiet na 2 arkuszach. 1 wiersz ma problem i zostanie pominięty."
+                               << "Znaku \u201E\u2603\u201D nie może być w kodzie kreskowym Code 128."
+                               << "Za mały do zeskanowania: najcieńsze kreski miałyby 0,16 mm szerokości (potrzeba co "
+                                  "najmniej 0,19 mm). Wydruk i tak powstanie, ale użyj większych etykiet lub krótszego kodu.";
+}
+
+void TestTranslation::sentencesOfTheChecks()
+{
+    QFETCH(QString, language);
+    QFETCH(int, labels);
+    QFETCH(int, pages);
+    use(language);
+    DocStats stats;
+    stats.labels = labels;
+    stats.requested = labels;
+    stats.pages = pages;
+    stats.badRows = 1;
+    const QString summary = Summary::text(stats, TestSupport::preset(QStringLiteral("a4-21")), false, QLocale());
+    QTEST(summary.left(summary.lastIndexOf(u'.', summary.lastIndexOf(u'.') - 1) + 1), "summary");
+    const RowCheck refused = Checks::row(TestSupport::row(QStringLiteral("\u2603")), Symbology::code128,
+                                         TestSupport::preset(QStringLiteral("a4-21")), true, std::nullopt);
+    QTEST(refused.error.value_or(QString()), "error");
+    const Encoding ean = EncodingCache::shared().encoded(QStringLiteral("4006381333931"), Symbology::ean13);
+    QTEST(Checks::sizeProblem(std::get<Encoded>(ean), QSizeF(20, 10), false).value_or(QString()), "tooSmall");
 }
 
 QTEST_GUILESS_MAIN(TestTranslation)

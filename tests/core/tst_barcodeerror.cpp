@@ -1,4 +1,5 @@
 // The sentence shown for each reason a code cannot be encoded.
+#include "testsupport.h"
 #include "barcode/encoded.h"
 
 #include <QTest>
@@ -9,11 +10,12 @@ class BarcodeErrorTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { TestSupport::useEnglish(); }
     void description_data()
     {
         QTest::addColumn<BarcodeError>("error");
         QTest::addColumn<QString>("message");
-        QTest::newRow("wrong length, text verbatim") << BarcodeError::wrongLength("12 or 13")
+        QTest::newRow("wrong length, one digit fewer or more") << BarcodeError::wrongLength(13)
                                                      << "Wrong number of digits: this type takes 12 or 13.";
         QTest::newRow("check digit 0 is written") << BarcodeError::badCheckDigit(0)
                                                   << "The last digit (check digit) is wrong. It should be 0.";
@@ -55,5 +57,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_APPLESS_MAIN(BarcodeErrorTest)
+QTEST_GUILESS_MAIN(BarcodeErrorTest)
 #include "tst_barcodeerror.moc"

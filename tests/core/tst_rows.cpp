@@ -97,6 +97,7 @@ class RowsTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { TestSupport::useEnglish(); }
     void separator_data()
     {
         QTest::addColumn<QString>("text");
@@ -773,9 +774,9 @@ private Q_SLOTS:
                                                  << "Added 2 rows. 3 rows had a quantity that could not be read and were set to 1 (rows 4, 9, 12).";
         QTest::newRow("the first five rows are named")
             << QStringList{} << Numbers{} << Numbers{2, 3, 5, 7, 11, 13} << clean
-            << u"Added 2 rows. 6 rows asked for more than 1000 labels and were set to 1000 (rows 2, 3, 5, 7, 11, …)."_qs;
+            << u"Added 2 rows. 6 rows asked for more than 1,000 labels and were set to 1,000 (rows 2, 3, 5, 7, 11, …)."_qs;
         QTest::newRow("one capped quantity") << QStringList{} << Numbers{} << Numbers{3} << clean
-                                             << "Added 2 rows. Row 3 asked for more than 1000 labels and was set to 1000.";
+                                             << "Added 2 rows. Row 3 asked for more than 1,000 labels and was set to 1,000.";
         QTest::newRow("stray bytes") << QStringList{} << Numbers{} << Numbers{} << TextFile::Repairs{.windows1252Bytes = true}
                                      << "Added 2 rows. Some characters were not valid UTF-8 and were read as Windows-1252.";
         QTest::newRow("Mac OS Roman") << QStringList{} << Numbers{} << Numbers{} << TextFile::Repairs{.codePage = TextFile::Encoding::macRoman}
@@ -788,7 +789,7 @@ private Q_SLOTS:
         QTest::newRow("all at once, in order")
             << QStringList{"Prices"} << Numbers{5} << Numbers{6} << TextFile::Repairs{.windows1252Bytes = true}
             << "Added 2 rows. The first line (Prices) looked like a title, so it was skipped. Row 5 had a quantity that "
-               "could not be read and was set to 1. Row 6 asked for more than 1000 labels and was set to 1000. Some "
+               "could not be read and was set to 1. Row 6 asked for more than 1,000 labels and was set to 1,000. Some "
                "characters were not valid UTF-8 and were read as Windows-1252.";
     }
     // The sentences for what this reading decided or changed that the user would not see.
@@ -1052,7 +1053,7 @@ private Q_SLOTS:
                                        << "Added 4 rows. The first line (sep=;) named the separator, so it was skipped. "
                                           "Line 2 (Inventaire) looked like a title, so it was skipped. Line 4 (Code-barres, "
                                           "Désignation, Quantité, Type) looked like column headings, so it was skipped. "
-                                          "Row 6 asked for more than 1000 labels and was set to 1000. Row 7 had a quantity "
+                                          "Row 6 asked for more than 1,000 labels and was set to 1,000. Row 7 had a quantity "
                                           "with a fraction and was rounded to a whole number.";
         QTest::newRow("Excel for Mac, Swedish")
             << "excel-mac-sv-macroman.csv" << OptionalEncoding(TextFile::Encoding::macRoman) << false
@@ -1062,15 +1063,15 @@ private Q_SLOTS:
                                   {"00012345", "Väg; ö", "3", ""},
                                   {"Göteborg", "Ärlig", "7", "qr"}}
             << "Added 4 rows. The first line (Lagerlista) looked like a title, so it was skipped. Line 3 (Streckkod, "
-               "Benämning, Antal, Typ) looked like column headings, so it was skipped. Row 5 asked for more than 1000 "
-               "labels and was set to 1000. Row 6 had a quantity with a fraction and was rounded to a whole number. The "
+               "Benämning, Antal, Typ) looked like column headings, so it was skipped. Row 5 asked for more than 1,000 "
+               "labels and was set to 1,000. Row 6 had a quantity with a fraction and was rounded to a whole number. The "
                "text was read as Mac OS Roman, as older Mac programs save it.";
         QTest::newRow("Excel, English, CSV UTF-8")
             << "excel-en-utf8.csv" << OptionalEncoding() << false << QStringList{"Stock list"}
             << QStringList{"Code", "Item", "Quantity", "Type"} << stock + QList<QStringList>{{"SKU-9", "Sample", "1", ""}}
             << "Added 5 rows. The first line (Stock list) looked like a title, so it was skipped. Line 3 (Code, Item, "
-               "Quantity, Type) looked like column headings, so it was skipped. Row 5 asked for more than 1000 labels "
-               "and was set to 1000. Row 6 had a quantity with a fraction and was rounded to a whole number. Row 8 had "
+               "Quantity, Type) looked like column headings, so it was skipped. Row 5 asked for more than 1,000 labels "
+               "and was set to 1,000. Row 6 had a quantity with a fraction and was rounded to a whole number. Row 8 had "
                "a quantity of 0 and was set to 1.";
         QTest::newRow("Google Sheets, Dutch")
             << "googlesheets-nl.csv" << OptionalEncoding() << false << QStringList{"Voorraadlijst"}
@@ -1081,13 +1082,13 @@ private Q_SLOTS:
                                   {"Coöp", "Coöperatie", "7", "qr"}}
             << "Added 4 rows. The first line (Voorraadlijst) looked like a title, so it was skipped. Line 3 (Code, "
                "Omschrijving, Aantal, Type) looked like column headings, so it was skipped. Row 5 asked for more than "
-               "1000 labels and was set to 1000. Row 6 had a quantity with a fraction and was rounded to a whole number.";
+               "1,000 labels and was set to 1,000. Row 6 had a quantity with a fraction and was rounded to a whole number.";
         QTest::newRow("Numbers, German")
             << "numbers-de.csv" << OptionalEncoding() << false << QStringList{"Tabelle 1"}
             << QStringList{"Strichcode", "Artikel", "Menge", "Typ"} << stock
             << "Added 4 rows. The first line (Tabelle 1) looked like a title, so it was skipped. Line 2 (Strichcode, "
-               "Artikel, Menge, Typ) looked like column headings, so it was skipped. Row 4 asked for more than 1000 "
-               "labels and was set to 1000. Row 5 had a quantity with a fraction and was rounded to a whole number.";
+               "Artikel, Menge, Typ) looked like column headings, so it was skipped. Row 4 asked for more than 1,000 "
+               "labels and was set to 1,000. Row 5 had a quantity with a fraction and was rounded to a whole number.";
     }
     void handMadeExports()
     {
@@ -1156,5 +1157,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_APPLESS_MAIN(RowsTest)
+QTEST_GUILESS_MAIN(RowsTest)
 #include "tst_rows.moc"

@@ -1,5 +1,6 @@
 // Barcode type names: what menus show, and which type a name written by a person or a
 // spreadsheet means.
+#include "testsupport.h"
 #include "barcode/symbology.h"
 
 #include <QTest>
@@ -11,6 +12,7 @@ class SymbologyTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { TestSupport::useEnglish(); }
     void texts_data()
     {
         QTest::addColumn<Symbology>("type");
@@ -87,5 +89,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_APPLESS_MAIN(SymbologyTest)
+QTEST_GUILESS_MAIN(SymbologyTest)
 #include "tst_symbology.moc"

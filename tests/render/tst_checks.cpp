@@ -72,6 +72,7 @@ class ChecksTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { TestSupport::useEnglish(); }
     void outcomes_data()
     {
         QTest::addColumn<LabelRow>("row");
@@ -329,13 +330,14 @@ private Q_SLOTS:
         QVERIFY(threeDecimals > 0);
     }
 
-    void numbersIgnoreTheLocale()
+    // The sizes are written as the user's locale writes numbers, rounded as in English.
+    void numbersFollowTheLocale()
     {
         const QLocale before;
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         const auto message = Checks::sizeProblem(encode("4006381333931", Symbology::ean13), QSizeF(20, 10), false);
         QLocale::setDefault(before);
-        QCOMPARE(message, barsMessage("0.16"));
+        QCOMPARE(message, barsMessage("0,16").replace(QStringLiteral("0.19"), QStringLiteral("0,19")));
     }
 
     void textNotes_data()

@@ -1,5 +1,6 @@
 // Label geometry: where bars, QR squares, digits and text go on one label, in the units of the
 // rectangle given.
+#include "testsupport.h"
 #include "labelgeometry.h"
 #include "sheet/geometry.h"
 
@@ -34,6 +35,7 @@ class LabelGeometryTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { TestSupport::useEnglish(); }
     // 63.5 × 38.1 mm is 180 × 108 pt; the inset is 7.56 pt and the inner area 164.88 × 92.88.
     void ean13WithText()
     {
@@ -255,5 +257,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_APPLESS_MAIN(LabelGeometryTest)
+QTEST_GUILESS_MAIN(LabelGeometryTest)
 #include "tst_labelgeometry.moc"

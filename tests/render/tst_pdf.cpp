@@ -154,6 +154,7 @@ class PdfTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { TestSupport::useEnglish(); }
     // Every built-in sheet, filled with bordered labels: the page is the sheet's exact size, qpdf
     // finds the file sound, and the borders lie exactly on the label positions.
     void pageSizes_data()

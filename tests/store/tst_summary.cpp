@@ -1,4 +1,5 @@
 // The summary sentences under the preview, word for word.
+#include "testsupport.h"
 #include "summary.h"
 
 #include "doc/sheets.h"
@@ -30,6 +31,7 @@ class SummaryTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { TestSupport::useEnglish(); }
     void text_data()
     {
         QTest::addColumn<DocStats>("stats");
@@ -49,13 +51,13 @@ private Q_SLOTS:
         DocStats capped = stats(50000, 2381);
         capped.requested = 60000;
         const QString cappedText = QStringLiteral(
-            "50000 labels on 2381 sheets. The list asks for 60,000 labels, but one document can hold "
+            "50,000 labels on 2,381 sheets. The list asks for 60,000 labels, but one document can hold "
             "50,000: only the first 50,000 are made. Split the list to print the rest.");
         QTest::newRow("too many labels, grouped as the locale writes numbers")
             << capped << a4() << false << english << cappedText + print;
         QTest::newRow("German grouping")
             << capped << a4() << false << QLocale(QLocale::German, QLocale::Germany)
-            << QString(cappedText).replace(QStringLiteral(",000"), QStringLiteral(".000")) + print;
+            << QString(cappedText).replace(QStringLiteral(",000"), QStringLiteral(".000")).replace(QStringLiteral("2,381"), QStringLiteral("2.381")) + print;
 
         // 3 000 000 rows of 1000 labels each: counted past what 32 bits hold.
         DocStats huge = stats(50000, 2381);
@@ -106,5 +108,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_APPLESS_MAIN(SummaryTest)
+QTEST_GUILESS_MAIN(SummaryTest)
 #include "tst_summary.moc"

@@ -1,6 +1,7 @@
 // The undo history of the store: each change is one named step that takes the document back to
 // exactly what it was and forward again; typing into one field is one step per visit; the
 // history stays within its bounds on long lists and starts empty.
+#include "testsupport.h"
 #include "store.h"
 
 #include <QTemporaryDir>
@@ -39,6 +40,7 @@ class StoreUndoTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { TestSupport::useEnglish(); }
     void everyChangeIsUndoneAndRedoneExactly_data()
     {
         QTest::addColumn<Action>("action");

@@ -4,9 +4,17 @@
 
 #include <QFile>
 #include <QRandomGenerator>
+#include <QTranslator>
 #include <QTest>
 
 namespace TestSupport {
+
+void useEnglish()
+{
+    static QTranslator english;
+    if (!english.load(QStringLiteral(QUILLMARK_ENGLISH)) || !QCoreApplication::installTranslator(&english))
+        qFatal("The English translation %s could not be installed", QUILLMARK_ENGLISH);
+}
 
 QString dataFile(const QString &name)
 {

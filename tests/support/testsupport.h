@@ -10,6 +10,10 @@
 #include <optional>
 
 namespace TestSupport {
+
+// Installs the English translation, which holds English's plural forms ("1 row", "2 rows"), as
+// the program does; needs the application object.
+void useEnglish();
 // A file under tests/data.
 QString dataFile(const QString &name);
 // The built quillmark-batch executable.

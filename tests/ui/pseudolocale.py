@@ -5,10 +5,14 @@
 #
 #   pseudolocale.py QUILLMARK QUILLMARK-BATCH FOLDER
 #
-# FOLDER holds quillmark_xx.qm, made by pseudo.py. Run inside `dbus-run-session`. What the lower
-# layers write (the checks' sentences, the summary, sheet names) and what the user typed are not
-# translated yet, and are told apart by where they are shown.
+# FOLDER holds quillmark_xx.qm, made by pseudo.py. Run inside `dbus-run-session`. The window opens
+# on the sample list, every menu and tab looked at; then on a list with a title, a heading, a row
+# the checks refuse and a quantity of 0, so that a row's error, the import note and the summary are
+# on screen. What the user typed
+# and the sheets' names (data of the sheet files) are not translated, and are told apart by where
+# they are shown.
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -17,6 +21,25 @@ import pyatspi
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import accessibility as a  # noqa: E402
+from pseudo import pseudo  # noqa: E402
+
+# The list opened with the window, and what must be shown of it, translated.
+LIST = "Stock list\ncode,text,quantity\nSKU-7,Widget,0\nSKU\u2603,Snowman,1\n"
+
+
+def shown_as(source):
+    """A pattern for the pseudo-translation of a source text, its placeholders filled in."""
+    parts = re.split(r"(%L?\d+|%L?n)", pseudo(source))
+    return re.compile("".join(".+?" if re.fullmatch(r"%L?\d+|%L?n", p) else re.escape(p) for p in parts))
+
+
+EXPECTED = {
+    "the summary": shown_as("%1 label(s) on %2."),
+    "the import note": shown_as("Added %Ln row(s)."),
+    "the import note's title": shown_as("The first line (%1) looked like a title, so it was skipped."),
+    "the import note's quantity": shown_as("Row %1 had a quantity of 0 and was set to 1."),
+    "the row's error": shown_as('The character "%1" cannot go in a %2 barcode.'),
+}
 
 # Words that are the same in every language.
 SAME = {"Quillmark", "x", "▾", "−", "+", "Code 128", "EAN-13", "UPC-A", "EAN-8", "Code 39", "ITF-14",
@@ -43,7 +66,7 @@ def untranslated_by_us(node):
     """Shown by the window but written elsewhere: typed rows, shortcuts, what the checks say."""
     role = node.getRole()
     # A link's name is the text inside its label's markup, which is checked with the label.
-    if role in (pyatspi.ROLE_TEXT, pyatspi.ROLE_NOTIFICATION, pyatspi.ROLE_PAGE_TAB_LIST, pyatspi.ROLE_LINK):
+    if role in (pyatspi.ROLE_TEXT, pyatspi.ROLE_PAGE_TAB_LIST, pyatspi.ROLE_LINK):
         return True
     parent = node.parent
     # The sheet's own name, and the shortcut beside a menu item.
@@ -63,10 +86,18 @@ def check_window(faults, seen):
                 # The row's group names hold the row's own code and text.
                 if node.getRole() == pyatspi.ROLE_PANEL and text.startswith("⟦"):
                     continue
-                if text and english(text) and text not in seen and "labels on" not in text:
+                if text and english(text) and text not in seen:
                     seen.add(text)
                     faults.append(f"window: {a.path_of(node)}: {text!r}")
     return visit
+
+
+def check_findings(app, faults):
+    """The checks' sentences, the import note and the summary are on screen, translated."""
+    texts = [n.name for n in a.find_all(app, lambda n: a.showing(n) and n.name, [])]
+    for what, pattern in EXPECTED.items():
+        if not any(pattern.search(text) for text in texts):
+            faults.append(f"window: {what} is not shown translated")
 
 
 def check_batch(batch, environment, faults):
@@ -88,10 +119,14 @@ def check_batch(batch, environment, faults):
                              capture_output=True, text=True)
         if not run.stdout.startswith("row 1: error: ") or run.returncode != 1:
             faults.append(f"batch --check: the machine-read line changed: {run.stdout!r} (exit {run.returncode})")
+        # The sentence after the prefix is the user's to read, and the summary after the rows.
+        elif english(run.stdout.replace("row 1: error: ", "", 1)):
+            faults.append(f"batch --check: {run.stdout!r}")
 
 
 def main():
-    program, batch, folder = sys.argv[1:4]
+    listed = sys.argv[1] == "--list"
+    program, batch, folder = sys.argv[2:5] if listed else sys.argv[1:4]
     settings = {"LANGUAGE": "xx", "LANG": "en_US.UTF-8", "QUILLMARK_TRANSLATIONS": folder}
     faults = []
     seen = set()
@@ -103,7 +138,26 @@ def main():
         a.check_focus_order(app, found, True)
         return found
 
+    def check_list(app, environment):
+        found = []
+        check_findings(app, found)
+        check_window(found, seen)(app)
+        return found
+
+    if listed:
+        with tempfile.NamedTemporaryFile("w", suffix=".csv", encoding="utf-8") as csv:
+            csv.write(LIST)
+            csv.flush()
+            for fault in a.with_window(program, settings, check_list, ("-reverse", csv.name)):
+                print("fault: " + fault)
+        return
     faults += a.with_window(program, settings, check, ("-demo", "-reverse"))
+    # The second window in a process of its own: the accessibility library keeps to the first bus.
+    second = subprocess.run([sys.executable, __file__, "--list", program, batch, folder], capture_output=True,
+                            text=True)
+    faults += [line[len("fault: "):] for line in second.stdout.splitlines() if line.startswith("fault: ")]
+    if second.returncode:
+        faults.append(f"the window with a list: exit {second.returncode}: {second.stderr}")
     check_batch(batch, dict(os.environ, **settings), faults)
     for fault in faults:
         print(fault)

@@ -36,6 +36,7 @@ class BadInputTest : public QObject {
     QTemporaryDir dir;
 
 private Q_SLOTS:
+    void initTestCase() { TestSupport::useEnglish(); }
     void unreadableFileLeavesTheList_data()
     {
         QTest::addColumn<QString>("file");
@@ -81,14 +82,14 @@ private Q_SLOTS:
         }
         QCOMPARE(store.doc().rows.first(), oneRow().rows.first());
         const qsizetype added = store.doc().rows.size() - 1;
-        const QRegularExpression addedNote(QStringLiteral("^Added (\\d+) rows?\\."));
+        const QRegularExpression addedNote(QStringLiteral("^Added ([\\d,]+) rows?\\."));
         const auto match = addedNote.match(note);
         // Bytes that no encoding reads without U+0000 are refused whole.
         if (added == 0)
             QVERIFY2(note.startsWith(QStringLiteral("No codes were found in that file.")) || note == ListNotes::unreadable(),
                      qPrintable(note));
         else
-            QVERIFY2(match.hasMatch() && match.captured(1).toLongLong() == added, qPrintable(note));
+            QVERIFY2(match.hasMatch() && match.captured(1).remove(u',').toLongLong() == added, qPrintable(note));
         QTRY_VERIFY_WITH_TIMEOUT(!store.checking(), 120000);
     }
 };

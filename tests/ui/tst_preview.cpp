@@ -92,7 +92,7 @@ private Q_SLOTS:
             << QStringLiteral("60 labels on 3 sheets. Print at 100% (actual size), not 'fit to page'.");
         QTest::newRow("60000 labels: the cap, numbers grouped")
             << distinct(60, 1000) << QStringLiteral("a4-21")
-            << QStringLiteral("50000 labels on 2381 sheets. The list asks for 60,000 labels, but one document "
+            << QStringLiteral("50,000 labels on 2,381 sheets. The list asks for 60,000 labels, but one document "
                               "can hold 50,000: only the first 50,000 are made. Split the list to print the rest.")
             << QStringLiteral(" Print at 100% (actual size), not 'fit to page'.");
         QTest::newRow("one bad row, two too small")

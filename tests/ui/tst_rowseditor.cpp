@@ -570,7 +570,7 @@ private Q_SLOTS:
                    QStringLiteral(", Qty) looked like column headings, so it was skipped.");
         QTest::newRow("a Mac OS Roman file with a grouped quantity")
             << QByteArray("Caf\x8E,Cr\x8Fme,12.500\n") << 1
-            << QStringLiteral("Added 1 row. Row 1 asked for more than 1000 labels and was set to 1000. The text was "
+            << QStringLiteral("Added 1 row. Row 1 asked for more than 1,000 labels and was set to 1,000. The text was "
                               "read as Mac OS Roman, as older Mac programs save it.");
         QTest::newRow("UTF-16 with its marker")
             << (QByteArray("\xFF\xFE") + QByteArray("A\0,\0B\0\n\0", 8)) << 1 << QStringLiteral("Added 1 row.");

@@ -3,30 +3,39 @@
 #include "barcode/encoded.h"
 #include "barcode/symbology.h"
 
+#include <QCoreApplication>
+
 QString BarcodeError::errorDescription() const
 {
     switch (kind) {
     case Kind::wrongLength:
-        return QStringLiteral("Wrong number of digits: this type takes ") + allowed + u'.';
+        return QCoreApplication::translate("BarcodeError", "Wrong number of digits: this type takes %1 or %2.")
+            .arg(digits - 1)
+            .arg(digits);
     case Kind::badCheckDigit:
-        return QStringLiteral("The last digit (check digit) is wrong. It should be %1.").arg(expected);
+        return QCoreApplication::translate("BarcodeError", "The last digit (check digit) is wrong. It should be %1.")
+            .arg(expected);
     case Kind::unsupportedCharacter:
         // A character no one can see between the quotes is named instead.
         if (const auto name = CodeText::unseenName(character))
-            return QStringLiteral("The code contains ") + *name + QStringLiteral(", which cannot go in a ")
-                + Symbologies::displayName(type) + QStringLiteral(" barcode.");
-        return QStringLiteral("The character \"") + character + QStringLiteral("\" cannot go in a ")
-            + Symbologies::displayName(type) + QStringLiteral(" barcode.");
+            return QCoreApplication::translate("BarcodeError", "The code contains %1, which cannot go in a %2 barcode.",
+                                               "%1 names an unseen character, %2 is the barcode type")
+                .arg(*name, Symbologies::displayName(type));
+        return QCoreApplication::translate("BarcodeError", "The character \"%1\" cannot go in a %2 barcode.")
+            .arg(character, Symbologies::displayName(type));
     case Kind::empty:
-        return QStringLiteral("The code is empty.");
+        return QCoreApplication::translate("BarcodeError", "The code is empty.");
     case Kind::notDigits:
         if (const auto name = CodeText::unseenName(character))
-            return QStringLiteral("This barcode type takes digits only, and the code contains ") + *name + u'.';
-        return QStringLiteral("This barcode type takes digits only.");
+            return QCoreApplication::translate("BarcodeError", "This barcode type takes digits only, and the code contains %1.",
+                                               "%1 names an unseen character")
+                .arg(*name);
+        return QCoreApplication::translate("BarcodeError", "This barcode type takes digits only.");
     case Kind::tooLong:
-        return QStringLiteral("The code is too long for this barcode type.");
+        return QCoreApplication::translate("BarcodeError", "The code is too long for this barcode type.");
     case Kind::excelShortened:
-        return QStringLiteral("Excel shortened this number: format the column as Text and save again.");
+        return QCoreApplication::translate("BarcodeError",
+                                           "Excel shortened this number: format the column as Text and save again.");
     }
     Q_UNREACHABLE();
     return {};

@@ -1,6 +1,7 @@
 // Trimming and grapheme clusters for the encoders.
 #include "barcode/codetext.h"
 
+#include <QCoreApplication>
 #include <QTextBoundaryFinder>
 
 namespace {
@@ -26,18 +27,18 @@ const struct {
     char16_t character;
     const char *name;
 } unseen[] = {
-    {u' ', "a space"},
-    {u'\t', "a tab"},
-    {u'\u00A0', "a non-breaking space"},
-    {u'\u202F', "a narrow non-breaking space"},
-    {u'\u00AD', "a soft hyphen (U+00AD)"},
-    {u'\u200B', "a zero-width space (U+200B)"},
-    {u'\u200C', "a zero-width non-joiner (U+200C)"},
-    {u'\u200D', "a zero-width joiner (U+200D)"},
-    {u'\u200E', "a left-to-right mark (U+200E)"},
-    {u'\u200F', "a right-to-left mark (U+200F)"},
-    {u'\u2060', "a word joiner (U+2060)"},
-    {u'\uFEFF', "a zero-width no-break space (U+FEFF)"},
+    {u' ', QT_TRANSLATE_NOOP("CodeText", "a space")},
+    {u'\t', QT_TRANSLATE_NOOP("CodeText", "a tab")},
+    {u'\u00A0', QT_TRANSLATE_NOOP("CodeText", "a non-breaking space")},
+    {u'\u202F', QT_TRANSLATE_NOOP("CodeText", "a narrow non-breaking space")},
+    {u'\u00AD', QT_TRANSLATE_NOOP("CodeText", "a soft hyphen (U+00AD)")},
+    {u'\u200B', QT_TRANSLATE_NOOP("CodeText", "a zero-width space (U+200B)")},
+    {u'\u200C', QT_TRANSLATE_NOOP("CodeText", "a zero-width non-joiner (U+200C)")},
+    {u'\u200D', QT_TRANSLATE_NOOP("CodeText", "a zero-width joiner (U+200D)")},
+    {u'\u200E', QT_TRANSLATE_NOOP("CodeText", "a left-to-right mark (U+200E)")},
+    {u'\u200F', QT_TRANSLATE_NOOP("CodeText", "a right-to-left mark (U+200F)")},
+    {u'\u2060', QT_TRANSLATE_NOOP("CodeText", "a word joiner (U+2060)")},
+    {u'\uFEFF', QT_TRANSLATE_NOOP("CodeText", "a zero-width no-break space (U+FEFF)")},
 };
 
 bool isLineBreak(char32_t c)
@@ -58,22 +59,22 @@ QStringView withoutInvisibleEnds(QStringView text) { return trimmedBy(text, isIn
 std::optional<QString> unseenName(QStringView character)
 {
     if (character == u"\r\n")
-        return QStringLiteral("a line break");
+        return QCoreApplication::translate("CodeText", "a line break");
     const auto codePoints = character.toUcs4();
     if (codePoints.size() != 1)
         return std::nullopt;
     const char32_t c = codePoints.front();
     if (isLineBreak(c))
-        return QStringLiteral("a line break");
+        return QCoreApplication::translate("CodeText", "a line break");
     for (const auto &entry : unseen)
         if (entry.character == c)
-            return QString::fromLatin1(entry.name);
+            return QCoreApplication::translate("CodeText", entry.name);
     switch (QChar::category(c)) {
     case QChar::Separator_Space:
-        return QStringLiteral("a space of another kind (%1)").arg(codePoint(c));
+        return QCoreApplication::translate("CodeText", "a space of another kind (%1)").arg(codePoint(c));
     case QChar::Other_Control:
     case QChar::Other_Format:
-        return QStringLiteral("an invisible character (%1)").arg(codePoint(c));
+        return QCoreApplication::translate("CodeText", "an invisible character (%1)").arg(codePoint(c));
     default:
         return std::nullopt;
     }

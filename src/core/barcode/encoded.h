@@ -71,13 +71,13 @@ struct BarcodeError {
     enum class Kind { wrongLength, badCheckDigit, unsupportedCharacter, empty, notDigits, tooLong, excelShortened };
 
     Kind kind;
-    QString allowed = {};                // wrongLength: "12 or 13"
+    int digits = 0;                      // wrongLength: the most digits taken; one fewer is taken too
     int expected = 0;                    // badCheckDigit: the correct check digit
     QString character = {};              // unsupportedCharacter: the character as examined;
                                          // notDigits: the first other one, when it cannot be seen
     Symbology type = Symbology::code128; // unsupportedCharacter: the type that rejected it
 
-    static BarcodeError wrongLength(QString allowed) { return {Kind::wrongLength, std::move(allowed)}; }
+    static BarcodeError wrongLength(int digits) { return {Kind::wrongLength, digits}; }
     static BarcodeError badCheckDigit(int expected) { return {Kind::badCheckDigit, {}, expected}; }
     static BarcodeError unsupportedCharacter(QString character, Symbology type)
     {

@@ -2,6 +2,8 @@
 #include "barcode/gtin.h"
 #include "barcode/codetext.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
@@ -30,8 +32,6 @@ bool isScientificNotation(QStringView text)
     i += 2;
     return digitRun() && i == n;
 }
-
-QString lengths(int length) { return QString::number(length - 1) + QStringLiteral(" or ") + QString::number(length); }
 
 } // namespace
 
@@ -99,10 +99,11 @@ QString hint(DroppedZero kind)
 {
     switch (kind) {
     case DroppedZero::leadingZero:
-        return QStringLiteral("Excel may have dropped a leading 0 \u2014 check this code.");
+        return QCoreApplication::translate("EAN", "Excel may have dropped a leading 0 \u2014 check this code.");
     case DroppedZero::completeEAN13:
-        return QStringLiteral("These 13 digits are a complete EAN-13 code, so the ITF-14 code will carry a new "
-                              "check digit. If a spreadsheet dropped a leading 0, use 0 followed by these digits.");
+        return QCoreApplication::translate("EAN", "These 13 digits are a complete EAN-13 code, so the ITF-14 code will "
+                                                  "carry a new check digit. If a spreadsheet dropped a leading 0, use 0 "
+                                                  "followed by these digits.");
     }
     Q_UNREACHABLE();
     return {};
@@ -134,7 +135,7 @@ Digits complete(const QString &code, int length)
             throw BarcodeError::badCheckDigit(expected);
         return result;
     }
-    throw BarcodeError::wrongLength(lengths(length));
+    throw BarcodeError::wrongLength(length);
 }
 
 QString text(const Digits &digits)

@@ -1,30 +1,38 @@
 // Display names, help texts and the alias table of type names.
 #include "barcode/symbology.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace {
 
 struct Names {
-    const char16_t *display;
-    const char16_t *help;
+    const char *display; // the name and the help are translated as they are shown
+    const char *help;
     std::initializer_list<const char16_t *> aliases; // after lower-casing and keeping letters and numbers
 };
 
 // Indexed by the enumeration's value, in menu order.
 const Names names[] = {
-    {u"Code 128", u"Letters, numbers and symbols, up to 80 characters. Good for SKUs and stock codes.",
+    {QT_TRANSLATE_NOOP("Symbologies", "Code 128"),
+     QT_TRANSLATE_NOOP("Symbologies", "Letters, numbers and symbols, up to 80 characters. Good for SKUs and stock codes."),
      {u"code128", u"128", u"c128"}},
-    {u"EAN-13", u"12 digits (the check digit is added) or 13 digits (the check digit is checked). Retail products.",
+    {QT_TRANSLATE_NOOP("Symbologies", "EAN-13"),
+     QT_TRANSLATE_NOOP("Symbologies", "12 digits (the check digit is added) or 13 digits (the check digit is checked). Retail products."),
      {u"ean13", u"ean", u"gtin13"}},
-    {u"UPC-A", u"11 digits (the check digit is added) or 12 digits (the check digit is checked). Retail products in North America.",
+    {QT_TRANSLATE_NOOP("Symbologies", "UPC-A"),
+     QT_TRANSLATE_NOOP("Symbologies", "11 digits (the check digit is added) or 12 digits (the check digit is checked). Retail products in North America."),
      {u"upca", u"upc", u"gtin12"}},
-    {u"QR code", u"Any text or web link. Phones can scan it.", {u"qr", u"qrcode"}},
-    {u"EAN-8", u"7 digits (the check digit is added) or 8 digits (the check digit is checked). Small retail packs.",
+    {QT_TRANSLATE_NOOP("Symbologies", "QR code"),
+     QT_TRANSLATE_NOOP("Symbologies", "Any text or web link. Phones can scan it."), {u"qr", u"qrcode"}},
+    {QT_TRANSLATE_NOOP("Symbologies", "EAN-8"),
+     QT_TRANSLATE_NOOP("Symbologies", "7 digits (the check digit is added) or 8 digits (the check digit is checked). Small retail packs."),
      {u"ean8", u"gtin8"}},
-    {u"Code 39", u"Capital letters, numbers, space and - . $ / + %, up to 40 characters. Small letters become capitals. Used in factories and offices.",
+    {QT_TRANSLATE_NOOP("Symbologies", "Code 39"),
+     QT_TRANSLATE_NOOP("Symbologies", "Capital letters, numbers, space and - . $ / + %, up to 40 characters. Small letters become capitals. Used in factories and offices."),
      {u"code39", u"39", u"c39", u"code3of9"}},
-    {u"ITF-14 (cartons)", u"13 digits (the check digit is added) or 14 digits (the check digit is checked). Outer cartons and cases.",
+    {QT_TRANSLATE_NOOP("Symbologies", "ITF-14 (cartons)"),
+     QT_TRANSLATE_NOOP("Symbologies", "13 digits (the check digit is added) or 14 digits (the check digit is checked). Outer cartons and cases."),
      {u"itf14", u"itf", u"gtin14", u"carton", u"outercarton"}},
 };
 
@@ -34,9 +42,9 @@ const Names &of(Symbology type) { return names[static_cast<size_t>(type)]; }
 
 namespace Symbologies {
 
-QString displayName(Symbology type) { return QString::fromUtf16(of(type).display); }
+QString displayName(Symbology type) { return QCoreApplication::translate("Symbologies", of(type).display); }
 
-QString helpText(Symbology type) { return QString::fromUtf16(of(type).help); }
+QString helpText(Symbology type) { return QCoreApplication::translate("Symbologies", of(type).help); }
 
 std::optional<Symbology> named(const QString &text)
 {

@@ -1,5 +1,7 @@
 #include "import/choicenames.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // Lower case without spaces, dashes and underscores.
@@ -52,12 +54,12 @@ std::optional<std::optional<QChar>> separatorNamed(const QString &name)
 QString separatorName(std::optional<QChar> separator)
 {
     if (!separator)
-        return QStringLiteral("None: one column");
+        return QCoreApplication::translate("ChoiceNames", "None: one column");
     if (*separator == u'\t')
-        return QStringLiteral("Tab");
+        return QCoreApplication::translate("ChoiceNames", "Tab");
     if (*separator == u';')
-        return QStringLiteral("Semicolon (;)");
-    return QStringLiteral("Comma (,)");
+        return QCoreApplication::translate("ChoiceNames", "Semicolon (;)");
+    return QCoreApplication::translate("ChoiceNames", "Comma (,)");
 }
 
 std::optional<int> columnNamed(const QString &name)

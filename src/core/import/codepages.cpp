@@ -5,6 +5,8 @@
 // sign), and the plausibility of a character is looked up by its class and its neighbours'.
 #include "import/codepages.h"
 
+#include <QCoreApplication>
+
 #include "import/asciirun.h"
 
 #include <QStringDecoder>
@@ -403,21 +405,21 @@ QString encodingName(Encoding encoding)
     case Encoding::utf16:
         return QStringLiteral("UTF-16");
     case Encoding::windows1252:
-        return QStringLiteral("Western European (Windows-1252)");
+        return QCoreApplication::translate("TextFile", "Western European (Windows-1252)");
     case Encoding::macRoman:
-        return QStringLiteral("Mac OS Roman");
+        return QCoreApplication::translate("TextFile", "Mac OS Roman");
     case Encoding::windows1250:
-        return QStringLiteral("Central European (Windows-1250)");
+        return QCoreApplication::translate("TextFile", "Central European (Windows-1250)");
     case Encoding::windows1251:
-        return QStringLiteral("Cyrillic (Windows-1251)");
+        return QCoreApplication::translate("TextFile", "Cyrillic (Windows-1251)");
     case Encoding::windows1253:
-        return QStringLiteral("Greek (Windows-1253)");
+        return QCoreApplication::translate("TextFile", "Greek (Windows-1253)");
     case Encoding::windows1254:
-        return QStringLiteral("Turkish (Windows-1254)");
+        return QCoreApplication::translate("TextFile", "Turkish (Windows-1254)");
     case Encoding::shiftJis:
-        return QStringLiteral("Japanese (Shift-JIS)");
+        return QCoreApplication::translate("TextFile", "Japanese (Shift-JIS)");
     case Encoding::cp850:
-        return QStringLiteral("Western European (DOS, code page 850)");
+        return QCoreApplication::translate("TextFile", "Western European (DOS, code page 850)");
     }
     return QString();
 }

@@ -3,6 +3,8 @@
 // and the OLE compound file header of Office 97-2003.
 #include "import/listfile.h"
 
+#include <QCoreApplication>
+
 #include "import/textfile.h"
 
 #include <QFileInfo>
@@ -61,16 +63,16 @@ QString sentence(Kind kind)
 {
     switch (kind) {
     case Kind::picture:
-        return QStringLiteral("This is a picture, not a CSV list.");
+        return QCoreApplication::translate("ListFile", "This is a picture, not a CSV list.");
     case Kind::pdf:
-        return QStringLiteral("This is a PDF document, not a CSV list.");
+        return QCoreApplication::translate("ListFile", "This is a PDF document, not a CSV list.");
     case Kind::zip:
-        return QStringLiteral("This is a compressed archive, not a CSV list.");
+        return QCoreApplication::translate("ListFile", "This is a compressed archive, not a CSV list.");
     case Kind::ole:
     case Kind::binary:
         break;
     }
-    return QStringLiteral("This is not a text file, so it cannot be a CSV list.");
+    return QCoreApplication::translate("ListFile", "This is not a text file, so it cannot be a CSV list.");
 }
 
 } // namespace
@@ -124,7 +126,7 @@ std::optional<QString> Check::refusal(const QString &name) const
         const bool workbook = signature.kind == Kind::zip ? m_zipWorkbook : m_oleWorkbook;
         const bool office = signature.kind == Kind::zip || signature.kind == Kind::ole;
         if (office && (spreadsheetName(name) || workbook))
-            return QStringLiteral("This is a spreadsheet file, not a CSV list. In your spreadsheet program "
+            return QCoreApplication::translate("ListFile", "This is a spreadsheet file, not a CSV list. In your spreadsheet program "
                                   "choose Save As and the CSV format.");
         return sentence(signature.kind);
     }

@@ -1,5 +1,7 @@
 #include "import/regularfile.h"
 
+#include <QCoreApplication>
+
 #include "files/hugepages.h"
 #include "files/nativename.h"
 
@@ -169,14 +171,14 @@ QString message(const QString &name, const Read &read)
 {
     switch (read.problem.value_or(Problem::unreadable)) {
     case Problem::tooLarge:
-        return QStringLiteral("%1 is larger than 256 MB; split it.").arg(name);
+        return QCoreApplication::translate("RegularFile", "%1 is larger than 256 MB; split it.").arg(name);
     case Problem::notRegular:
-        return QStringLiteral("%1 could not be read: it is not a regular file.").arg(name);
+        return QCoreApplication::translate("RegularFile", "%1 could not be read: it is not a regular file.").arg(name);
     case Problem::missing:
     case Problem::unreadable:
         break;
     }
-    return QStringLiteral("%1 could not be read: %2").arg(name, read.reason);
+    return QCoreApplication::translate("RegularFile", "%1 could not be read: %2").arg(name, read.reason);
 }
 
 } // namespace RegularFile

@@ -5,6 +5,8 @@
 // as the number they are.
 #include "import/workbook.h"
 
+#include <QCoreApplication>
+
 #include "import/ods.h"
 #include "import/xlsx.h"
 
@@ -69,18 +71,18 @@ QString sentence(Problem problem, const QString &worksheet, const QStringList &w
     case Problem::damaged:
         break;
     case Problem::tooLarge:
-        return QStringLiteral("This workbook unpacks to more than 256 MB, far more than a list of labels, "
+        return QCoreApplication::translate("Workbook", "This workbook unpacks to more than 256 MB, far more than a list of labels, "
                               "so nothing was added.");
     case Problem::declarations:
-        return QStringLiteral("This workbook holds XML declarations that spreadsheet programs never write, "
+        return QCoreApplication::translate("Workbook", "This workbook holds XML declarations that spreadsheet programs never write, "
                               "so it was not read and nothing was added.");
     case Problem::noWorksheet:
         if (worksheets.isEmpty())
-            return QStringLiteral("This workbook has no worksheets, so nothing was added.");
-        return QStringLiteral("This workbook has no worksheet named \"%1\"; its worksheets are %2.")
+            return QCoreApplication::translate("Workbook", "This workbook has no worksheets, so nothing was added.");
+        return QCoreApplication::translate("Workbook", "This workbook has no worksheet named \"%1\"; its worksheets are %2.")
             .arg(worksheet, QStringLiteral("\"%1\"").arg(worksheets.join(QStringLiteral("\", \""))));
     }
-    return QStringLiteral("This workbook is damaged or incomplete, so nothing was added.");
+    return QCoreApplication::translate("Workbook", "This workbook is damaged or incomplete, so nothing was added.");
 }
 
 bool opens(const QByteArray &bytes) { return Container(bytes).isOpen(); }

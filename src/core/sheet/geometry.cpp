@@ -3,6 +3,9 @@
 // gaps, and last the margin.
 #include "sheet/geometry.h"
 
+#include <QCoreApplication>
+#include <QLocale>
+
 #include <algorithm>
 #include <cmath>
 
@@ -23,6 +26,32 @@ static_assert([] {
     return true;
 }(), "the lengths are listed in the order of SheetLength");
 
+// Each length's sentences, in the order of SheetLength: a value that is no number, and one out of
+// range (which ends at maxLength).
+constexpr const char *unusable[] = {
+    QT_TRANSLATE_NOOP("Geometry", "The page width is not a usable number. Type it again."),
+    QT_TRANSLATE_NOOP("Geometry", "The page height is not a usable number. Type it again."),
+    QT_TRANSLATE_NOOP("Geometry", "The label width is not a usable number. Type it again."),
+    QT_TRANSLATE_NOOP("Geometry", "The label height is not a usable number. Type it again."),
+    QT_TRANSLATE_NOOP("Geometry", "The top margin is not a usable number. Type it again."),
+    QT_TRANSLATE_NOOP("Geometry", "The left margin is not a usable number. Type it again."),
+    QT_TRANSLATE_NOOP("Geometry", "The gap across is not a usable number. Type it again."),
+    QT_TRANSLATE_NOOP("Geometry", "The gap down is not a usable number. Type it again."),
+};
+constexpr const char *outOfRange[] = {
+    QT_TRANSLATE_NOOP("Geometry", "The page width must be between 10 and 2000 mm."),
+    QT_TRANSLATE_NOOP("Geometry", "The page height must be between 10 and 2000 mm."),
+    QT_TRANSLATE_NOOP("Geometry", "The label width must be more than 0 and at most 2000 mm."),
+    QT_TRANSLATE_NOOP("Geometry", "The label height must be more than 0 and at most 2000 mm."),
+    QT_TRANSLATE_NOOP("Geometry", "The top margin must be between 0 and 2000 mm."),
+    QT_TRANSLATE_NOOP("Geometry", "The left margin must be between 0 and 2000 mm."),
+    QT_TRANSLATE_NOOP("Geometry", "The gap across must be between 0 and 2000 mm."),
+    QT_TRANSLATE_NOOP("Geometry", "The gap down must be between 0 and 2000 mm."),
+};
+static_assert(std::size(unusable) == lengths.size() && std::size(outOfRange) == lengths.size());
+
+QString translated(const char *text) { return QCoreApplication::translate("Geometry", text); }
+
 bool countInRange(int count) { return count >= 1 && count <= Geometry::maxCount; }
 
 // One direction of the sheet: the labels, gaps and margin that must fit into one page side.
@@ -39,32 +68,37 @@ struct Span {
 Span across(const SheetSpec &s) { return {s.columns, s.labelWidth, s.gapX, s.left, s.pageWidth}; }
 Span down(const SheetSpec &s) { return {s.rows, s.labelHeight, s.gapY, s.top, s.pageHeight}; }
 
-QString mm(double value) { return Geometry::mmText(value); }
+// A length in a sentence, with the decimal point of the user's locale ("63,5" in German).
+QString mm(double value) { return Geometry::mmText(value).replace(u'.', QLocale().decimalPoint()); }
 
 QString widthMessage(const Span &w)
 {
-    const QString page = QStringLiteral("the page is %1 mm wide").arg(mm(w.page));
     if (w.labels() > w.limit())
-        return QStringLiteral("%1 labels of %2 mm need %3 mm, but %4: the label width is too big for %1 columns.")
-            .arg(QString::number(w.count), mm(w.label), mm(w.labels()), page);
+        return QCoreApplication::translate("Geometry", "%1 labels of %2 mm need %3 mm, but the page is %4 mm wide: the "
+                                                       "label width is too big for %1 columns.")
+            .arg(QString::number(w.count), mm(w.label), mm(w.labels()), mm(w.page));
     if (w.span() > w.limit())
-        return QStringLiteral("With a gap across of %1 mm the labels need %2 mm, but %3: make the gap across smaller.")
-            .arg(mm(w.gap), mm(w.span()), page);
-    return QStringLiteral("With a left margin of %1 mm the labels reach %2 mm, but %3: make the left margin smaller.")
-        .arg(mm(w.margin), mm(w.reach()), page);
+        return QCoreApplication::translate("Geometry", "With a gap across of %1 mm the labels need %2 mm, but the page "
+                                                       "is %3 mm wide: make the gap across smaller.")
+            .arg(mm(w.gap), mm(w.span()), mm(w.page));
+    return QCoreApplication::translate("Geometry", "With a left margin of %1 mm the labels reach %2 mm, but the page is "
+                                                   "%3 mm wide: make the left margin smaller.")
+        .arg(mm(w.margin), mm(w.reach()), mm(w.page));
 }
 
 QString heightMessage(const Span &h)
 {
-    const QString page = QStringLiteral("the page is %1 mm high").arg(mm(h.page));
     if (h.labels() > h.limit())
-        return QStringLiteral("%1 labels of %2 mm need %3 mm, but %4: the label height is too big for %1 rows.")
-            .arg(QString::number(h.count), mm(h.label), mm(h.labels()), page);
+        return QCoreApplication::translate("Geometry", "%1 labels of %2 mm need %3 mm, but the page is %4 mm high: the "
+                                                       "label height is too big for %1 rows.")
+            .arg(QString::number(h.count), mm(h.label), mm(h.labels()), mm(h.page));
     if (h.span() > h.limit())
-        return QStringLiteral("With a gap down of %1 mm the labels need %2 mm, but %3: make the gap down smaller.")
-            .arg(mm(h.gap), mm(h.span()), page);
-    return QStringLiteral("With a top margin of %1 mm the labels reach %2 mm, but %3: make the top margin smaller.")
-        .arg(mm(h.margin), mm(h.reach()), page);
+        return QCoreApplication::translate("Geometry", "With a gap down of %1 mm the labels need %2 mm, but the page is "
+                                                       "%3 mm high: make the gap down smaller.")
+            .arg(mm(h.gap), mm(h.span()), mm(h.page));
+    return QCoreApplication::translate("Geometry", "With a top margin of %1 mm the labels reach %2 mm, but the page is "
+                                                   "%3 mm high: make the top margin smaller.")
+        .arg(mm(h.margin), mm(h.reach()), mm(h.page));
 }
 
 } // namespace
@@ -105,14 +139,14 @@ std::optional<QString> problem(const SheetSpec &sheet)
 {
     for (const Length &l : lengths)
         if (!std::isfinite(sheet.*l.field))
-            return QStringLiteral("The %1 is not a usable number. Type it again.").arg(QLatin1String(l.name));
+            return translated(unusable[static_cast<size_t>(l.which)]);
     for (const Length &l : lengths)
         if (!inRange(l, sheet.*l.field))
-            return QStringLiteral("The %1 must %2.").arg(QLatin1String(l.name), QLatin1String(l.limits));
+            return translated(outOfRange[static_cast<size_t>(l.which)]);
     if (!countInRange(sheet.columns))
-        return QStringLiteral("Columns must be between 1 and %1.").arg(maxCount);
+        return QCoreApplication::translate("Geometry", "Columns must be between 1 and %1.").arg(maxCount);
     if (!countInRange(sheet.rows))
-        return QStringLiteral("Rows must be between 1 and %1.").arg(maxCount);
+        return QCoreApplication::translate("Geometry", "Rows must be between 1 and %1.").arg(maxCount);
     if (const Span w = across(sheet); !w.fits())
         return widthMessage(w);
     if (const Span h = down(sheet); !h.fits())

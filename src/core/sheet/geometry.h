@@ -30,21 +30,19 @@ enum class SheetLength { pageWidth, pageHeight, labelWidth, labelHeight, top, le
 struct Length {
     SheetLength which;
     double SheetSpec::*field;
-    const char *name;   // as the messages name it
-    double least;       // the smallest value allowed, or with leastAllowed false the bound to exceed
+    double least; // the smallest value allowed, or with leastAllowed false the bound to exceed
     bool leastAllowed;
-    const char *limits; // the message's words for the range, which ends at maxLength
 };
 
 inline constexpr std::array<Length, 8> lengths = {{
-    {SheetLength::pageWidth, &SheetSpec::pageWidth, "page width", 10, true, "be between 10 and 2000 mm"},
-    {SheetLength::pageHeight, &SheetSpec::pageHeight, "page height", 10, true, "be between 10 and 2000 mm"},
-    {SheetLength::labelWidth, &SheetSpec::labelWidth, "label width", 0, false, "be more than 0 and at most 2000 mm"},
-    {SheetLength::labelHeight, &SheetSpec::labelHeight, "label height", 0, false, "be more than 0 and at most 2000 mm"},
-    {SheetLength::top, &SheetSpec::top, "top margin", 0, true, "be between 0 and 2000 mm"},
-    {SheetLength::left, &SheetSpec::left, "left margin", 0, true, "be between 0 and 2000 mm"},
-    {SheetLength::gapX, &SheetSpec::gapX, "gap across", 0, true, "be between 0 and 2000 mm"},
-    {SheetLength::gapY, &SheetSpec::gapY, "gap down", 0, true, "be between 0 and 2000 mm"},
+    {SheetLength::pageWidth, &SheetSpec::pageWidth, 10, true},
+    {SheetLength::pageHeight, &SheetSpec::pageHeight, 10, true},
+    {SheetLength::labelWidth, &SheetSpec::labelWidth, 0, false},
+    {SheetLength::labelHeight, &SheetSpec::labelHeight, 0, false},
+    {SheetLength::top, &SheetSpec::top, 0, true},
+    {SheetLength::left, &SheetSpec::left, 0, true},
+    {SheetLength::gapX, &SheetSpec::gapX, 0, true},
+    {SheetLength::gapY, &SheetSpec::gapY, 0, true},
 }};
 
 constexpr const Length &length(SheetLength which) { return lengths[static_cast<size_t>(which)]; }
