@@ -52,6 +52,12 @@ private Q_SLOTS:
             << QStringList{"A1|Box|1|", "A2|Lid|1|"} << QStringList{"Stock", "Shelf 4"};
         QTest::newRow("first row chosen below a heading") << "Code,Text\nA1,Box\nA2,Lid\n" << Rows::Layout{.firstRow = 3}
                                                           << QStringList{"A2|Lid|1|"} << QStringList{"Code", "A1"};
+        QTest::newRow("first row chosen under a title the reader found")
+            << "Stock;;\nCode;Text;Qty\nA1;Box;3\nA2;Lid;4\n" << Rows::Layout{.firstRow = 4}
+            << QStringList{"A2|Lid|4|"} << QStringList{"Stock", "Code", "A1"};
+        QTest::newRow("first row chosen on the heading under a title the reader found")
+            << "Stock;;\nCode;Text;Qty\nA1;Box;3\n" << Rows::Layout{.firstRow = 2}
+            << QStringList{"A1|Box|3|"} << QStringList{"Stock"};
         QTest::newRow("no separator: one column") << "a,b\nc;d\n"
                                                   << Rows::Layout{.separator = std::optional<QChar>()}
                                                   << QStringList{"a,b||1|", "c;d||1|"} << QStringList{};

@@ -114,9 +114,12 @@ void Reader::State::add(QStringView piece, bool complete)
         if (table) {
             if (layout.separator)
                 table->separator = *layout.separator;
-            // A first row chosen makes the rows above it the title, whatever they hold.
-            if (layout.firstRow > 0)
+            // A first row chosen makes the rows above it the title, whatever they hold: they are
+            // read from the start, once, as the rows they are.
+            if (layout.firstRow > 0) {
                 table->start = table->separatorLineEnd;
+                table->above.clear();
+            }
             begin(unmarked, *table);
             head = QString();
             return;
