@@ -945,16 +945,28 @@ unlesbare Eingabe.
 <context>
     <name>MainWindow</name>
     <message>
-        <source>Barcode labels on office label sheets and label-printer rolls.</source>
-        <translation>Barcode-Etiketten auf Büro-Etikettenbögen und Etikettendrucker-Rollen.</translation>
-    </message>
-    <message>
-        <source>CSV lists to add to the list at start.</source>
-        <translation>CSV-Listen, die beim Start zur Liste hinzugefügt werden.</translation>
-    </message>
-    <message>
-        <source>Replaces the list by the sample list.</source>
-        <translation>Ersetzt die Liste durch die Beispielliste.</translation>
+        <source>Usage: %1 [options] [files...]
+Barcode labels on office label sheets and label-printer rolls.
+
+Options:
+  -h, --help     Shows this help.
+  -v, --version  Shows the version.
+  -demo          Replaces the list by the sample list.
+
+Arguments:
+  files          Lists to add at start: CSV or tab-separated text, .xlsx or .ods workbooks.
+</source>
+        <translation>Aufruf: %1 [Optionen] [Dateien...]
+Barcode-Etiketten auf Büro-Etikettenbögen und Etikettendrucker-Rollen.
+
+Optionen:
+  -h, --help     Zeigt diese Hilfe.
+  -v, --version  Zeigt die Version.
+  -demo          Ersetzt die Liste durch die Beispielliste.
+
+Argumente:
+  Dateien        Listen, die beim Start hinzugefügt werden: CSV- oder tabulatorgetrennter Text, .xlsx- oder .ods-Arbeitsmappen.
+</translation>
     </message>
 </context>
 <context>

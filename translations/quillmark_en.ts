@@ -898,15 +898,17 @@ Exit status: 0 done; 1 --check found rows with errors or an unusable sheet, or
 <context>
     <name>MainWindow</name>
     <message>
-        <source>Barcode labels on office label sheets and label-printer rolls.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>CSV lists to add to the list at start.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Replaces the list by the sample list.</source>
+        <source>Usage: %1 [options] [files...]
+Barcode labels on office label sheets and label-printer rolls.
+
+Options:
+  -h, --help     Shows this help.
+  -v, --version  Shows the version.
+  -demo          Replaces the list by the sample list.
+
+Arguments:
+  files          Lists to add at start: CSV or tab-separated text, .xlsx or .ods workbooks.
+</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -944,16 +944,28 @@ Estado de salida: 0 hecho; 1 --check encontró filas con errores o una hoja inut
 <context>
     <name>MainWindow</name>
     <message>
-        <source>Barcode labels on office label sheets and label-printer rolls.</source>
-        <translation>Etiquetas con códigos de barras en hojas de etiquetas de oficina y rollos de impresoras de etiquetas.</translation>
-    </message>
-    <message>
-        <source>CSV lists to add to the list at start.</source>
-        <translation>Listas CSV que se añaden a la lista al iniciar.</translation>
-    </message>
-    <message>
-        <source>Replaces the list by the sample list.</source>
-        <translation>Sustituye la lista por la lista de ejemplo.</translation>
+        <source>Usage: %1 [options] [files...]
+Barcode labels on office label sheets and label-printer rolls.
+
+Options:
+  -h, --help     Shows this help.
+  -v, --version  Shows the version.
+  -demo          Replaces the list by the sample list.
+
+Arguments:
+  files          Lists to add at start: CSV or tab-separated text, .xlsx or .ods workbooks.
+</source>
+        <translation>Uso: %1 [opciones] [archivos...]
+Etiquetas con códigos de barras en hojas de etiquetas de oficina y rollos de impresoras de etiquetas.
+
+Opciones:
+  -h, --help     Muestra esta ayuda.
+  -v, --version  Muestra la versión.
+  -demo          Sustituye la lista por la lista de ejemplo.
+
+Argumentos:
+  archivos       Listas que se añaden al iniciar: texto CSV o separado por tabuladores, libros .xlsx u .ods.
+</translation>
     </message>
 </context>
 <context>

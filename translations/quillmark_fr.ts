@@ -945,16 +945,28 @@ entrée illisible.
 <context>
     <name>MainWindow</name>
     <message>
-        <source>Barcode labels on office label sheets and label-printer rolls.</source>
-        <translation>Étiquettes à codes-barres sur planches d’étiquettes de bureau et rouleaux pour imprimantes d’étiquettes.</translation>
-    </message>
-    <message>
-        <source>CSV lists to add to the list at start.</source>
-        <translation>Listes CSV à ajouter à la liste au démarrage.</translation>
-    </message>
-    <message>
-        <source>Replaces the list by the sample list.</source>
-        <translation>Remplace la liste par la liste d’exemple.</translation>
+        <source>Usage: %1 [options] [files...]
+Barcode labels on office label sheets and label-printer rolls.
+
+Options:
+  -h, --help     Shows this help.
+  -v, --version  Shows the version.
+  -demo          Replaces the list by the sample list.
+
+Arguments:
+  files          Lists to add at start: CSV or tab-separated text, .xlsx or .ods workbooks.
+</source>
+        <translation>Utilisation : %1 [options] [fichiers...]
+Étiquettes à codes-barres sur planches d’étiquettes de bureau et rouleaux pour imprimantes d’étiquettes.
+
+Options :
+  -h, --help     Affiche cette aide.
+  -v, --version  Affiche la version.
+  -demo          Remplace la liste par la liste d’exemple.
+
+Arguments :
+  fichiers       Listes à ajouter au démarrage : texte CSV ou séparé par des tabulations, classeurs .xlsx ou .ods.
+</translation>
     </message>
 </context>
 <context>

@@ -945,16 +945,28 @@ illeggibile.
 <context>
     <name>MainWindow</name>
     <message>
-        <source>Barcode labels on office label sheets and label-printer rolls.</source>
-        <translation>Etichette con codici a barre su fogli di etichette da ufficio e rotoli per stampanti di etichette.</translation>
-    </message>
-    <message>
-        <source>CSV lists to add to the list at start.</source>
-        <translation>Elenchi CSV da aggiungere all’elenco all’avvio.</translation>
-    </message>
-    <message>
-        <source>Replaces the list by the sample list.</source>
-        <translation>Sostituisce l’elenco con l’elenco di esempio.</translation>
+        <source>Usage: %1 [options] [files...]
+Barcode labels on office label sheets and label-printer rolls.
+
+Options:
+  -h, --help     Shows this help.
+  -v, --version  Shows the version.
+  -demo          Replaces the list by the sample list.
+
+Arguments:
+  files          Lists to add at start: CSV or tab-separated text, .xlsx or .ods workbooks.
+</source>
+        <translation>Uso: %1 [opzioni] [file...]
+Etichette con codici a barre su fogli di etichette da ufficio e rotoli per stampanti di etichette.
+
+Opzioni:
+  -h, --help     Mostra questo aiuto.
+  -v, --version  Mostra la versione.
+  -demo          Sostituisce l’elenco con l’elenco di esempio.
+
+Argomenti:
+  file           Elenchi da aggiungere all’avvio: testo CSV o separato da tabulazioni, cartelle di lavoro .xlsx o .ods.
+</translation>
     </message>
 </context>
 <context>

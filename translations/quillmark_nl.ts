@@ -943,16 +943,28 @@ een vel waarop de etiketten niet passen; 2 onjuiste argumenten of onleesbare inv
 <context>
     <name>MainWindow</name>
     <message>
-        <source>Barcode labels on office label sheets and label-printer rolls.</source>
-        <translation>Barcode-etiketten op kantooretiketvellen en rollen voor etikettenprinters.</translation>
-    </message>
-    <message>
-        <source>CSV lists to add to the list at start.</source>
-        <translation>CSV-lijsten die bij het starten aan de lijst worden toegevoegd.</translation>
-    </message>
-    <message>
-        <source>Replaces the list by the sample list.</source>
-        <translation>Vervangt de lijst door de voorbeeldlijst.</translation>
+        <source>Usage: %1 [options] [files...]
+Barcode labels on office label sheets and label-printer rolls.
+
+Options:
+  -h, --help     Shows this help.
+  -v, --version  Shows the version.
+  -demo          Replaces the list by the sample list.
+
+Arguments:
+  files          Lists to add at start: CSV or tab-separated text, .xlsx or .ods workbooks.
+</source>
+        <translation>Gebruik: %1 [opties] [bestanden...]
+Barcode-etiketten op kantooretiketvellen en rollen voor etikettenprinters.
+
+Opties:
+  -h, --help     Toont deze hulp.
+  -v, --version  Toont de versie.
+  -demo          Vervangt de lijst door de voorbeeldlijst.
+
+Argumenten:
+  bestanden      Lijsten om bij het starten toe te voegen: CSV- of door tabs gescheiden tekst, .xlsx- of .ods-werkmappen.
+</translation>
     </message>
 </context>
 <context>

@@ -952,16 +952,28 @@ dostał arkusz, na którym etykiety się nie mieszczą; 2 błędne argumenty lub
 <context>
     <name>MainWindow</name>
     <message>
-        <source>Barcode labels on office label sheets and label-printer rolls.</source>
-        <translation>Etykiety z kodami kreskowymi na biurowych arkuszach etykiet i rolkach do drukarek etykiet.</translation>
-    </message>
-    <message>
-        <source>CSV lists to add to the list at start.</source>
-        <translation>Listy CSV dodawane do listy przy uruchomieniu.</translation>
-    </message>
-    <message>
-        <source>Replaces the list by the sample list.</source>
-        <translation>Zastępuje listę listą przykładową.</translation>
+        <source>Usage: %1 [options] [files...]
+Barcode labels on office label sheets and label-printer rolls.
+
+Options:
+  -h, --help     Shows this help.
+  -v, --version  Shows the version.
+  -demo          Replaces the list by the sample list.
+
+Arguments:
+  files          Lists to add at start: CSV or tab-separated text, .xlsx or .ods workbooks.
+</source>
+        <translation>Użycie: %1 [opcje] [pliki...]
+Etykiety z kodami kreskowymi na biurowych arkuszach etykiet i rolkach do drukarek etykiet.
+
+Opcje:
+  -h, --help     Wyświetla tę pomoc.
+  -v, --version  Wyświetla wersję.
+  -demo          Zastępuje listę listą przykładową.
+
+Argumenty:
+  pliki          Listy dodawane przy uruchomieniu: tekst CSV lub rozdzielany tabulatorami, skoroszyty .xlsx lub .ods.
+</translation>
     </message>
 </context>
 <context>

@@ -943,16 +943,28 @@ ou --pdf recebeu uma folha cujas etiquetas não cabem; 2 argumentos errados ou e
 <context>
     <name>MainWindow</name>
     <message>
-        <source>Barcode labels on office label sheets and label-printer rolls.</source>
-        <translation>Etiquetas com códigos de barras em folhas de etiquetas de escritório e rolos para impressoras de etiquetas.</translation>
-    </message>
-    <message>
-        <source>CSV lists to add to the list at start.</source>
-        <translation>Listas CSV a adicionar à lista ao iniciar.</translation>
-    </message>
-    <message>
-        <source>Replaces the list by the sample list.</source>
-        <translation>Substitui a lista pela lista de exemplo.</translation>
+        <source>Usage: %1 [options] [files...]
+Barcode labels on office label sheets and label-printer rolls.
+
+Options:
+  -h, --help     Shows this help.
+  -v, --version  Shows the version.
+  -demo          Replaces the list by the sample list.
+
+Arguments:
+  files          Lists to add at start: CSV or tab-separated text, .xlsx or .ods workbooks.
+</source>
+        <translation>Utilização: %1 [opções] [ficheiros...]
+Etiquetas com códigos de barras em folhas de etiquetas de escritório e rolos para impressoras de etiquetas.
+
+Opções:
+  -h, --help     Mostra esta ajuda.
+  -v, --version  Mostra a versão.
+  -demo          Substitui a lista pela lista de exemplo.
+
+Argumentos:
+  ficheiros      Listas a acrescentar ao iniciar: texto CSV ou separado por tabulações, livros .xlsx ou .ods.
+</translation>
     </message>
 </context>
 <context>

@@ -942,16 +942,28 @@ ett ark där etiketterna inte får plats; 2 felaktiga argument eller oläsbar in
 <context>
     <name>MainWindow</name>
     <message>
-        <source>Barcode labels on office label sheets and label-printer rolls.</source>
-        <translation>Streckkodsetiketter på etikettark för kontoret och rullar för etikettskrivare.</translation>
-    </message>
-    <message>
-        <source>CSV lists to add to the list at start.</source>
-        <translation>CSV-listor att lägga till i listan vid start.</translation>
-    </message>
-    <message>
-        <source>Replaces the list by the sample list.</source>
-        <translation>Ersätter listan med exempellistan.</translation>
+        <source>Usage: %1 [options] [files...]
+Barcode labels on office label sheets and label-printer rolls.
+
+Options:
+  -h, --help     Shows this help.
+  -v, --version  Shows the version.
+  -demo          Replaces the list by the sample list.
+
+Arguments:
+  files          Lists to add at start: CSV or tab-separated text, .xlsx or .ods workbooks.
+</source>
+        <translation>Användning: %1 [flaggor] [filer...]
+Streckkodsetiketter på etikettark för kontoret och rullar för etikettskrivare.
+
+Flaggor:
+  -h, --help     Visar den här hjälpen.
+  -v, --version  Visar versionen.
+  -demo          Ersätter listan med exempellistan.
+
+Argument:
+  filer          Listor att lägga till vid start: CSV- eller tabbseparerad text, .xlsx- eller .ods-arbetsböcker.
+</translation>
     </message>
 </context>
 <context>

@@ -68,49 +68,36 @@ bool wantsSamples(const QStringList &arguments) { return arguments.contains(QStr
 
 namespace {
 
-// The option texts in the language of `translator`, if any: --help answers before there is an
-// application to install a translation into.
-QString translated(const QTranslator *translator, const char *source)
-{
-    const QString text = translator ? translator->translate("MainWindow", source) : QString();
-    return text.isEmpty() ? QString::fromUtf8(source) : text;
-}
+// Translated whole, as a translator lines up its columns; the option names stay as they are.
+// Written out rather than Qt's parser's own text: --help answers before there is an application
+// object, and Qt translates its own words only through one.
+const char *usage = QT_TRANSLATE_NOOP("MainWindow",
+    "Usage: %1 [options] [files...]\n"
+    "Barcode labels on office label sheets and label-printer rolls.\n"
+    "\n"
+    "Options:\n"
+    "  -h, --help     Shows this help.\n"
+    "  -v, --version  Shows the version.\n"
+    "  -demo          Replaces the list by the sample list.\n"
+    "\n"
+    "Arguments:\n"
+    "  files          Lists to add at start: CSV or tab-separated text, .xlsx or .ods workbooks.\n");
 
-void describe(QCommandLineParser &parser, const QTranslator *translator)
+} // namespace
+
+void describe(QCommandLineParser &parser)
 {
-    parser.setApplicationDescription(translated(
-        translator, QT_TRANSLATE_NOOP("MainWindow", "Barcode labels on office label sheets and label-printer rolls.")));
     // "-demo" is one word, not four letters; unknown arguments start the window as usual.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("files"),
-                                 translated(translator, QT_TRANSLATE_NOOP("MainWindow", "CSV lists to add to the list at start.")),
-                                 QStringLiteral("[files...]"));
+    parser.addPositionalArgument(QStringLiteral("files"), QString(), QStringLiteral("[files...]"));
 }
-
-} // namespace
-
-void describe(QCommandLineParser &parser) { describe(parser, nullptr); }
 
 QString helpText(const QString &program, const QTranslator *translator)
 {
-    QCommandLineParser parser;
-    describe(parser, translator);
-    QString text = parser.helpText();
-    // Without an application object the parser does not know the program's name.
-    text.replace(QStringLiteral("<executable_name>"), program);
-    // "-demo" is no option of the parser's (it would show it as "--demo"): its line is written
-    // among the options, in their column.
-    const QString version = QStringLiteral("-v, --version");
-    const qsizetype line = text.indexOf(u'\n', text.indexOf(version)) + 1;
-    qsizetype column = text.indexOf(version) + version.size();
-    while (column < text.size() && text.at(column) == u' ')
-        ++column;
-    column -= text.lastIndexOf(u'\n', text.indexOf(version)) + 1;
-    text.insert(line, QStringLiteral("  -demo").leftJustified(column) +
-                          translated(translator, QT_TRANSLATE_NOOP("MainWindow", "Replaces the list by the sample list.")) + u'\n');
-    return text;
+    const QString text = translator ? translator->translate("MainWindow", usage) : QString();
+    return (text.isEmpty() ? QString::fromUtf8(usage) : text).arg(program);
 }
 
 QStringList files(const QStringList &arguments)

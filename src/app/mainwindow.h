@@ -33,8 +33,8 @@ bool wantsSamples(const QStringList &arguments);
 
 // The program's command line: --help, --version, "-demo" and the files to import.
 void describe(QCommandLineParser &parser);
-// What --help shows for the program started as `program`: the parser's options and "-demo"
-// among them, in the language of `translator` (none: English). Needs no application object.
+// What --help shows for the program started as `program`, in the language of `translator`
+// (none: English). Needs no application object.
 QString helpText(const QString &program, const QTranslator *translator = nullptr);
 // The files named on the command line, as full paths (file: links too, as some file managers
 // pass them).

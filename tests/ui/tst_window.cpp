@@ -298,19 +298,33 @@ private Q_SLOTS:
     void commandLine_data()
     {
         QTest::addColumn<QString>("argument");
+        QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("says");
-        QTest::newRow("--version") << QStringLiteral("--version") << QStringLiteral("Quillmark " QUILLMARK_VERSION "\n");
+        QTest::newRow("--version") << QStringLiteral("--version") << QString()
+                                   << QStringLiteral("Quillmark " QUILLMARK_VERSION "\n");
         QTest::newRow("--help lists -demo among the options")
-            << QStringLiteral("--help")
-            << QStringLiteral("  -v, --version  Displays version information.\n"
+            << QStringLiteral("--help") << QString()
+            << QStringLiteral("  -v, --version  Shows the version.\n"
                               "  -demo          Replaces the list by the sample list.\n");
+        // Answered before there is an application object, yet every word in the language.
+        QTest::newRow("--help in German")
+            << QStringLiteral("--help") << QStringLiteral("de")
+            << QStringLiteral("Optionen:\n"
+                              "  -h, --help     Zeigt diese Hilfe.\n"
+                              "  -v, --version  Zeigt die Version.\n"
+                              "  -demo          Ersetzt die Liste durch die Beispielliste.\n");
     }
     void commandLine()
     {
         QFETCH(QString, argument);
+        QFETCH(QString, language);
         QFETCH(QString, says);
         QProcess app;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        if (!language.isEmpty()) {
+            environment.insert(QStringLiteral("LANGUAGE"), language);
+            environment.insert(QStringLiteral("LANG"), language + QStringLiteral("_DE.UTF-8"));
+        }
         environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
         environment.remove(QStringLiteral("DISPLAY"));
         environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
