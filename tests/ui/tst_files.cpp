@@ -93,6 +93,19 @@ void dropOnLabelsTab(Window &w, const QStringList &paths)
     QCoreApplication::sendEvent(w.window, &drop);
 }
 
+// Hands a file to the Labels tab as a person does: dropped on it, or typed into the Import dialog.
+bool offer(Window &w, const QString &path, bool dropped)
+{
+    if (dropped) {
+        dropOnLabelsTab(w, {path});
+        return true;
+    }
+    QFileDialog *dialog = startImporting(w);
+    if (dialog)
+        typeAndAccept(dialog, path);
+    return dialog != nullptr;
+}
+
 } // namespace
 
 class FilesTest : public ViewTest {
@@ -346,13 +359,7 @@ private Q_SLOTS:
         QVERIFY(w.show());
         w.setRows({row(QStringLiteral("KEEP"))});
         const LabelDoc before = w.store.doc();
-        if (dropped) {
-            dropOnLabelsTab(w, {path});
-        } else {
-            QFileDialog *dialog = startImporting(w);
-            QVERIFY(dialog);
-            typeAndAccept(dialog, path);
-        }
+        QVERIFY(offer(w, path, dropped));
         QTRY_COMPARE(text(w, QStringLiteral("note")), note);
         QCOMPARE(w.store.doc(), before);
     }
@@ -374,13 +381,7 @@ private Q_SLOTS:
         Window w;
         QVERIFY(w.show());
         w.setRows({row(QStringLiteral("KEEP"))});
-        if (dropped) {
-            dropOnLabelsTab(w, {path});
-        } else {
-            QFileDialog *dialog = startImporting(w);
-            QVERIFY(dialog);
-            typeAndAccept(dialog, path);
-        }
+        QVERIFY(offer(w, path, dropped));
         QVERIFY(importWithReturn(w));
         QTRY_COMPARE(w.store.doc().rows.size(), 5);
         QCOMPARE(w.store.doc().rows[1].code, QStringLiteral("4006381333931"));
