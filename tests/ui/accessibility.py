@@ -146,11 +146,10 @@ def check_rows(app, faults):
     for n, row in enumerate(rows[:3], start=1):
         if not row.name.startswith(f"Row {n}: code "):
             faults.append(f"row {n} is called {row.name!r}")
-        # Qt's button keeps the role of a push button: the picker is known by its name, and says
-        # its value in its description.
-        pickers = find_all(row, lambda c: c.name == "Barcode type" and focusable(c), [])
+        # The picker says the row's type after its name, in its description.
+        pickers = find_all(row, lambda c: c.getRole() == pyatspi.ROLE_COMBO_BOX and c.name == "Barcode type", [])
         if len(pickers) != 1 or pickers[0].description not in row.name:
-            faults.append(f"row {n} has no control called \"Barcode type\" saying the row's type")
+            faults.append(f"row {n} has no combo box called \"Barcode type\" saying the row's type")
         deletes = find_all(row, lambda c: c.getRole() == pyatspi.ROLE_PUSH_BUTTON and c.name == "Delete this label", [])
         if len(deletes) != 1:
             faults.append(f"row {n}'s delete button is not inside its group")
