@@ -45,6 +45,9 @@ FramedDialog {
         // Return on the closed menu, which a menu would otherwise keep for itself.
         signal submitted()
         function takeFocus() { box.forceActiveFocus() }
+        // The menu's items go before the dialog does: destroyed with it while a screen reader
+        // listens, they can bring the program down.
+        function release() { box.model = null }
         Label {
             id: name
             Layout.preferredWidth: 110
@@ -55,7 +58,7 @@ FramedDialog {
             implicitContentWidthPolicy: ComboBox.WidestText
             onActivated: (index) => choice.activated(index)
             Keys.onReturnPressed: (event) => {
-                event.accepted = !box.popup.visible
+                event.accepted = !box.down
                 if (event.accepted)
                     choice.submitted()
             }
@@ -130,6 +133,7 @@ FramedDialog {
                     onActivated: (index) => form.encoding = index
                 }
                 Choice {
+                    id: separatorChoice
                     visible: !form.workbook
                     label: qsTr("Separator")
                     menuName: "separator"
@@ -175,6 +179,7 @@ FramedDialog {
                 columns: 2
                 columnSpacing: 16
                 Choice {
+                    id: codeChoice
                     label: qsTr("Code")
                     menuName: "codeColumn"
                     model: form.codeColumnNames
@@ -183,6 +188,7 @@ FramedDialog {
                     onActivated: (index) => form.codeColumn = index + 1
                 }
                 Choice {
+                    id: textChoice
                     label: qsTr("Text")
                     menuName: "textColumn"
                     model: form.columnNames
@@ -191,6 +197,7 @@ FramedDialog {
                     onActivated: (index) => form.textColumn = index
                 }
                 Choice {
+                    id: quantityChoice
                     label: qsTr("Quantity")
                     menuName: "quantityColumn"
                     model: form.columnNames
@@ -199,6 +206,7 @@ FramedDialog {
                     onActivated: (index) => form.quantityColumn = index
                 }
                 Choice {
+                    id: typeChoice
                     label: qsTr("Barcode type")
                     menuName: "typeColumn"
                     model: form.columnNames
@@ -277,5 +285,9 @@ FramedDialog {
     }
     onAccepted: dialog.imported(form.importList(), dialog.first)
     // Made for each list, so that every preview starts from the reading worked out.
-    onClosed: dialog.destroy()
+    onClosed: {
+        for (const choice of [worksheetChoice, encodingChoice, separatorChoice, codeChoice, textChoice, quantityChoice, typeChoice])
+            choice.release()
+        dialog.destroy()
+    }
 }
