@@ -45,14 +45,12 @@ FramedDialog {
         // Return on the closed menu, which a menu would otherwise keep for itself.
         signal submitted()
         function takeFocus() { box.forceActiveFocus() }
-        // The menu's items go before the dialog does: destroyed with it while a screen reader
-        // listens, they can bring the program down.
-        function release() { box.model = null }
+        function release() { box.release() }
         Label {
             id: name
             Layout.preferredWidth: 110
         }
-        ComboBox {
+        ChoiceBox {
             id: box
             Accessible.name: name.text
             implicitContentWidthPolicy: ComboBox.WidestText

@@ -119,7 +119,8 @@ FramedDialog {
                         text: qsTr("Barcode type")
                         Layout.fillWidth: true
                     }
-                    ComboBox {
+                    ChoiceBox {
+                        id: typeBox
                         objectName: "type"
                         model: [qsTr("Same as the sheet (%1)").arg(BarcodeTypes.names[dialog.sheetType]), ...BarcodeTypes.names]
                         currentIndex: form.type + 1
@@ -173,4 +174,6 @@ FramedDialog {
     }
 
     onAccepted: dialog.added(form.add())
+    // Destroyed once closed.
+    onClosed: typeBox.release()
 }
