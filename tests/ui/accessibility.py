@@ -204,7 +204,8 @@ def check_focus_order(app, faults, mirrored):
         faults.append(f"Tab after the last row stayed in the list, at {previous[2]!r}")
 
 
-# Calls visit(app) on the window as it opens, with each menu open, and on each tab.
+# Calls visit(app) on the window as it opens, with each menu open, on each tab and with the
+# numbered series dialog open.
 def visit_everything(app, environment, visit, faults):
     visit(app)
     # Each menu opened by a click on its title (Qt's menu bar offers a screen reader no action
@@ -225,6 +226,19 @@ def visit_everything(app, environment, visit, faults):
     for tab in tabs[1:] + tabs[:1]:
         press(tab)
         visit(app)
+    # The numbered series dialog, opened from the Labels tab's More menu with the keyboard.
+    more = find_all(app, lambda n: n.getRole() == pyatspi.ROLE_PUSH_BUTTON and n.name == "More" and showing(n), [])
+    if not more:
+        faults.append("the Labels tab has no More button")
+        return
+    press(more[0])
+    key(0xff54)  # Down, to its first item
+    key(0xff0d)  # Return
+    if not find_all(app, lambda n: n.getRole() == pyatspi.ROLE_DIALOG and n.name == "Numbered series" and showing(n), []):
+        faults.append("the numbered series dialog did not open")
+        return
+    visit(app)
+    key(0xff1b)  # Escape
 
 
 # Starts the program with the sample list under a private X server and accessibility bus, with
