@@ -461,6 +461,16 @@ private Q_SLOTS:
         view.click(view.find(QStringLiteral("sheet")));
         QTRY_VERIFY(view.find(QStringLiteral("sheetList")));
         QCOMPARE(titles(view.find(QStringLiteral("sheetList"))).first(), shown.first());
+
+        // The user's own sheet too is named in this language, and stored as ever.
+        const QString custom = language == u"de" ? QStringLiteral("Eigener Bogen") : QStringLiteral("Własny arkusz");
+        // Typed as a Polish keyboard would give it: the test's keys are ASCII only.
+        view.find(QStringLiteral("sheetSearch"))->setProperty("text", custom);
+        view.key(Qt::Key_Return);
+        QTRY_VERIFY(!view.find(QStringLiteral("sheetList")));
+        QCOMPARE(view.find(QStringLiteral("sheet"))->property("displayText").toString(), custom);
+        QCOMPARE(store.doc().sheetID, QStringLiteral("custom"));
+        QCOMPARE(store.doc().custom.name, QStringLiteral("Custom sheet"));
     }
 
     void saveProblemSection()
