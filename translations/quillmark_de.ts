@@ -1436,6 +1436,7 @@ Argumente:
     <name>Sheets</name>
     <message numerus="yes">
         <source>A4, %Ln labels, %1 x %2 mm</source>
+        <extracomment>An A4 sheet: how many labels, then a label&apos;s width and height</extracomment>
         <translation>
             <numerusform>A4, %Ln Etikett, %1 x %2 mm</numerusform>
             <numerusform>A4, %Ln Etiketten, %1 x %2 mm</numerusform>
@@ -1447,6 +1448,7 @@ Argumente:
     </message>
     <message numerus="yes">
         <source>US Letter, %Ln labels, %1 x %2 in</source>
+        <extracomment>A US Letter sheet: how many labels, then a label&apos;s width and height in inches</extracomment>
         <translation>
             <numerusform>US Letter, %Ln Etikett, %1 x %2 Zoll</numerusform>
             <numerusform>US Letter, %Ln Etiketten, %1 x %2 Zoll</numerusform>
@@ -1458,6 +1460,7 @@ Argumente:
     </message>
     <message>
         <source>Label printer roll, %1 x %2 in (%3 x %4 mm)</source>
+        <extracomment>A label&apos;s width and height in inches, then rounded to millimetres</extracomment>
         <translation>Etikettendrucker-Rolle, %1 x %2 Zoll (%3 x %4 mm)</translation>
     </message>
     <message>
@@ -1466,6 +1469,7 @@ Argumente:
     </message>
     <message>
         <source>Shipping label, %1 x %2 in</source>
+        <extracomment>A label&apos;s width and height in inches</extracomment>
         <translation>Versandetikett, %1 x %2 Zoll</translation>
     </message>
 </context>

@@ -1379,6 +1379,7 @@ Arguments:
     <name>Sheets</name>
     <message numerus="yes">
         <source>A4, %Ln labels, %1 x %2 mm</source>
+        <extracomment>An A4 sheet: how many labels, then a label&apos;s width and height</extracomment>
         <translation>
             <numerusform>A4, %Ln label, %1 x %2 mm</numerusform>
             <numerusform>A4, %Ln labels, %1 x %2 mm</numerusform>
@@ -1390,6 +1391,7 @@ Arguments:
     </message>
     <message numerus="yes">
         <source>US Letter, %Ln labels, %1 x %2 in</source>
+        <extracomment>A US Letter sheet: how many labels, then a label&apos;s width and height in inches</extracomment>
         <translation>
             <numerusform>US Letter, %Ln label, %1 x %2 in</numerusform>
             <numerusform>US Letter, %Ln labels, %1 x %2 in</numerusform>
@@ -1401,6 +1403,7 @@ Arguments:
     </message>
     <message>
         <source>Label printer roll, %1 x %2 in (%3 x %4 mm)</source>
+        <extracomment>A label&apos;s width and height in inches, then rounded to millimetres</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1409,6 +1412,7 @@ Arguments:
     </message>
     <message>
         <source>Shipping label, %1 x %2 in</source>
+        <extracomment>A label&apos;s width and height in inches</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

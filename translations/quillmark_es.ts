@@ -1435,6 +1435,7 @@ Argumentos:
     <name>Sheets</name>
     <message numerus="yes">
         <source>A4, %Ln labels, %1 x %2 mm</source>
+        <extracomment>An A4 sheet: how many labels, then a label&apos;s width and height</extracomment>
         <translation>
             <numerusform>A4, %Ln etiqueta, %1 x %2 mm</numerusform>
             <numerusform>A4, %Ln etiquetas, %1 x %2 mm</numerusform>
@@ -1446,6 +1447,7 @@ Argumentos:
     </message>
     <message numerus="yes">
         <source>US Letter, %Ln labels, %1 x %2 in</source>
+        <extracomment>A US Letter sheet: how many labels, then a label&apos;s width and height in inches</extracomment>
         <translation>
             <numerusform>Carta (EE. UU.), %Ln etiqueta, %1 x %2 pulg.</numerusform>
             <numerusform>Carta (EE. UU.), %Ln etiquetas, %1 x %2 pulg.</numerusform>
@@ -1457,6 +1459,7 @@ Argumentos:
     </message>
     <message>
         <source>Label printer roll, %1 x %2 in (%3 x %4 mm)</source>
+        <extracomment>A label&apos;s width and height in inches, then rounded to millimetres</extracomment>
         <translation>Rollo para impresora de etiquetas, %1 x %2 pulg. (%3 x %4 mm)</translation>
     </message>
     <message>
@@ -1465,6 +1468,7 @@ Argumentos:
     </message>
     <message>
         <source>Shipping label, %1 x %2 in</source>
+        <extracomment>A label&apos;s width and height in inches</extracomment>
         <translation>Etiqueta de envío, %1 x %2 pulg.</translation>
     </message>
 </context>

@@ -1436,6 +1436,7 @@ Arguments :
     <name>Sheets</name>
     <message numerus="yes">
         <source>A4, %Ln labels, %1 x %2 mm</source>
+        <extracomment>An A4 sheet: how many labels, then a label&apos;s width and height</extracomment>
         <translation>
             <numerusform>A4, %Ln étiquette, %1 x %2 mm</numerusform>
             <numerusform>A4, %Ln étiquettes, %1 x %2 mm</numerusform>
@@ -1447,6 +1448,7 @@ Arguments :
     </message>
     <message numerus="yes">
         <source>US Letter, %Ln labels, %1 x %2 in</source>
+        <extracomment>A US Letter sheet: how many labels, then a label&apos;s width and height in inches</extracomment>
         <translation>
             <numerusform>Lettre US, %Ln étiquette, %1 x %2 pouces</numerusform>
             <numerusform>Lettre US, %Ln étiquettes, %1 x %2 pouces</numerusform>
@@ -1458,6 +1460,7 @@ Arguments :
     </message>
     <message>
         <source>Label printer roll, %1 x %2 in (%3 x %4 mm)</source>
+        <extracomment>A label&apos;s width and height in inches, then rounded to millimetres</extracomment>
         <translation>Rouleau pour imprimante d’étiquettes, %1 x %2 pouces (%3 x %4 mm)</translation>
     </message>
     <message>
@@ -1466,6 +1469,7 @@ Arguments :
     </message>
     <message>
         <source>Shipping label, %1 x %2 in</source>
+        <extracomment>A label&apos;s width and height in inches</extracomment>
         <translation>Étiquette d’expédition, %1 x %2 pouces</translation>
     </message>
 </context>

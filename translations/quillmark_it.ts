@@ -1436,6 +1436,7 @@ Argomenti:
     <name>Sheets</name>
     <message numerus="yes">
         <source>A4, %Ln labels, %1 x %2 mm</source>
+        <extracomment>An A4 sheet: how many labels, then a label&apos;s width and height</extracomment>
         <translation>
             <numerusform>A4, %Ln etichetta, %1 x %2 mm</numerusform>
             <numerusform>A4, %Ln etichette, %1 x %2 mm</numerusform>
@@ -1447,6 +1448,7 @@ Argomenti:
     </message>
     <message numerus="yes">
         <source>US Letter, %Ln labels, %1 x %2 in</source>
+        <extracomment>A US Letter sheet: how many labels, then a label&apos;s width and height in inches</extracomment>
         <translation>
             <numerusform>Lettera USA, %Ln etichetta, %1 x %2 pollici</numerusform>
             <numerusform>Lettera USA, %Ln etichette, %1 x %2 pollici</numerusform>
@@ -1458,6 +1460,7 @@ Argomenti:
     </message>
     <message>
         <source>Label printer roll, %1 x %2 in (%3 x %4 mm)</source>
+        <extracomment>A label&apos;s width and height in inches, then rounded to millimetres</extracomment>
         <translation>Rotolo per stampante di etichette, %1 x %2 pollici (%3 x %4 mm)</translation>
     </message>
     <message>
@@ -1466,6 +1469,7 @@ Argomenti:
     </message>
     <message>
         <source>Shipping label, %1 x %2 in</source>
+        <extracomment>A label&apos;s width and height in inches</extracomment>
         <translation>Etichetta di spedizione, %1 x %2 pollici</translation>
     </message>
 </context>

@@ -1434,6 +1434,7 @@ Argumenten:
     <name>Sheets</name>
     <message numerus="yes">
         <source>A4, %Ln labels, %1 x %2 mm</source>
+        <extracomment>An A4 sheet: how many labels, then a label&apos;s width and height</extracomment>
         <translation>
             <numerusform>A4, %Ln etiket, %1 x %2 mm</numerusform>
             <numerusform>A4, %Ln etiketten, %1 x %2 mm</numerusform>
@@ -1445,6 +1446,7 @@ Argumenten:
     </message>
     <message numerus="yes">
         <source>US Letter, %Ln labels, %1 x %2 in</source>
+        <extracomment>A US Letter sheet: how many labels, then a label&apos;s width and height in inches</extracomment>
         <translation>
             <numerusform>US Letter, %Ln etiket, %1 x %2 inch</numerusform>
             <numerusform>US Letter, %Ln etiketten, %1 x %2 inch</numerusform>
@@ -1456,6 +1458,7 @@ Argumenten:
     </message>
     <message>
         <source>Label printer roll, %1 x %2 in (%3 x %4 mm)</source>
+        <extracomment>A label&apos;s width and height in inches, then rounded to millimetres</extracomment>
         <translation>Rol voor etiketprinter, %1 x %2 inch (%3 x %4 mm)</translation>
     </message>
     <message>
@@ -1464,6 +1467,7 @@ Argumenten:
     </message>
     <message>
         <source>Shipping label, %1 x %2 in</source>
+        <extracomment>A label&apos;s width and height in inches</extracomment>
         <translation>Verzendetiket, %1 x %2 inch</translation>
     </message>
 </context>

@@ -1445,6 +1445,7 @@ Argumenty:
     <name>Sheets</name>
     <message numerus="yes">
         <source>A4, %Ln labels, %1 x %2 mm</source>
+        <extracomment>An A4 sheet: how many labels, then a label&apos;s width and height</extracomment>
         <translation>
             <numerusform>A4, %Ln etykieta, %1 x %2 mm</numerusform>
             <numerusform>A4, %Ln etykiety, %1 x %2 mm</numerusform>
@@ -1457,6 +1458,7 @@ Argumenty:
     </message>
     <message numerus="yes">
         <source>US Letter, %Ln labels, %1 x %2 in</source>
+        <extracomment>A US Letter sheet: how many labels, then a label&apos;s width and height in inches</extracomment>
         <translation>
             <numerusform>US Letter, %Ln etykieta, %1 x %2 cala</numerusform>
             <numerusform>US Letter, %Ln etykiety, %1 x %2 cala</numerusform>
@@ -1469,6 +1471,7 @@ Argumenty:
     </message>
     <message>
         <source>Label printer roll, %1 x %2 in (%3 x %4 mm)</source>
+        <extracomment>A label&apos;s width and height in inches, then rounded to millimetres</extracomment>
         <translation>Rolka do drukarki etykiet, %1 x %2 cala (%3 x %4 mm)</translation>
     </message>
     <message>
@@ -1477,6 +1480,7 @@ Argumenty:
     </message>
     <message>
         <source>Shipping label, %1 x %2 in</source>
+        <extracomment>A label&apos;s width and height in inches</extracomment>
         <translation>Etykieta wysyłkowa, %1 x %2 cala</translation>
     </message>
 </context>

@@ -1434,6 +1434,7 @@ Argumentos:
     <name>Sheets</name>
     <message numerus="yes">
         <source>A4, %Ln labels, %1 x %2 mm</source>
+        <extracomment>An A4 sheet: how many labels, then a label&apos;s width and height</extracomment>
         <translation>
             <numerusform>A4, %Ln etiqueta, %1 x %2 mm</numerusform>
             <numerusform>A4, %Ln etiquetas, %1 x %2 mm</numerusform>
@@ -1445,6 +1446,7 @@ Argumentos:
     </message>
     <message numerus="yes">
         <source>US Letter, %Ln labels, %1 x %2 in</source>
+        <extracomment>A US Letter sheet: how many labels, then a label&apos;s width and height in inches</extracomment>
         <translation>
             <numerusform>Carta (EUA), %Ln etiqueta, %1 x %2 pol.</numerusform>
             <numerusform>Carta (EUA), %Ln etiquetas, %1 x %2 pol.</numerusform>
@@ -1456,6 +1458,7 @@ Argumentos:
     </message>
     <message>
         <source>Label printer roll, %1 x %2 in (%3 x %4 mm)</source>
+        <extracomment>A label&apos;s width and height in inches, then rounded to millimetres</extracomment>
         <translation>Rolo para impressora de etiquetas, %1 x %2 pol. (%3 x %4 mm)</translation>
     </message>
     <message>
@@ -1464,6 +1467,7 @@ Argumentos:
     </message>
     <message>
         <source>Shipping label, %1 x %2 in</source>
+        <extracomment>A label&apos;s width and height in inches</extracomment>
         <translation>Etiqueta de envio, %1 x %2 pol.</translation>
     </message>
 </context>

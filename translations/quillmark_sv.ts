@@ -1433,6 +1433,7 @@ Argument:
     <name>Sheets</name>
     <message numerus="yes">
         <source>A4, %Ln labels, %1 x %2 mm</source>
+        <extracomment>An A4 sheet: how many labels, then a label&apos;s width and height</extracomment>
         <translation>
             <numerusform>A4, %Ln etikett, %1 x %2 mm</numerusform>
             <numerusform>A4, %Ln etiketter, %1 x %2 mm</numerusform>
@@ -1444,6 +1445,7 @@ Argument:
     </message>
     <message numerus="yes">
         <source>US Letter, %Ln labels, %1 x %2 in</source>
+        <extracomment>A US Letter sheet: how many labels, then a label&apos;s width and height in inches</extracomment>
         <translation>
             <numerusform>US Letter, %Ln etikett, %1 x %2 tum</numerusform>
             <numerusform>US Letter, %Ln etiketter, %1 x %2 tum</numerusform>
@@ -1455,6 +1457,7 @@ Argument:
     </message>
     <message>
         <source>Label printer roll, %1 x %2 in (%3 x %4 mm)</source>
+        <extracomment>A label&apos;s width and height in inches, then rounded to millimetres</extracomment>
         <translation>Rulle för etikettskrivare, %1 x %2 tum (%3 x %4 mm)</translation>
     </message>
     <message>
@@ -1463,6 +1466,7 @@ Argument:
     </message>
     <message>
         <source>Shipping label, %1 x %2 in</source>
+        <extracomment>A label&apos;s width and height in inches</extracomment>
         <translation>Fraktetikett, %1 x %2 tum</translation>
     </message>
 </context>

@@ -246,8 +246,8 @@ std::optional<Catalogue::Entry> entry(const Template &t, const Template &shape, 
 
 QString labelsText(const SheetSpec &s)
 {
-    return QCoreApplication::translate("Catalogue", "%1 x %2 mm, %Ln label(s)", "a label's width and height, then the labels on a sheet",
-                                       s.columns * s.rows)
+    return QCoreApplication::translate("Catalogue", "%1 x %2 mm, %Ln label(s)",
+                                       "a label's width and height, then the labels on a sheet", s.columns * s.rows)
         .arg(Geometry::localMMText(s.labelWidth), Geometry::localMMText(s.labelHeight));
 }
 

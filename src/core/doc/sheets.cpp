@@ -74,19 +74,23 @@ QString titleOf(const Preset &p)
     const QString w = number(t.width), h = number(t.height);
     switch (t.kind) {
     case Kind::a4:
+        //: An A4 sheet: how many labels, then a label's width and height
         return QCoreApplication::translate("Sheets", "A4, %Ln labels, %1 x %2 mm", nullptr, labels).arg(w, h);
     case Kind::a4FullPage:
         return QCoreApplication::translate("Sheets", "A4, 1 full-page label");
     case Kind::letter:
+        //: A US Letter sheet: how many labels, then a label's width and height in inches
         return QCoreApplication::translate("Sheets", "US Letter, %Ln labels, %1 x %2 in", nullptr, labels).arg(w, h);
     case Kind::roll:
         return QCoreApplication::translate("Sheets", "Label printer roll, %1 x %2 mm").arg(w, h);
     case Kind::rollInInches:
+        //: A label's width and height in inches, then rounded to millimetres
         return QCoreApplication::translate("Sheets", "Label printer roll, %1 x %2 in (%3 x %4 mm)")
             .arg(w, h, number(t.widthMM), number(t.heightMM));
     case Kind::shipping:
         return QCoreApplication::translate("Sheets", "Shipping label, %1 x %2 mm").arg(w, h);
     case Kind::shippingInInches:
+        //: A label's width and height in inches
         return QCoreApplication::translate("Sheets", "Shipping label, %1 x %2 in").arg(w, h);
     }
     return QString::fromUtf16(p.name);
