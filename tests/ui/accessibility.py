@@ -205,8 +205,9 @@ def check_focus_order(app, faults, mirrored):
 
 
 # Calls visit(app) on the window as it opens, with each menu open, on each tab and with the
-# numbered series dialog open.
-def visit_everything(app, environment, visit, faults):
+# numbered series dialog open; called(name, text) says whether a control's name is the English
+# text as the window's language writes it.
+def visit_everything(app, environment, visit, faults, called=lambda name, text: name == text):
     visit(app)
     # Each menu opened by a click on its title (Qt's menu bar offers a screen reader no action
     # on them), and closed by a second click.
@@ -227,14 +228,15 @@ def visit_everything(app, environment, visit, faults):
         press(tab)
         visit(app)
     # The numbered series dialog, opened from the Labels tab's More menu with the keyboard.
-    more = find_all(app, lambda n: n.getRole() == pyatspi.ROLE_PUSH_BUTTON and n.name == "More" and showing(n), [])
+    more = find_all(app, lambda n: n.getRole() == pyatspi.ROLE_PUSH_BUTTON and called(n.name, "More") and showing(n), [])
     if not more:
         faults.append("the Labels tab has no More button")
         return
     press(more[0])
     key(0xff54)  # Down, to its first item
     key(0xff0d)  # Return
-    if not find_all(app, lambda n: n.getRole() == pyatspi.ROLE_DIALOG and n.name == "Numbered series" and showing(n), []):
+    if not find_all(app, lambda n: n.getRole() == pyatspi.ROLE_DIALOG and called(n.name, "Numbered series")
+                    and showing(n), []):
         faults.append("the numbered series dialog did not open")
         return
     visit(app)

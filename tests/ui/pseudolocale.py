@@ -41,9 +41,10 @@ EXPECTED = {
     "the row's error": shown_as('The character "%1" cannot go in a %2 barcode.'),
 }
 
-# Words that are the same in every language.
+# Words that are the same in every language; "SKU" starts the codes that the numbered series
+# dialog shows of its series, which are data as typed codes are.
 SAME = {"Quillmark", "x", "▾", "−", "+", "Code 128", "EAN-13", "UPC-A", "EAN-8", "Code 39", "ITF-14",
-        "QR code"}
+        "QR code", "SKU"}
 
 
 def english(text):
@@ -154,7 +155,8 @@ def main():
 
     def check(app, environment):
         found = []
-        a.visit_everything(app, environment, check_window(found, seen), found)
+        a.visit_everything(app, environment, check_window(found, seen), found,
+                           lambda name, text: shown_as(text).fullmatch(name) is not None)
         # Mirrored as a right-to-left language lays it out: Tab still follows the reading order.
         a.check_focus_order(app, found, True)
         check_sheet_picker(app, environment, check_window(found, seen), found)
