@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
+    <name>AtomicFile</name>
+    <message>
+        <source>the file could not be written</source>
+        <comment>why a file could not be saved: &quot;Could not save labels.pdf: …&quot;</comment>
+        <translation>nie udało się zapisać pliku</translation>
+    </message>
+</context>
+<context>
     <name>BarcodeError</name>
     <message>
         <source>Wrong number of digits: this type takes %1 or %2.</source>
@@ -427,6 +435,10 @@ dostał arkusz, na którym etykiety się nie mieszczą; 2 błędne argumenty lub
         <source>Lists (*.csv *.txt *.tsv *.tab *.xlsx *.ods)</source>
         <translation>Listy (*.csv *.txt *.tsv *.tab *.xlsx *.ods)</translation>
     </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Dokument PDF (*.pdf)</translation>
+    </message>
 </context>
 <context>
     <name>Geometry</name>
@@ -666,11 +678,6 @@ dostał arkusz, na którym etykiety się nie mieszczą; 2 błędne argumenty lub
 </context>
 <context>
     <name>ImportNote</name>
-    <message>
-        <source>%1 and %2</source>
-        <comment>line numbers: those before the last, and the last</comment>
-        <translation>%1 i %2</translation>
-    </message>
     <message>
         <source>The first line (%1) looked like a title, so it was skipped.</source>
         <translation>Pierwszy wiersz (%1) wyglądał na tytuł, więc został pominięty.</translation>
@@ -1025,6 +1032,20 @@ Argumenty:
             <numerusform>Zapisano %1 — %Ln stron.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>A size of the sheet is not usable.</source>
+        <translation>Jeden z wymiarów arkusza jest nieprawidłowy.</translation>
+    </message>
+    <message>
+        <source>%1 Check the Sheet tab.</source>
+        <comment>a sentence on what is wrong with the sheet</comment>
+        <translation>%1 Sprawdź kartę Arkusz.</translation>
+    </message>
+    <message>
+        <source>Labels</source>
+        <comment>the name a saved PDF is first offered under, before .pdf</comment>
+        <translation>Etykiety</translation>
+    </message>
 </context>
 <context>
     <name>PrinterResolution</name>
@@ -1074,6 +1095,11 @@ Argumenty:
     <message>
         <source>Sent to %1.</source>
         <translation>Wysłano do %1.</translation>
+    </message>
+    <message>
+        <source>Labels</source>
+        <comment>the print job&apos;s name in the printer&apos;s queue</comment>
+        <translation>Etykiety</translation>
     </message>
 </context>
 <context>

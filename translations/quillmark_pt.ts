@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_PT">
 <context>
+    <name>AtomicFile</name>
+    <message>
+        <source>the file could not be written</source>
+        <comment>why a file could not be saved: &quot;Could not save labels.pdf: …&quot;</comment>
+        <translation>não foi possível escrever o ficheiro</translation>
+    </message>
+</context>
+<context>
     <name>BarcodeError</name>
     <message>
         <source>Wrong number of digits: this type takes %1 or %2.</source>
@@ -427,6 +435,10 @@ ou --pdf recebeu uma folha cujas etiquetas não cabem; 2 argumentos errados ou e
         <source>Lists (*.csv *.txt *.tsv *.tab *.xlsx *.ods)</source>
         <translation>Listas (*.csv *.txt *.tsv *.tab *.xlsx *.ods)</translation>
     </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Documento PDF (*.pdf)</translation>
+    </message>
 </context>
 <context>
     <name>Geometry</name>
@@ -666,11 +678,6 @@ ou --pdf recebeu uma folha cujas etiquetas não cabem; 2 argumentos errados ou e
 </context>
 <context>
     <name>ImportNote</name>
-    <message>
-        <source>%1 and %2</source>
-        <comment>line numbers: those before the last, and the last</comment>
-        <translation>%1 e %2</translation>
-    </message>
     <message>
         <source>The first line (%1) looked like a title, so it was skipped.</source>
         <translation>A primeira linha (%1) parecia um título, por isso foi ignorada.</translation>
@@ -1015,6 +1022,20 @@ Argumentos:
             <numerusform>%1 guardado — %Ln páginas.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>A size of the sheet is not usable.</source>
+        <translation>Uma medida da folha não é utilizável.</translation>
+    </message>
+    <message>
+        <source>%1 Check the Sheet tab.</source>
+        <comment>a sentence on what is wrong with the sheet</comment>
+        <translation>%1 Verifique o separador Folha.</translation>
+    </message>
+    <message>
+        <source>Labels</source>
+        <comment>the name a saved PDF is first offered under, before .pdf</comment>
+        <translation>Etiquetas</translation>
+    </message>
 </context>
 <context>
     <name>PrinterResolution</name>
@@ -1064,6 +1085,11 @@ Argumentos:
     <message>
         <source>Sent to %1.</source>
         <translation>Enviado para %1.</translation>
+    </message>
+    <message>
+        <source>Labels</source>
+        <comment>the print job&apos;s name in the printer&apos;s queue</comment>
+        <translation>Etiquetas</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sv">
 <context>
+    <name>AtomicFile</name>
+    <message>
+        <source>the file could not be written</source>
+        <comment>why a file could not be saved: &quot;Could not save labels.pdf: …&quot;</comment>
+        <translation>filen kunde inte skrivas</translation>
+    </message>
+</context>
+<context>
     <name>BarcodeError</name>
     <message>
         <source>Wrong number of digits: this type takes %1 or %2.</source>
@@ -426,6 +434,10 @@ ett ark där etiketterna inte får plats; 2 felaktiga argument eller oläsbar in
         <source>Lists (*.csv *.txt *.tsv *.tab *.xlsx *.ods)</source>
         <translation>Listor (*.csv *.txt *.tsv *.tab *.xlsx *.ods)</translation>
     </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>PDF-dokument (*.pdf)</translation>
+    </message>
 </context>
 <context>
     <name>Geometry</name>
@@ -665,11 +677,6 @@ ett ark där etiketterna inte får plats; 2 felaktiga argument eller oläsbar in
 </context>
 <context>
     <name>ImportNote</name>
-    <message>
-        <source>%1 and %2</source>
-        <comment>line numbers: those before the last, and the last</comment>
-        <translation>%1 och %2</translation>
-    </message>
     <message>
         <source>The first line (%1) looked like a title, so it was skipped.</source>
         <translation>Första raden (%1) såg ut som en rubrik och hoppades över.</translation>
@@ -1014,6 +1021,20 @@ Argument:
             <numerusform>%1 sparad — %Ln sidor.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>A size of the sheet is not usable.</source>
+        <translation>Ett av arkets mått går inte att använda.</translation>
+    </message>
+    <message>
+        <source>%1 Check the Sheet tab.</source>
+        <comment>a sentence on what is wrong with the sheet</comment>
+        <translation>%1 Kontrollera fliken Ark.</translation>
+    </message>
+    <message>
+        <source>Labels</source>
+        <comment>the name a saved PDF is first offered under, before .pdf</comment>
+        <translation>Etiketter</translation>
+    </message>
 </context>
 <context>
     <name>PrinterResolution</name>
@@ -1063,6 +1084,11 @@ Argument:
     <message>
         <source>Sent to %1.</source>
         <translation>Skickat till %1.</translation>
+    </message>
+    <message>
+        <source>Labels</source>
+        <comment>the print job&apos;s name in the printer&apos;s queue</comment>
+        <translation>Etiketter</translation>
     </message>
 </context>
 <context>
