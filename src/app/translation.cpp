@@ -85,10 +85,15 @@ QString install(QCoreApplication &application, const QProcessEnvironment &enviro
     if (!translation)
         return {};
     const QString language = QFileInfo(translation->filePath()).completeBaseName().section(u'_', 1);
-    // Qt's own words (the dialogs' standard buttons) in the same language, where Qt has them.
+    // Qt's own words (the dialogs' buttons, the file and print dialogs) in the same language: Qt's
+    // catalogue for the locale, and over it ours of the words the window shows that Qt's lacks or
+    // words otherwise (Debian's Qt has no Swedish of its own, and only Brazilian Portuguese).
     auto qt = std::make_unique<QTranslator>(&application);
-    if (qt->load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (qt->load(QLocale(), QStringLiteral("qt"), QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(qt.release());
+    auto qtWords = std::make_unique<QTranslator>(&application);
+    if (qtWords->load(QStringLiteral("qt_extra_") + language, QStringLiteral(":/i18n")))
+        QCoreApplication::installTranslator(qtWords.release());
     translation->setParent(&application);
     QCoreApplication::installTranslator(translation.release());
     return language;
