@@ -1486,6 +1486,14 @@ Argumente:
         <source>Sort by code</source>
         <translation>Nach Code sortieren</translation>
     </message>
+    <message>
+        <source>Changes could not be saved: the saved list could not be opened, so it is kept as it was.</source>
+        <translation>Änderungen konnten nicht gespeichert werden: Die gespeicherte Liste ließ sich nicht öffnen und bleibt daher unverändert.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved. Your list is still here, and saving is tried again on the next change.</source>
+        <translation>Änderungen konnten nicht gespeichert werden. Ihre Liste ist noch da, und bei der nächsten Änderung wird erneut gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>Summary</name>
@@ -1547,6 +1555,13 @@ Argumente:
     <message>
         <source>Print at 100% (actual size), not &apos;fit to page&apos;.</source>
         <translation>Drucken Sie mit 100 % (tatsächliche Größe), nicht mit „An Seite anpassen“.</translation>
+    </message>
+</context>
+<context>
+    <name>Support</name>
+    <message>
+        <source>Copyright %1 The Quillmark developers. Quillmark is free software: you may pass it on and change it under the GNU General Public License, version 3 or later. It comes with no warranty.</source>
+        <translation>Copyright %1 Die Quillmark-Entwickler. Quillmark ist freie Software: Sie dürfen es unter der GNU General Public License, Version 3 oder später, weitergeben und verändern. Es wird ohne jede Gewährleistung geliefert.</translation>
     </message>
 </context>
 <context>

@@ -1429,6 +1429,14 @@ Arguments:
         <source>Sort by code</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Changes could not be saved: the saved list could not be opened, so it is kept as it was.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changes could not be saved. Your list is still here, and saving is tried again on the next change.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Summary</name>
@@ -1489,6 +1497,13 @@ Arguments:
     </message>
     <message>
         <source>Print at 100% (actual size), not &apos;fit to page&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Support</name>
+    <message>
+        <source>Copyright %1 The Quillmark developers. Quillmark is free software: you may pass it on and change it under the GNU General Public License, version 3 or later. It comes with no warranty.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

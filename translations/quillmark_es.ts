@@ -1485,6 +1485,14 @@ Argumentos:
         <source>Sort by code</source>
         <translation>Ordenar por código</translation>
     </message>
+    <message>
+        <source>Changes could not be saved: the saved list could not be opened, so it is kept as it was.</source>
+        <translation>No se pudieron guardar los cambios: la lista guardada no se pudo abrir, así que se conserva tal como estaba.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved. Your list is still here, and saving is tried again on the next change.</source>
+        <translation>No se pudieron guardar los cambios. Su lista sigue aquí y se volverá a intentar guardar con el próximo cambio.</translation>
+    </message>
 </context>
 <context>
     <name>Summary</name>
@@ -1546,6 +1554,13 @@ Argumentos:
     <message>
         <source>Print at 100% (actual size), not &apos;fit to page&apos;.</source>
         <translation>Imprima al 100 % (tamaño real), no «Ajustar a la página».</translation>
+    </message>
+</context>
+<context>
+    <name>Support</name>
+    <message>
+        <source>Copyright %1 The Quillmark developers. Quillmark is free software: you may pass it on and change it under the GNU General Public License, version 3 or later. It comes with no warranty.</source>
+        <translation>Copyright %1 Los desarrolladores de Quillmark. Quillmark es software libre: puede redistribuirlo y modificarlo según la GNU General Public License, versión 3 o posterior. Se ofrece sin ninguna garantía.</translation>
     </message>
 </context>
 <context>

@@ -1486,6 +1486,14 @@ Arguments :
         <source>Sort by code</source>
         <translation>Trier par code</translation>
     </message>
+    <message>
+        <source>Changes could not be saved: the saved list could not be opened, so it is kept as it was.</source>
+        <translation>Les modifications n’ont pas pu être enregistrées : la liste enregistrée n’a pas pu être ouverte, elle est donc conservée telle quelle.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved. Your list is still here, and saving is tried again on the next change.</source>
+        <translation>Les modifications n’ont pas pu être enregistrées. Votre liste est toujours là, et l’enregistrement sera retenté à la prochaine modification.</translation>
+    </message>
 </context>
 <context>
     <name>Summary</name>
@@ -1547,6 +1555,13 @@ Arguments :
     <message>
         <source>Print at 100% (actual size), not &apos;fit to page&apos;.</source>
         <translation>Imprimez à 100 % (taille réelle), pas « Ajuster à la page ».</translation>
+    </message>
+</context>
+<context>
+    <name>Support</name>
+    <message>
+        <source>Copyright %1 The Quillmark developers. Quillmark is free software: you may pass it on and change it under the GNU General Public License, version 3 or later. It comes with no warranty.</source>
+        <translation>Copyright %1 Les développeurs de Quillmark. Quillmark est un logiciel libre : vous pouvez le redistribuer et le modifier selon les termes de la GNU General Public License, version 3 ou ultérieure. Il est fourni sans aucune garantie.</translation>
     </message>
 </context>
 <context>

@@ -1486,6 +1486,14 @@ Argomenti:
         <source>Sort by code</source>
         <translation>Ordina per codice</translation>
     </message>
+    <message>
+        <source>Changes could not be saved: the saved list could not be opened, so it is kept as it was.</source>
+        <translation>Non è stato possibile salvare le modifiche: l’elenco salvato non si è potuto aprire, quindi resta com’era.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved. Your list is still here, and saving is tried again on the next change.</source>
+        <translation>Non è stato possibile salvare le modifiche. Il tuo elenco è ancora qui e il salvataggio verrà ritentato alla prossima modifica.</translation>
+    </message>
 </context>
 <context>
     <name>Summary</name>
@@ -1547,6 +1555,13 @@ Argomenti:
     <message>
         <source>Print at 100% (actual size), not &apos;fit to page&apos;.</source>
         <translation>Stampa al 100% (dimensioni reali), non «Adatta alla pagina».</translation>
+    </message>
+</context>
+<context>
+    <name>Support</name>
+    <message>
+        <source>Copyright %1 The Quillmark developers. Quillmark is free software: you may pass it on and change it under the GNU General Public License, version 3 or later. It comes with no warranty.</source>
+        <translation>Copyright %1 Gli sviluppatori di Quillmark. Quillmark è software libero: puoi ridistribuirlo e modificarlo secondo la GNU General Public License, versione 3 o successiva. Viene fornito senza alcuna garanzia.</translation>
     </message>
 </context>
 <context>

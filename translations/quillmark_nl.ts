@@ -1484,6 +1484,14 @@ Argumenten:
         <source>Sort by code</source>
         <translation>Sorteren op code</translation>
     </message>
+    <message>
+        <source>Changes could not be saved: the saved list could not be opened, so it is kept as it was.</source>
+        <translation>De wijzigingen konden niet worden opgeslagen: de opgeslagen lijst kon niet worden geopend en blijft daarom zoals hij was.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved. Your list is still here, and saving is tried again on the next change.</source>
+        <translation>De wijzigingen konden niet worden opgeslagen. Uw lijst is er nog, en bij de volgende wijziging wordt opnieuw geprobeerd op te slaan.</translation>
+    </message>
 </context>
 <context>
     <name>Summary</name>
@@ -1545,6 +1553,13 @@ Argumenten:
     <message>
         <source>Print at 100% (actual size), not &apos;fit to page&apos;.</source>
         <translation>Druk af op 100% (werkelijke grootte), niet &apos;Aanpassen aan pagina&apos;.</translation>
+    </message>
+</context>
+<context>
+    <name>Support</name>
+    <message>
+        <source>Copyright %1 The Quillmark developers. Quillmark is free software: you may pass it on and change it under the GNU General Public License, version 3 or later. It comes with no warranty.</source>
+        <translation>Copyright %1 De ontwikkelaars van Quillmark. Quillmark is vrije software: u mag het verder verspreiden en aanpassen onder de GNU General Public License, versie 3 of later. Het wordt geleverd zonder enige garantie.</translation>
     </message>
 </context>
 <context>

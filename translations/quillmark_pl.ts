@@ -1496,6 +1496,14 @@ Argumenty:
         <source>Sort by code</source>
         <translation>Sortuj według kodu</translation>
     </message>
+    <message>
+        <source>Changes could not be saved: the saved list could not be opened, so it is kept as it was.</source>
+        <translation>Nie udało się zapisać zmian: nie można było otworzyć zapisanej listy, więc pozostaje ona bez zmian.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved. Your list is still here, and saving is tried again on the next change.</source>
+        <translation>Nie udało się zapisać zmian. Twoja lista nadal tu jest, a zapis zostanie ponowiony przy następnej zmianie.</translation>
+    </message>
 </context>
 <context>
     <name>Summary</name>
@@ -1563,6 +1571,13 @@ Argumenty:
     <message>
         <source>Print at 100% (actual size), not &apos;fit to page&apos;.</source>
         <translation>Drukuj w skali 100% (rozmiar rzeczywisty), a nie „Dopasuj do strony”.</translation>
+    </message>
+</context>
+<context>
+    <name>Support</name>
+    <message>
+        <source>Copyright %1 The Quillmark developers. Quillmark is free software: you may pass it on and change it under the GNU General Public License, version 3 or later. It comes with no warranty.</source>
+        <translation>Copyright %1 Twórcy Quillmark. Quillmark jest wolnym oprogramowaniem: możesz je rozpowszechniać i zmieniać na warunkach GNU General Public License w wersji 3 lub późniejszej. Jest dostarczane bez żadnej gwarancji.</translation>
     </message>
 </context>
 <context>

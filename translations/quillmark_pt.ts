@@ -1484,6 +1484,14 @@ Argumentos:
         <source>Sort by code</source>
         <translation>Ordenar por código</translation>
     </message>
+    <message>
+        <source>Changes could not be saved: the saved list could not be opened, so it is kept as it was.</source>
+        <translation>Não foi possível guardar as alterações: a lista guardada não pôde ser aberta, por isso fica como estava.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved. Your list is still here, and saving is tried again on the next change.</source>
+        <translation>Não foi possível guardar as alterações. A sua lista continua aqui e a gravação será tentada de novo na próxima alteração.</translation>
+    </message>
 </context>
 <context>
     <name>Summary</name>
@@ -1545,6 +1553,13 @@ Argumentos:
     <message>
         <source>Print at 100% (actual size), not &apos;fit to page&apos;.</source>
         <translation>Imprima a 100% (tamanho real), não «Ajustar à página».</translation>
+    </message>
+</context>
+<context>
+    <name>Support</name>
+    <message>
+        <source>Copyright %1 The Quillmark developers. Quillmark is free software: you may pass it on and change it under the GNU General Public License, version 3 or later. It comes with no warranty.</source>
+        <translation>Copyright %1 Os programadores do Quillmark. O Quillmark é software livre: pode redistribuí-lo e alterá-lo nos termos da GNU General Public License, versão 3 ou posterior. É fornecido sem qualquer garantia.</translation>
     </message>
 </context>
 <context>

@@ -1483,6 +1483,14 @@ Argument:
         <source>Sort by code</source>
         <translation>Sortera efter kod</translation>
     </message>
+    <message>
+        <source>Changes could not be saved: the saved list could not be opened, so it is kept as it was.</source>
+        <translation>Ändringarna kunde inte sparas: den sparade listan gick inte att öppna och behålls därför som den var.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved. Your list is still here, and saving is tried again on the next change.</source>
+        <translation>Ändringarna kunde inte sparas. Din lista finns kvar, och ett nytt försök att spara görs vid nästa ändring.</translation>
+    </message>
 </context>
 <context>
     <name>Summary</name>
@@ -1544,6 +1552,13 @@ Argument:
     <message>
         <source>Print at 100% (actual size), not &apos;fit to page&apos;.</source>
         <translation>Skriv ut i 100 % (verklig storlek), inte ”Anpassa till sidan”.</translation>
+    </message>
+</context>
+<context>
+    <name>Support</name>
+    <message>
+        <source>Copyright %1 The Quillmark developers. Quillmark is free software: you may pass it on and change it under the GNU General Public License, version 3 or later. It comes with no warranty.</source>
+        <translation>Copyright %1 Quillmarks utvecklare. Quillmark är fri programvara: du får sprida och ändra den enligt GNU General Public License, version 3 eller senare. Den levereras utan några garantier.</translation>
     </message>
 </context>
 <context>
