@@ -258,6 +258,40 @@ unlesbare Eingabe.
     </message>
 </context>
 <context>
+    <name>Catalogue</name>
+    <message>
+        <source>%1: line %2: %3</source>
+        <comment>a file, a line number in it, what is wrong there</comment>
+        <translation>%1: Zeile %2: %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 x %2 mm, %Ln label(s)</source>
+        <comment>a label&apos;s width and height, then the labels on a sheet</comment>
+        <translation>
+            <numerusform>%1 x %2 mm, %Ln Etikett</numerusform>
+            <numerusform>%1 x %2 mm, %Ln Etiketten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 x %2 mm</source>
+        <comment>a paper&apos;s width and height</comment>
+        <translation>%1 x %2 mm</translation>
+    </message>
+    <message>
+        <source>%1, %2 x %3 mm</source>
+        <comment>a paper&apos;s name (A4), then its width and height</comment>
+        <translation>%1, %2 x %3 mm</translation>
+    </message>
+    <message>
+        <source>The sheet template %1 replaces the maker&apos;s sheet of that name, but it cannot be used: %2 The maker&apos;s sheet and the sheets made like it are left out.</source>
+        <translation>Die Bogenvorlage %1 ersetzt den gleichnamigen Bogen des Herstellers, lässt sich aber nicht verwenden: %2 Der Bogen des Herstellers und die ihm entsprechenden Bögen werden ausgelassen.</translation>
+    </message>
+    <message>
+        <source>Skipped a sheet template file that could not be read: %1</source>
+        <translation>Eine Datei mit Bogenvorlagen ließ sich nicht lesen und wurde übersprungen: %1</translation>
+    </message>
+</context>
+<context>
     <name>CheckingLine</name>
     <message>
         <source>Checking labels…</source>
@@ -1422,6 +1456,47 @@ Argumente:
     <message>
         <source>Printer</source>
         <translation>Drucker</translation>
+    </message>
+</context>
+<context>
+    <name>Sheets</name>
+    <message numerus="yes">
+        <source>A4, %Ln labels, %1 x %2 mm</source>
+        <extracomment>An A4 sheet: how many labels, then a label&apos;s width and height</extracomment>
+        <translation>
+            <numerusform>A4, %Ln Etikett, %1 x %2 mm</numerusform>
+            <numerusform>A4, %Ln Etiketten, %1 x %2 mm</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A4, 1 full-page label</source>
+        <translation>A4, 1 ganzseitiges Etikett</translation>
+    </message>
+    <message numerus="yes">
+        <source>US Letter, %Ln labels, %1 x %2 in</source>
+        <extracomment>A US Letter sheet: how many labels, then a label&apos;s width and height in inches</extracomment>
+        <translation>
+            <numerusform>US Letter, %Ln Etikett, %1 x %2 Zoll</numerusform>
+            <numerusform>US Letter, %Ln Etiketten, %1 x %2 Zoll</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Label printer roll, %1 x %2 mm</source>
+        <translation>Etikettendrucker-Rolle, %1 x %2 mm</translation>
+    </message>
+    <message>
+        <source>Label printer roll, %1 x %2 in (%3 x %4 mm)</source>
+        <extracomment>A label&apos;s width and height in inches, then rounded to millimetres</extracomment>
+        <translation>Etikettendrucker-Rolle, %1 x %2 Zoll (%3 x %4 mm)</translation>
+    </message>
+    <message>
+        <source>Shipping label, %1 x %2 mm</source>
+        <translation>Versandetikett, %1 x %2 mm</translation>
+    </message>
+    <message>
+        <source>Shipping label, %1 x %2 in</source>
+        <extracomment>A label&apos;s width and height in inches</extracomment>
+        <translation>Versandetikett, %1 x %2 Zoll</translation>
     </message>
 </context>
 <context>

@@ -211,6 +211,40 @@ Exit status: 0 done; 1 --check found rows with errors or an unusable sheet, or
     </message>
 </context>
 <context>
+    <name>Catalogue</name>
+    <message>
+        <source>%1: line %2: %3</source>
+        <comment>a file, a line number in it, what is wrong there</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 x %2 mm, %Ln label(s)</source>
+        <comment>a label&apos;s width and height, then the labels on a sheet</comment>
+        <translation>
+            <numerusform>%1 x %2 mm, %Ln label</numerusform>
+            <numerusform>%1 x %2 mm, %Ln labels</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 x %2 mm</source>
+        <comment>a paper&apos;s width and height</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2 x %3 mm</source>
+        <comment>a paper&apos;s name (A4), then its width and height</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sheet template %1 replaces the maker&apos;s sheet of that name, but it cannot be used: %2 The maker&apos;s sheet and the sheets made like it are left out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped a sheet template file that could not be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CheckingLine</name>
     <message>
         <source>Checking labels…</source>
@@ -1364,6 +1398,47 @@ Arguments:
     </message>
     <message>
         <source>Printer</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Sheets</name>
+    <message numerus="yes">
+        <source>A4, %Ln labels, %1 x %2 mm</source>
+        <extracomment>An A4 sheet: how many labels, then a label&apos;s width and height</extracomment>
+        <translation>
+            <numerusform>A4, %Ln label, %1 x %2 mm</numerusform>
+            <numerusform>A4, %Ln labels, %1 x %2 mm</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A4, 1 full-page label</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>US Letter, %Ln labels, %1 x %2 in</source>
+        <extracomment>A US Letter sheet: how many labels, then a label&apos;s width and height in inches</extracomment>
+        <translation>
+            <numerusform>US Letter, %Ln label, %1 x %2 in</numerusform>
+            <numerusform>US Letter, %Ln labels, %1 x %2 in</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Label printer roll, %1 x %2 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Label printer roll, %1 x %2 in (%3 x %4 mm)</source>
+        <extracomment>A label&apos;s width and height in inches, then rounded to millimetres</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shipping label, %1 x %2 mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shipping label, %1 x %2 in</source>
+        <extracomment>A label&apos;s width and height in inches</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -257,6 +257,40 @@ Estado de salida: 0 hecho; 1 --check encontró filas con errores o una hoja inut
     </message>
 </context>
 <context>
+    <name>Catalogue</name>
+    <message>
+        <source>%1: line %2: %3</source>
+        <comment>a file, a line number in it, what is wrong there</comment>
+        <translation>%1: línea %2: %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 x %2 mm, %Ln label(s)</source>
+        <comment>a label&apos;s width and height, then the labels on a sheet</comment>
+        <translation>
+            <numerusform>%1 x %2 mm, %Ln etiqueta</numerusform>
+            <numerusform>%1 x %2 mm, %Ln etiquetas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 x %2 mm</source>
+        <comment>a paper&apos;s width and height</comment>
+        <translation>%1 x %2 mm</translation>
+    </message>
+    <message>
+        <source>%1, %2 x %3 mm</source>
+        <comment>a paper&apos;s name (A4), then its width and height</comment>
+        <translation>%1, %2 x %3 mm</translation>
+    </message>
+    <message>
+        <source>The sheet template %1 replaces the maker&apos;s sheet of that name, but it cannot be used: %2 The maker&apos;s sheet and the sheets made like it are left out.</source>
+        <translation>La plantilla de hoja %1 sustituye a la hoja del fabricante con ese nombre, pero no se puede usar: %2 Se omiten la hoja del fabricante y las hojas equivalentes.</translation>
+    </message>
+    <message>
+        <source>Skipped a sheet template file that could not be read: %1</source>
+        <translation>Se ha omitido un archivo de plantillas de hojas que no se pudo leer: %1</translation>
+    </message>
+</context>
+<context>
     <name>CheckingLine</name>
     <message>
         <source>Checking labels…</source>
@@ -1421,6 +1455,47 @@ Argumentos:
     <message>
         <source>Printer</source>
         <translation>Impresora</translation>
+    </message>
+</context>
+<context>
+    <name>Sheets</name>
+    <message numerus="yes">
+        <source>A4, %Ln labels, %1 x %2 mm</source>
+        <extracomment>An A4 sheet: how many labels, then a label&apos;s width and height</extracomment>
+        <translation>
+            <numerusform>A4, %Ln etiqueta, %1 x %2 mm</numerusform>
+            <numerusform>A4, %Ln etiquetas, %1 x %2 mm</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A4, 1 full-page label</source>
+        <translation>A4, 1 etiqueta de página completa</translation>
+    </message>
+    <message numerus="yes">
+        <source>US Letter, %Ln labels, %1 x %2 in</source>
+        <extracomment>A US Letter sheet: how many labels, then a label&apos;s width and height in inches</extracomment>
+        <translation>
+            <numerusform>Carta (EE. UU.), %Ln etiqueta, %1 x %2 pulg.</numerusform>
+            <numerusform>Carta (EE. UU.), %Ln etiquetas, %1 x %2 pulg.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Label printer roll, %1 x %2 mm</source>
+        <translation>Rollo para impresora de etiquetas, %1 x %2 mm</translation>
+    </message>
+    <message>
+        <source>Label printer roll, %1 x %2 in (%3 x %4 mm)</source>
+        <extracomment>A label&apos;s width and height in inches, then rounded to millimetres</extracomment>
+        <translation>Rollo para impresora de etiquetas, %1 x %2 pulg. (%3 x %4 mm)</translation>
+    </message>
+    <message>
+        <source>Shipping label, %1 x %2 mm</source>
+        <translation>Etiqueta de envío, %1 x %2 mm</translation>
+    </message>
+    <message>
+        <source>Shipping label, %1 x %2 in</source>
+        <extracomment>A label&apos;s width and height in inches</extracomment>
+        <translation>Etiqueta de envío, %1 x %2 pulg.</translation>
     </message>
 </context>
 <context>

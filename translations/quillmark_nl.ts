@@ -256,6 +256,40 @@ een vel waarop de etiketten niet passen; 2 onjuiste argumenten of onleesbare inv
     </message>
 </context>
 <context>
+    <name>Catalogue</name>
+    <message>
+        <source>%1: line %2: %3</source>
+        <comment>a file, a line number in it, what is wrong there</comment>
+        <translation>%1: regel %2: %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 x %2 mm, %Ln label(s)</source>
+        <comment>a label&apos;s width and height, then the labels on a sheet</comment>
+        <translation>
+            <numerusform>%1 x %2 mm, %Ln etiket</numerusform>
+            <numerusform>%1 x %2 mm, %Ln etiketten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 x %2 mm</source>
+        <comment>a paper&apos;s width and height</comment>
+        <translation>%1 x %2 mm</translation>
+    </message>
+    <message>
+        <source>%1, %2 x %3 mm</source>
+        <comment>a paper&apos;s name (A4), then its width and height</comment>
+        <translation>%1, %2 x %3 mm</translation>
+    </message>
+    <message>
+        <source>The sheet template %1 replaces the maker&apos;s sheet of that name, but it cannot be used: %2 The maker&apos;s sheet and the sheets made like it are left out.</source>
+        <translation>Het velsjabloon %1 vervangt het vel van de fabrikant met die naam, maar is niet bruikbaar: %2 Het vel van de fabrikant en de gelijkwaardige vellen zijn weggelaten.</translation>
+    </message>
+    <message>
+        <source>Skipped a sheet template file that could not be read: %1</source>
+        <translation>Een bestand met velsjablonen kon niet worden gelezen en is overgeslagen: %1</translation>
+    </message>
+</context>
+<context>
     <name>CheckingLine</name>
     <message>
         <source>Checking labels…</source>
@@ -1420,6 +1454,47 @@ Argumenten:
     <message>
         <source>Printer</source>
         <translation>Printer</translation>
+    </message>
+</context>
+<context>
+    <name>Sheets</name>
+    <message numerus="yes">
+        <source>A4, %Ln labels, %1 x %2 mm</source>
+        <extracomment>An A4 sheet: how many labels, then a label&apos;s width and height</extracomment>
+        <translation>
+            <numerusform>A4, %Ln etiket, %1 x %2 mm</numerusform>
+            <numerusform>A4, %Ln etiketten, %1 x %2 mm</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A4, 1 full-page label</source>
+        <translation>A4, 1 paginagroot etiket</translation>
+    </message>
+    <message numerus="yes">
+        <source>US Letter, %Ln labels, %1 x %2 in</source>
+        <extracomment>A US Letter sheet: how many labels, then a label&apos;s width and height in inches</extracomment>
+        <translation>
+            <numerusform>US Letter, %Ln etiket, %1 x %2 inch</numerusform>
+            <numerusform>US Letter, %Ln etiketten, %1 x %2 inch</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Label printer roll, %1 x %2 mm</source>
+        <translation>Rol voor etiketprinter, %1 x %2 mm</translation>
+    </message>
+    <message>
+        <source>Label printer roll, %1 x %2 in (%3 x %4 mm)</source>
+        <extracomment>A label&apos;s width and height in inches, then rounded to millimetres</extracomment>
+        <translation>Rol voor etiketprinter, %1 x %2 inch (%3 x %4 mm)</translation>
+    </message>
+    <message>
+        <source>Shipping label, %1 x %2 mm</source>
+        <translation>Verzendetiket, %1 x %2 mm</translation>
+    </message>
+    <message>
+        <source>Shipping label, %1 x %2 in</source>
+        <extracomment>A label&apos;s width and height in inches</extracomment>
+        <translation>Verzendetiket, %1 x %2 inch</translation>
     </message>
 </context>
 <context>

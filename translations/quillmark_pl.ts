@@ -255,6 +255,41 @@ dostał arkusz, na którym etykiety się nie mieszczą; 2 błędne argumenty lub
     </message>
 </context>
 <context>
+    <name>Catalogue</name>
+    <message>
+        <source>%1: line %2: %3</source>
+        <comment>a file, a line number in it, what is wrong there</comment>
+        <translation>%1: wiersz %2: %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 x %2 mm, %Ln label(s)</source>
+        <comment>a label&apos;s width and height, then the labels on a sheet</comment>
+        <translation>
+            <numerusform>%1 x %2 mm, %Ln etykieta</numerusform>
+            <numerusform>%1 x %2 mm, %Ln etykiety</numerusform>
+            <numerusform>%1 x %2 mm, %Ln etykiet</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 x %2 mm</source>
+        <comment>a paper&apos;s width and height</comment>
+        <translation>%1 x %2 mm</translation>
+    </message>
+    <message>
+        <source>%1, %2 x %3 mm</source>
+        <comment>a paper&apos;s name (A4), then its width and height</comment>
+        <translation>%1, %2 x %3 mm</translation>
+    </message>
+    <message>
+        <source>The sheet template %1 replaces the maker&apos;s sheet of that name, but it cannot be used: %2 The maker&apos;s sheet and the sheets made like it are left out.</source>
+        <translation>Szablon arkusza %1 zastępuje arkusz producenta o tej samej nazwie, ale nie da się go użyć: %2 Arkusz producenta i arkusze mu równoważne zostały pominięte.</translation>
+    </message>
+    <message>
+        <source>Skipped a sheet template file that could not be read: %1</source>
+        <translation>Pominięto plik szablonów arkuszy, którego nie udało się odczytać: %1</translation>
+    </message>
+</context>
+<context>
     <name>CheckingLine</name>
     <message>
         <source>Checking labels…</source>
@@ -1430,6 +1465,49 @@ Argumenty:
     <message>
         <source>Printer</source>
         <translation>Drukarka</translation>
+    </message>
+</context>
+<context>
+    <name>Sheets</name>
+    <message numerus="yes">
+        <source>A4, %Ln labels, %1 x %2 mm</source>
+        <extracomment>An A4 sheet: how many labels, then a label&apos;s width and height</extracomment>
+        <translation>
+            <numerusform>A4, %Ln etykieta, %1 x %2 mm</numerusform>
+            <numerusform>A4, %Ln etykiety, %1 x %2 mm</numerusform>
+            <numerusform>A4, %Ln etykiet, %1 x %2 mm</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A4, 1 full-page label</source>
+        <translation>A4, 1 etykieta na całą stronę</translation>
+    </message>
+    <message numerus="yes">
+        <source>US Letter, %Ln labels, %1 x %2 in</source>
+        <extracomment>A US Letter sheet: how many labels, then a label&apos;s width and height in inches</extracomment>
+        <translation>
+            <numerusform>US Letter, %Ln etykieta, %1 x %2 cala</numerusform>
+            <numerusform>US Letter, %Ln etykiety, %1 x %2 cala</numerusform>
+            <numerusform>US Letter, %Ln etykiet, %1 x %2 cala</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Label printer roll, %1 x %2 mm</source>
+        <translation>Rolka do drukarki etykiet, %1 x %2 mm</translation>
+    </message>
+    <message>
+        <source>Label printer roll, %1 x %2 in (%3 x %4 mm)</source>
+        <extracomment>A label&apos;s width and height in inches, then rounded to millimetres</extracomment>
+        <translation>Rolka do drukarki etykiet, %1 x %2 cala (%3 x %4 mm)</translation>
+    </message>
+    <message>
+        <source>Shipping label, %1 x %2 mm</source>
+        <translation>Etykieta wysyłkowa, %1 x %2 mm</translation>
+    </message>
+    <message>
+        <source>Shipping label, %1 x %2 in</source>
+        <extracomment>A label&apos;s width and height in inches</extracomment>
+        <translation>Etykieta wysyłkowa, %1 x %2 cala</translation>
     </message>
 </context>
 <context>

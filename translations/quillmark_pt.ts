@@ -256,6 +256,40 @@ ou --pdf recebeu uma folha cujas etiquetas não cabem; 2 argumentos errados ou e
     </message>
 </context>
 <context>
+    <name>Catalogue</name>
+    <message>
+        <source>%1: line %2: %3</source>
+        <comment>a file, a line number in it, what is wrong there</comment>
+        <translation>%1: linha %2: %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 x %2 mm, %Ln label(s)</source>
+        <comment>a label&apos;s width and height, then the labels on a sheet</comment>
+        <translation>
+            <numerusform>%1 x %2 mm, %Ln etiqueta</numerusform>
+            <numerusform>%1 x %2 mm, %Ln etiquetas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 x %2 mm</source>
+        <comment>a paper&apos;s width and height</comment>
+        <translation>%1 x %2 mm</translation>
+    </message>
+    <message>
+        <source>%1, %2 x %3 mm</source>
+        <comment>a paper&apos;s name (A4), then its width and height</comment>
+        <translation>%1, %2 x %3 mm</translation>
+    </message>
+    <message>
+        <source>The sheet template %1 replaces the maker&apos;s sheet of that name, but it cannot be used: %2 The maker&apos;s sheet and the sheets made like it are left out.</source>
+        <translation>O modelo de folha %1 substitui a folha do fabricante com esse nome, mas não pode ser usado: %2 A folha do fabricante e as folhas equivalentes ficam de fora.</translation>
+    </message>
+    <message>
+        <source>Skipped a sheet template file that could not be read: %1</source>
+        <translation>Foi ignorado um ficheiro de modelos de folhas que não foi possível ler: %1</translation>
+    </message>
+</context>
+<context>
     <name>CheckingLine</name>
     <message>
         <source>Checking labels…</source>
@@ -1420,6 +1454,47 @@ Argumentos:
     <message>
         <source>Printer</source>
         <translation>Impressora</translation>
+    </message>
+</context>
+<context>
+    <name>Sheets</name>
+    <message numerus="yes">
+        <source>A4, %Ln labels, %1 x %2 mm</source>
+        <extracomment>An A4 sheet: how many labels, then a label&apos;s width and height</extracomment>
+        <translation>
+            <numerusform>A4, %Ln etiqueta, %1 x %2 mm</numerusform>
+            <numerusform>A4, %Ln etiquetas, %1 x %2 mm</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A4, 1 full-page label</source>
+        <translation>A4, 1 etiqueta de página inteira</translation>
+    </message>
+    <message numerus="yes">
+        <source>US Letter, %Ln labels, %1 x %2 in</source>
+        <extracomment>A US Letter sheet: how many labels, then a label&apos;s width and height in inches</extracomment>
+        <translation>
+            <numerusform>Carta (EUA), %Ln etiqueta, %1 x %2 pol.</numerusform>
+            <numerusform>Carta (EUA), %Ln etiquetas, %1 x %2 pol.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Label printer roll, %1 x %2 mm</source>
+        <translation>Rolo para impressora de etiquetas, %1 x %2 mm</translation>
+    </message>
+    <message>
+        <source>Label printer roll, %1 x %2 in (%3 x %4 mm)</source>
+        <extracomment>A label&apos;s width and height in inches, then rounded to millimetres</extracomment>
+        <translation>Rolo para impressora de etiquetas, %1 x %2 pol. (%3 x %4 mm)</translation>
+    </message>
+    <message>
+        <source>Shipping label, %1 x %2 mm</source>
+        <translation>Etiqueta de envio, %1 x %2 mm</translation>
+    </message>
+    <message>
+        <source>Shipping label, %1 x %2 in</source>
+        <extracomment>A label&apos;s width and height in inches</extracomment>
+        <translation>Etiqueta de envio, %1 x %2 pol.</translation>
     </message>
 </context>
 <context>

@@ -172,7 +172,7 @@ SheetChoice sheetNamed(const QString &name)
     if (const Catalogue::Entry *entry = Catalogue::find(Catalogue::installed(), name))
         return {entry->sheet.id, entry};
     throw Failure{QCoreApplication::translate("Batch", "There is no sheet \"%1\". The closest are %2 (--list-sheets lists them all).")
-                      .arg(name, closestSheets(name).join(QStringLiteral(", ")))};
+                      .arg(name, QLocale().createSeparatedList(closestSheets(name)))};
 }
 
 // A catalogue sheet becomes the document's custom sheet, so the document prints the same without
@@ -185,6 +185,8 @@ void applySheet(LabelDoc &doc, const SheetChoice &choice)
         doc.sheetID = choice.id;
 }
 
+// The first column is what --sheet takes, the same in every language; the others are for
+// reading, in the user's (LC_ALL=C gives them in English).
 void listSheets(QTextStream &out)
 {
     for (const Catalogue::Listing &sheet : Catalogue::listings(Catalogue::installed()))
@@ -195,7 +197,7 @@ QString sheetList()
 {
     QString list;
     for (const SheetSpec &sheet : Sheets::presets())
-        list += QStringLiteral("  %1  %2\n").arg(sheet.id, -14).arg(sheet.name);
+        list += QStringLiteral("  %1  %2\n").arg(sheet.id, -14).arg(Sheets::title(sheet));
     return QCoreApplication::translate("Batch", "Sheets:\n") + list;
 }
 

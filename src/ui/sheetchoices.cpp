@@ -58,6 +58,7 @@ QRegularExpression wholeWord(const QString &word)
 
 QString SheetChoices::recentSection() { return QCoreApplication::translate("SheetChoices", "Used last"); }
 QString SheetChoices::builtInSection() { return QCoreApplication::translate("SheetChoices", "Built-in sheets"); }
+QString SheetChoices::customTitle() { return QCoreApplication::translate("SheetChoices", "Custom sheet"); }
 
 SheetChoices::SheetChoices(const Catalogue::Contents &catalogue, QObject *parent) : QAbstractListModel(parent)
 {
@@ -72,10 +73,12 @@ SheetChoices::SheetChoices(const Catalogue::Contents &catalogue, QObject *parent
             builtIn ? QString() : QStringList({l.description, l.labels, l.paper}).join(QStringLiteral(" · "));
         // Every A4 page is 210 mm wide: its size would make "21" match all of them.
         const QString paper = builtIn ? QString() : l.paperName.isEmpty() ? l.paper : l.paperName;
-        const QString words = QStringList({l.name, l.description, l.labels, paper}).join(u' ').toLower();
+        // A built-in sheet's English name, which a user of any language may search by.
+        const QString english = builtIn ? Sheets::preset(l.name)->name : QString();
+        const QString words = QStringList({l.name, l.description, english, l.labels, paper}).join(u' ').toLower();
         m_all.push_back({l.name, title, detail, section, words, l.labelSize});
     }
-    const QString custom = QCoreApplication::translate("SheetChoices", "Custom sheet");
+    const QString custom = customTitle();
     m_all.insert(m_all.begin() + qsizetype(Sheets::presets().size()),
                  {QStringLiteral("custom"), custom, QString(), builtInSection(), custom.toLower(), QSizeF()});
     refill();

@@ -14,7 +14,8 @@ class SheetChoices : public QAbstractListModel {
     QML_ELEMENT
     QML_UNCREATABLE("made by SheetForm")
     // Words that must all be found (any case) in a sheet's name, description, label size,
-    // labels per sheet or paper: "5160", "avery", "63.5 x 38.1", "A4 21".
+    // labels per sheet or paper: "5160", "avery", "63.5 x 38.1", "A4 21"; a built-in sheet is
+    // found by its words in the user's language and in English.
     Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY queryChanged)
     Q_PROPERTY(int count READ count NOTIFY countChanged)
 
@@ -24,6 +25,8 @@ public:
     // The picker's sections above the catalogue's brands.
     static QString recentSection();
     static QString builtInSection();
+    // How the user's own sheet is named.
+    static QString customTitle();
 
     explicit SheetChoices(const Catalogue::Contents &catalogue, QObject *parent = nullptr);
 

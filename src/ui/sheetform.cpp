@@ -12,18 +12,9 @@
 
 #include <QRegularExpression>
 
-#include <algorithm>
-
 namespace {
 
 const QString customID = QStringLiteral("custom");
-
-const SheetSpec *preset(const QString &id)
-{
-    const auto &presets = Sheets::presets();
-    const auto found = std::find_if(presets.begin(), presets.end(), [&](const SheetSpec &sheet) { return sheet.id == id; });
-    return found == presets.end() ? nullptr : &*found;
-}
 
 } // namespace
 
@@ -122,7 +113,7 @@ QString SheetForm::sheetTitle() const
 {
     if (const Catalogue::Entry *entry = Catalogue::chosen(Catalogue::installed(), doc()))
         return entry->sheet.name;
-    return custom() ? SheetSpec().name : doc().sheet().name;
+    return custom() ? SheetChoices::customTitle() : Sheets::title(doc().sheet());
 }
 
 void SheetForm::chooseSheet(const QString &name)
@@ -130,7 +121,7 @@ void SheetForm::chooseSheet(const QString &name)
     if (!m_store)
         return;
     const Catalogue::Entry *entry = nullptr;
-    if (name != customID && !preset(name)) {
+    if (name != customID && !Sheets::preset(name)) {
         entry = Catalogue::find(Catalogue::installed(), name);
         if (!entry)
             return;

@@ -72,6 +72,11 @@ private Q_SLOTS:
                                       "--no-borders", "--write-doc", "--check", "--pdf", "--png",
                                       "--page", "--ppmm", "--list-sheets", "roll-100x50", "a4-65"})
             QVERIFY2(help.out.contains(option), qPrintable(option));
+        // The built-in sheets by the id --sheet takes, then the name as the user's language has it.
+        QVERIFY(help.out.contains(QStringLiteral("\n  a4-21           A4, 21 labels, 63.5 x 38.1 mm\n")));
+        const Run german = batch({QStringLiteral("--help")}, QStringLiteral("de_DE.UTF-8"));
+        QVERIFY2(german.out.contains(QStringLiteral("\n  a4-21           A4, 21 Etiketten, 63,5 x 38,1 mm\n")), qPrintable(german.out));
+        QVERIFY(german.out.contains(QStringLiteral("\n  roll-4x6        Versandetikett, 4 x 6 Zoll\n")));
         const Run version = batch({QStringLiteral("--version")});
         QCOMPARE(version.status, 0);
         QCOMPARE(version.out, QStringLiteral("quillmark-batch %1\n").arg(QUILLMARK_VERSION));
@@ -86,21 +91,21 @@ private Q_SLOTS:
         QTest::newRow("unknown argument") << QStringList{"--colour"} << "Unknown argument: --colour (see --help).";
         QTest::newRow("missing value") << QStringList{"--check", "--doc"} << "--doc needs a value.";
         QTest::newRow("unknown sheet") << QStringList{"--sheet", "a5-8"}
-                                       << "There is no sheet \"a5-8\". The closest are \"a4-1\", \"a4-21\", \"a4-24\" "
+                                       << "There is no sheet \"a5-8\". The closest are \"a4-1\", \"a4-21\", and \"a4-24\" "
                                           "(--list-sheets lists them all).";
         QTest::newRow("unknown catalogue sheet")
             << QStringList{"--sheet", "testa 516"}
-            << "There is no sheet \"testa 516\". The closest are \"Testa 5160\", \"Testa 80\", \"Testa OV-6\" "
+            << "There is no sheet \"testa 516\". The closest are \"Testa 5160\", \"Testa 80\", and \"Testa OV-6\" "
                "(--list-sheets lists them all).";
         QTest::newRow("left-out catalogue sheet")
             << QStringList{"--sheet", "Beta Labels CD-2"}
             << "There is no sheet \"Beta Labels CD-2\". The closest are \"Beta Labels PC-1\", \"Beta Labels J8160\", "
-               "\"Beta Labels L7160\" (--list-sheets lists them all).";
+               "and \"Beta Labels L7160\" (--list-sheets lists them all).";
         // Compared by its start alone, it is nearest the first names holding an x.
         QTest::newRow("a name of 100 000 characters")
             << QStringList{"--sheet", QString(100000, u'x')}
             << "There is no sheet \"" + QString(100000, u'x') +
-                   "\". The closest are \"roll-50x25\", \"roll-40x30\", \"roll-57x32\" (--list-sheets lists them all).";
+                   "\". The closest are \"roll-50x25\", \"roll-40x30\", and \"roll-57x32\" (--list-sheets lists them all).";
         QTest::newRow("unknown type") << QStringList{"--type", "PDF417"} << "\"PDF417\" is not a barcode type (--help lists them).";
         QTest::newRow("start 0") << QStringList{"--start", "0"} << "--start needs a whole number of at least 1, not \"0\".";
         QTest::newRow("dpi too coarse") << QStringList{"--dpi", "71"}
@@ -414,6 +419,19 @@ private Q_SLOTS:
 
         // Without a catalogue only the built-in sheets are there.
         QCOMPARE(lines(batch({"--list-sheets"}, QStringLiteral("en_US.UTF-8"), QStringLiteral("/nonexistent")).out).size(), 20);
+
+        // In German the reader's columns are German and the first is still what --sheet takes;
+        // the makers' own descriptions and paper names stay as they wrote them.
+        const QStringList german = lines(batch({"--list-sheets"}, QStringLiteral("de_DE.UTF-8")).out);
+        QCOMPARE(german.size(), 27);
+        QCOMPARE(german.first(), QStringLiteral("a4-21\tA4, 21 Etiketten, 63,5 x 38,1 mm\t63,5 x 38,1 mm, 21 Etiketten\t210 x 297 mm"));
+        QCOMPARE(german[20], QStringLiteral("Beta Labels J8160\tAddress labels 63.5 x 38.1 mm\t63,5 x 38,1 mm, 21 Etiketten\t"
+                                            "A4, 210 x 297 mm"));
+        for (const QString &line : german) {
+            const QString name = line.section(u'\t', 0, 0);
+            const Run check = batch({"--sheet", name, "--check"}, QStringLiteral("de_DE.UTF-8"));
+            QVERIFY2(check.status == 0, qPrintable(name + QStringLiteral(": ") + check.err));
+        }
     }
 
     // A template file that cannot be read is named in one line, and a link to a FIFO is never

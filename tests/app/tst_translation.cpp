@@ -1,6 +1,8 @@
 // Which language the desktop's settings ask for, and the translation that follows from them.
 #include "barcode/barcode.h"
 #include "checks.h"
+#include "doc/catalogue.h"
+#include "doc/sheets.h"
 #include "listnotes.h"
 #include "summary.h"
 #include "testsupport.h"
@@ -8,6 +10,8 @@
 
 #include <QCoreApplication>
 #include <QTest>
+
+#include <algorithm>
 
 class TestTranslation : public QObject {
     Q_OBJECT
@@ -19,6 +23,9 @@ private slots:
     void pluralsAndNumbers();
     void sentencesOfTheChecks_data();
     void sentencesOfTheChecks();
+    void builtInSheets_data();
+    void builtInSheets();
+    void englishTitlesAreTheStoredNames();
 
 private:
     // Installs `language` alone (with English's plural forms under it) and its number forms.
@@ -160,6 +167,61 @@ void TestTranslation::sentencesOfTheChecks()
     QTEST(refused.error.value_or(QString()), "error");
     const Encoding ean = EncodingCache::shared().encoded(QStringLiteral("4006381333931"), Symbology::ean13);
     QTEST(Checks::sizeProblem(std::get<Encoded>(ean), QSizeF(20, 10), false).value_or(QString()), "tooSmall");
+}
+
+// A built-in sheet as a person reads it, and its line of the lists (label size and count, with
+// the language's plural forms), while the name documents and scripts use stays English.
+void TestTranslation::builtInSheets_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("labels");
+    QTest::newRow("en a4-21") << "en" << "a4-21" << "A4, 21 labels, 63.5 x 38.1 mm" << "63.5 x 38.1 mm, 21 labels";
+    QTest::newRow("de a4-21") << "de" << "a4-21" << "A4, 21 Etiketten, 63,5 x 38,1 mm" << "63,5 x 38,1 mm, 21 Etiketten";
+    QTest::newRow("de letter-30, inches") << "de" << "letter-30" << "US Letter, 30 Etiketten, 2,625 x 1 Zoll"
+                                          << "66,68 x 25,4 mm, 30 Etiketten";
+    QTest::newRow("de roll, inches and mm") << "de" << "roll-57x32" << "Etikettendrucker-Rolle, 2,25 x 1,25 Zoll (57 x 32 mm)"
+                                            << "57,15 x 31,75 mm, 1 Etikett";
+    QTest::newRow("pl one") << "pl" << "a4-1" << "A4, 1 etykieta na całą stronę" << "199,6 x 289,1 mm, 1 etykieta";
+    QTest::newRow("pl few") << "pl" << "a4-24" << "A4, 24 etykiety, 63,5 x 33,9 mm" << "63,5 x 33,9 mm, 24 etykiety";
+    QTest::newRow("pl many, ending in 1") << "pl" << "a4-21" << "A4, 21 etykiet, 63,5 x 38,1 mm" << "63,5 x 38,1 mm, 21 etykiet";
+    QTest::newRow("pl many, teens") << "pl" << "a4-14" << "A4, 14 etykiet, 99,1 x 38,1 mm" << "99,1 x 38,1 mm, 14 etykiet";
+    QTest::newRow("fr shipping, inches") << "fr" << "roll-4x6" << "Étiquette d’expédition, 4 x 6 pouces"
+                                         << "101,6 x 152,4 mm, 1 étiquette";
+    QTest::newRow("sv letter-80") << "sv" << "letter-80" << "US Letter, 80 etiketter, 1,75 x 0,5 tum"
+                                  << "44,45 x 12,7 mm, 80 etiketter";
+    QTest::newRow("nl roll") << "nl" << "roll-100x50" << "Rol voor etiketprinter, 100 x 50 mm" << "100 x 50 mm, 1 etiket";
+}
+
+void TestTranslation::builtInSheets()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, id);
+    const QString english = Sheets::preset(id)->name;
+    use(language);
+    const SheetSpec &sheet = *Sheets::preset(id);
+    QTEST(Sheets::title(sheet), "title");
+    const std::vector<Catalogue::Listing> listings = Catalogue::listings({});
+    const auto listed = std::find_if(listings.begin(), listings.end(), [&](const auto &l) { return l.name == id; });
+    QVERIFY(listed != listings.end());
+    QTEST(listed->description, "title");
+    QTEST(listed->labels, "labels");
+    QCOMPARE(sheet.name, english);
+}
+
+// The English titles are made by the same patterns as every language's, from the numbers in the
+// table: they must give exactly the names stored, with English installed and with no translation.
+void TestTranslation::englishTitlesAreTheStoredNames()
+{
+    use(QStringLiteral("en"));
+    for (const SheetSpec &sheet : Sheets::presets())
+        QCOMPARE(Sheets::title(sheet), sheet.name);
+    for (QTranslator *translator : QCoreApplication::instance()->findChildren<QTranslator *>())
+        QCoreApplication::removeTranslator(translator);
+    QLocale::setDefault(QLocale::c());
+    for (const SheetSpec &sheet : Sheets::presets())
+        QCOMPARE(Sheets::title(sheet), sheet.name);
 }
 
 QTEST_GUILESS_MAIN(TestTranslation)

@@ -35,6 +35,8 @@ class TestCatalogue : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { TestSupport::useEnglish(); }
+
     void entriesInNaturalOrder()
     {
         const Catalogue::Contents c = Catalogue::read({templates(), brokenTemplates()});

@@ -5,13 +5,14 @@
 #
 #   pseudolocale.py QUILLMARK QUILLMARK-BATCH FOLDER
 #
-# FOLDER holds quillmark_xx.qm and qt_extra_xx.qm (Qt's words the window shows), made by pseudo.py. Run inside `dbus-run-session`. The window opens
+# FOLDER holds quillmark_xx.qm and qt_extra_xx.qm (Qt's words the window shows), made by pseudo.py.
+# Run inside `dbus-run-session`. The window opens
 # on the sample list, every menu and tab looked at; then on a list with a title, a heading, a row
 # the checks refuse and a quantity of 0, over a saved list whose own sheet cannot be used, so that a
-# row's error, the import note, the summary and the sheet's problem are on screen; then with each
-# of its dialogs open in turn, and with a save that failed. What the user typed
-# and the sheets' names (data of the sheet files) are not translated, and are told apart by where
-# they are shown.
+# row's error, the import note, the summary and the sheet's problem are on screen; the Sheet tab's
+# picker is opened and searched; then with each of its dialogs open in turn, and with a save that
+# failed. What the user typed and the makers' own sheet descriptions are not translated, and are
+# told apart by where they are shown.
 import os
 import re
 import subprocess
@@ -101,8 +102,8 @@ def untranslated_by_us(node):
     if role in (pyatspi.ROLE_TEXT, pyatspi.ROLE_PAGE_TAB_LIST, pyatspi.ROLE_LINK):
         return True
     parent = node.parent
-    # The sheet's own name, and the shortcut beside a menu item.
-    if parent is not None and parent.getRole() in (pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_MENU_ITEM):
+    # The shortcut beside a menu item.
+    if parent is not None and parent.getRole() == pyatspi.ROLE_MENU_ITEM:
         return role == pyatspi.ROLE_LABEL
     return False
 
@@ -122,6 +123,28 @@ def check_window(faults, seen):
                     seen.add(text)
                     faults.append(f"window: {a.path_of(node)}: {text!r}")
     return visit
+
+
+def check_sheet_picker(app, environment, visit, faults):
+    """The Sheet tab's picker opened and narrowed by what a person types: the sheets' names and
+    their search, translated."""
+    sheet = pseudo("Sheet")
+    tab = a.find_all(app, lambda n: n.getRole() == pyatspi.ROLE_PAGE_TAB and n.name == sheet, [])
+    a.press(tab[0])
+    picker = a.find_all(app, lambda n: n.getRole() == pyatspi.ROLE_PUSH_BUTTON and n.name == sheet and a.showing(n), [])
+    if not picker:
+        faults.append("the Sheet tab shows no sheet picker")
+        return
+    a.press(picker[0])
+    # The ids of three built-in sheets, which find no maker's sheet.
+    subprocess.run(["xdotool", "type", "--delay", "50", "a4-2"], env=environment, check=True)
+    time.sleep(1)
+    visit(app)
+    title = shown_as("A4, %Ln labels, %1 x %2 mm")
+    listed = [n.name for n in a.find_all(app, lambda n: a.showing(n) and n.getRole() == pyatspi.ROLE_LIST_ITEM, [])]
+    if len([name for name in listed if title.fullmatch(name)]) != 3:
+        faults.append(f"the sheet picker does not show the three sheets found, translated: {listed!r}")
+    a.key(0xff1b)
 
 
 def check_findings(app, faults):
@@ -214,10 +237,9 @@ def check_batch(batch, environment, faults):
     for arguments in runs:
         run = subprocess.run([batch] + arguments, env=environment, capture_output=True, text=True)
         text = (run.stdout + run.stderr).replace("quillmark-batch: ", "")
-        # The sheet list after --help names sheets: the lower layers write it.
+        # The sheet list after --help: each built-in sheet by the id --sheet takes, then its name.
         if "--help" in arguments:
-            header = text.rfind("⟧", 0, text.find("\n  ", text.rfind("⟦")))
-            text = text[:header + 1]
+            text = re.sub(r"(?m)(^|⟧)  [a-z0-9-]+ +(?=⟦)", r"\1", text)
         if english(text):
             faults.append(f"batch {' '.join(arguments)}: {text!r}")
     # The lines scripts read stay the same in every language.
@@ -245,6 +267,7 @@ def main():
         a.visit_everything(app, environment, check_window(found, seen), found)
         # Mirrored as a right-to-left language lays it out: Tab still follows the reading order.
         a.check_focus_order(app, found, True)
+        check_sheet_picker(app, environment, check_window(found, seen), found)
         return found
 
     def check_list(app, environment):

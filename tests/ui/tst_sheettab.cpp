@@ -6,6 +6,7 @@
 
 #include "sheetchoices.h"
 #include "testsupport.h"
+#include "translation.h"
 
 #include "barcode/symbology.h"
 #include "doc/catalogue.h"
@@ -14,6 +15,8 @@
 #include "sheet/geometry.h"
 
 #include <QDir>
+#include <QScopeGuard>
+#include <QTranslator>
 #include <QFile>
 #include <QStandardPaths>
 #include <QLocale>
@@ -60,6 +63,16 @@ QStringList titles(QQuickItem *list)
     for (int row = 0; row < model->rowCount(); ++row)
         shown.append(model->data(model->index(row, 0), SheetChoices::TitleRole).toString());
     return shown;
+}
+
+// The views in another language, with its numbers; nothing puts English back.
+void speak(const QString &language)
+{
+    for (QTranslator *translator : QCoreApplication::instance()->findChildren<QTranslator *>())
+        QCoreApplication::removeTranslator(translator);
+    QProcessEnvironment environment;
+    environment.insert(QStringLiteral("LANGUAGE"), language);
+    Translation::install(*QCoreApplication::instance(), environment);
 }
 
 } // namespace
@@ -386,6 +399,78 @@ private Q_SLOTS:
         const auto *model = qobject_cast<QAbstractItemModel *>(view.find(QStringLiteral("sheetList"))->property("model").value<QObject *>());
         QCOMPARE(model->data(model->index(4, 0), SheetChoices::SectionRole).toString(), SheetChoices::recentSection());
         QCOMPARE(model->data(model->index(5, 0), SheetChoices::SectionRole).toString(), SheetChoices::builtInSection());
+    }
+
+    // In German and Polish the built-in sheets are listed, found, chosen and shown in that
+    // language, found by their English words too; the document keeps the id, so it reads the same
+    // in any language, and an old document opens on its sheet.
+    void sheetsInTheUsersLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QString>("id");
+        const QStringList shipping = {"Versandetikett, 100 x 150 mm", "Versandetikett, 4 x 6 Zoll"};
+        QTest::newRow("de, its own word") << "de" << "Versandetikett" << shipping << "roll-100x150";
+        QTest::newRow("de, the English word") << "de" << "shipping" << shipping << "roll-100x150";
+        QTest::newRow("de, inches in German") << "de" << "Zoll versand" << QStringList{"Versandetikett, 4 x 6 Zoll"}
+                                               << "roll-4x6";
+        QTest::newRow("de, a size with a comma") << "de" << "Etiketten 99,1 x 57"
+                                                 << QStringList{"A4, 10 Etiketten, 99,1 x 57 mm"} << "a4-10";
+        QTest::newRow("pl, few labels") << "pl" << "24 etykiety" << QStringList{"A4, 24 etykiety, 63,5 x 33,9 mm"} << "a4-24";
+        QTest::newRow("pl, the English words") << "pl" << "printer roll 40"
+                                               << QStringList{"Rolka do drukarki etykiet, 40 x 30 mm"} << "roll-40x30";
+        QTest::newRow("pl, a roll") << "pl" << "rolka 57"
+                                    << QStringList{"Rolka do drukarki etykiet, 2,25 x 1,25 cala (57 x 32 mm)"} << "roll-57x32";
+    }
+    void sheetsInTheUsersLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, shown);
+        QFETCH(QString, id);
+        speak(language);
+        const auto english = qScopeGuard([] {
+            speak(QString());
+            QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        });
+        // As the window's own file holds it from a run in English.
+        const auto old = DocFile::decode(R"({"sheetID":"letter-30"})");
+        QVERIFY(old);
+        Store store(std::nullopt);
+        store.setDoc(*old);
+        QuickTest::View view(store, tabQml());
+        QVERIFY(view.show());
+        QCOMPARE(view.find(QStringLiteral("sheet"))->property("displayText").toString(),
+                 language == u"de" ? QStringLiteral("US Letter, 30 Etiketten, 2,625 x 1 Zoll")
+                                   : QStringLiteral("US Letter, 30 etykiet, 2,625 x 1 cala"));
+
+        QVERIFY(openSheetSearch(view));
+        view.type(typed);
+        QCOMPARE(titles(view.find(QStringLiteral("sheetList"))), shown);
+        view.key(Qt::Key_Return);
+        QTRY_VERIFY(!view.find(QStringLiteral("sheetList")));
+        QCOMPARE(store.doc().sheetID, id);
+        QCOMPARE(view.find(QStringLiteral("sheet"))->property("displayText").toString(), shown.first());
+        const QByteArray saved = DocFile::encode(store.doc());
+        QVERIFY2(saved.contains("\"sheetID\":\"" + id.toUtf8() + '"'), saved.constData());
+        QVERIFY2(!QString::fromUtf8(saved).contains(shown.first()), saved.constData());
+        QCOMPARE(store.doc().sheet().name, TestSupport::preset(id).name);
+
+        // Opened again, the sheet just used leads, under its title in this language.
+        view.click(view.find(QStringLiteral("sheet")));
+        QTRY_VERIFY(view.find(QStringLiteral("sheetList")));
+        QCOMPARE(titles(view.find(QStringLiteral("sheetList"))).first(), shown.first());
+
+        // The user's own sheet too is named in this language, and stored as ever.
+        const QString custom = language == u"de" ? QStringLiteral("Eigener Bogen") : QStringLiteral("Własny arkusz");
+        // Typed as a Polish keyboard would give it: the test's keys are ASCII only.
+        view.find(QStringLiteral("sheetSearch"))->setProperty("text", custom);
+        view.key(Qt::Key_Return);
+        QTRY_VERIFY(!view.find(QStringLiteral("sheetList")));
+        QCOMPARE(view.find(QStringLiteral("sheet"))->property("displayText").toString(), custom);
+        QCOMPARE(store.doc().sheetID, QStringLiteral("custom"));
+        QCOMPARE(store.doc().custom.name, QStringLiteral("Custom sheet"));
     }
 
     void saveProblemSection()

@@ -8,6 +8,7 @@
 #include "sheet/geometry.h"
 
 #include <QCollator>
+#include <QCoreApplication>
 #include <QDir>
 #include <QHash>
 #include <QLocale>
@@ -162,7 +163,8 @@ std::optional<std::vector<Template>> readTemplates(const QString &path, QString 
         }
     }
     if (xml.hasError()) {
-        message = QStringLiteral("%1: line %2: %3").arg(path).arg(xml.lineNumber()).arg(xml.errorString());
+        message = QCoreApplication::translate("Catalogue", "%1: line %2: %3", "a file, a line number in it, what is wrong there")
+                      .arg(path, QLocale().toString(xml.lineNumber()), xml.errorString());
         return std::nullopt;
     }
     return templates;
@@ -244,17 +246,18 @@ std::optional<Catalogue::Entry> entry(const Template &t, const Template &shape, 
 
 QString labelsText(const SheetSpec &s)
 {
-    const int count = s.columns * s.rows;
-    return QStringLiteral("%1 x %2 mm, %3 %4")
-        .arg(Geometry::mmText(s.labelWidth), Geometry::mmText(s.labelHeight))
-        .arg(count)
-        .arg(count == 1 ? QStringLiteral("label") : QStringLiteral("labels"));
+    return QCoreApplication::translate("Catalogue", "%1 x %2 mm, %Ln label(s)",
+                                       "a label's width and height, then the labels on a sheet", s.columns * s.rows)
+        .arg(Geometry::localMMText(s.labelWidth), Geometry::localMMText(s.labelHeight));
 }
 
 QString paperText(const QString &paper, const SheetSpec &s)
 {
-    const QString size = QStringLiteral("%1 x %2 mm").arg(Geometry::mmText(s.pageWidth), Geometry::mmText(s.pageHeight));
-    return paper.isEmpty() ? size : paper + QStringLiteral(", ") + size;
+    const QString width = Geometry::localMMText(s.pageWidth), height = Geometry::localMMText(s.pageHeight);
+    if (paper.isEmpty())
+        return QCoreApplication::translate("Catalogue", "%1 x %2 mm", "a paper's width and height").arg(width, height);
+    return QCoreApplication::translate("Catalogue", "%1, %2 x %3 mm", "a paper's name (A4), then its width and height")
+        .arg(paper, width, height);
 }
 
 QCollator naturalOrder()
@@ -318,8 +321,9 @@ Contents read(const QStringList &folders)
             contents.unusable.append(e->sheet.id + QStringLiteral(": ") + *problem);
             if (replacing.contains(key(t.brand, t.part).toLower()))
                 contents.replacedByUnusable.append(
-                    QStringLiteral("The sheet template %1 replaces the maker's sheet of that name, but it cannot be "
-                                   "used: %2 The maker's sheet and the sheets made like it are left out.")
+                    QCoreApplication::translate("Catalogue", "The sheet template %1 replaces the maker's sheet of that "
+                                                             "name, but it cannot be used: %2 The maker's sheet and the "
+                                                             "sheets made like it are left out.")
                         .arg(e->sheet.id, *problem));
         }
         else
@@ -349,7 +353,8 @@ const Contents &installed()
         Contents read = Catalogue::read(folders());
         QTextStream err(stderr);
         for (const QString &line : read.unreadable)
-            err << "Skipped a sheet template file that could not be read: " << line << "\n";
+            err << QCoreApplication::translate("Catalogue", "Skipped a sheet template file that could not be read: %1").arg(line)
+                << "\n";
         for (const QString &line : read.replacedByUnusable)
             err << line << "\n";
         return read;
@@ -384,7 +389,7 @@ std::vector<Listing> listings(const Contents &catalogue)
 {
     std::vector<Listing> list;
     for (const SheetSpec &s : Sheets::presets())
-        list.push_back({s.id, s.name, labelsText(s), paperText(QString(), s), QString(), QString(),
+        list.push_back({s.id, Sheets::title(s), labelsText(s), paperText(QString(), s), QString(), QString(),
                         QSizeF(s.labelWidth, s.labelHeight)});
     for (const Entry &e : catalogue.entries)
         list.push_back({e.sheet.id, e.description, labelsText(e.sheet), paperText(e.paper, e.sheet), e.paper, e.brand,

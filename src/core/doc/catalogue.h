@@ -67,9 +67,10 @@ const Entry *chosen(const Contents &catalogue, const LabelDoc &doc);
 void choose(LabelDoc &doc, const Entry &entry);
 
 // One line of the lists of sheets: a built-in sheet (by its id) or a catalogue entry (by brand
-// and part).
+// and part). All but the name are in the user's language, numbers as it writes them.
 struct Listing {
     QString name;
+    // A built-in sheet's title, a catalogue entry's description as its maker wrote it.
     QString description;
     // The label size and the labels per sheet: "63.5 x 38.1 mm, 21 labels".
     QString labels;

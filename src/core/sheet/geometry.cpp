@@ -169,4 +169,6 @@ QString mmText(double value)
     return text;
 }
 
+QString localMMText(double value) { return mm(value); }
+
 } // namespace Geometry

@@ -63,5 +63,7 @@ std::optional<QString> problem(const SheetSpec &sheet);
 // A length for the messages: hundredths, halves away from zero, trailing zeros dropped
 // ("210", "63.5", "2.13"); "?" for a value that is not a finite number.
 QString mmText(double value);
+// The same with the decimal point of the user's language ("63,5" in German), for sentences.
+QString localMMText(double value);
 
 } // namespace Geometry
