@@ -4,7 +4,6 @@
 #include "dialogdriver.h"
 #include "mainwindowtest.h"
 #include "support.h"
-#include "translation.h"
 #include "urlcatcher.h"
 #include "viewtest.h"
 
@@ -22,7 +21,6 @@
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QTranslator>
 
 #include <csignal>
 
@@ -370,17 +368,8 @@ private Q_SLOTS:
         QFETCH(QString, save);
         QFETCH(QString, fileDialogChild);
         QFETCH(QString, fileDialogWord);
-        const auto speak = [](const QProcessEnvironment &environment) {
-            for (QTranslator *translator : QCoreApplication::instance()->findChildren<QTranslator *>())
-                QCoreApplication::removeTranslator(translator);
-            QLocale::setDefault(QLocale::c());
-            Translation::install(*QCoreApplication::instance(), environment);
-        };
-        QProcessEnvironment environment;
-        environment.insert(QStringLiteral("LANGUAGE"), language);
-        environment.insert(QStringLiteral("LANG"), locale + QStringLiteral(".UTF-8"));
-        speak(environment);
-        const auto english = qScopeGuard([&] { speak({}); });
+        speak(language, locale);
+        const auto english = qScopeGuard([] { speak(); });
         Window w;
         QVERIFY(w.show());
         auto *guide = w.window->findChild<QObject *>(QStringLiteral("guideDialog"));
@@ -395,6 +384,23 @@ private Q_SLOTS:
         QVERIFY(child);
         const auto *label = qobject_cast<QLabel *>(child);
         QCOMPARE(label ? label->text() : child->toolTip(), fileDialogWord);
+    }
+
+    // The More menu's items are shown whole in a language whose words are longer than English's.
+    void moreMenuShowsItsItemsWhole()
+    {
+        speak(QStringLiteral("de"), QStringLiteral("de_DE"));
+        const auto english = qScopeGuard([] { speak(); });
+        Window w;
+        QVERIFY(w.show());
+        w.click(w.find(QStringLiteral("more")));
+        for (const QString &name : {QStringLiteral("series"), QStringLiteral("sort")}) {
+            QQuickItem *item = nullptr;
+            QTRY_VERIFY((item = w.find(name)) && item->isVisible());
+            const auto *label = item->property("contentItem").value<QQuickItem *>();
+            QVERIFY(label);
+            QVERIFY2(label->width() >= label->implicitWidth(), qPrintable(item->property("text").toString()));
+        }
     }
 
     // The switch is the whole argument "-demo", exactly.
