@@ -11,7 +11,6 @@
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
 #include <QQmlApplicationEngine>
-#include <QTranslator>
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTranslator>

@@ -85,8 +85,8 @@ QString install(QCoreApplication &application, const QProcessEnvironment &enviro
         return {};
     const QString language = QFileInfo(translation->filePath()).completeBaseName().section(u'_', 1);
     // Qt's own words (the dialogs' buttons, the file and print dialogs) in the same language: Qt's
-    // catalogue for the locale, and over it ours of the words the window shows that Qt's lacks or
-    // words otherwise (Debian's Qt has no Swedish of its own, and only Brazilian Portuguese).
+    // catalogue for the locale, and over it ours of the words the window shows, where Qt's lacks
+    // them or words them otherwise (Debian's Qt has no Swedish, and only Brazilian Portuguese).
     auto qt = std::make_unique<QTranslator>(&application);
     if (qt->load(QLocale(), QStringLiteral("qt"), QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(qt.release());
