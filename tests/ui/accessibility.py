@@ -229,10 +229,14 @@ def visit_everything(app, environment, visit, faults):
 
 
 # Starts the program with the sample list under a private X server and accessibility bus, with
-# `settings` added to its environment, and returns what check(app, environment) finds wrong.
-def with_window(program, settings, check, arguments=("-demo",)):
+# `settings` added to its environment and `saved` as the saved list, if given, and returns what
+# check(app, environment) finds wrong.
+def with_window(program, settings, check, arguments=("-demo",), saved=None):
     server, display = start_x()
     home = tempfile.TemporaryDirectory()
+    if saved is not None:
+        with open(os.path.join(home.name, "Quillmark.json"), "w", encoding="utf-8") as f:
+            f.write(saved)
     environment = dict(os.environ, DISPLAY=display, XDG_DATA_HOME=home.name, XDG_CONFIG_HOME=home.name,
                        QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", **settings)
     environment.pop("QT_QUICK_BACKEND", None)
