@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>AtomicFile</name>
+    <message>
+        <source>the file could not be written</source>
+        <comment>why a file could not be saved: &quot;Could not save labels.pdf: …&quot;</comment>
+        <translation>die Datei konnte nicht geschrieben werden</translation>
+    </message>
+</context>
+<context>
     <name>BarcodeError</name>
     <message>
         <source>Wrong number of digits: this type takes %1 or %2.</source>
@@ -463,6 +471,10 @@ unlesbare Eingabe.
         <source>Lists (*.csv *.txt *.tsv *.tab *.xlsx *.ods)</source>
         <translation>Listen (*.csv *.txt *.tsv *.tab *.xlsx *.ods)</translation>
     </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>PDF-Dokument (*.pdf)</translation>
+    </message>
 </context>
 <context>
     <name>Geometry</name>
@@ -702,11 +714,6 @@ unlesbare Eingabe.
 </context>
 <context>
     <name>ImportNote</name>
-    <message>
-        <source>%1 and %2</source>
-        <comment>line numbers: those before the last, and the last</comment>
-        <translation>%1 und %2</translation>
-    </message>
     <message>
         <source>The first line (%1) looked like a title, so it was skipped.</source>
         <translation>Die erste Zeile (%1) sah wie ein Titel aus und wurde übersprungen.</translation>
@@ -1051,6 +1058,20 @@ Argumente:
             <numerusform>%1 gespeichert – %Ln Seiten.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>A size of the sheet is not usable.</source>
+        <translation>Ein Maß des Bogens ist nicht verwendbar.</translation>
+    </message>
+    <message>
+        <source>%1 Check the Sheet tab.</source>
+        <comment>a sentence on what is wrong with the sheet</comment>
+        <translation>%1 Prüfen Sie die Registerkarte „Bogen“.</translation>
+    </message>
+    <message>
+        <source>Labels</source>
+        <comment>the name a saved PDF is first offered under, before .pdf</comment>
+        <translation>Etiketten</translation>
+    </message>
 </context>
 <context>
     <name>PrinterResolution</name>
@@ -1100,6 +1121,11 @@ Argumente:
     <message>
         <source>Sent to %1.</source>
         <translation>An %1 gesendet.</translation>
+    </message>
+    <message>
+        <source>Labels</source>
+        <comment>the print job&apos;s name in the printer&apos;s queue</comment>
+        <translation>Etiketten</translation>
     </message>
 </context>
 <context>
@@ -1535,6 +1561,14 @@ Argumente:
         <source>Sort by code</source>
         <translation>Nach Code sortieren</translation>
     </message>
+    <message>
+        <source>Changes could not be saved: the saved list could not be opened, so it is kept as it was.</source>
+        <translation>Änderungen konnten nicht gespeichert werden: Die gespeicherte Liste ließ sich nicht öffnen und bleibt daher unverändert.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved. Your list is still here, and saving is tried again on the next change.</source>
+        <translation>Änderungen konnten nicht gespeichert werden. Ihre Liste ist noch da, und bei der nächsten Änderung wird erneut gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>Summary</name>
@@ -1596,6 +1630,13 @@ Argumente:
     <message>
         <source>Print at 100% (actual size), not &apos;fit to page&apos;.</source>
         <translation>Drucken Sie mit 100 % (tatsächliche Größe), nicht mit „An Seite anpassen“.</translation>
+    </message>
+</context>
+<context>
+    <name>Support</name>
+    <message>
+        <source>Copyright %1 The Quillmark developers. Quillmark is free software: you may pass it on and change it under the GNU General Public License, version 3 or later. It comes with no warranty.</source>
+        <translation>Copyright %1 Die Quillmark-Entwickler. Quillmark ist freie Software: Sie dürfen es unter der GNU General Public License, Version 3 oder später, weitergeben und verändern. Es wird ohne jede Gewährleistung geliefert.</translation>
     </message>
 </context>
 <context>

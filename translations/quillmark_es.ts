@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>AtomicFile</name>
+    <message>
+        <source>the file could not be written</source>
+        <comment>why a file could not be saved: &quot;Could not save labels.pdf: …&quot;</comment>
+        <translation>no se pudo escribir el archivo</translation>
+    </message>
+</context>
+<context>
     <name>BarcodeError</name>
     <message>
         <source>Wrong number of digits: this type takes %1 or %2.</source>
@@ -462,6 +470,10 @@ Estado de salida: 0 hecho; 1 --check encontró filas con errores o una hoja inut
         <source>Lists (*.csv *.txt *.tsv *.tab *.xlsx *.ods)</source>
         <translation>Listas (*.csv *.txt *.tsv *.tab *.xlsx *.ods)</translation>
     </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Documento PDF (*.pdf)</translation>
+    </message>
 </context>
 <context>
     <name>Geometry</name>
@@ -701,11 +713,6 @@ Estado de salida: 0 hecho; 1 --check encontró filas con errores o una hoja inut
 </context>
 <context>
     <name>ImportNote</name>
-    <message>
-        <source>%1 and %2</source>
-        <comment>line numbers: those before the last, and the last</comment>
-        <translation>%1 y %2</translation>
-    </message>
     <message>
         <source>The first line (%1) looked like a title, so it was skipped.</source>
         <translation>La primera línea (%1) parecía un título, así que se ha omitido.</translation>
@@ -1050,6 +1057,20 @@ Argumentos:
             <numerusform>Se ha guardado %1 — %Ln páginas.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>A size of the sheet is not usable.</source>
+        <translation>Una medida de la hoja no es válida.</translation>
+    </message>
+    <message>
+        <source>%1 Check the Sheet tab.</source>
+        <comment>a sentence on what is wrong with the sheet</comment>
+        <translation>%1 Revise la pestaña Hoja.</translation>
+    </message>
+    <message>
+        <source>Labels</source>
+        <comment>the name a saved PDF is first offered under, before .pdf</comment>
+        <translation>Etiquetas</translation>
+    </message>
 </context>
 <context>
     <name>PrinterResolution</name>
@@ -1099,6 +1120,11 @@ Argumentos:
     <message>
         <source>Sent to %1.</source>
         <translation>Enviado a %1.</translation>
+    </message>
+    <message>
+        <source>Labels</source>
+        <comment>the print job&apos;s name in the printer&apos;s queue</comment>
+        <translation>Etiquetas</translation>
     </message>
 </context>
 <context>
@@ -1534,6 +1560,14 @@ Argumentos:
         <source>Sort by code</source>
         <translation>Ordenar por código</translation>
     </message>
+    <message>
+        <source>Changes could not be saved: the saved list could not be opened, so it is kept as it was.</source>
+        <translation>No se pudieron guardar los cambios: la lista guardada no se pudo abrir, así que se conserva tal como estaba.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved. Your list is still here, and saving is tried again on the next change.</source>
+        <translation>No se pudieron guardar los cambios. Su lista sigue aquí y se volverá a intentar guardar con el próximo cambio.</translation>
+    </message>
 </context>
 <context>
     <name>Summary</name>
@@ -1595,6 +1629,13 @@ Argumentos:
     <message>
         <source>Print at 100% (actual size), not &apos;fit to page&apos;.</source>
         <translation>Imprima al 100 % (tamaño real), no «Ajustar a la página».</translation>
+    </message>
+</context>
+<context>
+    <name>Support</name>
+    <message>
+        <source>Copyright %1 The Quillmark developers. Quillmark is free software: you may pass it on and change it under the GNU General Public License, version 3 or later. It comes with no warranty.</source>
+        <translation>Copyright %1 Los desarrolladores de Quillmark. Quillmark es software libre: puede redistribuirlo y modificarlo según la GNU General Public License, versión 3 o posterior. Se ofrece sin ninguna garantía.</translation>
     </message>
 </context>
 <context>

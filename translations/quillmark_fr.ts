@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>AtomicFile</name>
+    <message>
+        <source>the file could not be written</source>
+        <comment>why a file could not be saved: &quot;Could not save labels.pdf: …&quot;</comment>
+        <translation>le fichier n’a pas pu être écrit</translation>
+    </message>
+</context>
+<context>
     <name>BarcodeError</name>
     <message>
         <source>Wrong number of digits: this type takes %1 or %2.</source>
@@ -463,6 +471,10 @@ entrée illisible.
         <source>Lists (*.csv *.txt *.tsv *.tab *.xlsx *.ods)</source>
         <translation>Listes (*.csv *.txt *.tsv *.tab *.xlsx *.ods)</translation>
     </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Document PDF (*.pdf)</translation>
+    </message>
 </context>
 <context>
     <name>Geometry</name>
@@ -702,11 +714,6 @@ entrée illisible.
 </context>
 <context>
     <name>ImportNote</name>
-    <message>
-        <source>%1 and %2</source>
-        <comment>line numbers: those before the last, and the last</comment>
-        <translation>%1 et %2</translation>
-    </message>
     <message>
         <source>The first line (%1) looked like a title, so it was skipped.</source>
         <translation>La première ligne (%1) ressemblait à un titre : elle a été ignorée.</translation>
@@ -1051,6 +1058,20 @@ Arguments :
             <numerusform>%1 enregistré — %Ln pages.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>A size of the sheet is not usable.</source>
+        <translation>Une dimension de la planche est inutilisable.</translation>
+    </message>
+    <message>
+        <source>%1 Check the Sheet tab.</source>
+        <comment>a sentence on what is wrong with the sheet</comment>
+        <translation>%1 Vérifiez l’onglet Planche.</translation>
+    </message>
+    <message>
+        <source>Labels</source>
+        <comment>the name a saved PDF is first offered under, before .pdf</comment>
+        <translation>Étiquettes</translation>
+    </message>
 </context>
 <context>
     <name>PrinterResolution</name>
@@ -1100,6 +1121,11 @@ Arguments :
     <message>
         <source>Sent to %1.</source>
         <translation>Envoyé à %1.</translation>
+    </message>
+    <message>
+        <source>Labels</source>
+        <comment>the print job&apos;s name in the printer&apos;s queue</comment>
+        <translation>Étiquettes</translation>
     </message>
 </context>
 <context>
@@ -1535,6 +1561,14 @@ Arguments :
         <source>Sort by code</source>
         <translation>Trier par code</translation>
     </message>
+    <message>
+        <source>Changes could not be saved: the saved list could not be opened, so it is kept as it was.</source>
+        <translation>Les modifications n’ont pas pu être enregistrées : la liste enregistrée n’a pas pu être ouverte, elle est donc conservée telle quelle.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved. Your list is still here, and saving is tried again on the next change.</source>
+        <translation>Les modifications n’ont pas pu être enregistrées. Votre liste est toujours là, et l’enregistrement sera retenté à la prochaine modification.</translation>
+    </message>
 </context>
 <context>
     <name>Summary</name>
@@ -1596,6 +1630,13 @@ Arguments :
     <message>
         <source>Print at 100% (actual size), not &apos;fit to page&apos;.</source>
         <translation>Imprimez à 100 % (taille réelle), pas « Ajuster à la page ».</translation>
+    </message>
+</context>
+<context>
+    <name>Support</name>
+    <message>
+        <source>Copyright %1 The Quillmark developers. Quillmark is free software: you may pass it on and change it under the GNU General Public License, version 3 or later. It comes with no warranty.</source>
+        <translation>Copyright %1 Les développeurs de Quillmark. Quillmark est un logiciel libre : vous pouvez le redistribuer et le modifier selon les termes de la GNU General Public License, version 3 ou ultérieure. Il est fourni sans aucune garantie.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>AtomicFile</name>
+    <message>
+        <source>the file could not be written</source>
+        <comment>why a file could not be saved: &quot;Could not save labels.pdf: …&quot;</comment>
+        <translation>non è stato possibile scrivere il file</translation>
+    </message>
+</context>
+<context>
     <name>BarcodeError</name>
     <message>
         <source>Wrong number of digits: this type takes %1 or %2.</source>
@@ -463,6 +471,10 @@ illeggibile.
         <source>Lists (*.csv *.txt *.tsv *.tab *.xlsx *.ods)</source>
         <translation>Elenchi (*.csv *.txt *.tsv *.tab *.xlsx *.ods)</translation>
     </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Documento PDF (*.pdf)</translation>
+    </message>
 </context>
 <context>
     <name>Geometry</name>
@@ -702,11 +714,6 @@ illeggibile.
 </context>
 <context>
     <name>ImportNote</name>
-    <message>
-        <source>%1 and %2</source>
-        <comment>line numbers: those before the last, and the last</comment>
-        <translation>%1 e %2</translation>
-    </message>
     <message>
         <source>The first line (%1) looked like a title, so it was skipped.</source>
         <translation>La prima riga (%1) sembrava un titolo, quindi è stata saltata.</translation>
@@ -1051,6 +1058,20 @@ Argomenti:
             <numerusform>%1 salvato — %Ln pagine.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>A size of the sheet is not usable.</source>
+        <translation>Una misura del foglio non è utilizzabile.</translation>
+    </message>
+    <message>
+        <source>%1 Check the Sheet tab.</source>
+        <comment>a sentence on what is wrong with the sheet</comment>
+        <translation>%1 Controlla la scheda Foglio.</translation>
+    </message>
+    <message>
+        <source>Labels</source>
+        <comment>the name a saved PDF is first offered under, before .pdf</comment>
+        <translation>Etichette</translation>
+    </message>
 </context>
 <context>
     <name>PrinterResolution</name>
@@ -1100,6 +1121,11 @@ Argomenti:
     <message>
         <source>Sent to %1.</source>
         <translation>Inviato a %1.</translation>
+    </message>
+    <message>
+        <source>Labels</source>
+        <comment>the print job&apos;s name in the printer&apos;s queue</comment>
+        <translation>Etichette</translation>
     </message>
 </context>
 <context>
@@ -1535,6 +1561,14 @@ Argomenti:
         <source>Sort by code</source>
         <translation>Ordina per codice</translation>
     </message>
+    <message>
+        <source>Changes could not be saved: the saved list could not be opened, so it is kept as it was.</source>
+        <translation>Non è stato possibile salvare le modifiche: l’elenco salvato non si è potuto aprire, quindi resta com’era.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved. Your list is still here, and saving is tried again on the next change.</source>
+        <translation>Non è stato possibile salvare le modifiche. Il tuo elenco è ancora qui e il salvataggio verrà ritentato alla prossima modifica.</translation>
+    </message>
 </context>
 <context>
     <name>Summary</name>
@@ -1596,6 +1630,13 @@ Argomenti:
     <message>
         <source>Print at 100% (actual size), not &apos;fit to page&apos;.</source>
         <translation>Stampa al 100% (dimensioni reali), non «Adatta alla pagina».</translation>
+    </message>
+</context>
+<context>
+    <name>Support</name>
+    <message>
+        <source>Copyright %1 The Quillmark developers. Quillmark is free software: you may pass it on and change it under the GNU General Public License, version 3 or later. It comes with no warranty.</source>
+        <translation>Copyright %1 Gli sviluppatori di Quillmark. Quillmark è software libero: puoi ridistribuirlo e modificarlo secondo la GNU General Public License, versione 3 o successiva. Viene fornito senza alcuna garanzia.</translation>
     </message>
 </context>
 <context>

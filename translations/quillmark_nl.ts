@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl">
 <context>
+    <name>AtomicFile</name>
+    <message>
+        <source>the file could not be written</source>
+        <comment>why a file could not be saved: &quot;Could not save labels.pdf: …&quot;</comment>
+        <translation>het bestand kon niet worden geschreven</translation>
+    </message>
+</context>
+<context>
     <name>BarcodeError</name>
     <message>
         <source>Wrong number of digits: this type takes %1 or %2.</source>
@@ -461,6 +469,10 @@ een vel waarop de etiketten niet passen; 2 onjuiste argumenten of onleesbare inv
         <source>Lists (*.csv *.txt *.tsv *.tab *.xlsx *.ods)</source>
         <translation>Lijsten (*.csv *.txt *.tsv *.tab *.xlsx *.ods)</translation>
     </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Pdf-document (*.pdf)</translation>
+    </message>
 </context>
 <context>
     <name>Geometry</name>
@@ -700,11 +712,6 @@ een vel waarop de etiketten niet passen; 2 onjuiste argumenten of onleesbare inv
 </context>
 <context>
     <name>ImportNote</name>
-    <message>
-        <source>%1 and %2</source>
-        <comment>line numbers: those before the last, and the last</comment>
-        <translation>%1 en %2</translation>
-    </message>
     <message>
         <source>The first line (%1) looked like a title, so it was skipped.</source>
         <translation>De eerste regel (%1) leek een titel en is overgeslagen.</translation>
@@ -1049,6 +1056,20 @@ Argumenten:
             <numerusform>%1 opgeslagen — %Ln pagina’s.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>A size of the sheet is not usable.</source>
+        <translation>Een maat van het vel is niet bruikbaar.</translation>
+    </message>
+    <message>
+        <source>%1 Check the Sheet tab.</source>
+        <comment>a sentence on what is wrong with the sheet</comment>
+        <translation>%1 Controleer het tabblad Vel.</translation>
+    </message>
+    <message>
+        <source>Labels</source>
+        <comment>the name a saved PDF is first offered under, before .pdf</comment>
+        <translation>Etiketten</translation>
+    </message>
 </context>
 <context>
     <name>PrinterResolution</name>
@@ -1098,6 +1119,11 @@ Argumenten:
     <message>
         <source>Sent to %1.</source>
         <translation>Verzonden naar %1.</translation>
+    </message>
+    <message>
+        <source>Labels</source>
+        <comment>the print job&apos;s name in the printer&apos;s queue</comment>
+        <translation>Etiketten</translation>
     </message>
 </context>
 <context>
@@ -1533,6 +1559,14 @@ Argumenten:
         <source>Sort by code</source>
         <translation>Sorteren op code</translation>
     </message>
+    <message>
+        <source>Changes could not be saved: the saved list could not be opened, so it is kept as it was.</source>
+        <translation>De wijzigingen konden niet worden opgeslagen: de opgeslagen lijst kon niet worden geopend en blijft daarom zoals hij was.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved. Your list is still here, and saving is tried again on the next change.</source>
+        <translation>De wijzigingen konden niet worden opgeslagen. Uw lijst is er nog, en bij de volgende wijziging wordt opnieuw geprobeerd op te slaan.</translation>
+    </message>
 </context>
 <context>
     <name>Summary</name>
@@ -1594,6 +1628,13 @@ Argumenten:
     <message>
         <source>Print at 100% (actual size), not &apos;fit to page&apos;.</source>
         <translation>Druk af op 100% (werkelijke grootte), niet &apos;Aanpassen aan pagina&apos;.</translation>
+    </message>
+</context>
+<context>
+    <name>Support</name>
+    <message>
+        <source>Copyright %1 The Quillmark developers. Quillmark is free software: you may pass it on and change it under the GNU General Public License, version 3 or later. It comes with no warranty.</source>
+        <translation>Copyright %1 De ontwikkelaars van Quillmark. Quillmark is vrije software: u mag het verder verspreiden en aanpassen onder de GNU General Public License, versie 3 of later. Het wordt geleverd zonder enige garantie.</translation>
     </message>
 </context>
 <context>

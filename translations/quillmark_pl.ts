@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
+    <name>AtomicFile</name>
+    <message>
+        <source>the file could not be written</source>
+        <comment>why a file could not be saved: &quot;Could not save labels.pdf: …&quot;</comment>
+        <translation>nie udało się zapisać pliku</translation>
+    </message>
+</context>
+<context>
     <name>BarcodeError</name>
     <message>
         <source>Wrong number of digits: this type takes %1 or %2.</source>
@@ -462,6 +470,10 @@ dostał arkusz, na którym etykiety się nie mieszczą; 2 błędne argumenty lub
         <source>Lists (*.csv *.txt *.tsv *.tab *.xlsx *.ods)</source>
         <translation>Listy (*.csv *.txt *.tsv *.tab *.xlsx *.ods)</translation>
     </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Dokument PDF (*.pdf)</translation>
+    </message>
 </context>
 <context>
     <name>Geometry</name>
@@ -701,11 +713,6 @@ dostał arkusz, na którym etykiety się nie mieszczą; 2 błędne argumenty lub
 </context>
 <context>
     <name>ImportNote</name>
-    <message>
-        <source>%1 and %2</source>
-        <comment>line numbers: those before the last, and the last</comment>
-        <translation>%1 i %2</translation>
-    </message>
     <message>
         <source>The first line (%1) looked like a title, so it was skipped.</source>
         <translation>Pierwszy wiersz (%1) wyglądał na tytuł, więc został pominięty.</translation>
@@ -1060,6 +1067,20 @@ Argumenty:
             <numerusform>Zapisano %1 — %Ln stron.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>A size of the sheet is not usable.</source>
+        <translation>Jeden z wymiarów arkusza jest nieprawidłowy.</translation>
+    </message>
+    <message>
+        <source>%1 Check the Sheet tab.</source>
+        <comment>a sentence on what is wrong with the sheet</comment>
+        <translation>%1 Sprawdź kartę Arkusz.</translation>
+    </message>
+    <message>
+        <source>Labels</source>
+        <comment>the name a saved PDF is first offered under, before .pdf</comment>
+        <translation>Etykiety</translation>
+    </message>
 </context>
 <context>
     <name>PrinterResolution</name>
@@ -1109,6 +1130,11 @@ Argumenty:
     <message>
         <source>Sent to %1.</source>
         <translation>Wysłano do %1.</translation>
+    </message>
+    <message>
+        <source>Labels</source>
+        <comment>the print job&apos;s name in the printer&apos;s queue</comment>
+        <translation>Etykiety</translation>
     </message>
 </context>
 <context>
@@ -1548,6 +1574,14 @@ Argumenty:
         <source>Sort by code</source>
         <translation>Sortuj według kodu</translation>
     </message>
+    <message>
+        <source>Changes could not be saved: the saved list could not be opened, so it is kept as it was.</source>
+        <translation>Nie udało się zapisać zmian: nie można było otworzyć zapisanej listy, więc pozostaje ona bez zmian.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved. Your list is still here, and saving is tried again on the next change.</source>
+        <translation>Nie udało się zapisać zmian. Twoja lista nadal tu jest, a zapis zostanie ponowiony przy następnej zmianie.</translation>
+    </message>
 </context>
 <context>
     <name>Summary</name>
@@ -1615,6 +1649,13 @@ Argumenty:
     <message>
         <source>Print at 100% (actual size), not &apos;fit to page&apos;.</source>
         <translation>Drukuj w skali 100% (rozmiar rzeczywisty), a nie „Dopasuj do strony”.</translation>
+    </message>
+</context>
+<context>
+    <name>Support</name>
+    <message>
+        <source>Copyright %1 The Quillmark developers. Quillmark is free software: you may pass it on and change it under the GNU General Public License, version 3 or later. It comes with no warranty.</source>
+        <translation>Copyright %1 Twórcy Quillmark. Quillmark jest wolnym oprogramowaniem: możesz je rozpowszechniać i zmieniać na warunkach GNU General Public License w wersji 3 lub późniejszej. Jest dostarczane bez żadnej gwarancji.</translation>
     </message>
 </context>
 <context>

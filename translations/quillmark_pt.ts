@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_PT">
 <context>
+    <name>AtomicFile</name>
+    <message>
+        <source>the file could not be written</source>
+        <comment>why a file could not be saved: &quot;Could not save labels.pdf: …&quot;</comment>
+        <translation>não foi possível escrever o ficheiro</translation>
+    </message>
+</context>
+<context>
     <name>BarcodeError</name>
     <message>
         <source>Wrong number of digits: this type takes %1 or %2.</source>
@@ -461,6 +469,10 @@ ou --pdf recebeu uma folha cujas etiquetas não cabem; 2 argumentos errados ou e
         <source>Lists (*.csv *.txt *.tsv *.tab *.xlsx *.ods)</source>
         <translation>Listas (*.csv *.txt *.tsv *.tab *.xlsx *.ods)</translation>
     </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Documento PDF (*.pdf)</translation>
+    </message>
 </context>
 <context>
     <name>Geometry</name>
@@ -700,11 +712,6 @@ ou --pdf recebeu uma folha cujas etiquetas não cabem; 2 argumentos errados ou e
 </context>
 <context>
     <name>ImportNote</name>
-    <message>
-        <source>%1 and %2</source>
-        <comment>line numbers: those before the last, and the last</comment>
-        <translation>%1 e %2</translation>
-    </message>
     <message>
         <source>The first line (%1) looked like a title, so it was skipped.</source>
         <translation>A primeira linha (%1) parecia um título, por isso foi ignorada.</translation>
@@ -1049,6 +1056,20 @@ Argumentos:
             <numerusform>%1 guardado — %Ln páginas.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>A size of the sheet is not usable.</source>
+        <translation>Uma medida da folha não é utilizável.</translation>
+    </message>
+    <message>
+        <source>%1 Check the Sheet tab.</source>
+        <comment>a sentence on what is wrong with the sheet</comment>
+        <translation>%1 Verifique o separador Folha.</translation>
+    </message>
+    <message>
+        <source>Labels</source>
+        <comment>the name a saved PDF is first offered under, before .pdf</comment>
+        <translation>Etiquetas</translation>
+    </message>
 </context>
 <context>
     <name>PrinterResolution</name>
@@ -1098,6 +1119,11 @@ Argumentos:
     <message>
         <source>Sent to %1.</source>
         <translation>Enviado para %1.</translation>
+    </message>
+    <message>
+        <source>Labels</source>
+        <comment>the print job&apos;s name in the printer&apos;s queue</comment>
+        <translation>Etiquetas</translation>
     </message>
 </context>
 <context>
@@ -1533,6 +1559,14 @@ Argumentos:
         <source>Sort by code</source>
         <translation>Ordenar por código</translation>
     </message>
+    <message>
+        <source>Changes could not be saved: the saved list could not be opened, so it is kept as it was.</source>
+        <translation>Não foi possível guardar as alterações: a lista guardada não pôde ser aberta, por isso fica como estava.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved. Your list is still here, and saving is tried again on the next change.</source>
+        <translation>Não foi possível guardar as alterações. A sua lista continua aqui e a gravação será tentada de novo na próxima alteração.</translation>
+    </message>
 </context>
 <context>
     <name>Summary</name>
@@ -1594,6 +1628,13 @@ Argumentos:
     <message>
         <source>Print at 100% (actual size), not &apos;fit to page&apos;.</source>
         <translation>Imprima a 100% (tamanho real), não «Ajustar à página».</translation>
+    </message>
+</context>
+<context>
+    <name>Support</name>
+    <message>
+        <source>Copyright %1 The Quillmark developers. Quillmark is free software: you may pass it on and change it under the GNU General Public License, version 3 or later. It comes with no warranty.</source>
+        <translation>Copyright %1 Os programadores do Quillmark. O Quillmark é software livre: pode redistribuí-lo e alterá-lo nos termos da GNU General Public License, versão 3 ou posterior. É fornecido sem qualquer garantia.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sv">
 <context>
+    <name>AtomicFile</name>
+    <message>
+        <source>the file could not be written</source>
+        <comment>why a file could not be saved: &quot;Could not save labels.pdf: …&quot;</comment>
+        <translation>filen kunde inte skrivas</translation>
+    </message>
+</context>
+<context>
     <name>BarcodeError</name>
     <message>
         <source>Wrong number of digits: this type takes %1 or %2.</source>
@@ -460,6 +468,10 @@ ett ark där etiketterna inte får plats; 2 felaktiga argument eller oläsbar in
         <source>Lists (*.csv *.txt *.tsv *.tab *.xlsx *.ods)</source>
         <translation>Listor (*.csv *.txt *.tsv *.tab *.xlsx *.ods)</translation>
     </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>PDF-dokument (*.pdf)</translation>
+    </message>
 </context>
 <context>
     <name>Geometry</name>
@@ -699,11 +711,6 @@ ett ark där etiketterna inte får plats; 2 felaktiga argument eller oläsbar in
 </context>
 <context>
     <name>ImportNote</name>
-    <message>
-        <source>%1 and %2</source>
-        <comment>line numbers: those before the last, and the last</comment>
-        <translation>%1 och %2</translation>
-    </message>
     <message>
         <source>The first line (%1) looked like a title, so it was skipped.</source>
         <translation>Första raden (%1) såg ut som en rubrik och hoppades över.</translation>
@@ -1048,6 +1055,20 @@ Argument:
             <numerusform>%1 sparad — %Ln sidor.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>A size of the sheet is not usable.</source>
+        <translation>Ett av arkets mått går inte att använda.</translation>
+    </message>
+    <message>
+        <source>%1 Check the Sheet tab.</source>
+        <comment>a sentence on what is wrong with the sheet</comment>
+        <translation>%1 Kontrollera fliken Ark.</translation>
+    </message>
+    <message>
+        <source>Labels</source>
+        <comment>the name a saved PDF is first offered under, before .pdf</comment>
+        <translation>Etiketter</translation>
+    </message>
 </context>
 <context>
     <name>PrinterResolution</name>
@@ -1097,6 +1118,11 @@ Argument:
     <message>
         <source>Sent to %1.</source>
         <translation>Skickat till %1.</translation>
+    </message>
+    <message>
+        <source>Labels</source>
+        <comment>the print job&apos;s name in the printer&apos;s queue</comment>
+        <translation>Etiketter</translation>
     </message>
 </context>
 <context>
@@ -1532,6 +1558,14 @@ Argument:
         <source>Sort by code</source>
         <translation>Sortera efter kod</translation>
     </message>
+    <message>
+        <source>Changes could not be saved: the saved list could not be opened, so it is kept as it was.</source>
+        <translation>Ändringarna kunde inte sparas: den sparade listan gick inte att öppna och behålls därför som den var.</translation>
+    </message>
+    <message>
+        <source>Changes could not be saved. Your list is still here, and saving is tried again on the next change.</source>
+        <translation>Ändringarna kunde inte sparas. Din lista finns kvar, och ett nytt försök att spara görs vid nästa ändring.</translation>
+    </message>
 </context>
 <context>
     <name>Summary</name>
@@ -1593,6 +1627,13 @@ Argument:
     <message>
         <source>Print at 100% (actual size), not &apos;fit to page&apos;.</source>
         <translation>Skriv ut i 100 % (verklig storlek), inte ”Anpassa till sidan”.</translation>
+    </message>
+</context>
+<context>
+    <name>Support</name>
+    <message>
+        <source>Copyright %1 The Quillmark developers. Quillmark is free software: you may pass it on and change it under the GNU General Public License, version 3 or later. It comes with no warranty.</source>
+        <translation>Copyright %1 Quillmarks utvecklare. Quillmark är fri programvara: du får sprida och ändra den enligt GNU General Public License, version 3 eller senare. Den levereras utan några garantier.</translation>
     </message>
 </context>
 <context>

@@ -49,7 +49,7 @@ void FileDialogs::choosePDF(const QString &file, Chosen chosen)
     dialog->setOptions(m_options);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
-    dialog->setNameFilter(QStringLiteral("PDF document (*.pdf)"));
+    dialog->setNameFilter(QCoreApplication::translate("FileDialogs", "PDF document (*.pdf)"));
     dialog->setDefaultSuffix(QStringLiteral("pdf"));
     dialog->selectFile(file);
     open(dialog, std::move(chosen));

@@ -59,6 +59,11 @@ QQuickWindow *load(QQmlApplicationEngine &engine, Store &store, Desktop &desktop
                                  {QStringLiteral("desktop"), QVariant::fromValue<QObject *>(&desktop)}});
     desktop.setListFile(store.file().value_or(QString()));
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Quillmark/qml/Main.qml")));
+    // Loading adds Qt's catalogue for the locale a second time, over every translation installed
+    // before: the one of Qt's words the window shows, made for the languages Qt lacks, would lose
+    // to it. The application has the catalogue already, under that one.
+    for (QTranslator *again : engine.findChildren<QTranslator *>(Qt::FindDirectChildrenOnly))
+        QCoreApplication::removeTranslator(again);
     if (engine.rootObjects().isEmpty())
         return nullptr;
     return qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());

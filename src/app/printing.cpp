@@ -136,7 +136,7 @@ QPageLayout layout(QSizeF page)
 void setUp(QPrinter &printer, QSizeF page)
 {
     printer.setPageLayout(layout(page));
-    printer.setDocName(QStringLiteral("Labels"));
+    printer.setDocName(QCoreApplication::translate("Printing", "Labels", "the print job's name in the printer's queue"));
 }
 
 bool askWithDialog(QPrinter &printer, int pages)

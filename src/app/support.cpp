@@ -1,13 +1,21 @@
 // The feature-request mail link.
 #include "support.h"
 
+#include <QCoreApplication>
 #include <QUrlQuery>
 
 namespace Support {
 
 QString address() { return QStringLiteral(QUILLMARK_SUPPORT_EMAIL); }
 
-QString licence() { return QStringLiteral(QUILLMARK_LICENCE); }
+QString licence()
+{
+    return QCoreApplication::translate("Support",
+                                       "Copyright %1 The Quillmark developers. Quillmark is free software: you may pass "
+                                       "it on and change it under the GNU General Public License, version 3 or later. "
+                                       "It comes with no warranty.")
+        .arg(QStringLiteral(QUILLMARK_COPYRIGHT_YEAR));
+}
 
 QUrl featureRequestURL(const QString &version)
 {

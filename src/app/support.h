@@ -9,7 +9,7 @@ namespace Support {
 // The support address, shown on the Support tab for when no mail program opens.
 QString address();
 
-// The licence line of the About box, a build setting.
+// The licence line of the About box, in the window's language, with the build's year.
 QString licence();
 
 // The mailto link with the request's subject and a body that names the version (empty when

@@ -23,11 +23,10 @@ void addLocale(QStringList &languages, const QString &locale)
 }
 
 // A translator tries a translation of their own from the folder QUILLMARK_TRANSLATIONS names,
-// before the program's own.
-std::unique_ptr<QTranslator> translator(const QString &language, const QProcessEnvironment &environment)
+// before the program's own: name is "quillmark_de", say.
+std::unique_ptr<QTranslator> translator(const QString &name, const QProcessEnvironment &environment)
 {
     auto translation = std::make_unique<QTranslator>();
-    const QString name = QStringLiteral("quillmark_") + language;
     const QString own = environment.value(QStringLiteral("QUILLMARK_TRANSLATIONS"));
     if ((own.isEmpty() || !translation->load(name, own)) && !translation->load(name, QStringLiteral(":/i18n")))
         return {};
@@ -65,7 +64,7 @@ std::unique_ptr<QTranslator> load(const QProcessEnvironment &environment)
             QLocale::setDefault(QLocale(language));
             return {};
         }
-        if (std::unique_ptr<QTranslator> translation = translator(language, environment)) {
+        if (std::unique_ptr<QTranslator> translation = translator(QStringLiteral("quillmark_") + language, environment)) {
             QLocale::setDefault(QLocale(language));
             return translation;
         }
@@ -77,7 +76,7 @@ QString install(QCoreApplication &application, const QProcessEnvironment &enviro
 {
     // The source texts are English, but their plural forms ("1 row", "2 rows") are English's
     // translation; every other language is looked up before it.
-    if (std::unique_ptr<QTranslator> english = translator(QStringLiteral("en"), environment)) {
+    if (std::unique_ptr<QTranslator> english = translator(QStringLiteral("quillmark_en"), environment)) {
         english->setParent(&application);
         QCoreApplication::installTranslator(english.release());
     }
@@ -85,10 +84,16 @@ QString install(QCoreApplication &application, const QProcessEnvironment &enviro
     if (!translation)
         return {};
     const QString language = QFileInfo(translation->filePath()).completeBaseName().section(u'_', 1);
-    // Qt's own words (the dialogs' standard buttons) in the same language, where Qt has them.
+    // Qt's own words (the dialogs' buttons, the file and print dialogs) in the same language: Qt's
+    // catalogue for the locale, and over it ours of the words the window shows, where Qt's lacks
+    // them or words them otherwise (Debian's Qt has no Swedish, and only Brazilian Portuguese).
     auto qt = std::make_unique<QTranslator>(&application);
-    if (qt->load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (qt->load(QLocale(), QStringLiteral("qt"), QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(qt.release());
+    if (std::unique_ptr<QTranslator> qtWords = translator(QStringLiteral("qt_extra_") + language, environment)) {
+        qtWords->setParent(&application);
+        QCoreApplication::installTranslator(qtWords.release());
+    }
     translation->setParent(&application);
     QCoreApplication::installTranslator(translation.release());
     return language;

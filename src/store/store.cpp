@@ -22,10 +22,17 @@
 
 namespace {
 
-const QString blockedMessage = QStringLiteral(
-    "Changes could not be saved: the saved list could not be opened, so it is kept as it was.");
-const QString failedMessage = QStringLiteral(
-    "Changes could not be saved. Your list is still here, and saving is tried again on the next change.");
+QString blockedMessage()
+{
+    return QCoreApplication::translate(
+        "Store", "Changes could not be saved: the saved list could not be opened, so it is kept as it was.");
+}
+
+QString failedMessage()
+{
+    return QCoreApplication::translate(
+        "Store", "Changes could not be saved. Your list is still here, and saving is tried again on the next change.");
+}
 
 // The name an unreadable file is moved to, beside it.
 QString unreadablePath(const QString &path, const QDateTime &now)
@@ -262,7 +269,7 @@ void Store::saveNow()
     if (!m_file || !m_unsaved)
         return;
     if (m_saveBlocked) {
-        setSaveError(blockedMessage);
+        setSaveError(blockedMessage());
         return;
     }
     // What is written must be read back at the next start.
@@ -270,7 +277,7 @@ void Store::saveNow()
     const bool written = bytes.size() <= DocFile::sizeLimit && AtomicFile::write(*m_file, bytes).isEmpty();
     if (written)
         setUnsaved(false);
-    setSaveError(written ? std::nullopt : std::optional(failedMessage));
+    setSaveError(written ? std::nullopt : std::optional(failedMessage()));
 }
 
 void Store::finish()

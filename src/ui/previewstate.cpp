@@ -107,8 +107,10 @@ QString PreviewState::sheetProblem() const
     const SheetSpec sheet = m_store->doc().sheet();
     if (Geometry::isSane(sheet))
         return {};
-    return Geometry::problem(sheet).value_or(QStringLiteral("A size of the sheet is not usable.")) +
-           QStringLiteral(" Check the Sheet tab.");
+    const QString problem = Geometry::problem(sheet).value_or(
+        QCoreApplication::translate("PreviewState", "A size of the sheet is not usable."));
+    return QCoreApplication::translate("PreviewState", "%1 Check the Sheet tab.", "a sentence on what is wrong with the sheet")
+        .arg(problem);
 }
 
 QString PreviewState::summary() const
@@ -125,7 +127,9 @@ bool PreviewState::canMakePDF() const
 
 QString PreviewState::exportFile() const
 {
-    return QDir(Remembered::folder(Remembered::Folder::savedTo)).filePath(QStringLiteral("Labels.pdf"));
+    return QDir(Remembered::folder(Remembered::Folder::savedTo)).filePath(
+        QCoreApplication::translate("PreviewState", "Labels", "the name a saved PDF is first offered under, before .pdf")
+        + QStringLiteral(".pdf"));
 }
 
 void PreviewState::previous() { setPage(std::max(shown() - 1, 0)); }

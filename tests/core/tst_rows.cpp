@@ -814,6 +814,9 @@ private Q_SLOTS:
         QTest::newRow("titles apart")
             << Rows::Import{.rows = two, .title = {"Shop", "March"}, .titleRows = {1, 3}} << TextFile::Repairs{}
             << "Added 2 rows. Lines 1 and 3 (Shop; March) looked like a title, so they were skipped.";
+        QTest::newRow("three titles apart")
+            << Rows::Import{.rows = two, .title = {"Shop", "March", "Draft"}, .titleRows = {1, 3, 5}} << TextFile::Repairs{}
+            << "Added 2 rows. Lines 1, 3, and 5 (Shop; March; Draft) looked like a title, so they were skipped.";
         QTest::newRow("the sep line")
             << Rows::Import{.rows = two, .separator = u'\t', .separatorLine = true} << TextFile::Repairs{}
             << "Added 2 rows. The first line (sep=\t) named the separator, so it was skipped.";

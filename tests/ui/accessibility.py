@@ -204,10 +204,8 @@ def check_focus_order(app, faults, mirrored):
         faults.append(f"Tab after the last row stayed in the list, at {previous[2]!r}")
 
 
-# Calls visit(app) on the window as it opens, with each menu open, on each tab and with the
-# numbered series dialog open; called(name, text) says whether a control's name is the English
-# text as the window's language writes it.
-def visit_everything(app, environment, visit, faults, called=lambda name, text: name == text):
+# Calls visit(app) on the window as it opens, with each menu open, and on each tab.
+def visit_everything(app, environment, visit, faults):
     visit(app)
     # Each menu opened by a click on its title (Qt's menu bar offers a screen reader no action
     # on them), and closed by a second click.
@@ -227,15 +225,19 @@ def visit_everything(app, environment, visit, faults, called=lambda name, text: 
     for tab in tabs[1:] + tabs[:1]:
         press(tab)
         visit(app)
-    # The numbered series dialog, opened from the Labels tab's More menu with the keyboard.
-    more = find_all(app, lambda n: n.getRole() == pyatspi.ROLE_PUSH_BUTTON and called(n.name, "More") and showing(n), [])
+
+
+# Calls visit(app) with the numbered series dialog open, opened from the Labels tab's More menu
+# with the keyboard.
+def visit_series_dialog(app, visit, faults):
+    more = find_all(app, lambda n: n.getRole() == pyatspi.ROLE_PUSH_BUTTON and n.name == "More" and showing(n), [])
     if not more:
         faults.append("the Labels tab has no More button")
         return
     press(more[0])
     key(0xff54)  # Down, to its first item
     key(0xff0d)  # Return
-    if not find_all(app, lambda n: n.getRole() == pyatspi.ROLE_DIALOG and called(n.name, "Numbered series")
+    if not find_all(app, lambda n: n.getRole() == pyatspi.ROLE_DIALOG and n.name == "Numbered series"
                     and showing(n), []):
         faults.append("the numbered series dialog did not open")
         return
@@ -244,10 +246,14 @@ def visit_everything(app, environment, visit, faults, called=lambda name, text: 
 
 
 # Starts the program with the sample list under a private X server and accessibility bus, with
-# `settings` added to its environment, and returns what check(app, environment) finds wrong.
-def with_window(program, settings, check, arguments=("-demo",)):
+# `settings` added to its environment and `saved` as the saved list, if given, and returns what
+# check(app, environment) finds wrong.
+def with_window(program, settings, check, arguments=("-demo",), saved=None):
     server, display = start_x()
     home = tempfile.TemporaryDirectory()
+    if saved is not None:
+        with open(os.path.join(home.name, "Quillmark.json"), "w", encoding="utf-8") as f:
+            f.write(saved)
     environment = dict(os.environ, DISPLAY=display, XDG_DATA_HOME=home.name, XDG_CONFIG_HOME=home.name,
                        QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", **settings)
     environment.pop("QT_QUICK_BACKEND", None)
@@ -279,6 +285,7 @@ def main():
         check_rows(app, faults)
         check_announced(app, faults)
         visit_everything(app, environment, lambda node: walk(node, faults, dump), faults)
+        visit_series_dialog(app, lambda node: walk(node, faults, dump), faults)
         check_focus_order(app, faults, False)
         if not faults:
             print(f"accessibility: {count(app)} objects, every control named")

@@ -10,12 +10,14 @@
 #include "quickitems.h"
 #include "store.h"
 #include "testsupport.h"
+#include "translation.h"
 
 #include <QPrinter>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QTest>
 
 #include <optional>
@@ -30,6 +32,20 @@ inline void setUp()
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     MainWindow::setStyle();
     QuickItems::collectWarnings();
+}
+
+// The window's language from now on, as the desktop would ask for it; English with none.
+inline void speak(const QString &language = {}, const QString &locale = {})
+{
+    for (QTranslator *translator : QCoreApplication::instance()->findChildren<QTranslator *>())
+        QCoreApplication::removeTranslator(translator);
+    QLocale::setDefault(QLocale::c());
+    QProcessEnvironment environment;
+    if (!language.isEmpty()) {
+        environment.insert(QStringLiteral("LANGUAGE"), language);
+        environment.insert(QStringLiteral("LANG"), locale + QStringLiteral(".UTF-8"));
+    }
+    Translation::install(*QCoreApplication::instance(), environment);
 }
 
 // A test that has nothing printed: the print dialog is never shown.

@@ -5,11 +5,14 @@
 #
 #   pseudolocale.py QUILLMARK QUILLMARK-BATCH FOLDER
 #
-# FOLDER holds quillmark_xx.qm, made by pseudo.py. Run inside `dbus-run-session`. The window opens
+# FOLDER holds quillmark_xx.qm and qt_extra_xx.qm (Qt's words the window shows), made by pseudo.py.
+# Run inside `dbus-run-session`. The window opens
 # on the sample list, every menu and tab looked at; then on a list with a title, a heading, a row
-# the checks refuse and a quantity of 0, so that a row's error, the import note and the summary are
-# on screen; the Sheet tab's picker is opened and searched. What the user typed and the makers'
-# own sheet descriptions are not translated, and are told apart by where they are shown.
+# the checks refuse and a quantity of 0, over a saved list whose own sheet cannot be used, so that a
+# row's error, the import note, the summary and the sheet's problem are on screen; the Sheet tab's
+# picker is opened and searched; then with each of its dialogs open in turn, and with a save that
+# failed. What the user typed and the makers' own sheet descriptions are not translated, and are
+# told apart by where they are shown.
 import os
 import re
 import subprocess
@@ -41,10 +44,28 @@ EXPECTED = {
     "the row's error": shown_as('The character "%1" cannot go in a %2 barcode.'),
 }
 
-# Words that are the same in every language; "SKU" starts the codes that the numbered series
-# dialog shows of its series, which are data as typed codes are.
+# The saved list the window with a list opens on: its own sheet has labels 0 mm wide.
+SAVED = ('{"rows":[],"symbology":"code128","sheetID":"custom","custom":{"id":"custom","name":"Custom sheet",'
+         '"pageWidth":210,"pageHeight":297,"columns":2,"rows":5,"labelWidth":0,"labelHeight":55,"top":10,'
+         '"left":6,"gapX":0,"gapY":0},"start":1,"showText":true,"borders":false}')
+SHEET_PROBLEM = shown_as("%1 Check the Sheet tab.")
+
+# Each dialog, how it is opened, and a text that shows it is open.
+DIALOGS = [
+    ("the guide", [("menu", "&Help"), ("item", "Quillmark &guide")], shown_as("Quillmark guide")),
+    ("the About dialog", [("menu", "&Help"), ("item", "About Quillmark")], shown_as("About Quillmark")),
+    ("the confirmation of Clear", [("button", "Clear")], shown_as("Remove all rows?")),
+    ("the confirmation of the sample list", [("button", "Sample list")],
+     shown_as("Replace your list with the sample list?")),
+    ("the Series dialog", [("button", "More"), ("item", "Add a numbered series\u2026")], shown_as("Numbered series")),
+]
+IMPORT_NOTES = [shown_as("Row %1 is a title, left out: %2"), shown_as("Row %1 is the heading, left out: %2")]
+SAVE_FAILED = shown_as("Changes could not be saved. Your list is still here, and saving is tried again on the "
+                       "next change.")
+
+# Words that are the same in every language.
 SAME = {"Quillmark", "x", "▾", "−", "+", "Code 128", "EAN-13", "UPC-A", "EAN-8", "Code 39", "ITF-14",
-        "QR code", "SKU"}
+        "QR code"}
 
 
 def english(text):
@@ -63,9 +84,22 @@ def english(text):
     return any(ch.isascii() and ch.isalpha() for ch in rest)
 
 
+# The cells of LIST as the Import preview shows them, the codes the Series dialog's preview lists
+# one per line, and the spreadsheet's column letters its column menus show: the list's data, not the
+# window's words.
+DATA = {cell for line in LIST.splitlines() for cell in line.split(",")}
+
+
+def is_data(text):
+    return all(line in DATA or line == "…" or re.fullmatch(r"SKU-\d+|[A-Z]{1,3}", line)
+               for line in text.split("\n"))
+
+
 def untranslated_by_us(node):
     """Shown by the window but written elsewhere: typed rows, shortcuts, what the checks say."""
     role = node.getRole()
+    if role == pyatspi.ROLE_LABEL and is_data(node.name):
+        return True
     # A link's name is the text inside its label's markup, which is checked with the label.
     if role in (pyatspi.ROLE_TEXT, pyatspi.ROLE_PAGE_TAB_LIST, pyatspi.ROLE_LINK):
         return True
@@ -81,9 +115,10 @@ def check_window(faults, seen):
         for node in a.find_all(app, lambda n: a.showing(n), []):
             if node.getRole() == pyatspi.ROLE_APPLICATION or untranslated_by_us(node):
                 continue
-            # A picker's description is what it shows: the sheet's name, say.
+            # A picker's description is what it shows: the sheet's name, say, or a column letter.
             shown = {kid.name for kid in a.children(node)}
-            for text in (node.name, node.description if node.description not in shown else ""):
+            described = node.description not in shown and not is_data(node.description)
+            for text in (node.name, node.description if described else ""):
                 # The row's group names hold the row's own code and text.
                 if node.getRole() == pyatspi.ROLE_PANEL and text.startswith("⟦"):
                     continue
@@ -123,6 +158,83 @@ def check_findings(app, faults):
             faults.append(f"window: {what} is not shown translated")
 
 
+def shown_texts(app):
+    return [n.name for n in a.find_all(app, lambda n: a.showing(n) and n.name, [])]
+
+
+def xdotool(environment, *arguments):
+    subprocess.run(["xdotool", *arguments], env=environment, check=True)
+    time.sleep(1)
+
+
+def click(node, environment):
+    box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    xdotool(environment, "mousemove", str(box.x + box.width // 2), str(box.y + box.height // 2), "click", "1")
+
+
+def named(app, source, roles):
+    """The showing control whose name is the pseudo-translation of `source`, mnemonic dropped."""
+    name = pseudo(source).replace("&", "")
+    found = a.find_all(app, lambda n: n.getRole() in roles and a.showing(n) and n.name == name, [])
+    return found[0] if found else None
+
+
+def check_dialogs(app, environment, faults, seen):
+    """Each dialog opened as a person opens it, looked at, and closed with Escape."""
+    items = (pyatspi.ROLE_MENU_ITEM, pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_CHECK_BOX)
+    for what, steps, shows in DIALOGS:
+        for step, value in steps:
+            if step == "menu":
+                titles = a.find_all(app, lambda n: n.parent is not None and n.parent.getRole() == pyatspi.ROLE_MENU_BAR
+                                    and n.name == pseudo(value).replace("&", ""), [])
+                control = titles[0] if titles else None
+            else:
+                control = named(app, value, items if step == "item" else (pyatspi.ROLE_PUSH_BUTTON,))
+            if control is None:
+                faults.append(f"window: no control {pseudo(value)!r} to open {what}")
+                break
+            click(control, environment)
+        if not any(shows.search(text) for text in shown_texts(app)):
+            faults.append(f"window: {what} did not open")
+        check_window(faults, seen)(app)
+        xdotool(environment, "key", "Escape")
+
+
+def check_import(app, environment, faults, seen):
+    """The Import preview of a list with a title and a heading, its notes on screen."""
+    with tempfile.NamedTemporaryFile("w", suffix=".csv", encoding="utf-8") as csv:
+        csv.write(LIST)
+        csv.flush()
+        xdotool(environment, "key", "ctrl+o")
+        # Qt's own file dialog: its words are Qt's, in a language Qt has no translation for.
+        xdotool(environment, "type", csv.name)
+        xdotool(environment, "key", "Return")
+        texts = shown_texts(app)
+        for note in IMPORT_NOTES:
+            if not any(note.search(text) for text in texts):
+                faults.append(f"window: the Import preview does not show {note.pattern!r}")
+        check_window(faults, seen)(app)
+        xdotool(environment, "key", "Escape")
+
+
+def check_failed_save(app, environment, faults, seen):
+    """The data folder turned into a file, so the next save fails and says so."""
+    folder = environment["XDG_DATA_HOME"]
+    kept = folder + ".kept"
+    os.rename(folder, kept)
+    try:
+        with open(folder, "w") as blocker:
+            blocker.write("not a folder")
+        click(named(app, "Add a label", (pyatspi.ROLE_PUSH_BUTTON,)), environment)
+        time.sleep(1)
+        if not any(SAVE_FAILED.search(text) for text in shown_texts(app)):
+            faults.append("window: the failed save is not shown translated")
+        check_window(faults, seen)(app)
+    finally:
+        os.remove(folder)
+        os.rename(kept, folder)
+
+
 def check_batch(batch, environment, faults):
     runs = [["--help"], ["--no-such-option"], ["--dpi", "5"]]
     for arguments in runs:
@@ -147,16 +259,15 @@ def check_batch(batch, environment, faults):
 
 
 def main():
-    listed = sys.argv[1] == "--list"
-    program, batch, folder = sys.argv[2:5] if listed else sys.argv[1:4]
+    mode = sys.argv[1] if sys.argv[1] in ("--list", "--dialogs") else None
+    program, batch, folder = sys.argv[2:5] if mode else sys.argv[1:4]
     settings = {"LANGUAGE": "xx", "LANG": "en_US.UTF-8", "QUILLMARK_TRANSLATIONS": folder}
     faults = []
     seen = set()
 
     def check(app, environment):
         found = []
-        a.visit_everything(app, environment, check_window(found, seen), found,
-                           lambda name, text: shown_as(text).fullmatch(name) is not None)
+        a.visit_everything(app, environment, check_window(found, seen), found)
         # Mirrored as a right-to-left language lays it out: Tab still follows the reading order.
         a.check_focus_order(app, found, True)
         check_sheet_picker(app, environment, check_window(found, seen), found)
@@ -166,22 +277,39 @@ def main():
         found = []
         check_findings(app, found)
         check_window(found, seen)(app)
+        sheet = a.find_all(app, lambda n: n.getRole() == pyatspi.ROLE_PAGE_TAB and n.name == pseudo("Sheet"), [])
+        if sheet:
+            a.press(sheet[0])
+        if not any(SHEET_PROBLEM.search(text) for text in shown_texts(app)):
+            found.append("window: the sheet's problem is not shown translated")
+        check_window(found, seen)(app)
         return found
 
-    if listed:
+    def check_each_dialog(app, environment):
+        found = []
+        check_dialogs(app, environment, found, seen)
+        check_import(app, environment, found, seen)
+        check_failed_save(app, environment, found, seen)
+        return found
+
+    if mode == "--list":
         with tempfile.NamedTemporaryFile("w", suffix=".csv", encoding="utf-8") as csv:
             csv.write(LIST)
             csv.flush()
-            for fault in a.with_window(program, settings, check_list, ("-reverse", csv.name)):
+            for fault in a.with_window(program, settings, check_list, ("-reverse", csv.name), SAVED):
                 print("fault: " + fault)
         return
+    if mode == "--dialogs":
+        for fault in a.with_window(program, settings, check_each_dialog, ("-demo",)):
+            print("fault: " + fault)
+        return
     faults += a.with_window(program, settings, check, ("-demo", "-reverse"))
-    # The second window in a process of its own: the accessibility library keeps to the first bus.
-    second = subprocess.run([sys.executable, __file__, "--list", program, batch, folder], capture_output=True,
-                            text=True)
-    faults += [line[len("fault: "):] for line in second.stdout.splitlines() if line.startswith("fault: ")]
-    if second.returncode:
-        faults.append(f"the window with a list: exit {second.returncode}: {second.stderr}")
+    # Each further window in a process of its own: the accessibility library keeps to the first bus.
+    for mode, what in (("--list", "the window with a list"), ("--dialogs", "the window with its dialogs")):
+        run = subprocess.run([sys.executable, __file__, mode, program, batch, folder], capture_output=True, text=True)
+        faults += [line[len("fault: "):] for line in run.stdout.splitlines() if line.startswith("fault: ")]
+        if run.returncode:
+            faults.append(f"{what}: exit {run.returncode}: {run.stderr}")
     check_batch(batch, dict(os.environ, **settings), faults)
     for fault in faults:
         print(fault)

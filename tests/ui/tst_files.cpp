@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QMimeData>
 #include <QSettings>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -392,6 +393,41 @@ private Q_SLOTS:
 
     // The preview shows the first rows as they will be read and which rows are the title and
     // the heading, before anything is added; the worksheet chosen with the keys, the rows follow;
+    // In languages whose words are longer, the Import preview's choices keep their names whole
+    // beside their menus.
+    void previewChoicesShownWhole_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("Polish: \"Typ kodu kreskowego\"") << "pl" << "pl_PL";
+        QTest::newRow("Spanish: \"Tipo de código de barras\"") << "es" << "es_ES";
+    }
+    void previewChoicesShownWhole()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, locale);
+        speak(language, locale);
+        const auto english = qScopeGuard([] { speak(); });
+        QTemporaryDir dir;
+        const QString list = QDir(dir.path()).filePath(QStringLiteral("list.csv"));
+        QVERIFY(TestSupport::writeFile(list, "code,text,quantity,type\nA-1,One,2,QR\n"));
+        Window w;
+        QVERIFY(w.show());
+        QFileDialog *dialog = startImporting(w);
+        QVERIFY(dialog);
+        typeAndAccept(dialog, list);
+        QTRY_VERIFY(w.popup(QStringLiteral("importDialog")));
+        for (const QString &name : {QStringLiteral("encoding"), QStringLiteral("separator"), QStringLiteral("codeColumn"),
+                                    QStringLiteral("textColumn"), QStringLiteral("quantityColumn"),
+                                    QStringLiteral("typeColumn")}) {
+            QQuickItem *menu = w.find(name);
+            QVERIFY2(menu, qPrintable(name));
+            const QQuickItem *label = menu->parentItem()->childItems().constFirst();
+            QVERIFY2(label->property("contentWidth").toReal() <= label->width() && label->x() + label->width() <= menu->x(),
+                     qPrintable(label->property("text").toString()));
+        }
+    }
+
     // Return imports with the choices.
     void previewOfAWorkbook()
     {

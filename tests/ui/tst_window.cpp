@@ -10,10 +10,15 @@
 #include "doc/docfile.h"
 
 #include <QClipboard>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QJsonDocument>
+#include <QLabel>
+#include <QPushButton>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -335,6 +340,67 @@ private Q_SLOTS:
         QCOMPARE(app.exitCode(), 0);
         const QString output = QString::fromUtf8(app.readAllStandardOutput());
         QVERIFY2(output.contains(says), qPrintable(output));
+    }
+
+    // Qt's own words in the window's language, also where Debian's Qt has none (Swedish) or only
+    // Brazilian Portuguese: the Qt Quick dialog's standard button, a widget button box, and the
+    // file dialog. Loading the window adds Qt's catalogue once more, which must not win.
+    void qtWords_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("close");
+        QTest::addColumn<QString>("save");
+        QTest::addColumn<QString>("fileDialogChild");
+        QTest::addColumn<QString>("fileDialogWord");
+        QTest::newRow("Swedish, where Qt's old catalogue says \"Föräldrakatalog\"")
+            << "sv" << "sv_SE" << "Stäng" << "Spara" << "toParentButton" << "Överordnad mapp";
+        QTest::newRow("Portuguese on a Brazilian desktop, where Qt says \"Salvar\" and \"arquivo\"")
+            << "pt" << "pt_BR" << "Fechar" << "Guardar" << "fileNameLabel" << "&Nome do ficheiro:";
+        QTest::newRow("German, from Qt's own catalogue") << "de" << "de_DE" << "Schließen" << "Speichern"
+                                                        << "toParentButton" << "Übergeordnetes Verzeichnis";
+    }
+    void qtWords()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, locale);
+        QFETCH(QString, close);
+        QFETCH(QString, save);
+        QFETCH(QString, fileDialogChild);
+        QFETCH(QString, fileDialogWord);
+        speak(language, locale);
+        const auto english = qScopeGuard([] { speak(); });
+        Window w;
+        QVERIFY(w.show());
+        auto *guide = w.window->findChild<QObject *>(QStringLiteral("guideDialog"));
+        QVERIFY(guide);
+        QVERIFY(QMetaObject::invokeMethod(guide, "open"));
+        QTRY_VERIFY(w.withText(close));
+        QDialogButtonBox buttons(QDialogButtonBox::Save);
+        QCOMPARE(buttons.button(QDialogButtonBox::Save)->text(), save);
+        QFileDialog dialog;
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        auto *child = dialog.findChild<QWidget *>(fileDialogChild);
+        QVERIFY(child);
+        const auto *label = qobject_cast<QLabel *>(child);
+        QCOMPARE(label ? label->text() : child->toolTip(), fileDialogWord);
+    }
+
+    // The More menu's items are shown whole in a language whose words are longer than English's.
+    void moreMenuShowsItsItemsWhole()
+    {
+        speak(QStringLiteral("de"), QStringLiteral("de_DE"));
+        const auto english = qScopeGuard([] { speak(); });
+        Window w;
+        QVERIFY(w.show());
+        w.click(w.find(QStringLiteral("more")));
+        for (const QString &name : {QStringLiteral("series"), QStringLiteral("sort")}) {
+            QQuickItem *item = nullptr;
+            QTRY_VERIFY((item = w.find(name)) && item->isVisible());
+            const auto *label = item->property("contentItem").value<QQuickItem *>();
+            QVERIFY(label);
+            QVERIFY2(label->width() >= label->implicitWidth(), qPrintable(item->property("text").toString()));
+        }
     }
 
     // The switch is the whole argument "-demo", exactly.

@@ -7,6 +7,7 @@
 
 #include "files/nativename.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -76,9 +77,11 @@ QString reasonOf(int error, const QFile &file)
 {
     if (error)
         return qt_error_string(error);
-    const QString reason = file.errorString();
-    return reason.isEmpty() || reason == QLatin1String("Unknown error") ? QStringLiteral("the file could not be written")
-                                                                       : reason;
+    // A writer that stopped on its own leaves the file without an error of its own to tell.
+    return file.error() == QFileDevice::NoError
+               ? QCoreApplication::translate("AtomicFile", "the file could not be written",
+                                             "why a file could not be saved: \"Could not save labels.pdf: …\"")
+               : file.errorString();
 }
 
 // Flushing is part of the write, so a full disk is an error. A device or pipe gets each write

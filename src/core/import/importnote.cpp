@@ -42,17 +42,15 @@ QString rowsSentence(const QList<qsizetype> &rows, const QString &one, const QSt
     return rows.size() == 1 ? one.arg(number(rows.first())) : many.arg(rowsListed(rows));
 }
 
-// "2", "2 and 4", "2, 3 and 5".
+// "2", "2 and 4", "2, 3 and 5", joined as the language joins a list.
 QString numbersSaid(const QList<qsizetype> &numbers)
 {
     QStringList said;
     for (const qsizetype n : numbers)
         said.append(number(n));
-    const QString last = said.takeLast();
-    return said.isEmpty() ? last
-                          : QCoreApplication::translate("ImportNote", "%1 and %2",
-                                                        "line numbers: those before the last, and the last")
-                                .arg(said.join(u", "), last);
+    // The C locale joins with bare commas; its sentences are English, and so is its list.
+    const QLocale locale = QLocale().language() == QLocale::C ? QLocale(QLocale::English) : QLocale();
+    return locale.createSeparatedList(said);
 }
 
 // Whether the rows are the file's first, 1, 2, 3 …, so that "the first lines" says where they are.

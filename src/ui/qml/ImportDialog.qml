@@ -22,8 +22,9 @@ FramedDialog {
     signal imported(string note, int first)
 
     title: qsTr("Import %1").arg(form.fileName)
-    // Of a steady size, so that it does not change as the rows do.
-    width: Math.min(720, parent ? parent.width - 40 : 720)
+    // Of a steady size, so that it does not change as the rows do; wider where a language's choices
+    // need it ("Automatycznie: Przecinek (,)"), as far as the window allows.
+    width: Math.min(Math.max(720, implicitWidth), parent ? parent.width - 40 : 720)
     height: Math.min(Math.max(560, implicitHeight), parent ? parent.height - 40 : 560)
     closePolicy: Popup.CloseOnEscape
 
@@ -46,8 +47,10 @@ FramedDialog {
         signal submitted()
         function takeFocus() { box.forceActiveFocus() }
         function release() { box.release() }
+        // A long name ("Tipo de código de barras") takes a second line rather than the menu's room.
         Label {
             id: name
+            wrapMode: Text.Wrap
             Layout.preferredWidth: 110
         }
         ChoiceBox {

@@ -186,12 +186,18 @@ Item {
                     Menu {
                         id: moreMenu
                         y: moreButton.height
+                        // As wide as its longest item in every language ("Nummerierte Reihe
+                        // hinzufügen…"), which the width it takes on its own cuts off.
+                        width: Math.max(implicitWidth, seriesItem.implicitWidth + leftPadding + rightPadding,
+                                        sortItem.implicitWidth + leftPadding + rightPadding)
                         MenuItem {
+                            id: seriesItem
                             objectName: "series"
                             text: qsTr("Add a numbered series\u2026")
                             onTriggered: editor.addSeries()
                         }
                         MenuItem {
+                            id: sortItem
                             objectName: "sort"
                             text: qsTr("Sort by code")
                             enabled: rows.count >= 2
