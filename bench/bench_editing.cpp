@@ -1,8 +1,8 @@
 // Typing into one row of a 10000-row list (and of a 100000-row one): the main thread's work per
 // keystroke, first through the rows model (the document change, the model's answer and the check
 // of that row), then through the Labels tab itself (the key event, the field, the bindings of the
-// row line). And the main thread's share of adding a 10000-row series, whose checks run in the
-// background.
+// row line); and paging through the Labels tab, which makes new row lines. And the main thread's
+// share of adding a 10000-row series, whose checks run in the background.
 // Undo: taking back a 10000-row series, and a code edit in a 50000-row list, and what 100
 // steps on that list hold.
 #include "rowsmodel.h"
@@ -183,13 +183,10 @@ void BM_HundredReversalsOf50000(benchmark::State &state)
 }
 BENCHMARK(BM_HundredReversalsOf50000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// On lists of 10000 and 100000 rows.
-void BM_KeystrokeThroughLabelsTab(benchmark::State &state)
+// The Labels tab on the store's list, shown and active; on failure none, with the reason given
+// to the benchmark.
+std::unique_ptr<QQuickWindow> labelsTab(QQmlEngine &engine, Store &store, benchmark::State &state)
 {
-    Store store(std::nullopt);
-    store.setDoc(longList(int(state.range(0))));
-    settle(store);
-    QQmlEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     QQmlComponent component(&engine);
     component.setData("import QtQuick\nimport QtQuick.Controls\nimport Quillmark\n"
@@ -201,14 +198,32 @@ void BM_KeystrokeThroughLabelsTab(benchmark::State &state)
         component.createWithInitialProperties({{QStringLiteral("store"), QVariant::fromValue<QObject *>(&store)}})));
     if (!window) {
         state.SkipWithError(qPrintable(component.errorString()));
-        return;
+        return window;
     }
     window->requestActivate();
     if (!QTest::qWaitForWindowActive(window.get())) {
         state.SkipWithError("the window did not become active");
-        return;
+        window.reset();
     }
-    QQuickItem *list = findItem(window->contentItem(), [](QQuickItem *item) { return item->objectName() == u"rows"; });
+    return window;
+}
+
+QQuickItem *rowList(QQuickWindow &window)
+{
+    return findItem(window.contentItem(), [](QQuickItem *item) { return item->objectName() == u"rows"; });
+}
+
+// On lists of 10000 and 100000 rows.
+void BM_KeystrokeThroughLabelsTab(benchmark::State &state)
+{
+    Store store(std::nullopt);
+    store.setDoc(longList(int(state.range(0))));
+    settle(store);
+    QQmlEngine engine;
+    std::unique_ptr<QQuickWindow> window = labelsTab(engine, store, state);
+    if (!window)
+        return;
+    QQuickItem *list = rowList(*window);
     QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, editedRow), Q_ARG(int, 1)); // ListView.Beginning
     QCoreApplication::processEvents();
     const QString code = store.doc().rows[editedRow].code;
@@ -229,6 +244,35 @@ void BM_KeystrokeThroughLabelsTab(benchmark::State &state)
         state.SkipWithError("the keystrokes did not reach the row");
 }
 BENCHMARK(BM_KeystrokeThroughLabelsTab)->Arg(listLength)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// Paging down a 10000-row list: each step shows a page of rows the view has not made yet, so it
+// costs what making the row lines costs.
+void BM_PageThroughLabelsTab(benchmark::State &state)
+{
+    Store store(std::nullopt);
+    store.setDoc(longList());
+    settle(store);
+    QQmlEngine engine;
+    std::unique_ptr<QQuickWindow> window = labelsTab(engine, store, state);
+    if (!window)
+        return;
+    QQuickItem *list = rowList(*window);
+    const auto shownRows = [&] {
+        int shown = 0;
+        for (QQuickItem *line : list->property("contentItem").value<QQuickItem *>()->childItems())
+            shown += line->isVisible();
+        return shown;
+    };
+    const int perPage = shownRows();
+    int top = 0;
+    for (auto _ : state) {
+        top = (top + 2 * perPage) % (listLength - 2 * perPage);
+        QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, top), Q_ARG(int, 1)); // ListView.Beginning
+        QCoreApplication::processEvents();
+    }
+    state.counters["rows"] = perPage;
+}
+BENCHMARK(BM_PageThroughLabelsTab)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -146,11 +146,10 @@ def check_rows(app, faults):
     for n, row in enumerate(rows[:3], start=1):
         if not row.name.startswith(f"Row {n}: code "):
             faults.append(f"row {n} is called {row.name!r}")
-        # Qt's button keeps the role of a push button: the picker is known by its name, and says
-        # its value in its description.
-        pickers = find_all(row, lambda c: c.name == "Barcode type" and focusable(c), [])
+        # The picker says the row's type after its name, in its description.
+        pickers = find_all(row, lambda c: c.getRole() == pyatspi.ROLE_COMBO_BOX and c.name == "Barcode type", [])
         if len(pickers) != 1 or pickers[0].description not in row.name:
-            faults.append(f"row {n} has no control called \"Barcode type\" saying the row's type")
+            faults.append(f"row {n} has no combo box called \"Barcode type\" saying the row's type")
         deletes = find_all(row, lambda c: c.getRole() == pyatspi.ROLE_PUSH_BUTTON and c.name == "Delete this label", [])
         if len(deletes) != 1:
             faults.append(f"row {n}'s delete button is not inside its group")
@@ -228,6 +227,24 @@ def visit_everything(app, environment, visit, faults):
         visit(app)
 
 
+# Calls visit(app) with the numbered series dialog open, opened from the Labels tab's More menu
+# with the keyboard.
+def visit_series_dialog(app, visit, faults):
+    more = find_all(app, lambda n: n.getRole() == pyatspi.ROLE_PUSH_BUTTON and n.name == "More" and showing(n), [])
+    if not more:
+        faults.append("the Labels tab has no More button")
+        return
+    press(more[0])
+    key(0xff54)  # Down, to its first item
+    key(0xff0d)  # Return
+    if not find_all(app, lambda n: n.getRole() == pyatspi.ROLE_DIALOG and n.name == "Numbered series"
+                    and showing(n), []):
+        faults.append("the numbered series dialog did not open")
+        return
+    visit(app)
+    key(0xff1b)  # Escape
+
+
 # Starts the program with the sample list under a private X server and accessibility bus, with
 # `settings` added to its environment and `saved` as the saved list, if given, and returns what
 # check(app, environment) finds wrong.
@@ -268,6 +285,7 @@ def main():
         check_rows(app, faults)
         check_announced(app, faults)
         visit_everything(app, environment, lambda node: walk(node, faults, dump), faults)
+        visit_series_dialog(app, lambda node: walk(node, faults, dump), faults)
         check_focus_order(app, faults, False)
         if not faults:
             print(f"accessibility: {count(app)} objects, every control named")

@@ -84,13 +84,15 @@ def english(text):
     return any(ch.isascii() and ch.isalpha() for ch in rest)
 
 
-# The cells of LIST as the Import preview shows them, and the codes the Series dialog's preview lists
-# one per line: the list's data, not the window's words.
+# The cells of LIST as the Import preview shows them, the codes the Series dialog's preview lists
+# one per line, and the spreadsheet's column letters its column menus show: the list's data, not the
+# window's words.
 DATA = {cell for line in LIST.splitlines() for cell in line.split(",")}
 
 
 def is_data(text):
-    return all(line in DATA or line == "…" or re.fullmatch(r"SKU-\d+", line) for line in text.split("\n"))
+    return all(line in DATA or line == "…" or re.fullmatch(r"SKU-\d+|[A-Z]{1,3}", line)
+               for line in text.split("\n"))
 
 
 def untranslated_by_us(node):
@@ -113,9 +115,10 @@ def check_window(faults, seen):
         for node in a.find_all(app, lambda n: a.showing(n), []):
             if node.getRole() == pyatspi.ROLE_APPLICATION or untranslated_by_us(node):
                 continue
-            # A picker's description is what it shows: the sheet's name, say.
+            # A picker's description is what it shows: the sheet's name, say, or a column letter.
             shown = {kid.name for kid in a.children(node)}
-            for text in (node.name, node.description if node.description not in shown else ""):
+            described = node.description not in shown and not is_data(node.description)
+            for text in (node.name, node.description if described else ""):
                 # The row's group names hold the row's own code and text.
                 if node.getRole() == pyatspi.ROLE_PANEL and text.startswith("⟦"):
                     continue

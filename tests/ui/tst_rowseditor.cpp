@@ -317,19 +317,69 @@ private Q_SLOTS:
         QVERIFY(view.show());
 
         QQuickItem *menu = view.find(QStringLiteral("type"));
-        QCOMPARE(menu->property("text").toString(), QStringLiteral("EAN-13 (sheet)"));
+        QCOMPARE(menu->property("displayText").toString(), QStringLiteral("EAN-13 (sheet)"));
         view.click(menu);
         QTRY_VERIFY(view.withText(QStringLiteral("Same as the sheet (EAN-13)")));
         view.click(view.withText(QStringLiteral("Same as the sheet (EAN-13)")));
         QTRY_VERIFY(!view.withText(QStringLiteral("Same as the sheet (EAN-13)")));
         QCOMPARE(store.doc().rows.first().symbology, std::nullopt);
-        QCOMPARE(menu->property("text").toString(), QStringLiteral("EAN-13 (sheet)"));
+        QCOMPARE(menu->property("displayText").toString(), QStringLiteral("EAN-13 (sheet)"));
 
         view.click(menu);
         QTRY_VERIFY(view.withText(QStringLiteral("QR code")));
         view.click(view.withText(QStringLiteral("QR code")));
-        QTRY_COMPARE(menu->property("text").toString(), QStringLiteral("QR code"));
+        QTRY_COMPARE(menu->property("displayText").toString(), QStringLiteral("QR code"));
         QCOMPARE(store.doc().rows.first().symbology, std::optional(Symbology::qr));
+    }
+
+    // Reached with Tab, the type picker opens from the keyboard as a combo box does, its items
+    // are chosen with the arrows and Return, and the picker keeps the focus after it; closed, the
+    // arrows step to the type before or after.
+    void typeMenuByKeyboard_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier);
+        QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier);
+        QTest::newRow("Alt+Down") << int(Qt::Key_Down) << int(Qt::AltModifier);
+    }
+    void typeMenuByKeyboard()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        Store store(std::nullopt);
+        LabelDoc doc;
+        doc.symbology = Symbology::code128;
+        doc.rows = {row(QStringLiteral("400638133393"))};
+        store.setDoc(doc);
+        QuickTest::View view(store, tabQml());
+        QVERIFY(view.show());
+
+        QQuickItem *menu = view.find(QStringLiteral("type"));
+        view.click(view.find(QStringLiteral("code")));
+        QTest::keyClick(view.window.get(), Qt::Key_Tab);
+        QTest::keyClick(view.window.get(), Qt::Key_Tab);
+        QVERIFY(menu->hasActiveFocus());
+        auto *items = menu->property("popup").value<QObject *>();
+        QVERIFY(items && !items->property("visible").toBool());
+
+        QTest::keyClick(view.window.get(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QTRY_VERIFY(items->property("opened").toBool());
+        // Past "Same as the sheet" and Code 128 to EAN-13.
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(view.window.get(), Qt::Key_Down);
+        QTest::keyClick(view.window.get(), Qt::Key_Return);
+        QTRY_VERIFY(!items->property("visible").toBool());
+        QCOMPARE(store.doc().rows.first().symbology, std::optional(Symbology::ean13));
+        QCOMPARE(menu->property("displayText").toString(), QStringLiteral("EAN-13"));
+        QTRY_VERIFY(menu->hasActiveFocus());
+
+        QTest::keyClick(view.window.get(), Qt::Key_Up);
+        QCOMPARE(store.doc().rows.first().symbology, std::optional(Symbology::code128));
+        QTest::keyClick(view.window.get(), Qt::Key_Up);
+        QCOMPARE(store.doc().rows.first().symbology, std::nullopt);
+        QCOMPARE(menu->property("displayText").toString(), QStringLiteral("Code 128 (sheet)"));
+        QVERIFY(!items->property("visible").toBool());
     }
 
     void quantityFieldAndStepper()

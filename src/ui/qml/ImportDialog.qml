@@ -46,19 +46,20 @@ FramedDialog {
         // Return on the closed menu, which a menu would otherwise keep for itself.
         signal submitted()
         function takeFocus() { box.forceActiveFocus() }
+        function release() { box.release() }
         // A long name ("Tipo de código de barras") takes a second line rather than the menu's room.
         Label {
             id: name
             wrapMode: Text.Wrap
             Layout.preferredWidth: 110
         }
-        ComboBox {
+        ChoiceBox {
             id: box
             Accessible.name: name.text
             implicitContentWidthPolicy: ComboBox.WidestText
             onActivated: (index) => choice.activated(index)
             Keys.onReturnPressed: (event) => {
-                event.accepted = !box.popup.visible
+                event.accepted = !box.down
                 if (event.accepted)
                     choice.submitted()
             }
@@ -133,6 +134,7 @@ FramedDialog {
                     onActivated: (index) => form.encoding = index
                 }
                 Choice {
+                    id: separatorChoice
                     visible: !form.workbook
                     label: qsTr("Separator")
                     menuName: "separator"
@@ -178,6 +180,7 @@ FramedDialog {
                 columns: 2
                 columnSpacing: 16
                 Choice {
+                    id: codeChoice
                     label: qsTr("Code")
                     menuName: "codeColumn"
                     model: form.codeColumnNames
@@ -186,6 +189,7 @@ FramedDialog {
                     onActivated: (index) => form.codeColumn = index + 1
                 }
                 Choice {
+                    id: textChoice
                     label: qsTr("Text")
                     menuName: "textColumn"
                     model: form.columnNames
@@ -194,6 +198,7 @@ FramedDialog {
                     onActivated: (index) => form.textColumn = index
                 }
                 Choice {
+                    id: quantityChoice
                     label: qsTr("Quantity")
                     menuName: "quantityColumn"
                     model: form.columnNames
@@ -202,6 +207,7 @@ FramedDialog {
                     onActivated: (index) => form.quantityColumn = index
                 }
                 Choice {
+                    id: typeChoice
                     label: qsTr("Barcode type")
                     menuName: "typeColumn"
                     model: form.columnNames
@@ -280,5 +286,9 @@ FramedDialog {
     }
     onAccepted: dialog.imported(form.importList(), dialog.first)
     // Made for each list, so that every preview starts from the reading worked out.
-    onClosed: dialog.destroy()
+    onClosed: {
+        for (const choice of [worksheetChoice, encodingChoice, separatorChoice, codeChoice, textChoice, quantityChoice, typeChoice])
+            choice.release()
+        dialog.destroy()
+    }
 }

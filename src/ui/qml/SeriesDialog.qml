@@ -50,6 +50,7 @@ FramedDialog {
                     id: prefixField
                     objectName: "prefix"
                     placeholderText: qsTr("Before the number")
+                    Accessible.name: qsTr("Before the number")
                     text: form.prefix
                     onTextEdited: form.prefix = text
                     Layout.fillWidth: true
@@ -87,6 +88,7 @@ FramedDialog {
                 EditField {
                     objectName: "suffix"
                     placeholderText: qsTr("After the number")
+                    Accessible.name: qsTr("After the number")
                     text: form.suffix
                     onTextEdited: form.suffix = text
                     Layout.fillWidth: true
@@ -102,6 +104,7 @@ FramedDialog {
                 EditField {
                     objectName: "text"
                     placeholderText: qsTr("Text on the label (optional)")
+                    Accessible.name: qsTr("Text on the label (optional)")
                     text: form.text
                     onTextEdited: form.text = text
                     Layout.fillWidth: true
@@ -119,7 +122,8 @@ FramedDialog {
                         text: qsTr("Barcode type")
                         Layout.fillWidth: true
                     }
-                    ComboBox {
+                    ChoiceBox {
+                        id: typeBox
                         objectName: "type"
                         model: [qsTr("Same as the sheet (%1)").arg(BarcodeTypes.names[dialog.sheetType]), ...BarcodeTypes.names]
                         currentIndex: form.type + 1
@@ -173,4 +177,6 @@ FramedDialog {
     }
 
     onAccepted: dialog.added(form.add())
+    // Destroyed once closed.
+    onClosed: typeBox.release()
 }

@@ -33,7 +33,9 @@ RowLayout {
         onCommit: (value) => row.edited(value)
     }
     Stepper {
-        title: row.title
+        // Its buttons are named after the number ("First number: more"), without the colon
+        // that ends the title as a label.
+        title: row.title.replace(/\s*:$/, "")
         value: row.value
         from: row.from
         to: row.to

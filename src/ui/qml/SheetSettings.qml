@@ -57,13 +57,12 @@ ScrollView {
                         text: qsTr("Barcode type for the sheet")
                         Layout.fillWidth: true
                     }
-                    ComboBox {
+                    ChoiceBox {
                         objectName: "sheetType"
                         model: BarcodeTypes.names
                         currentIndex: form.symbology
                         onActivated: (index) => form.symbology = index
                         Accessible.name: qsTr("Barcode type for the sheet")
-                        Component.onCompleted: contentItem.Accessible.name = Accessible.name
                         implicitContentWidthPolicy: ComboBox.WidestText
                     }
                 }

@@ -1,11 +1,16 @@
 // The barcode type of one row as a pull-down menu: its title names the row's own type, or the
 // sheet's type followed by " (sheet)"; its items are plain commands without a check mark.
+//
+// A combo box drawn as a button, so that a screen reader hears a combo box called "Barcode type"
+// with the type after it (Qt's button keeps the role of a push button whatever it is given).
+// Space, Return and Alt+Down open the menu; Up and Down choose the type before or after.
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Fusion.impl
 import QtQuick.Layouts
 import Quillmark
 
-Button {
+ComboBox {
     id: typeMenu
 
     // The row's own type as a menu index, -1 when it follows the sheet.
@@ -15,13 +20,29 @@ Button {
     signal chosen(int symbology)
 
     readonly property string sheetName: BarcodeTypes.names[sheetType]
-
-    text: symbology >= 0 ? BarcodeTypes.names[symbology] : sheetTitle
     readonly property string sheetTitle: qsTr("%1 (sheet)").arg(sheetName)
-    // Heard by what it chooses, with the chosen type after it. (Qt's button keeps the role of a
-    // push button whatever it is given.)
+
+    // The items in menu order: the sheet's type, then each type of its own.
+    model: [qsTr("Same as the sheet (%1)").arg(sheetName), ...BarcodeTypes.names]
+    currentIndex: symbology + 1
+    displayText: symbology >= 0 ? BarcodeTypes.names[symbology] : sheetTitle
+    onActivated: (index) => chosen(index - 1)
+
     Accessible.name: qsTr("Barcode type")
-    Accessible.description: text
+    Accessible.description: displayText
+
+    // A button's measures and looks: not drawn pressed while its menu is open.
+    padding: 4
+    spacing: 6
+    down: pressed
+    indicator: null
+    background: ButtonPanel {
+        implicitWidth: 80
+        implicitHeight: 24
+        control: typeMenu
+        highlighted: false
+    }
+
     // As wide as its widest title, whatever it says now, so that the fields beside it line up
     // from row to row; the title on the left, the arrow at the right edge, as a pull-down has them.
     readonly property real widest: {
@@ -46,7 +67,7 @@ Button {
             // At the start, so that a mirrored layout puts it opposite the arrow.
             anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
-            text: typeMenu.text
+            text: typeMenu.displayText
             font: typeMenu.font
             color: typeMenu.palette.buttonText
         }
@@ -60,20 +81,28 @@ Button {
             height: typeMenu.arrowSize
         }
     }
-    onClicked: menu.open()
+
+    Keys.onPressed: (event) => {
+        const opens = event.key === Qt.Key_Return || event.key === Qt.Key_Enter
+            || (event.key === Qt.Key_Down && (event.modifiers & Qt.AltModifier))
+        if (opens && !popup.visible) {
+            popup.open()
+            event.accepted = true
+        }
+    }
 
     // After "Same as the sheet": the type of this index.
     function addItem(index, item) {
-        menu.insertItem(index + 1, item)
+        (popup as Menu).insertItem(index + 1, item)
         item.triggered.connect(() => typeMenu.chosen(index))
     }
 
-    Menu {
-        id: menu
+    // Made when it first opens, not with every row of a long list.
+    popup: Menu {
         y: typeMenu.height
 
         MenuItem {
-            text: qsTr("Same as the sheet (%1)").arg(typeMenu.sheetName)
+            text: typeMenu.model[0]
             onTriggered: typeMenu.chosen(-1)
         }
         // One item per type after the first; each says which it is when triggered.
