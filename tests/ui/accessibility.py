@@ -7,8 +7,10 @@
 #
 # Run inside `dbus-run-session`. Fails when a control that takes the keyboard focus has no name,
 # when two siblings share a name and role, when a row's controls are not grouped under a name
-# that says which row they belong to, or when the row's barcode type is not a combo box called
-# "Barcode type". --dump prints the tree.
+# that says which row they belong to, when the row's barcode type is not a combo box called
+# "Barcode type", when a row's finding is announced without its row, or when the numbered series
+# dialog opens elsewhere than its first field or would read a control's name as its text, or when
+# the Import preview's First row is read otherwise than as it is shown. --dump prints the tree.
 import os
 import re
 import subprocess
@@ -287,6 +289,41 @@ def check_series_dialog_read(app, faults):
             faults.append(f"the numbered series dialog reads {label.name!r} once more as its text")
 
 
+# Calls visit(app) with the Import preview of a small list open, and checks that its "First row"
+# field, while it shows "Automatic", is read as showing that: a screen reader reads a field's
+# text, and of a control with no text its number.
+def visit_import_dialog(app, environment, visit, faults):
+    with tempfile.NamedTemporaryFile("w", suffix=".csv", encoding="utf-8") as csv:
+        csv.write("code,text\n4006381333931,Tea\n")
+        csv.flush()
+        # The keys go to the window under the pointer, which a click makes active.
+        tab = find_all(app, lambda n: n.getRole() == pyatspi.ROLE_PAGE_TAB and showing(n), [])[0]
+        box = tab.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        subprocess.run(["xdotool", "mousemove", str(box.x + box.width // 2), str(box.y + box.height // 2),
+                        "click", "1"], env=environment, check=True)
+        time.sleep(0.7)
+        subprocess.run(["xdotool", "key", "ctrl+o"], env=environment, check=True)
+        time.sleep(1.5)
+        subprocess.run(["xdotool", "type", csv.name], env=environment, check=True)
+        subprocess.run(["xdotool", "key", "Return"], env=environment, check=True)
+        time.sleep(2)
+        if not find_all(app, lambda n: n.getRole() == pyatspi.ROLE_DIALOG and n.name.startswith("Import ")
+                        and showing(n), []):
+            faults.append("the Import preview did not open")
+            return
+        fields = find_all(app, lambda n: n.name == "First row" and focusable(n) and showing(n), [])
+        if len(fields) != 1:
+            faults.append(f"the Import preview has {len(fields)} controls called \"First row\"")
+        elif "Text" not in pyatspi.listInterfaces(fields[0]):
+            faults.append(f"the Import preview's First row is read as {path_of(fields[0])} of no text")
+        else:
+            text = fields[0].queryText()
+            if text.getText(0, text.characterCount) != "Automatic":
+                faults.append(f"the Import preview's First row reads {text.getText(0, -1)!r}, not \"Automatic\"")
+        visit(app)
+        key(0xff1b)  # Escape
+
+
 # Starts the program with the sample list under a private X server and accessibility bus, with
 # `settings` added to its environment and `saved` as the saved list, if given, and returns what
 # check(app, environment) finds wrong.
@@ -328,6 +365,7 @@ def main():
         check_announced(app, faults)
         visit_everything(app, environment, lambda node: walk(node, faults, dump), faults)
         visit_series_dialog(app, lambda node: walk(node, faults, dump), faults)
+        visit_import_dialog(app, environment, lambda node: walk(node, faults, dump), faults)
         check_focus_order(app, faults, False)
         check_error_announced(app, faults)
         if not faults:
