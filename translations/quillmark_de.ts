@@ -1196,6 +1196,10 @@ Argumente:
         <source>Delete</source>
         <translation>Löschen</translation>
     </message>
+    <message>
+        <source>Row %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>RowsEditor</name>

@@ -1195,6 +1195,10 @@ Argumentos:
         <source>Delete</source>
         <translation>Eliminar</translation>
     </message>
+    <message>
+        <source>Row %1: %2</source>
+        <translation>Fila %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>RowsEditor</name>

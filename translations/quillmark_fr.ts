@@ -1196,6 +1196,10 @@ Arguments :
         <source>Delete</source>
         <translation>Supprimer</translation>
     </message>
+    <message>
+        <source>Row %1: %2</source>
+        <translation>Ligne %1 : %2</translation>
+    </message>
 </context>
 <context>
     <name>RowsEditor</name>

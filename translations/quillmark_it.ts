@@ -1196,6 +1196,10 @@ Argomenti:
         <source>Delete</source>
         <translation>Elimina</translation>
     </message>
+    <message>
+        <source>Row %1: %2</source>
+        <translation>Riga %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>RowsEditor</name>

@@ -1194,6 +1194,10 @@ Argumenten:
         <source>Delete</source>
         <translation>Verwijderen</translation>
     </message>
+    <message>
+        <source>Row %1: %2</source>
+        <translation>Rij %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>RowsEditor</name>

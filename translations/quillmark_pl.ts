@@ -1205,6 +1205,10 @@ Argumenty:
         <source>Delete</source>
         <translation>Usuń</translation>
     </message>
+    <message>
+        <source>Row %1: %2</source>
+        <translation>Wiersz %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>RowsEditor</name>

@@ -1194,6 +1194,10 @@ Argumentos:
         <source>Delete</source>
         <translation>Eliminar</translation>
     </message>
+    <message>
+        <source>Row %1: %2</source>
+        <translation>Linha %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>RowsEditor</name>

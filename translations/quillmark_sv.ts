@@ -1193,6 +1193,10 @@ Argument:
         <source>Delete</source>
         <translation>Ta bort</translation>
     </message>
+    <message>
+        <source>Row %1: %2</source>
+        <translation>Rad %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>RowsEditor</name>

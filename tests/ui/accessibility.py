@@ -7,8 +7,10 @@
 #
 # Run inside `dbus-run-session`. Fails when a control that takes the keyboard focus has no name,
 # when two siblings share a name and role, when a row's controls are not grouped under a name
-# that says which row they belong to, or when the row's barcode type is not a combo box called
-# "Barcode type". --dump prints the tree.
+# that says which row they belong to, when the row's barcode type is not a combo box called
+# "Barcode type", when a row's finding is announced without its row, or when the numbered series
+# dialog opens elsewhere than its first field or would read a control's name as its text, or when
+# the Import preview's First row is read otherwise than as it is shown. --dump prints the tree.
 import os
 import re
 import subprocess
@@ -164,8 +166,34 @@ def check_announced(app, faults):
         faults.append("the summary is not a notification")
     rows = find_all(app, lambda n: n.getRole() == pyatspi.ROLE_PANEL and n.name.startswith("Row "), [])
     for row in rows:
-        if not find_all(row, lambda n: n.getRole() == pyatspi.ROLE_NOTIFICATION, []):
+        findings = find_all(row, lambda n: n.getRole() == pyatspi.ROLE_NOTIFICATION, [])
+        if not findings:
             faults.append(f"{row.name!r} has no notification for its findings")
+        check_findings_say_row(row, findings, faults)
+
+
+# Read out on its own, a finding says which row it is about, as the row's group does.
+def check_findings_say_row(row, findings, faults):
+    which = row.name.split(":")[0] + ": "
+    for finding in findings:
+        if finding.name != "" and (not finding.name.startswith(which) or finding.name == which):
+            faults.append(f"{row.name!r} announces {finding.name!r} without its row")
+
+
+# A letter typed into the EAN-13 row's code field: its error is announced with the row.
+def check_error_announced(app, faults):
+    rows = find_all(app, lambda n: n.getRole() == pyatspi.ROLE_PANEL and n.name.startswith("Row 2: "), [])
+    code = find_all(rows[0], lambda n: n.getRole() == pyatspi.ROLE_TEXT and n.name == "Code", [])[0]
+    action = code.queryAction()
+    action.doAction([action.getName(i) for i in range(action.nActions)].index("SetFocus"))
+    time.sleep(0.3)
+    key(0x78)  # x
+    time.sleep(1)
+    rows = find_all(app, lambda n: n.getRole() == pyatspi.ROLE_PANEL and n.name.startswith("Row 2: "), [])
+    shown = find_all(rows[0], lambda n: n.getRole() == pyatspi.ROLE_NOTIFICATION and showing(n) and n.name != "", [])
+    if not shown:
+        faults.append("a letter in the EAN-13 code announced no error")
+    check_findings_say_row(rows[0], shown, faults)
 
 
 def focused_control(app):
@@ -241,8 +269,59 @@ def visit_series_dialog(app, visit, faults):
                     and showing(n), []):
         faults.append("the numbered series dialog did not open")
         return
+    check_series_dialog_read(app, faults)
     visit(app)
     key(0xff1b)  # Escape
+
+
+# As the dialogue opens a screen reader reads its title and then the field that has the focus,
+# which is its first one, by name. Labels that no control names it reads out as the dialogue's
+# text: a label that says what a control's name already says is left out of the tree.
+def check_series_dialog_read(app, faults):
+    dialog = find_all(app, lambda n: n.getRole() == pyatspi.ROLE_DIALOG and n.name == "Numbered series"
+                      and showing(n), [])[0]
+    focused = focused_control(app)
+    if focused is None or focused.getRole() != pyatspi.ROLE_TEXT or focused.name != "Before the number":
+        faults.append(f"the numbered series dialog opens with the focus on {focused and path_of(focused)!r}")
+    names = {c.name.strip() for c in find_all(dialog, lambda n: focusable(n) and showing(n), [])}
+    for label in find_all(dialog, lambda n: n.getRole() == pyatspi.ROLE_LABEL and showing(n), []):
+        if label.name.strip() in names:
+            faults.append(f"the numbered series dialog reads {label.name!r} once more as its text")
+
+
+# Calls visit(app) with the Import preview of a small list open, and checks that its "First row"
+# field, while it shows "Automatic", is read as showing that: a screen reader reads a field's
+# text, and of a control with no text its number.
+def visit_import_dialog(app, environment, visit, faults):
+    with tempfile.NamedTemporaryFile("w", suffix=".csv", encoding="utf-8") as csv:
+        csv.write("code,text\n4006381333931,Tea\n")
+        csv.flush()
+        # The keys go to the window under the pointer, which a click makes active.
+        tab = find_all(app, lambda n: n.getRole() == pyatspi.ROLE_PAGE_TAB and showing(n), [])[0]
+        box = tab.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        subprocess.run(["xdotool", "mousemove", str(box.x + box.width // 2), str(box.y + box.height // 2),
+                        "click", "1"], env=environment, check=True)
+        time.sleep(0.7)
+        subprocess.run(["xdotool", "key", "ctrl+o"], env=environment, check=True)
+        time.sleep(1.5)
+        subprocess.run(["xdotool", "type", csv.name], env=environment, check=True)
+        subprocess.run(["xdotool", "key", "Return"], env=environment, check=True)
+        time.sleep(2)
+        if not find_all(app, lambda n: n.getRole() == pyatspi.ROLE_DIALOG and n.name.startswith("Import ")
+                        and showing(n), []):
+            faults.append("the Import preview did not open")
+            return
+        fields = find_all(app, lambda n: n.name == "First row" and focusable(n) and showing(n), [])
+        if len(fields) != 1:
+            faults.append(f"the Import preview has {len(fields)} controls called \"First row\"")
+        elif "Text" not in pyatspi.listInterfaces(fields[0]):
+            faults.append(f"the Import preview's First row is read as {path_of(fields[0])} of no text")
+        else:
+            text = fields[0].queryText()
+            if text.getText(0, text.characterCount) != "Automatic":
+                faults.append(f"the Import preview's First row reads {text.getText(0, -1)!r}, not \"Automatic\"")
+        visit(app)
+        key(0xff1b)  # Escape
 
 
 # Starts the program with the sample list under a private X server and accessibility bus, with
@@ -286,7 +365,9 @@ def main():
         check_announced(app, faults)
         visit_everything(app, environment, lambda node: walk(node, faults, dump), faults)
         visit_series_dialog(app, lambda node: walk(node, faults, dump), faults)
+        visit_import_dialog(app, environment, lambda node: walk(node, faults, dump), faults)
         check_focus_order(app, faults, False)
+        check_error_announced(app, faults)
         if not faults:
             print(f"accessibility: {count(app)} objects, every control named")
         return faults

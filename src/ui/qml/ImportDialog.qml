@@ -165,7 +165,24 @@ FramedDialog {
                             form.firstRow = firstRowField.valueFromText(typed, firstRowField.locale)
                             dialog.accept()
                         }
-                        Accessible.name: qsTr("First row")
+                        // A spin box tells a screen reader its number (0), not "Automatic" as
+                        // shown: the shown text is what it reads, from the field inside.
+                        Accessible.ignored: true
+                        contentItem: TextInput {
+                            z: 2
+                            text: firstRowField.displayText
+                            font: firstRowField.font
+                            color: firstRowField.palette.text
+                            selectionColor: firstRowField.palette.highlight
+                            selectedTextColor: firstRowField.palette.highlightedText
+                            horizontalAlignment: Qt.AlignHCenter
+                            verticalAlignment: Qt.AlignVCenter
+                            readOnly: !firstRowField.editable
+                            validator: firstRowField.validator
+                            inputMethodHints: firstRowField.inputMethodHints
+                            Accessible.role: Accessible.EditableText
+                            Accessible.name: qsTr("First row")
+                        }
                         Layout.fillWidth: true
                     }
                 }

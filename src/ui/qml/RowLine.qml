@@ -4,6 +4,7 @@
 // Focus identities (FieldID) are texts: "code/<row id>", "text/<row id>", "quantity/<row id>".
 // The list keeps one of them, or "" for none; a line whose field is named by it when the line
 // is made takes the keyboard focus, so focus follows the row, not the line.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -50,6 +51,10 @@ Item {
     // No more of a huge text than a person would listen to.
     function spoken(value) {
         return value === "" ? qsTr("empty") : value.slice(0, 200)
+    }
+    // A finding read out on its own says which row it is about.
+    function ofRow(finding) {
+        return finding === "" ? "" : qsTr("Row %1: %2").arg(Theme.count(index + 1)).arg(finding)
     }
 
     // A screen reader hears the row's controls as one group named by the whole row.
@@ -170,6 +175,7 @@ Item {
             Accessible.ignored: true
             Announced {
                 message: parent.text
+                spoken: line.ofRow(message)
             }
             color: Theme.errorColor
             font.pointSize: Theme.footnoteSize
@@ -183,6 +189,7 @@ Item {
             Accessible.ignored: true
             Announced {
                 message: parent.text
+                spoken: line.ofRow(message)
             }
             color: Theme.errorColor
             font.pointSize: Theme.footnoteSize
@@ -198,6 +205,7 @@ Item {
                 Accessible.ignored: true
                 Announced {
                     message: parent.text
+                    spoken: line.ofRow(message)
                 }
                 color: Theme.noteColor
                 font.pointSize: Theme.footnoteSize

@@ -118,8 +118,10 @@ FramedDialog {
                     onEdited: (value) => form.quantity = value
                 }
                 RowLayout {
+                    // Named by the combo box beside it.
                     Label {
                         text: qsTr("Barcode type")
+                        Accessible.ignored: true
                         Layout.fillWidth: true
                     }
                     ChoiceBox {

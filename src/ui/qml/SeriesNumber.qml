@@ -17,9 +17,12 @@ RowLayout {
 
     Layout.fillWidth: true
 
+    // The field and the stepper carry the title as their name; a screen reader would read the
+    // label once more, as text of the dialogue of its own.
     Label {
         objectName: "title"
         text: row.title
+        Accessible.ignored: true
         Layout.fillWidth: true
     }
     NumberInput {
