@@ -52,10 +52,8 @@ SheetSpec LabelDoc::sheet() const
 {
     if (sheetID == u"custom")
         return custom;
-    const auto &presets = Sheets::presets();
-    const auto found = std::find_if(presets.begin(), presets.end(),
-                                    [&](const SheetSpec &s) { return s.id == sheetID; });
-    return found != presets.end() ? *found : presets.front();
+    const SheetSpec *preset = Sheets::preset(sheetID);
+    return preset ? *preset : Sheets::presets().front();
 }
 
 int LabelDoc::clampedStart() const
